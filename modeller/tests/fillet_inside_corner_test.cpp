@@ -286,6 +286,44 @@ TEST_F(FilletInsideCorner, AMitreOfRoundsOfTwoSizesIsRefused) {
     }
 }
 
+// A tunnel runs in from the block's far side just under the top and ends
+// in the wedge the mitre takes off between the first round's flat end and
+// the mitre: it touches neither the top nor the wall, so the first round
+// is made, but the second would open the tunnel. Refused, the solid
+// unchanged; the tunnel stopped short of the wedge lets it round.
+TEST_F(FilletInsideCorner, ATunnelIntoTheMitresWedgeIsRefused) {
+    struct Case {
+        double end;  // x where the tunnel ends
+        bool rounds;
+    } cases[] = {{0.97, false}, {0.9, true}};
+    for (const Case &c : cases) {
+        const int32_t l = cut_box(kLo, kHi, kCutLo, kCutHi);
+        int32_t id = 0;
+        const double lo[3] = {-1, 0.94, 2.96}, hi[3] = {c.end, 0.96, 2.98};
+        ASSERT_EQ(ufo_boolean(1, l, make_box(lo, hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        ASSERT_NE(def, nullptr);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, {2, 1, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+        const BrepCounts was = expect_valid(def, "first");
+        const double before = volume(def);
+        capture.clear();
+        const int got = ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2);
+        const BrepCounts now = expect_valid(def, "second");
+        if (c.rounds) {
+            EXPECT_EQ(got, 1) << c.end << capture.text();
+            EXPECT_NEAR(volume(def), before - corner_area(0.2, 4) - 2 * corner_moment(0.2, 4), 1e-12) << c.end;
+        } else {
+            EXPECT_EQ(got, 0) << c.end;
+            EXPECT_NE(capture.text().find("interference detected"), std::string::npos) << capture.text();
+            EXPECT_EQ(now.faces, was.faces);
+            EXPECT_EQ(now.edges, was.edges);
+            EXPECT_DOUBLE_EQ(volume(def), before);
+        }
+        ufo_reset_instances();
+    }
+}
+
 // All eighteen edges of the L-block rounded one after another in 108
 // orders (every step through the edge list prime to 18, from every
 // start): every round is made, the solid keeps its invariants and stays

@@ -170,8 +170,10 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
         if (end->round) return 1;
-        end->mitre = fillet_mitre_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
-                                            &end->earlier, &end->profile) == 1;
+        const int mitre = fillet_mitre_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                 &end->earlier, &end->profile);
+        if (mitre < 0) return 0;
+        end->mitre = mitre == 1;
         if (end->mitre) return 1;
         const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
                                                       start, &end->join, &end->profile);

@@ -21,7 +21,9 @@
 // earlier round's generator edge (its tangent line at the first) before
 // the end arc, the last one passing through the arc's far vertex. 1 with
 // *end (the earlier round's records) and the mitre points (3 (n + 1)
-// doubles, round index order) filled; 0 when it is not (nothing printed).
+// doubles, round index order) filled; 0 when it is not (nothing printed);
+// -1 after "interference detected" when an edge of the solid reaches into
+// the wedge the mitre takes off beyond the earlier round's end.
 int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
                            int32_t f2, int32_t end_face, const FilletArcs &arcs, bool start, FilletRoundEnd *end,
                            std::vector<double> *profile);
