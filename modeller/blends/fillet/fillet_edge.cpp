@@ -48,8 +48,9 @@ const char *const kInterference = "\nError - interference detected\n";
 // in, a corner where two earlier rounds of the same size meet (closed by
 // a sphere), a concave corner of the outline where an earlier round of
 // the same size runs on to the wall (the two meet in a mitre), and a
-// square end where the edge runs on straight past a split of its face (and an earlier such end met by a round of its size); any
-// other corner is refused with this line.
+// square end where the edge runs on straight past a split of its face
+// (and an earlier such end met by a round of its size); any other corner
+// is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -525,7 +526,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].meet_ids[size_t(side * n)];
                 continue;
             }
-            if (ends[k].extended == side * n || (ends[k].mitre && ends[k].earlier.line_index == side * n) || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+            if (ends[k].extended == side * n || (ends[k].mitre && ends[k].earlier.line_index == side * n) ||
+                (ends[k].squared && ends[k].square.grown_side == side * n) ||
                 (ends[k].straight && ends[k].straight_end.grow[side])) {
                 // The tangent line runs on past the vertex in its face, or
                 // ends square to the edge inside it.
