@@ -19,6 +19,7 @@
 #include "modeller/blends/fillet/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
+#include "modeller/blends/fillet/fillet_mitre_end.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet/fillet_square_end.h"
@@ -45,9 +46,11 @@ const char *const kInterference = "\nError - interference detected\n";
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
 // in, a corner where two earlier rounds of the same size meet (closed by
-// a sphere), and a square end where the edge runs on straight past a split
-// of its face (and an earlier such end met by a round of its size); any
-// other corner is refused with this line.
+// a sphere), a concave corner of the outline where an earlier round of
+// the same size runs on to the wall (the two meet in a mitre), and a
+// square end where the edge runs on straight past a split of its face
+// (and an earlier such end met by a round of its size); any other corner
+// is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -62,6 +65,10 @@ struct FilletEnd {
     std::vector<double> profile;  // 3 (n + 1) doubles
     bool round = false;           // the end face is a facet of an earlier round
     FilletRoundEnd earlier;
+    bool mitre = false;           // meets an earlier round at a concave corner of the outline
+    // At a mitre, per side: a vertex on the tangent line short of the
+    // earlier arc, from where the line runs on along an edge of the face.
+    int32_t stop[2] = {0, 0};
     bool sphere = false;          // two earlier rounds meet here
     FilletSphereEnd smooth;
     bool two_faces = false;       // the corner beyond is two or more plain faces
@@ -80,7 +87,7 @@ struct FilletEnd {
     std::vector<int32_t> meet_ids;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
-    int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
+    int kept_side(int n) const { return round || mitre ? n - earlier.line_index : -1; }
 };
 
 // Where point p lies along the edge from vertex a to its far vertex:
@@ -145,6 +152,13 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
             end->two_faces = true;
             return check_on_wing(def, end->wing1, v, end->at(0)) && check_on_wing(def, end->wing2, v, end->at(arcs.n));
         }
+        const int capped = fillet_square_end_at_mitre_setup(def, e, v, end->wing1, end->wing2, f1, arcs, start,
+                                                            &end->square, &end->profile);
+        if (capped < 0) return 0;
+        if (capped == 1) {
+            end->squared = true;
+            return 1;
+        }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
         if (end->sphere) return 1;
@@ -157,6 +171,11 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
         if (end->round) return 1;
+        const int mitre = fillet_mitre_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                 &end->earlier, &end->profile);
+        if (mitre < 0) return 0;
+        end->mitre = mitre == 1;
+        if (end->mitre) return 1;
         const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
                                                       start, &end->join, &end->profile);
         if (joined < 0) return 0;
@@ -237,8 +256,13 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     vec_sub3(q, p, pq);
     if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
     const bool chain = !coplanar.tips.empty();
+    const int which = side == 1 ? 0 : 1;
+    // A line that runs on along an edge from a stop is laid up to the stop.
+    const double *run_p = s.stop[which] ? fillet_vertex_point(def, s.stop[which]) : p;
+    const double *run_q = t.stop[which] ? fillet_vertex_point(def, t.stop[which]) : q;
+    if (!run_p || !run_q) return fail(kMsgFailedToFindAddress);
     if (chain ? !fillet_coplanar_check_line(def, f, loop, side, normal, u, p, q, coplanar.tips)
-              : !fillet_check_tangent_run(def, f, loop, side, normal, p, q, u))
+              : !fillet_check_tangent_run(def, f, loop, side, normal, run_p, run_q, u))
         return 0;
     const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
@@ -250,16 +274,56 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
         return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
     };
     const int32_t vs = ends_at(s), ve = ends_at(t);
+    // At a mitre the strip holds the earlier round's end arc: its
+    // vertices and chords are the strip's own.
+    std::vector<int32_t> own_vertices{s.vertex, t.vertex, vs, ve}, own_edges{e->id, ws->id, wt->id};
+    for (const FilletEnd *x : {&s, &t}) {
+        if (!x->mitre) continue;
+        const std::vector<int32_t> &arc = x->earlier.arc;
+        own_vertices.insert(own_vertices.end(), arc.begin(), arc.end());
+        for (size_t j = 1; j < arc.size(); ++j)
+            if (const BrepEdge *chord = fillet_edge_between(def, arc[j - 1], arc[j])) own_edges.push_back(chord->id);
+        if (x->stop[which]) {
+            own_vertices.push_back(x->stop[which]);
+            for (const BrepEdge *y : fillet_edges_at(def, x->stop[which])) own_edges.push_back(y->id);
+        }
+    }
     // A line through tips of split faces' edges is tested piece by piece.
     if (chain) {
-        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, {s.vertex, t.vertex, vs, ve},
-                                         {e->id, ws->id, wt->id}))
+        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, own_vertices, own_edges))
             return fail(kInterference);
         return 1;
     }
-    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
+    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, own_vertices, own_edges))
         return fail(kInterference);
     return 1;
+}
+
+// At a mitre end the tangent line on the earlier arc's side ends at the
+// arc's far vertex; where an edge of that face (f) runs from there back
+// along the line (the cap of an inside round made between the two
+// rounds), the line is laid only up to that edge's other end.
+void mitre_stop(const SolidDefinition *def, FilletEnd &end, const FilletEnd &other, int n, int32_t f) {
+    const int side = end.earlier.line_index == 0 ? 1 : 0;
+    const int32_t last = end.earlier.arc.back();
+    const double *q = fillet_vertex_point(def, last), *p = other.at(side * n);
+    if (!q) return;
+    double qp[3];
+    vec_sub3(p, q, qp);
+    const double ll = vec_dot3(qp, qp);
+    if (ll <= 0) return;
+    for (const BrepEdge *x : fillet_edges_at(def, last)) {
+        if (!fillet_edge_borders(def, x, f) || (x->flags & 1)) continue;
+        const int32_t c = fillet_far_end(x, last);
+        const double *pc = fillet_vertex_point(def, c);
+        if (!pc) continue;
+        double qc[3], cross[3];
+        vec_sub3(pc, q, qc);
+        vec_cross(qp, qc, cross);
+        const double t = vec_dot3(qc, qp) / ll;
+        if (tol_zero(vec_len3(cross) / std::sqrt(ll), 10.0) && tol_beyond(t, 0.0) && tol_below(t, 1.0))
+            end.stop[side] = c;
+    }
 }
 
 // Builds the tangent line of face f from vertex a to vertex b (through the
@@ -310,6 +374,7 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
+    if (end.mitre) return fillet_mitre_end_build(def, end.earlier, n, strip, t1, t2, end.profile, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     if (end.coplanar && !end.coplanar->tips.empty())
@@ -433,6 +498,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
         !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
         return 0;
+    for (int k = 0; k < 2; ++k)
+        if (ends[k].mitre) mitre_stop(def, ends[k], ends[1 - k], n, ends[k].earlier.line_index == 0 ? f2 : f1);
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
                      ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
         !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
@@ -459,7 +526,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].meet_ids[size_t(side * n)];
                 continue;
             }
-            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+            if (ends[k].extended == side * n || (ends[k].mitre && ends[k].earlier.line_index == side * n) ||
+                (ends[k].squared && ends[k].square.grown_side == side * n) ||
                 (ends[k].straight && ends[k].straight_end.grow[side])) {
                 // The tangent line runs on past the vertex in its face, or
                 // ends square to the edge inside it.
@@ -489,8 +557,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         }
     }
     int32_t strip1 = 0, strip2 = 0;
-    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, coplanar->side[0].tips, &strip1) ||
-        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, coplanar->side[1].tips, &strip2))
+    auto from = [&](int k, int side) { return ends[k].stop[side] ? ends[k].stop[side] : t[k][side]; };
+    if (!tangent_line(def, f1, from(0, 0), from(1, 0), edge_id, true, coplanar->side[0].tips, &strip1) ||
+        !tangent_line(def, f2, from(0, 1), from(1, 1), edge_id, false, coplanar->side[1].tips, &strip2))
         return 0;
     fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
     fillet_coplanar_restore_tags(def, coplanar->side[1].halves);

@@ -110,3 +110,71 @@ int fillet_square_end_build(SolidDefinition *def, const FilletSquareEnd &end, in
     cap->tag = ++def->highest_face_tag;
     return 1;
 }
+
+int fillet_square_end_at_mitre_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
+                                     const BrepEdge *w2, int32_t f1, const FilletArcs &arcs, bool start,
+                                     FilletSquareEnd *end, std::vector<double> *profile) {
+    const int n = arcs.n;
+    const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
+    if (at.size() != 4 || !(w1->flags & 1) || !(w2->flags & 1)) return 0;
+    const BrepEdge *mitre = nullptr;
+    for (const BrepEdge *x : at)
+        if (x != e && x != w1 && x != w2) mitre = x;
+    if (!mitre) return 0;
+    // The mitre runs between two facets of earlier rounds, each bordering
+    // one of the wings.
+    const BrepFace *a = brep_find_face(def, fillet_face_of_loop(def, mitre->nloop));
+    const BrepFace *b = brep_find_face(def, fillet_face_of_loop(def, mitre->ploop));
+    if (!a || !b || a->tag >= 0 || b->tag >= 0 || a->tag == b->tag) return 0;
+    const bool a1 = fillet_edge_borders(def, w1, a->id), b2 = fillet_edge_borders(def, w2, b->id);
+    const bool a2 = fillet_edge_borders(def, w2, a->id), b1 = fillet_edge_borders(def, w1, b->id);
+    if (!((a1 && b2) || (a2 && b1))) return 0;
+    // The earlier rounds work the other way: their facets rise from the
+    // edge's faces away from the material this round leaves.
+    const double *pv = fillet_vertex_point(def, v), *n1 = face_normal(def, f1);
+    const double *far = fillet_vertex_point(def, fillet_far_end(mitre, v));
+    const double *p1 = fillet_vertex_point(def, fillet_far_end(w1, v));
+    const double *p2 = fillet_vertex_point(def, fillet_far_end(w2, v));
+    if (!pv || !n1 || !far || !p1 || !p2) return 0;
+    double rise[3];
+    vec_sub3(far, pv, rise);
+    if (!tol_beyond(arcs.sense * vec_dot3(rise, n1), 0.0)) return 0;
+
+    // The cap's plane holds both tangent lines, facing the round (away from
+    // it when the round fills in).
+    double d1[3], d2[3], normal[3], towards[3];
+    vec_sub3(p1, pv, d1);
+    vec_sub3(p2, pv, d2);
+    vec_cross(d1, d2, normal);
+    if (!vec_unit3(normal, normal)) return 0;
+    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
+    if (tol_zero(vec_dot3(normal, towards))) return 0;
+    if (arcs.sense * vec_dot3(normal, towards) < 0)
+        for (double &x : normal) x = -x;
+    vec_copy3(normal, end->normal);
+    end->grown_side = -1;
+
+    profile->assign(size_t(3 * (n + 1)), 0.0);
+    for (int k = 0; k <= n; ++k) {
+        const double *pa = start ? arcs.start_point(k) : arcs.end_point(k);
+        const double *pb = start ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3];
+        vec_sub3(pa, pb, g);
+        if (!fillet_meet_plane(pa, g, pv, normal, profile->data() + 3 * k)) return 0;
+    }
+    // Both tangent lines end inside the earlier tangent lines.
+    const double *ends[2] = {&(*profile)[0], &(*profile)[size_t(3 * n)]};
+    const double *dirs[2] = {d1, d2};
+    for (int side = 0; side < 2; ++side) {
+        double to[3];
+        vec_sub3(ends[side], pv, to);
+        const double t = vec_dot3(to, dirs[side]) / vec_dot3(dirs[side], dirs[side]);
+        if (tol_beyond(t, 1.0)) return refuse("\nError - the fillet radius is too large\n");
+        if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0))
+            return refuse("\nError - cannot fillet the edge with this radius\n");
+    }
+    // The cap's corner cuts nothing else of the solid and the material
+    // lies behind it.
+    if (!fillet_extend_face_check(def, e, v, w1, w2, f1, normal, *profile, n, 0, arcs.sense < 0)) return -1;
+    return 1;
+}

@@ -38,3 +38,16 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
 // facets. The profile's vertices into *ids. 0 after a message.
 int fillet_square_end_build(SolidDefinition *def, const FilletSquareEnd &end, int32_t v, int n, int32_t *strip,
                             int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids);
+
+// Whether the end at vertex v (of edge e, wings w1 in f1 and w2 in f2)
+// lies where two earlier rounds of the other kind meet in a mitre across
+// the end: both wings are those rounds' tangent lines and the fourth edge
+// at v runs between their facets (the inside edge of an L-shaped block's
+// step, rounded after both top rounds). The round stops square in a flat
+// cap through both tangent lines, each split where the new tangent line
+// meets it (grown_side -1). 1 with *end and the profile filled; 0 when it
+// is not such a corner (nothing printed); -1 after a message when it is
+// one but the round does not fit. Nothing is changed.
+int fillet_square_end_at_mitre_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
+                                     const BrepEdge *w2, int32_t f1, const FilletArcs &arcs, bool start,
+                                     FilletSquareEnd *end, std::vector<double> *profile);
