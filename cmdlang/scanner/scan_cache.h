@@ -48,8 +48,7 @@ void scan_place_take(ScanPlace *place);
 
 // Puts the current input back at the place. Inline: every replayed token
 // comes through here.
-inline void scan_place_restore(const ScanPlace &place) {
-    InputState &s = input_state();
+inline void scan_place_restore(InputState &s, const ScanPlace &place) {
     MacroFrame &f = *s.frame;
     f.read = const_cast<char *>(place.read);
     f.push_count = place.pushed;
@@ -59,6 +58,7 @@ inline void scan_place_restore(const ScanPlace &place) {
     s.caret = place.caret;
     s.last_char = place.last_char;
 }
+inline void scan_place_restore(const ScanPlace &place) { scan_place_restore(input_state(), place); }
 
 // Fills the key of the match about to start; false when the input cannot
 // be cached (no level text, the read position outside it, too many

@@ -74,6 +74,18 @@ bool token_cache_key(TokenCacheKey *key) {
     return true;
 }
 
+namespace {
+// A command word's tick, run again for each tick its scan ran. Out of
+// line: few tokens are command words, and the calls here would make every
+// replay save and restore registers it otherwise does not need.
+[[gnu::noinline]] void replay_command_ticks(uint64_t ticks) {
+    for (uint64_t i = 0; i < ticks; ++i) {
+        hook_command_tick();
+        classify_command_ticked();
+    }
+}
+}  // namespace
+
 bool token_cache_replay(int *token, SemanticValue *also) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
@@ -85,21 +97,22 @@ bool token_cache_replay(int *token, SemanticValue *also) {
         g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, lex_id, tables); });
     if (!found) return false;
     const Recorded &r = *found;
-    scan_place_restore(r.after);
+    scan_place_restore(s, r.after);
     s.alias_flag = r.alias_flag;
     lex_state_restore(r.lex, r.lex_id);
     SemanticValue &value = lex_value();
     static_assert(sizeof value.text >= sizeof r.text, "a recorded text fits the value");
     std::memcpy(value.text, r.text, sizeof r.text);
-    for (uint64_t i = 0; i < r.command_ticks; ++i) {
-        hook_command_tick();
-        classify_command_ticked();
-    }
-    // After the ticks, which could write the scanner's value: *also gets
-    // what a copy of the scanner's value would give.
-    if (also) std::memcpy(also->text, value.text, sizeof r.text);
     *token = r.token;
     ++g_replays;
+    if (r.command_ticks != 0) {
+        replay_command_ticks(r.command_ticks);
+        // After the ticks, which could write the scanner's value: *also
+        // gets what a copy of the scanner's value would give.
+        if (also) std::memcpy(also->text, value.text, sizeof r.text);
+        return true;
+    }
+    if (also) std::memcpy(also->text, r.text, sizeof r.text);
     return true;
 }
 
