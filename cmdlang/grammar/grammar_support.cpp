@@ -142,7 +142,7 @@ int main_grammar_token(SemanticValue *value) {
     const bool after_answer_mark = g.previous_token == '@' && g.previous_at_start;
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
-    const bool command_position = statement_start && lex_get_word_state() == 0;
+    const bool command_position = statement_start && lex_state_view().word_state == 0;
     // The replay first, as cmd_yylex_value tries it, without the call of
     // cmd_yylex_value on every token: a token that is not replayed goes
     // there, and its replay fails again at once.
