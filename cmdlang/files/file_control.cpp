@@ -60,7 +60,9 @@ struct FileControl {
     std::string onintr;
 };
 
-FileControl &fc() {
+// Asked several times on every turn of a loop: inline, so a call costs the
+// test of the initialisation guard only.
+[[gnu::always_inline]] inline FileControl &fc() {
     static FileControl c;
     return c;
 }
