@@ -38,6 +38,46 @@ string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*\\*/)\n(#|    [^y])" "\n  ca
 # keep their copies, as their slot holds no value yet.
 string(REGEX REPLACE "\n    yyval = yyvsp\\[1-yylen\\];\n(#line [^\n]*\n)( *)\\{ yyval\\.(number|integer) = ([^;{}\n]*); \\}\n" "\n\\1\\2{ yyvsp[1-yylen].\\3 = \\4; yyin_place = 1; }\n" body "${body}")
 
+# An action that never names $$ and only reads the values on its right
+# (their numbers, integers and indices, or a variable's name through
+# name_of) leaves $$ as the copy of $1 it started from: the slot of $1,
+# which becomes the slot of $$, already holds exactly that, so both copies
+# are saved. Any other use of a value on the right (a text, a point or the
+# whole value handed to a function, an address taken, a field written)
+# keeps the copies, as the action could change $1 itself.
+string(REPLACE ";" "<semicolon>" body "${body}")
+string(REPLACE "[" "<open>" body "${body}")
+string(REPLACE "]" "<close>" body "${body}")
+string(REPLACE "\n  case " ";\n  case " body "${body}")
+set(rewritten "")
+foreach(piece IN LISTS body)
+  string(REGEX MATCH "^\n  case [0-9]+: /\\*[^\n]*\\*/\n    yyval = yyvsp<open>1-yylen<close><semicolon>\n" head_of_case "${piece}")
+  if(head_of_case)
+    string(LENGTH "${head_of_case}" head_length)
+    string(SUBSTRING "${piece}" ${head_length} -1 action)
+    set(reads_only TRUE)
+    if(action MATCHES "yyval|&[ ]*yyvsp|\\+\\+[ ]*yyvsp|--[ ]*yyvsp")
+      set(reads_only FALSE)
+    endif()
+    if(action MATCHES "yyvsp<open>[^<]*<close>(\\.[a-z_]+)+[ ]*([-+*/|&^]?=[^=]|\\+\\+|--)")
+      set(reads_only FALSE)
+    endif()
+    string(REGEX REPLACE "name_of\\(yyvsp<open>[^<]*<close>\\)" "" stripped "${action}")
+    string(REGEX REPLACE "yyvsp<open>[^<]*<close>\\.(number|integer|ref\\.index|ref\\.last)" "" stripped "${stripped}")
+    if(stripped MATCHES "yyvsp")
+      set(reads_only FALSE)
+    endif()
+    if(reads_only)
+      string(REPLACE "    yyval = yyvsp<open>1-yylen<close><semicolon>\n" "    yyin_place = 1<semicolon>\n" head_of_case "${head_of_case}")
+      set(piece "${head_of_case}${action}")
+    endif()
+  endif()
+  string(APPEND rewritten "${piece}")
+endforeach()
+string(REPLACE "<semicolon>" ";" body "${rewritten}")
+string(REPLACE "<open>" "[" body "${body}")
+string(REPLACE "<close>" "]" body "${body}")
+
 string(FIND "${tail}" "${copy_out}" out_at)
 if(out_at LESS 0)
   message(FATAL_ERROR "in_place_values: no value push after the actions in ${IN}")

@@ -60,7 +60,9 @@ struct FileControl {
     std::string onintr;
 };
 
-FileControl &fc() {
+// Asked several times on every turn of a loop: inline, so a call costs the
+// test of the initialisation guard only.
+[[gnu::always_inline]] inline FileControl &fc() {
     static FileControl c;
     return c;
 }
@@ -77,9 +79,12 @@ std::string upper(const char *s) {
     return out;
 }
 
+// Lower case as the C locale has it (the program keeps that locale), by
+// hand: NEXT lowers its variable's name on every turn of its loop.
 std::string lower(const char *s) {
     std::string out = s ? s : "";
-    for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

@@ -31,7 +31,7 @@
 namespace {
 
 // The command words whose statements the main grammar parses itself.
-const int kMainGrammarWords[] = {
+constexpr int kMainGrammarWords[] = {
     '{',           '}',          CMD_LET,      CMD_IF,        CMD_ELSE,      CMD_WHILE,    CMD_FOR,
     CMD_NEXT,      CMD_GOTO,     CMD_JUMP,     CMD_LABEL,     CMD_IFERROR,   CMD_IFYES,    CMD_IFNO,
     '?', CMD_ASK,  CMD_MTHREAD,   CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
@@ -108,17 +108,20 @@ constexpr int kPromptTokenLimit = 1 << 16;
 
 }  // namespace
 
+// Command tokens are numbers below 2000 or single characters.
+constexpr int kCommandTokenLimit = 2000;
+
+// The main grammar's own command words as a table indexed by token number,
+// made while compiling: the command word of every statement is asked about.
+constexpr std::array<bool, kCommandTokenLimit> known_command_table() {
+    std::array<bool, kCommandTokenLimit> table{};
+    for (const int word : kMainGrammarWords) table[size_t(word)] = true;
+    return table;
+}
+
 int main_grammar_knows_command(int token) {
-    // Asked about the command word of every statement: the list is turned
-    // once into a table indexed by token number.
-    static const std::vector<bool> known = [] {
-        int top = 0;
-        for (const int word : kMainGrammarWords) top = std::max(top, word);
-        std::vector<bool> table(size_t(top) + 1, false);
-        for (const int word : kMainGrammarWords) table[size_t(word)] = true;
-        return table;
-    }();
-    return token >= 0 && size_t(token) < known.size() && known[size_t(token)];
+    static constexpr std::array<bool, kCommandTokenLimit> kKnown = known_command_table();
+    return token >= 0 && token < kCommandTokenLimit && kKnown[size_t(token)];
 }
 
 void main_grammar_register_prompt_token(int token, int family) {
@@ -142,7 +145,7 @@ int main_grammar_token(SemanticValue *value) {
     const bool after_answer_mark = g.previous_token == '@' && g.previous_at_start;
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
-    const bool command_position = statement_start && lex_get_word_state() == 0;
+    const bool command_position = statement_start && lex_state_view().word_state == 0;
     // The replay first, as cmd_yylex_value tries it, without the call of
     // cmd_yylex_value on every token: a token that is not replayed goes
     // there, and its replay fails again at once.

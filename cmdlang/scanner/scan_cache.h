@@ -48,16 +48,21 @@ void scan_place_take(ScanPlace *place);
 
 // Puts the current input back at the place. Inline: every replayed token
 // comes through here.
-inline void scan_place_restore(const ScanPlace &place) {
-    InputState &s = input_state();
+// slots: the level's push-back slots from index 1, through at least
+// kScanCachePushed.
+inline void scan_place_restore(InputState &s, int *slots, const ScanPlace &place) {
     MacroFrame &f = *s.frame;
     f.read = const_cast<char *>(place.read);
     f.push_count = place.pushed;
     // Slots above the top are never read, so the whole run is put back.
-    std::memcpy(f.push_back.through(kScanCachePushed) + 1, place.push_back, sizeof place.push_back);
+    std::memcpy(slots, place.push_back, sizeof place.push_back);
     s.blank_skip = place.blank_skip;
     s.caret = place.caret;
     s.last_char = place.last_char;
+}
+inline void scan_place_restore(const ScanPlace &place) {
+    InputState &s = input_state();
+    scan_place_restore(s, s.frame->push_back.through(kScanCachePushed) + 1, place);
 }
 
 // Fills the key of the match about to start; false when the input cannot

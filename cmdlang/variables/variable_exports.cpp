@@ -80,8 +80,10 @@ struct RecentNames {
     unsigned next = 0;
 };
 
+// Asked on every read and store of a variable: inline, so a call costs the
+// test of the initialisation guard only.
 template <class V>
-RecentNames<V> &recent_names() {
+[[gnu::always_inline]] inline RecentNames<V> &recent_names() {
     static RecentNames<V> recent;
     return recent;
 }
