@@ -7,6 +7,9 @@ set -euo pipefail
 BENCH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BENCH_BUILD="${BENCH_BUILD:-$BENCH_ROOT/build-release}"
 VELKO="${VELKO:-$BENCH_BUILD/bin/velko-occ}"
+# The benchmarks run in scratch folders of their own: a program named by a
+# relative path is found from where the run was started.
+case "$VELKO" in /*) ;; *) VELKO="$PWD/$VELKO" ;; esac
 BENCH_PLUGIN="$BENCH_BUILD/bench/libvelko_bench_plugin.so"
 
 # Configures and builds the Release programs the benchmarks run, unless
