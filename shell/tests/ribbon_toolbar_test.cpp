@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "gwin/tests/recording_shell.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
+#include "shell/core/bars/panel_bars.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/kernel_port.h"
 #include "shell/ribbon/kiro_toolbar.h"
 
 namespace {
@@ -183,6 +187,72 @@ TEST_F(DescriptionToolbars, AFloatingToolbarTakesItsSizeAsColumnCounts) {
     EXPECT_EQ(shell.requests[0].outer_width, 0);  // docked: no counts
     GUI_reset_panels();
     gwin_set_panel_shell(&shell_);
+}
+
+std::vector<std::string> g_ran;  // events and commands of the close and context actions
+
+TEST_F(DescriptionToolbars, ItsOwnCloseAndContextTextsReplaceTheSettings) {
+    ShellKernelPort &k = shell_kernel_port();
+    const ShellKernelPort saved = k;
+    k.erase_rubber_band = [] {};
+    k.clear_prompt_shown = [] {};
+    k.reset_input_state = [] {};
+    k.python_run_line = [](const char *) { return 0; };
+    k.store_event = [](const GuiEvent &e) {
+        g_ran.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " + std::to_string(e.wt));
+    };
+    k.run_file_with_number = [](const char *name, double n) {
+        g_ran.push_back(std::string("file ") + name + " " + std::to_string(int(n)));
+        return 1;
+    };
+    k.enter_line = [](const char *line) { g_ran.push_back(std::string("line ") + line); };
+    setenv("MENU_CLOSE_ACTION", "menu.cmd", 1);
+    setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
+    const std::string long_text = "a" + std::string(300, 'b') + ".cmd";
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro>"
+                                           "<ToolBar Id=\"3\" Pin=\"-5\" CloseAction=\"shut.cmd\" "
+                                           "ContextAction=\"own.cmd\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"4\" Pin=\"-5\" ContextAction=\"four.cmd\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"5\" Pin=\"-5\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"7\" Pin=\"-5\" CloseAction=\"" +
+                                           long_text + "\"><Panel/></ToolBar>"
+                                           "</Kiro>")),
+              1);
+    ASSERT_TRUE(shell_toolbar_actions(7));
+    EXPECT_EQ(shell_toolbar_actions(7)->close.size(), kToolbarActionMax);
+    const struct {
+        int panel;
+        const char *close, *context;  // the command each runs
+    } cases[] = {
+        {3, "file shut.cmd 3", "line do own.cmd"},
+        {4, "file menu.cmd 4", "line do four.cmd"},  // no own close text: the setting
+        {5, "file menu.cmd 5", "line do ctx.cmd"},   // no own actions at all
+    };
+    for (const auto &c : cases) {
+        g_ran.clear();
+        EXPECT_EQ(shell_panel_bar_close(c.panel), 1) << c.panel;
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"event " + std::to_string(c.panel) + " -1 5", c.close}))
+            << c.panel;
+        g_ran.clear();
+        EXPECT_EQ(shell_toolbar_context_click(c.panel), 1) << c.panel;
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"event " + std::to_string(c.panel) + " 0 5", c.context}))
+            << c.panel;
+    }
+    // Its own close text runs with the settings unset as well.
+    unsetenv("MENU_CLOSE_ACTION");
+    g_ran.clear();
+    EXPECT_EQ(shell_panel_bar_close(3), 1);
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"event 3 -1 5", "file shut.cmd 3"}));
+    EXPECT_EQ(shell_panel_bar_close(5), 0);
+    // Rebuilt without them, or removed, the toolbar has no own actions left.
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\"><Panel/></ToolBar></Kiro>")), 1);
+    EXPECT_FALSE(shell_toolbar_actions(3));
+    EXPECT_TRUE(shell_toolbar_actions(4));
+    EXPECT_EQ(kiro_toolbar_remove(4), 1);
+    EXPECT_FALSE(shell_toolbar_actions(4));
+    shell_clear_toolbar_actions(7);
+    unsetenv("TOOLBAR_CONTEXT_ACTION");
+    k = saved;
 }
 
 TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {

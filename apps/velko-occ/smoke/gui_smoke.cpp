@@ -165,6 +165,10 @@
 //                                 back it docks at the top
 //   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
 //                                 bar docked
+//   velko_gui_smoke toolbar_actions a description toolbar with CloseAction
+//                                 and ContextAction runs them on a right
+//                                 click and on its floating close button;
+//                                 one without them runs MENU_CLOSE_ACTION
 #include <dlfcn.h>
 #include <set>
 #include <wx/app.h>
@@ -3713,6 +3717,65 @@ void drop_down_button(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// Toolbars of a description file with their own actions: a right click on
+// the bar runs its own context text and the close button of its floating
+// frame its own close text; a toolbar without them keeps the settings.
+void toolbar_actions(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "TOOLBAR file=ownbars.xml, on");
+    if (!wait_for([&] { return panels.control_view(10, 1).window && panels.control_view(11, 1).window; }))
+        fail("the toolbars were not made: [" + message_text(frame) + "]");
+    pump(400);
+    wxWindow *own = panels.bar_window(10);
+    const wxRect t = own->GetScreenRect();
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(t.GetRight() - 20, t.y + t.height / 2));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return message_text(frame).find("own context 10") != std::string::npos; }))
+        fail("the right click did not run the toolbar's own context text: [" + message_text(frame) + "]");
+    if (message_text(frame).find("setting context") != std::string::npos)
+        fail("the right click ran TOOLBAR_CONTEXT_ACTION as well: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "toolbar_actions.png");
+    // Floated, its frame's close button runs its own close text.
+    wxAuiPaneInfo &pane = frame.bars().GetPane(own);
+    pane.Float().FloatingPosition(frame.GetScreenPosition() + wxPoint(250, 250));
+    frame.bars().Update();
+    if (!wait_for([&] { return pane.frame && pane.frame->IsShownOnScreen(); })) fail("the toolbar did not float");
+    pump(400);
+    const auto close_of = [&](wxAuiPaneInfo &p, const char *expected, const char *what) {
+        p.frame->Raise();
+        pump(300);
+        const wxRect outer = p.frame->GetScreenRect();
+        click_at(wxPoint(outer.GetRight() - 10, outer.y + 10));
+        if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+            fail(std::string(what) + ": [" + message_text(frame) + "]");
+    };
+    save_screen_shot("toolbar_actions_floating.png");
+    close_of(pane, "own close 10", "the close button did not run the toolbar's own close text");
+    type_line(frame, "TELL 'closing', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("closing 10 -1 5") != std::string::npos; }))
+        fail("the close button did not post 10, -1, 5: [" + message_text(frame) + "]");
+    if (message_text(frame).find("setting close") != std::string::npos)
+        fail("the own close text ran MENU_CLOSE_ACTION as well: [" + message_text(frame) + "]");
+    if (!pane.IsFloating() || !own->IsShownOnScreen()) fail("the close button closed the bar itself");
+    // The floating toolbar without own actions runs MENU_CLOSE_ACTION.
+    wxAuiPaneInfo &plain = frame.bars().GetPane(panels.bar_window(11));
+    if (!plain.IsFloating() || !plain.frame) fail("the Att -999 toolbar does not float");
+    close_of(plain, "setting close 11", "the close button of a toolbar without own actions did not run MENU_CLOSE_ACTION");
+    pump(300);
+    save_screen_shot("toolbar_actions_closed.png");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The menu bar and the keyboard: a press on one title released on another
 // opens nothing; Alt and a title's letter opens its menu
 // with the first item selected, Right and Left move to the next and the
@@ -3988,6 +4051,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
     else if (g_scenario == "drop_down_button") drop_down_button(frame);
+    else if (g_scenario == "toolbar_actions") toolbar_actions(frame);
     else if (g_scenario == "menubar_keys") menubar_keys(frame);
     else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
@@ -4011,6 +4075,22 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    if (g_scenario == "toolbar_actions") {
+        write("ownbars.xml",
+              "<Kiro><ToolBar Id=\"10\" Pin=\"-5\" Width=\"300\" Height=\"30\" CloseAction=\"ownclose.cmd\" "
+              "ContextAction=\"ownctx.cmd\"><Panel Title=\"Own\">"
+              "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own'\"><ImageButton Label=\"Own\"/></Control>"
+              "</Panel></ToolBar>"
+              "<ToolBar Id=\"11\" Pin=\"-5\" Att=\"-999\" Posx=\"400\" Posy=\"150\" Width=\"1\"><Panel Title=\"Plain\">"
+              "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"Plain\"/></Control>"
+              "</Panel></ToolBar></Kiro>");
+        write("ownclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'own close', N\n");
+        write("ownctx.cmd", "TELL 'own context', MN\n");
+        write("menushut.cmd", "ARGUMENTS NUMERICS N\nTELL 'setting close', N\n");
+        write("setctx.cmd", "TELL 'setting context'\n");
+        setenv("MENU_CLOSE_ACTION", "menushut.cmd", 1);
+        setenv("TOOLBAR_CONTEXT_ACTION", "setctx.cmd", 1);
+    }
     if (g_scenario == "drop_down_button")
         write("dropbar.xml",
               "<Kiro><ToolBar Id=\"7\" Pin=\"-5\" Width=\"200\" Height=\"30\"><Panel Title=\"Draw\">"
