@@ -58,7 +58,8 @@ bool control_text(int type, const KiroElement &control, std::string *text) {
 
 std::vector<ControlMenuItem> menu_items(const std::vector<RibbonItemRecord> &records) {
     std::vector<ControlMenuItem> items;
-    for (const RibbonItemRecord &r : records) items.push_back({r.label, r.command, menu_items(r.submenu)});
+    for (const RibbonItemRecord &r : records)
+        items.push_back({kiro_menu_entry_label(r.label, r.keys), r.command, menu_items(r.submenu), r.image});
     return items;
 }
 

@@ -19,6 +19,7 @@
 #include "shell/core/bars/panel_bars.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
+#include "shell/ribbon/kiro_text.h"
 #include "shell/ribbon/kiro_toolbar.h"
 
 namespace {
@@ -136,6 +137,45 @@ TEST_F(DescriptionToolbars, AnImageButtonsDropDownMenuReachesItsButtonOnly) {
     EXPECT_EQ(GUI_button_command(3, 1), "TELL 'own'");
     EXPECT_TRUE(second->request.menu.empty());  // the next button has no arrow
     EXPECT_TRUE(GUI_pending_menu().empty());
+}
+
+TEST(DropDownEntries, TheMnemonicMarksItsFirstLetterInTheLabel) {
+    const struct {
+        const char *label, *mnemonic, *shown;
+    } cases[] = {
+        {"Line", "L", "&Line"},
+        {"Circle", "r", "Ci&rcle"},      // any case, the first occurrence
+        {"Arc", "CX", "Ar&c"},           // a key tip of two letters: its first
+        {"Save & Close", "C", "Save && &Close"},
+        {"Plain", "?", "Plain"},         // an option without a mnemonic
+        {"Plain", "", "Plain"},
+        {"Plain", "z", "Plain"},         // not in the label: nothing marked
+        {"R&D", "?", "R&&D"},            // an ampersand of the label shows
+    };
+    for (const auto &c : cases) EXPECT_EQ(kiro_menu_entry_label(c.label, c.mnemonic), c.shown) << c.label;
+}
+
+TEST_F(DescriptionToolbars, DropDownEntriesBringTheirPicturesAndMnemonics) {
+    EXPECT_EQ(kiro_toolbars_load(
+                  -1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\"><Panel>"
+                            "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"Draw\"><DropDownMenu Id=\"1\">"
+                            "<Option Id=\"1\" Label=\"Line\" Mnemonic=\"L\" Image=\"line.bmp\" Command=\"TELL 'l'\"/>"
+                            "<Option Id=\"2\" Label=\"More\" Mnemonic=\"m\" Image=\"more.bmp\"><DropDownMenu Id=\"2\">"
+                            "<Option Id=\"3\" Label=\"Arc\" Mnemonic=\"c\"/></DropDownMenu></Option>"
+                            "</DropDownMenu></ImageButton></Control></Panel></ToolBar></Kiro>")),
+              1);
+    const HeadlessPanelShell::Control *button = shell_.control(3, 1);
+    ASSERT_TRUE(button);
+    const std::vector<ControlMenuItem> &menu = button->request.menu;
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0].label, "&Line");
+    EXPECT_EQ(menu[0].image, kiro_fix_image_path("line.bmp"));
+    EXPECT_FALSE(menu[0].image.empty());
+    EXPECT_EQ(menu[1].label, "&More");
+    EXPECT_EQ(menu[1].image, kiro_fix_image_path("more.bmp"));
+    ASSERT_EQ(menu[1].submenu.size(), 1u);
+    EXPECT_EQ(menu[1].submenu[0].label, "Ar&c");
+    EXPECT_EQ(menu[1].submenu[0].image, "");
 }
 
 // Keeps the bar requests the layer sends.

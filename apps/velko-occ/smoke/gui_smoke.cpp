@@ -3686,6 +3686,30 @@ void drop_down_button(CMainFrame &frame) {
     click_at(centre_of(button));
     if (!wait_for([&] { return message_text(frame).find("own command") != std::string::npos; }))
         fail("the button did not run its own command: [" + message_text(frame) + "]");
+    // An entry's mnemonic chooses it from the keys, and its picture shows
+    // beside its label while the menu is open.
+    {
+        long green = -1;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            timer.Stop();
+            const wxSize size = wxGetDisplaySize();
+            const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
+            green = 0;
+            const unsigned char *p = shot.GetData();
+            for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
+                if (p[0] == 0 && p[1] == 160 && p[2] == 0) ++green;
+            save_screen_shot("drop_down_pictures.png");
+            wxUIActionSimulator sim;
+            sim.Char('g');
+        });
+        timer.Start(400);
+        click_at(centre_of(arrow));
+        if (!wait_for([&] { return green >= 0; })) fail("the drop-down menu did not open for its mnemonic");
+        if (green < 100) fail("the entry's picture does not show in the menu: " + std::to_string(green) + " pixels");
+        if (!wait_for([&] { return message_text(frame).find("grid by key") != std::string::npos; }))
+            fail("the entry's mnemonic did not choose it: [" + message_text(frame) + "]");
+    }
     // FREEZE greys the arrow with its button; UNFREEZE gives it back.
     type_line(frame, "FREEZE panel=7, button=1");
     if (!wait_for([&] { return !arrow->IsEnabled() && !button->IsEnabled(); }))
@@ -4091,12 +4115,19 @@ void make_home() {
         setenv("MENU_CLOSE_ACTION", "menushut.cmd", 1);
         setenv("TOOLBAR_CONTEXT_ACTION", "setctx.cmd", 1);
     }
+    if (g_scenario == "drop_down_button") {
+        wxInitAllImageHandlers();
+        wxImage grid(16, 16);
+        grid.SetRGB(wxRect(0, 0, 16, 16), 0, 160, 0);
+        if (!grid.SaveFile("grid.png", wxBITMAP_TYPE_PNG)) fail("cannot write the entry's picture");
+    }
     if (g_scenario == "drop_down_button")
         write("dropbar.xml",
               "<Kiro><ToolBar Id=\"7\" Pin=\"-5\" Width=\"200\" Height=\"30\"><Panel Title=\"Draw\">"
               "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own command'\"><ImageButton Label=\"Shapes\">"
               "<DropDownMenu Id=\"1\"><Option Id=\"1\" Label=\"Circle\" Command=\"TELL 'circle chosen'\"/>"
               "<Option Id=\"2\" Label=\"Line\" Command=\"LINES;A (0,0,0),(300,300,0);;\"/>"
+              "<Option Id=\"3\" Label=\"Grid\" Mnemonic=\"G\" Image=\"grid.png\" Command=\"TELL 'grid by key'\"/>"
               "</DropDownMenu></ImageButton></Control>"
               "<Control Id=\"2\" Type=\"4\" Command=\"TELL 'plain'\"><ImageButton Label=\"Plain\"/></Control>"
               "</Panel></ToolBar>"
