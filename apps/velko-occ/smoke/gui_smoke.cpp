@@ -169,6 +169,9 @@
 //                                 and ContextAction runs them on a right
 //                                 click and on its floating close button;
 //                                 one without them runs MENU_CLOSE_ACTION
+//   velko_gui_smoke window_description_bar started with -mdi: a description
+//                                 toolbar with Att 2 sits in window 2's
+//                                 frame and its button runs its command
 #include <dlfcn.h>
 #include <set>
 #include <wx/app.h>
@@ -3800,6 +3803,39 @@ void toolbar_actions(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// Started with -mdi: a description toolbar with Att 2 sits in window 2's
+// frame, above its view, and its button runs its command there.
+void window_description_bar(CMainFrame &frame) {
+    MdiArea *area = frame.area();
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    CChildFrame *two = area->child(2);
+    if (!two) fail("window 2 has no frame");
+    pump(300);
+    const wxRect view_alone = two->view()->GetRect();
+    type_line(frame, "TOOLBAR p=6, file=winbar.xml, on");
+    if (!wait_for([&] { return panels.control_view(6, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    wxWindow *bar = panels.bar_window(6);
+    wxWindow *button = panels.control_view(6, 1).window;
+    if (!bar || bar->GetParent() != two) fail("the Att 2 toolbar is not in window 2's frame");
+    if (frame.bars().GetPane(bar).IsOk()) fail("the Att 2 toolbar is a pane of the main window");
+    if (!wait_for([&] { return button->IsShownOnScreen() && two->view()->GetRect().y > view_alone.y; }))
+        fail("the toolbar did not take its row above window 2's view");
+    if (!two->GetScreenRect().Contains(button->GetScreenRect())) fail("the button lies outside window 2's frame");
+    pump(300);
+    save_frame_shot(frame, "window_description_bar.png");
+    click_at(centre_of(button));
+    if (!wait_for([&] { return message_text(frame).find("in window two") != std::string::npos; }))
+        fail("the button did not run its command: [" + message_text(frame) + "]");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The menu bar and the keyboard: a press on one title released on another
 // opens nothing; Alt and a title's letter opens its menu
 // with the first item selected, Right and Left move to the next and the
@@ -4076,6 +4112,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
     else if (g_scenario == "drop_down_button") drop_down_button(frame);
     else if (g_scenario == "toolbar_actions") toolbar_actions(frame);
+    else if (g_scenario == "window_description_bar") window_description_bar(frame);
     else if (g_scenario == "menubar_keys") menubar_keys(frame);
     else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
@@ -4099,6 +4136,10 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    if (g_scenario == "window_description_bar")
+        write("winbar.xml", "<Kiro><ToolBar Id=\"6\" Pin=\"-5\" Att=\"2\" Width=\"200\" Height=\"30\"><Panel Title=\"Two\">"
+                            "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'in window two'\">"
+                            "<ImageButton Label=\"Here\"/></Control></Panel></ToolBar></Kiro>");
     if (g_scenario == "toolbar_actions") {
         write("ownbars.xml",
               "<Kiro><ToolBar Id=\"10\" Pin=\"-5\" Width=\"300\" Height=\"30\" CloseAction=\"ownclose.cmd\" "
@@ -4389,7 +4430,7 @@ int main(int argc, char **argv) {
     CommandLineOptions options =
         parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
                                    g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar" ||
-                                   g_scenario == "menubar_float"
+                                   g_scenario == "menubar_float" || g_scenario == "window_description_bar"
                                ? 2
                                : 1,
                            args);
