@@ -38,6 +38,7 @@ struct PanelRequest {
 struct ControlMenuItem {
     std::string label, command;
     std::vector<ControlMenuItem> submenu;
+    std::string image;  // the entry's picture file; empty: none
 };
 
 struct ControlRequest {

@@ -49,6 +49,12 @@ int shell_run_window_macro(WindowMacro macro, int id) {
     if (!raw) return 0;
     const std::string value = raw;
     std::free(raw);
+    return shell_run_macro_value(macro, value, id);
+}
+
+int shell_run_macro_value(WindowMacro macro, const std::string &value, int id) {
+    const char *key = window_macro_setting(macro);
+    if (!key) return 0;
     const bool focus = macro == WindowMacro::kLoseFocus || macro == WindowMacro::kGetFocus;
     ShellKernelPort &k = shell_kernel_port();
     if (k.python_state() == 1 && value.find(".py") != std::string::npos) {

@@ -34,6 +34,9 @@ std::string shell_script_argument_name(const std::string &file);
 // first end a running graphics input as a typed line does; the focus
 // macros run at once inside the running statement. 1 when a file ran.
 int shell_run_window_macro(WindowMacro macro, int id);
+// The same with the value given rather than read from the event's setting
+// (a toolbar's own close text).
+int shell_run_macro_value(WindowMacro macro, const std::string &value, int id);
 
 // System commands of a frame.
 enum class FrameCommand { kMaximize, kMinimize, kRestore, kClose, kOther };

@@ -1,6 +1,7 @@
 // The text rules and record filling of the description builders.
 #include "shell/ribbon/kiro_text.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -165,4 +166,20 @@ void kiro_dump(const char *format, ...) {
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
     vel_printf("%s", line);
+}
+
+std::string kiro_menu_entry_label(const std::string &label, const std::string &mnemonic) {
+    size_t mark = std::string::npos;
+    if (!mnemonic.empty() && mnemonic != "?") {
+        const int key = std::tolower(static_cast<unsigned char>(mnemonic[0]));
+        for (size_t i = 0; i < label.size() && mark == std::string::npos; ++i)
+            if (std::tolower(static_cast<unsigned char>(label[i])) == key) mark = i;
+    }
+    std::string out;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (i == mark) out += '&';
+        out += label[i];
+        if (label[i] == '&') out += '&';
+    }
+    return out;
 }

@@ -21,6 +21,11 @@ std::string kiro_expand_text(const std::string &text);
 // of the system (locations, ENVCHAR references) without a default
 // extension. An empty path stays empty.
 std::string kiro_fix_image_path(const std::string &path);
+// A menu entry's label for the toolkit: "&" in the label doubled so that it
+// shows, and the first letter of the mnemonic (any case) marked with "&"
+// where it first occurs in the label. No mnemonic ("" or the "?" of an
+// option without one), or one not in the label: no letter marked.
+std::string kiro_menu_entry_label(const std::string &label, const std::string &mnemonic);
 // A description file's name as the file layer opens it (backslashes as
 // slashes, completed to the full path, case kept as the layer keeps it).
 std::string kiro_host_name(const std::string &file);

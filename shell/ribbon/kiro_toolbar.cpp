@@ -10,6 +10,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
+#include "shell/core/bars/panel_bars.h"
 #include "shell/ribbon/kiro_lib.h"
 #include "shell/ribbon/kiro_text.h"
 
@@ -57,7 +58,8 @@ bool control_text(int type, const KiroElement &control, std::string *text) {
 
 std::vector<ControlMenuItem> menu_items(const std::vector<RibbonItemRecord> &records) {
     std::vector<ControlMenuItem> items;
-    for (const RibbonItemRecord &r : records) items.push_back({r.label, r.command, menu_items(r.submenu)});
+    for (const RibbonItemRecord &r : records)
+        items.push_back({kiro_menu_entry_label(r.label, r.keys), r.command, menu_items(r.submenu), r.image});
     return items;
 }
 
@@ -129,6 +131,9 @@ void build_toolbar(const KiroElement &bar) {
     v.may_float = att == -999;
     v.title = inner && inner->has("Title") ? cut(kiro_expand_text(inner->get("Title")), 131) : "";
     if (!GUI_define_panel(v)) return;
+    // Its own close and context texts; a toolbar without them keeps the
+    // settings, whatever an earlier toolbar of this number had.
+    shell_set_toolbar_actions(panel, bar.get("CloseAction"), bar.get("ContextAction"));
     if (inner && inner->has("Dock") && inner->get_int("Dock") >= 0)
         gwin_panel_shell().set_panel_docking(panel, inner->get_int("Dock") + 1);
     std::vector<std::pair<int, std::string>> commands;
@@ -161,5 +166,6 @@ int kiro_toolbar_remove(int id) {
         return 0;
     }
     GUI_delete_panel(id);
+    shell_clear_toolbar_actions(id);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "gwin/tests/recording_shell.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
+#include "shell/core/bars/panel_bars.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/kernel_port.h"
+#include "shell/ribbon/kiro_text.h"
 #include "shell/ribbon/kiro_toolbar.h"
 
 namespace {
@@ -134,6 +139,45 @@ TEST_F(DescriptionToolbars, AnImageButtonsDropDownMenuReachesItsButtonOnly) {
     EXPECT_TRUE(GUI_pending_menu().empty());
 }
 
+TEST(DropDownEntries, TheMnemonicMarksItsFirstLetterInTheLabel) {
+    const struct {
+        const char *label, *mnemonic, *shown;
+    } cases[] = {
+        {"Line", "L", "&Line"},
+        {"Circle", "r", "Ci&rcle"},      // any case, the first occurrence
+        {"Arc", "CX", "Ar&c"},           // a key tip of two letters: its first
+        {"Save & Close", "C", "Save && &Close"},
+        {"Plain", "?", "Plain"},         // an option without a mnemonic
+        {"Plain", "", "Plain"},
+        {"Plain", "z", "Plain"},         // not in the label: nothing marked
+        {"R&D", "?", "R&&D"},            // an ampersand of the label shows
+    };
+    for (const auto &c : cases) EXPECT_EQ(kiro_menu_entry_label(c.label, c.mnemonic), c.shown) << c.label;
+}
+
+TEST_F(DescriptionToolbars, DropDownEntriesBringTheirPicturesAndMnemonics) {
+    EXPECT_EQ(kiro_toolbars_load(
+                  -1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\"><Panel>"
+                            "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"Draw\"><DropDownMenu Id=\"1\">"
+                            "<Option Id=\"1\" Label=\"Line\" Mnemonic=\"L\" Image=\"line.bmp\" Command=\"TELL 'l'\"/>"
+                            "<Option Id=\"2\" Label=\"More\" Mnemonic=\"m\" Image=\"more.bmp\"><DropDownMenu Id=\"2\">"
+                            "<Option Id=\"3\" Label=\"Arc\" Mnemonic=\"c\"/></DropDownMenu></Option>"
+                            "</DropDownMenu></ImageButton></Control></Panel></ToolBar></Kiro>")),
+              1);
+    const HeadlessPanelShell::Control *button = shell_.control(3, 1);
+    ASSERT_TRUE(button);
+    const std::vector<ControlMenuItem> &menu = button->request.menu;
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0].label, "&Line");
+    EXPECT_EQ(menu[0].image, kiro_fix_image_path("line.bmp"));
+    EXPECT_FALSE(menu[0].image.empty());
+    EXPECT_EQ(menu[1].label, "&More");
+    EXPECT_EQ(menu[1].image, kiro_fix_image_path("more.bmp"));
+    ASSERT_EQ(menu[1].submenu.size(), 1u);
+    EXPECT_EQ(menu[1].submenu[0].label, "Ar&c");
+    EXPECT_EQ(menu[1].submenu[0].image, "");
+}
+
 // Keeps the bar requests the layer sends.
 class BarRequests : public HeadlessPanelShell {
 public:
@@ -183,6 +227,72 @@ TEST_F(DescriptionToolbars, AFloatingToolbarTakesItsSizeAsColumnCounts) {
     EXPECT_EQ(shell.requests[0].outer_width, 0);  // docked: no counts
     GUI_reset_panels();
     gwin_set_panel_shell(&shell_);
+}
+
+std::vector<std::string> g_ran;  // events and commands of the close and context actions
+
+TEST_F(DescriptionToolbars, ItsOwnCloseAndContextTextsReplaceTheSettings) {
+    ShellKernelPort &k = shell_kernel_port();
+    const ShellKernelPort saved = k;
+    k.erase_rubber_band = [] {};
+    k.clear_prompt_shown = [] {};
+    k.reset_input_state = [] {};
+    k.python_run_line = [](const char *) { return 0; };
+    k.store_event = [](const GuiEvent &e) {
+        g_ran.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " + std::to_string(e.wt));
+    };
+    k.run_file_with_number = [](const char *name, double n) {
+        g_ran.push_back(std::string("file ") + name + " " + std::to_string(int(n)));
+        return 1;
+    };
+    k.enter_line = [](const char *line) { g_ran.push_back(std::string("line ") + line); };
+    setenv("MENU_CLOSE_ACTION", "menu.cmd", 1);
+    setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
+    const std::string long_text = "a" + std::string(300, 'b') + ".cmd";
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro>"
+                                           "<ToolBar Id=\"3\" Pin=\"-5\" CloseAction=\"shut.cmd\" "
+                                           "ContextAction=\"own.cmd\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"4\" Pin=\"-5\" ContextAction=\"four.cmd\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"5\" Pin=\"-5\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"7\" Pin=\"-5\" CloseAction=\"" +
+                                           long_text + "\"><Panel/></ToolBar>"
+                                           "</Kiro>")),
+              1);
+    ASSERT_TRUE(shell_toolbar_actions(7));
+    EXPECT_EQ(shell_toolbar_actions(7)->close.size(), kToolbarActionMax);
+    const struct {
+        int panel;
+        const char *close, *context;  // the command each runs
+    } cases[] = {
+        {3, "file shut.cmd 3", "line do own.cmd"},
+        {4, "file menu.cmd 4", "line do four.cmd"},  // no own close text: the setting
+        {5, "file menu.cmd 5", "line do ctx.cmd"},   // no own actions at all
+    };
+    for (const auto &c : cases) {
+        g_ran.clear();
+        EXPECT_EQ(shell_panel_bar_close(c.panel), 1) << c.panel;
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"event " + std::to_string(c.panel) + " -1 5", c.close}))
+            << c.panel;
+        g_ran.clear();
+        EXPECT_EQ(shell_toolbar_context_click(c.panel), 1) << c.panel;
+        EXPECT_EQ(g_ran, (std::vector<std::string>{"event " + std::to_string(c.panel) + " 0 5", c.context}))
+            << c.panel;
+    }
+    // Its own close text runs with the settings unset as well.
+    unsetenv("MENU_CLOSE_ACTION");
+    g_ran.clear();
+    EXPECT_EQ(shell_panel_bar_close(3), 1);
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"event 3 -1 5", "file shut.cmd 3"}));
+    EXPECT_EQ(shell_panel_bar_close(5), 0);
+    // Rebuilt without them, or removed, the toolbar has no own actions left.
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\"><Panel/></ToolBar></Kiro>")), 1);
+    EXPECT_FALSE(shell_toolbar_actions(3));
+    EXPECT_TRUE(shell_toolbar_actions(4));
+    EXPECT_EQ(kiro_toolbar_remove(4), 1);
+    EXPECT_FALSE(shell_toolbar_actions(4));
+    shell_clear_toolbar_actions(7);
+    unsetenv("TOOLBAR_CONTEXT_ACTION");
+    k = saved;
 }
 
 TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {

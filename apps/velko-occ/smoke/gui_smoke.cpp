@@ -165,6 +165,13 @@
 //                                 back it docks at the top
 //   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
 //                                 bar docked
+//   velko_gui_smoke toolbar_actions a description toolbar with CloseAction
+//                                 and ContextAction runs them on a right
+//                                 click and on its floating close button;
+//                                 one without them runs MENU_CLOSE_ACTION
+//   velko_gui_smoke window_description_bar started with -mdi: a description
+//                                 toolbar with Att 2 sits in window 2's
+//                                 frame and its button runs its command
 #include <dlfcn.h>
 #include <set>
 #include <wx/app.h>
@@ -3682,6 +3689,30 @@ void drop_down_button(CMainFrame &frame) {
     click_at(centre_of(button));
     if (!wait_for([&] { return message_text(frame).find("own command") != std::string::npos; }))
         fail("the button did not run its own command: [" + message_text(frame) + "]");
+    // An entry's mnemonic chooses it from the keys, and its picture shows
+    // beside its label while the menu is open.
+    {
+        long green = -1;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            timer.Stop();
+            const wxSize size = wxGetDisplaySize();
+            const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
+            green = 0;
+            const unsigned char *p = shot.GetData();
+            for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
+                if (p[0] == 0 && p[1] == 160 && p[2] == 0) ++green;
+            save_screen_shot("drop_down_pictures.png");
+            wxUIActionSimulator sim;
+            sim.Char('g');
+        });
+        timer.Start(400);
+        click_at(centre_of(arrow));
+        if (!wait_for([&] { return green >= 0; })) fail("the drop-down menu did not open for its mnemonic");
+        if (green < 100) fail("the entry's picture does not show in the menu: " + std::to_string(green) + " pixels");
+        if (!wait_for([&] { return message_text(frame).find("grid by key") != std::string::npos; }))
+            fail("the entry's mnemonic did not choose it: [" + message_text(frame) + "]");
+    }
     // FREEZE greys the arrow with its button; UNFREEZE gives it back.
     type_line(frame, "FREEZE panel=7, button=1");
     if (!wait_for([&] { return !arrow->IsEnabled() && !button->IsEnabled(); }))
@@ -3707,6 +3738,98 @@ void drop_down_button(CMainFrame &frame) {
     if (xs.size() != 2 || ys.size() != 2)
         fail("the floating toolbar's buttons are not in two columns of two: " + std::to_string(xs.size()) + " x " +
              std::to_string(ys.size()));
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// Toolbars of a description file with their own actions: a right click on
+// the bar runs its own context text and the close button of its floating
+// frame its own close text; a toolbar without them keeps the settings.
+void toolbar_actions(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "TOOLBAR file=ownbars.xml, on");
+    if (!wait_for([&] { return panels.control_view(10, 1).window && panels.control_view(11, 1).window; }))
+        fail("the toolbars were not made: [" + message_text(frame) + "]");
+    pump(400);
+    wxWindow *own = panels.bar_window(10);
+    const wxRect t = own->GetScreenRect();
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(t.GetRight() - 20, t.y + t.height / 2));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return message_text(frame).find("own context 10") != std::string::npos; }))
+        fail("the right click did not run the toolbar's own context text: [" + message_text(frame) + "]");
+    if (message_text(frame).find("setting context") != std::string::npos)
+        fail("the right click ran TOOLBAR_CONTEXT_ACTION as well: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "toolbar_actions.png");
+    // Floated, its frame's close button runs its own close text.
+    wxAuiPaneInfo &pane = frame.bars().GetPane(own);
+    pane.Float().FloatingPosition(frame.GetScreenPosition() + wxPoint(250, 250));
+    frame.bars().Update();
+    if (!wait_for([&] { return pane.frame && pane.frame->IsShownOnScreen(); })) fail("the toolbar did not float");
+    pump(400);
+    const auto close_of = [&](wxAuiPaneInfo &p, const char *expected, const char *what) {
+        p.frame->Raise();
+        pump(300);
+        const wxRect outer = p.frame->GetScreenRect();
+        click_at(wxPoint(outer.GetRight() - 10, outer.y + 10));
+        if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+            fail(std::string(what) + ": [" + message_text(frame) + "]");
+    };
+    save_screen_shot("toolbar_actions_floating.png");
+    close_of(pane, "own close 10", "the close button did not run the toolbar's own close text");
+    type_line(frame, "TELL 'closing', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("closing 10 -1 5") != std::string::npos; }))
+        fail("the close button did not post 10, -1, 5: [" + message_text(frame) + "]");
+    if (message_text(frame).find("setting close") != std::string::npos)
+        fail("the own close text ran MENU_CLOSE_ACTION as well: [" + message_text(frame) + "]");
+    if (!pane.IsFloating() || !own->IsShownOnScreen()) fail("the close button closed the bar itself");
+    // The floating toolbar without own actions runs MENU_CLOSE_ACTION.
+    wxAuiPaneInfo &plain = frame.bars().GetPane(panels.bar_window(11));
+    if (!plain.IsFloating() || !plain.frame) fail("the Att -999 toolbar does not float");
+    close_of(plain, "setting close 11", "the close button of a toolbar without own actions did not run MENU_CLOSE_ACTION");
+    pump(300);
+    save_screen_shot("toolbar_actions_closed.png");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// Started with -mdi: a description toolbar with Att 2 sits in window 2's
+// frame, above its view, and its button runs its command there.
+void window_description_bar(CMainFrame &frame) {
+    MdiArea *area = frame.area();
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    CChildFrame *two = area->child(2);
+    if (!two) fail("window 2 has no frame");
+    pump(300);
+    const wxRect view_alone = two->view()->GetRect();
+    type_line(frame, "TOOLBAR p=6, file=winbar.xml, on");
+    if (!wait_for([&] { return panels.control_view(6, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    wxWindow *bar = panels.bar_window(6);
+    wxWindow *button = panels.control_view(6, 1).window;
+    if (!bar || bar->GetParent() != two) fail("the Att 2 toolbar is not in window 2's frame");
+    if (frame.bars().GetPane(bar).IsOk()) fail("the Att 2 toolbar is a pane of the main window");
+    if (!wait_for([&] { return button->IsShownOnScreen() && two->view()->GetRect().y > view_alone.y; }))
+        fail("the toolbar did not take its row above window 2's view");
+    if (!two->GetScreenRect().Contains(button->GetScreenRect())) fail("the button lies outside window 2's frame");
+    pump(300);
+    save_frame_shot(frame, "window_description_bar.png");
+    click_at(centre_of(button));
+    if (!wait_for([&] { return message_text(frame).find("in window two") != std::string::npos; }))
+        fail("the button did not run its command: [" + message_text(frame) + "]");
     if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
     type_line(frame, "END");
     pump(2000);
@@ -3988,6 +4111,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
     else if (g_scenario == "drop_down_button") drop_down_button(frame);
+    else if (g_scenario == "toolbar_actions") toolbar_actions(frame);
+    else if (g_scenario == "window_description_bar") window_description_bar(frame);
     else if (g_scenario == "menubar_keys") menubar_keys(frame);
     else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
@@ -4011,12 +4136,39 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    if (g_scenario == "window_description_bar")
+        write("winbar.xml", "<Kiro><ToolBar Id=\"6\" Pin=\"-5\" Att=\"2\" Width=\"200\" Height=\"30\"><Panel Title=\"Two\">"
+                            "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'in window two'\">"
+                            "<ImageButton Label=\"Here\"/></Control></Panel></ToolBar></Kiro>");
+    if (g_scenario == "toolbar_actions") {
+        write("ownbars.xml",
+              "<Kiro><ToolBar Id=\"10\" Pin=\"-5\" Width=\"300\" Height=\"30\" CloseAction=\"ownclose.cmd\" "
+              "ContextAction=\"ownctx.cmd\"><Panel Title=\"Own\">"
+              "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own'\"><ImageButton Label=\"Own\"/></Control>"
+              "</Panel></ToolBar>"
+              "<ToolBar Id=\"11\" Pin=\"-5\" Att=\"-999\" Posx=\"400\" Posy=\"150\" Width=\"1\"><Panel Title=\"Plain\">"
+              "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"Plain\"/></Control>"
+              "</Panel></ToolBar></Kiro>");
+        write("ownclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'own close', N\n");
+        write("ownctx.cmd", "TELL 'own context', MN\n");
+        write("menushut.cmd", "ARGUMENTS NUMERICS N\nTELL 'setting close', N\n");
+        write("setctx.cmd", "TELL 'setting context'\n");
+        setenv("MENU_CLOSE_ACTION", "menushut.cmd", 1);
+        setenv("TOOLBAR_CONTEXT_ACTION", "setctx.cmd", 1);
+    }
+    if (g_scenario == "drop_down_button") {
+        wxInitAllImageHandlers();
+        wxImage grid(16, 16);
+        grid.SetRGB(wxRect(0, 0, 16, 16), 0, 160, 0);
+        if (!grid.SaveFile("grid.png", wxBITMAP_TYPE_PNG)) fail("cannot write the entry's picture");
+    }
     if (g_scenario == "drop_down_button")
         write("dropbar.xml",
               "<Kiro><ToolBar Id=\"7\" Pin=\"-5\" Width=\"200\" Height=\"30\"><Panel Title=\"Draw\">"
               "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own command'\"><ImageButton Label=\"Shapes\">"
               "<DropDownMenu Id=\"1\"><Option Id=\"1\" Label=\"Circle\" Command=\"TELL 'circle chosen'\"/>"
               "<Option Id=\"2\" Label=\"Line\" Command=\"LINES;A (0,0,0),(300,300,0);;\"/>"
+              "<Option Id=\"3\" Label=\"Grid\" Mnemonic=\"G\" Image=\"grid.png\" Command=\"TELL 'grid by key'\"/>"
               "</DropDownMenu></ImageButton></Control>"
               "<Control Id=\"2\" Type=\"4\" Command=\"TELL 'plain'\"><ImageButton Label=\"Plain\"/></Control>"
               "</Panel></ToolBar>"
@@ -4278,7 +4430,7 @@ int main(int argc, char **argv) {
     CommandLineOptions options =
         parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
                                    g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar" ||
-                                   g_scenario == "menubar_float"
+                                   g_scenario == "menubar_float" || g_scenario == "window_description_bar"
                                ? 2
                                : 1,
                            args);

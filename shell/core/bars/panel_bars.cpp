@@ -2,6 +2,7 @@
 #include "shell/core/bars/panel_bars.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "kernel/state/settings.h"
 #include "shell/core/controls/control_events.h"
@@ -112,6 +113,38 @@ void split_page_caption(const std::string &caption, std::string *text, std::stri
     *image = caption.substr(hash + 1);
 }
 
+namespace {
+
+std::map<int, ToolbarOwnActions> &own_actions() {
+    static std::map<int, ToolbarOwnActions> table;
+    return table;
+}
+
+// The setting's value, or "" when unset.
+std::string setting_value(const char *name) {
+    char *value = vel_getenv(name);
+    const std::string text = value ? value : "";
+    std::free(value);
+    return text;
+}
+
+}  // namespace
+
+void shell_set_toolbar_actions(int panel, const std::string &close, const std::string &context) {
+    if (close.empty() && context.empty()) {
+        own_actions().erase(panel);
+        return;
+    }
+    own_actions()[panel] = {close.substr(0, kToolbarActionMax), context.substr(0, kToolbarActionMax)};
+}
+
+void shell_clear_toolbar_actions(int panel) { own_actions().erase(panel); }
+
+const ToolbarOwnActions *shell_toolbar_actions(int panel) {
+    auto it = own_actions().find(panel);
+    return it == own_actions().end() ? nullptr : &it->second;
+}
+
 int shell_toolbar_context_click(int panel) {
     if (!shell_valid_panel(panel)) return 0;
     GuiEvent e;
@@ -119,9 +152,9 @@ int shell_toolbar_context_click(int panel) {
     e.wt = kWtControl;
     e.st = " ";
     shell_post_gui_event(e);
-    char *value = vel_getenv("TOOLBAR_CONTEXT_ACTION");
-    const std::string action = value ? value : "";
-    std::free(value);
+    const ToolbarOwnActions *own = shell_toolbar_actions(panel);
+    const std::string action =
+        own && !own->context.empty() ? own->context : setting_value("TOOLBAR_CONTEXT_ACTION");
     if (action.empty()) return 0;
     shell_run_action(shell_action(action, shell_kernel_port().python_state()), shell_execute_text);
     return 1;
@@ -142,10 +175,15 @@ std::string ColourChoice::pick(uint32_t rgb, int index) {
 
 int shell_panel_bar_close(int panel, bool post_event) {
     if (!shell_valid_panel(panel)) return 0;
-    char *value = vel_getenv("MENU_CLOSE_ACTION");
-    if (!value) return 0;
-    std::free(value);
+    const ToolbarOwnActions *own = shell_toolbar_actions(panel);
+    const std::string close = own ? own->close : std::string();
+    if (close.empty()) {
+        char *value = vel_getenv("MENU_CLOSE_ACTION");
+        if (!value) return 0;
+        std::free(value);
+    }
     if (post_event) shell_close_button_event(panel);
-    shell_run_window_macro(WindowMacro::kBarClose, panel);
+    if (close.empty()) shell_run_window_macro(WindowMacro::kBarClose, panel);
+    else shell_run_macro_value(WindowMacro::kBarClose, close, panel);
     return 1;
 }

@@ -117,7 +117,22 @@ private:
 // action was set. A docked fixed dialog bar's close (post_event false)
 // runs the action without the event.
 int shell_panel_bar_close(int panel, bool post_event = true);
+// A toolbar built from a description file may bring its own close and
+// context texts (at most kToolbarActionMax characters each). A text it
+// gives is run in place of the setting (MENU_CLOSE_ACTION for the close
+// button, TOOLBAR_CONTEXT_ACTION for a right click); one it leaves empty
+// keeps the setting. Both empty: the toolbar has no own actions.
+constexpr size_t kToolbarActionMax = 255;
+struct ToolbarOwnActions {
+    std::string close, context;
+};
+void shell_set_toolbar_actions(int panel, const std::string &close, const std::string &context);
+// The panel is gone: its own actions go with it.
+void shell_clear_toolbar_actions(int panel);
+// The own actions of a panel's toolbar, nullptr when it has none.
+const ToolbarOwnActions *shell_toolbar_actions(int panel);
 // A right click on an empty part of a toolbar: posts (0, 0, panel, 0, 5,
-// " ") and runs TOOLBAR_CONTEXT_ACTION as the root window's actions run
+// " ") and runs the toolbar's own context text or else
+// TOOLBAR_CONTEXT_ACTION, as the root window's actions run
 // (a ".cmd" file with "do"). 1 when an action ran.
 int shell_toolbar_context_click(int panel);

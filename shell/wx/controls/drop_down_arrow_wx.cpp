@@ -1,9 +1,13 @@
 #include "shell/wx/controls/drop_down_arrow_wx.h"
 
+#include <dlfcn.h>
+
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/renderer.h>
+
+#include "shell/wx/controls/bar_images.h"
 
 #include <map>
 #include <memory>
@@ -55,17 +59,39 @@ public:
     wxSize DoGetBestSize() const override { return GetSize(); }
 };
 
+// GTK hides the pictures of menu items unless the desktop asks for them;
+// an entry given a picture shows it (looked up at run time: the toolkit
+// port is the only user of GTK here).
+void always_show_image(wxMenuItem *entry) {
+    using Show = void (*)(void *, int);
+    static const Show show = reinterpret_cast<Show>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_set_always_show_image"));
+    if (show && entry->GetMenuItem()) show(entry->GetMenuItem(), 1);
+}
+
+// The labels carry their mnemonic as "&"; an entry's picture shows
+// beside its label when its file can be read.
 void add_entries(wxMenu *menu, const std::vector<ControlMenuItem> &items, std::map<int, std::string> *commands) {
     for (const ControlMenuItem &item : items) {
+        wxMenuItem *entry = nullptr;
         if (!item.submenu.empty()) {
             auto *sub = new wxMenu;
             add_entries(sub, item.submenu, commands);
-            menu->AppendSubMenu(sub, wxString::FromUTF8(item.label));
-            continue;
+            entry = new wxMenuItem(menu, wxID_ANY, wxString::FromUTF8(item.label), wxEmptyString, wxITEM_NORMAL, sub);
+        } else {
+            const int id = kFirstEntryId + int(commands->size());
+            (*commands)[id] = item.command;
+            entry = new wxMenuItem(menu, id, wxString::FromUTF8(item.label));
         }
-        const int id = kFirstEntryId + int(commands->size());
-        (*commands)[id] = item.command;
-        menu->Append(id, wxString::FromUTF8(item.label));
+        bool pictured = false;
+        if (!item.image.empty()) {
+            const wxBitmap image = load_bar_image(item.image, 16, 16, false);
+            if (image.IsOk()) {
+                entry->SetBitmap(image);
+                pictured = true;
+            }
+        }
+        menu->Append(entry);
+        if (pictured) always_show_image(entry);
     }
 }
 

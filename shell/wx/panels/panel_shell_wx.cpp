@@ -1055,6 +1055,7 @@ int WxPanelShell::clear_bar_controls(int panel, WindowHandle window) {
 int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
     Bar *b = bar_of(panel);
     if (!b) return records_.destroy_panel_bar(panel, window);
+    shell_clear_toolbar_actions(panel);
     clear_bar_controls(panel, window);
     if (b->status) {
         // The status bar stays with its prompt pane; the panel keeps its
