@@ -30,20 +30,6 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-bool same(const Point &a, const Point &b) {
-    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) < 1e-12;
-}
-
-// The live edge from a to b (either way round); 0 when none.
-int32_t edge_from_to(SolidDefinition *def, const Point &a, const Point &b) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const Point s = point_of(def, e.vstart), t = point_of(def, e.vend);
-        if ((same(s, a) && same(t, b)) || (same(s, b) && same(t, a))) found = e.id;
-    });
-    return found;
-}
-
 // Vertices with fewer than three edges (a corner left on an edge).
 int spare_vertices(SolidDefinition *def) {
     int bad = 0;

@@ -29,23 +29,10 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-bool same(const Point &a, const Point &b) {
-    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) < 1e-12;
-}
-
-int32_t edge_from_to(SolidDefinition *def, const Point &a, const Point &b) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const Point s = point_of(def, e.vstart), t = point_of(def, e.vend);
-        if ((same(s, a) && same(t, b)) || (same(s, b) && same(t, a))) found = e.id;
-    });
-    return found;
-}
-
 int32_t vertex_at(SolidDefinition *def, const Point &p) {
     int32_t found = 0;
     brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
-        if (same(point_of(def, v.id), p)) found = v.id;
+        if (same_point(point_of(def, v.id), p)) found = v.id;
     });
     return found;
 }

@@ -34,6 +34,21 @@ inline std::array<double, 3> point_of(SolidDefinition *def, int32_t v) {
     return {p[0], p[1], p[2]};
 }
 
+// Two points that agree to rounding.
+inline bool same_point(const std::array<double, 3> &a, const std::array<double, 3> &b) {
+    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) < 1e-12;
+}
+
+// The live edge from a to b (either way round); 0 when none.
+inline int32_t edge_from_to(SolidDefinition *def, const std::array<double, 3> &a, const std::array<double, 3> &b) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const std::array<double, 3> s = point_of(def, e.vstart), t = point_of(def, e.vend);
+        if ((same_point(s, a) && same_point(t, b)) || (same_point(s, b) && same_point(t, a))) found = e.id;
+    });
+    return found;
+}
+
 // Asserts that a definition passes every invariant check, and returns its
 // counts.
 inline BrepCounts expect_valid(const SolidDefinition *def, const char *when) {
