@@ -1280,9 +1280,26 @@ void menus(CMainFrame &frame) {
     // the menu posted WT 4.
     const wxImage before = screen_pixels(frame);
     const wxPoint title(strip.x + (tools.first + tools.second) / 2, strip.y + strip.height / 2);
+    // Mark's picture (run.png: an 8 by 8 green square) shows beside its
+    // label while the menu is open; the status bar's button shows the same
+    // picture all the time, so the open menu adds one square.
+    const auto picture_pixels = [] {
+        const wxSize size = wxGetDisplaySize();
+        const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
+        long green = 0;
+        const unsigned char *p = shot.GetData();
+        for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
+            if (p[0] == 0 && p[1] == 128 && p[2] == 0) ++green;
+        return green;
+    };
+    const long closed_green = picture_pixels();
     click_at(title);
     pump(400);
     save_frame_shot(frame, "menus_open.png");
+    const long open_green = picture_pixels();
+    if (open_green - closed_green < 40)
+        fail("the item Mark's picture does not show in the open menu: " + std::to_string(open_green - closed_green) +
+             " more pixels of it");
     click_at(wxPoint(title.x + 10, strip.GetBottom() + 16));
     if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
         fail("choosing Tools, Line did not draw the line: [" + message_text(frame) + "]");

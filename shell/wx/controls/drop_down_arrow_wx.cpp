@@ -1,13 +1,12 @@
 #include "shell/wx/controls/drop_down_arrow_wx.h"
 
-#include <dlfcn.h>
-
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/renderer.h>
 
 #include "shell/wx/controls/bar_images.h"
+#include "shell/wx/controls/menu_pictures_wx.h"
 
 #include <map>
 #include <memory>
@@ -59,15 +58,6 @@ public:
     wxSize DoGetBestSize() const override { return GetSize(); }
 };
 
-// GTK hides the pictures of menu items unless the desktop asks for them;
-// an entry given a picture shows it (looked up at run time: the toolkit
-// port is the only user of GTK here).
-void always_show_image(wxMenuItem *entry) {
-    using Show = void (*)(void *, int);
-    static const Show show = reinterpret_cast<Show>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_set_always_show_image"));
-    if (show && entry->GetMenuItem()) show(entry->GetMenuItem(), 1);
-}
-
 // The labels carry their mnemonic as "&"; an entry's picture shows
 // beside its label when its file can be read.
 void add_entries(wxMenu *menu, const std::vector<ControlMenuItem> &items, std::map<int, std::string> *commands) {
@@ -91,7 +81,7 @@ void add_entries(wxMenu *menu, const std::vector<ControlMenuItem> &items, std::m
             }
         }
         menu->Append(entry);
-        if (pictured) always_show_image(entry);
+        if (pictured) show_menu_item_picture(entry);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "shell/core/controls/menu_bar_rules.h"
+#include "shell/wx/controls/menu_pictures_wx.h"
 
 namespace {
 
@@ -338,6 +339,9 @@ void CEnhancedMenuBar::show_menu(int at, bool keyboard) {
     wxMenu *menu = titles_[size_t(at)].menu;
     const wxRect r = title_rect(size_t(at));
     popup_at_ = ClientToScreen(wxPoint(r.x, r.GetBottom() + 1));
+    // This bar pops its menus up itself, so it gives their entries their
+    // pictures as the toolkit would.
+    show_menu_pictures(menu, this);
     // The toolkit's menu is shown as a menu bar shows it: the call comes
     // back at once, the menu stays up until a choice, a click elsewhere or
     // Esc closes it (its items send their menu events to this bar).
