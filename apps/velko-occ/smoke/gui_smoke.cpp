@@ -359,6 +359,18 @@ wxImage screen_rect(const wxRect &rect) {
     return image;
 }
 
+// The pixels of one colour on the whole screen (a picture of that colour
+// shown somewhere, counted).
+long screen_pixels_of(unsigned char r, unsigned char g, unsigned char b) {
+    const wxSize size = wxGetDisplaySize();
+    const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
+    long count = 0;
+    const unsigned char *p = shot.GetData();
+    for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
+        if (p[0] == r && p[1] == g && p[2] == b) ++count;
+    return count;
+}
+
 wxImage screen_image(wxWindow *view) {
     return screen_rect(wxRect(view->ClientToScreen(wxPoint(0, 0)), view->GetClientSize()));
 }
@@ -1283,15 +1295,7 @@ void menus(CMainFrame &frame) {
     // Mark's picture (run.png: an 8 by 8 green square) shows beside its
     // label while the menu is open; the status bar's button shows the same
     // picture all the time, so the open menu adds one square.
-    const auto picture_pixels = [] {
-        const wxSize size = wxGetDisplaySize();
-        const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
-        long green = 0;
-        const unsigned char *p = shot.GetData();
-        for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
-            if (p[0] == 0 && p[1] == 128 && p[2] == 0) ++green;
-        return green;
-    };
+    const auto picture_pixels = [] { return screen_pixels_of(0, 128, 0); };
     const long closed_green = picture_pixels();
     click_at(title);
     pump(400);
@@ -3713,12 +3717,7 @@ void drop_down_button(CMainFrame &frame) {
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
             timer.Stop();
-            const wxSize size = wxGetDisplaySize();
-            const wxImage shot = screen_rect(wxRect(0, 0, size.x, size.y));
-            green = 0;
-            const unsigned char *p = shot.GetData();
-            for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
-                if (p[0] == 0 && p[1] == 160 && p[2] == 0) ++green;
+            green = screen_pixels_of(0, 160, 0);
             save_screen_shot("drop_down_pictures.png");
             wxUIActionSimulator sim;
             sim.Char('g');
