@@ -23,6 +23,7 @@
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
+#include "modeller/tests/blend_loop_fixture.h"
 
 namespace {
 
@@ -85,19 +86,7 @@ int edge_plane_faces(SolidDefinition *def, double taper) {
     return count;
 }
 
-class FilletCoplanar : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-    }
-    void TearDown() override {
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class FilletCoplanar : public BlendEngineTest {};
 
 const Outline kPlain = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
 

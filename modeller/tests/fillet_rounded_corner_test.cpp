@@ -21,6 +21,7 @@
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
+#include "modeller/tests/blend_loop_fixture.h"
 
 namespace {
 
@@ -65,19 +66,7 @@ int vertices_in_front(SolidDefinition *def) {
 // The cross-section n facets take off a right-angled edge with radius r.
 double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
 
-class FilletRoundedCorner : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-    }
-    void TearDown() override {
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class FilletRoundedCorner : public BlendEngineTest {};
 
 TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;

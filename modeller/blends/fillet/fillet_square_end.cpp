@@ -12,6 +12,18 @@
 
 namespace {
 
+// Turns a cap's unit normal to face the round along the edge (away from it
+// when the round fills in); false when the cap lies along the edge.
+bool cap_normal_facing_round(double normal[3], const FilletArcs &arcs, bool start) {
+    if (!vec_unit3(normal, normal)) return false;
+    double towards[3];
+    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
+    if (tol_zero(vec_dot3(normal, towards))) return false;
+    if (arcs.sense * vec_dot3(normal, towards) < 0)
+        for (int i = 0; i < 3; ++i) normal[i] = -normal[i];
+    return true;
+}
+
 int refuse(const char *message) {
     vel_printf("%s", message);
     return -1;
@@ -55,21 +67,18 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
     // in-face perpendicular of the other face, facing the round (away from
     // it when the round fills in).
     const double *u = grown_side == 0 ? arcs.u1 : arcs.u2;
-    double along_line[3], normal[3], towards[3];
+    double along_line[3], normal[3];
     vec_sub3(line_far, pv, along_line);
     vec_cross(along_line, u, normal);
-    if (!vec_unit3(normal, normal)) return 0;
-    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
-    if (tol_zero(vec_dot3(normal, towards))) return 0;
-    if (arcs.sense * vec_dot3(normal, towards) < 0)
-        for (double &x : normal) x = -x;
+    if (!cap_normal_facing_round(normal, arcs, start)) return 0;
     vec_copy3(normal, end->normal);
     end->grown_side = grown_side;
 
     // The perpendicular must run into the other face: the face's corner at
     // v, from the edge round to the arc's first chord, is wider than a
     // square.
-    double chord_dir[3], turn[3], sense[3];
+    double towards[3], chord_dir[3], turn[3], sense[3];
+    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
     vec_sub3(chord_far, pv, chord_dir);
     vec_cross(towards, u, sense);
     const double s = vec_dot3(sense, n_grown) > 0 ? 1.0 : -1.0;
@@ -142,15 +151,11 @@ int fillet_square_end_at_mitre_setup(const SolidDefinition *def, const BrepEdge 
 
     // The cap's plane holds both tangent lines, facing the round (away from
     // it when the round fills in).
-    double d1[3], d2[3], normal[3], towards[3];
+    double d1[3], d2[3], normal[3];
     vec_sub3(p1, pv, d1);
     vec_sub3(p2, pv, d2);
     vec_cross(d1, d2, normal);
-    if (!vec_unit3(normal, normal)) return 0;
-    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
-    if (tol_zero(vec_dot3(normal, towards))) return 0;
-    if (arcs.sense * vec_dot3(normal, towards) < 0)
-        for (double &x : normal) x = -x;
+    if (!cap_normal_facing_round(normal, arcs, start)) return 0;
     vec_copy3(normal, end->normal);
     end->grown_side = -1;
 
