@@ -873,15 +873,32 @@ void message_box(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The whole screen as a PNG when VELKO_GUI_SHOTS names a folder (a dialog
+// of the toolkit's own has no client area of ours to read).
+void save_screen_shot(const char *name) {
+    const char *folder = std::getenv("VELKO_GUI_SHOTS");
+    if (!folder || !*folder) return;
+    wxInitAllImageHandlers();
+    const wxSize size = wxGetDisplaySize();
+    screen_rect(wxRect(0, 0, size.x, size.y)).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
 void popup(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
     // The popup is modal: the keys that choose its second item (the heading
     // is greyed and skipped) are pressed from a timer once the line runs.
+    // The first item's picture (pop.png: an 8 by 8 green square) shows
+    // beside its label while the popup is up; nothing else is that green.
     wxTimer keys;
     int presses = 0;
+    long picture_green = -1;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
         if (message_text(frame).find("DO pop") == std::string::npos) return;  // not typed yet
+        if (picture_green < 0) {
+            picture_green = screen_pixels_of(0, 128, 0);
+            save_screen_shot("popup_open.png");
+        }
         wxUIActionSimulator sim;
         sim.Char(presses < 2 ? WXK_DOWN : WXK_RETURN);
         if (++presses == 3) keys.Stop();
@@ -891,6 +908,8 @@ void popup(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("chosen from the popup") != std::string::npos; }))
         fail("the popup's item did not run: [" + message_text(frame) + "]");
     if (message_text(frame).find("the first item") != std::string::npos) fail("the wrong item ran");
+    if (picture_green < 40)
+        fail("the first item's picture does not show in the popup: " + std::to_string(picture_green) + " pixels of it");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -1775,15 +1794,6 @@ T *shown_dialog() {
     return nullptr;
 }
 
-// The whole screen as a PNG when VELKO_GUI_SHOTS names a folder (a dialog
-// of the toolkit's own has no client area of ours to read).
-void save_screen_shot(const char *name) {
-    const char *folder = std::getenv("VELKO_GUI_SHOTS");
-    if (!folder || !*folder) return;
-    wxInitAllImageHandlers();
-    const wxSize size = wxGetDisplaySize();
-    screen_rect(wxRect(0, 0, size.x, size.y)).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
-}
 
 // Clicks at the point and returns at once: a click that ends a modal
 // dialog must be handled by the dialog's own loop, not by one of ours.
@@ -4426,9 +4436,15 @@ void make_home() {
             if (!box.SaveFile(b.file, wxBITMAP_TYPE_BMP)) fail("cannot write the box images");
         }
     }
-    if (g_scenario == "popup" || g_scenario == "popup_cancel" || g_scenario == "popup_reopen")
-        write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
+    if (g_scenario == "popup" || g_scenario == "popup_cancel" || g_scenario == "popup_reopen") {
+        write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First@pop.png' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
+        wxImage pop(16, 16);
+        pop.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
+        pop.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
+        wxInitAllImageHandlers();
+        if (!pop.SaveFile("pop.png", wxBITMAP_TYPE_PNG)) fail("cannot write the popup item's image");
+    }
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);

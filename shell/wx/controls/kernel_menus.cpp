@@ -32,6 +32,7 @@
 #include "shell/wx/frame/mdi_area.h"
 #include "shell/wx/controls/menu_bar_keys.h"
 #include "shell/wx/dialogs/message_box_dialog.h"
+#include "shell/wx/controls/menu_pictures_wx.h"
 #include "shell/wx/controls/popup_reopen.h"
 #include "shell/wx/frame/window_menu.h"
 
@@ -378,6 +379,8 @@ void KernelMenus::show_popup(const MenuBuild &b, wxWindow *over, const wxPoint &
     // A right press in the main window while the popup is up closes it
     // (the toolkit's popup takes the press); the popup opens again there.
     PopupReopenWatch watch(menu);
+    // The toolkit hides menu pictures unless told to show each one.
+    show_menu_pictures(&menu, over);
     ++popups_opened_;
     last_popup_place_ = over->ClientToScreen(at);
     const int picked = over->GetPopupMenuSelectionFromUser(menu, at);
