@@ -5,7 +5,7 @@
 
 #include "kernel/messages/output.h"
 #include "scripting/method_conventions.h"
-#include "scripting/module_velko.h"
+#include "scripting/modules/module_velko.h"
 
 namespace {
 

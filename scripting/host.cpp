@@ -14,8 +14,8 @@
 #include "platform/event_loop.h"
 #include "scripting/capture_cycle.h"
 #include "scripting/method_conventions.h"
-#include "scripting/module_registry.h"
-#include "scripting/module_velko.h"
+#include "scripting/modules/module_registry.h"
+#include "scripting/modules/module_velko.h"
 #include "scripting/script_files.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "exchange/dwg/dwg_attach.h"
 
 #include "cmdlang/input/end_sequence.h"
-#include "exchange/dwg/dwg_export.h"
-#include "exchange/dwg/dwg_import.h"
+#include "exchange/dwg/export/dwg_export.h"
+#include "exchange/dwg/import/dwg_import.h"
 #include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/mapping_tables.h"
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "exchange/dwg/dwg_import.h"
+#include "exchange/dwg/import/dwg_import.h"
 #include "exchange/dwg/dwg_settings.h"
-#include "exchange/dwg/import_context.h"
+#include "exchange/dwg/import/import_context.h"
 #include "exchange/dwg/ocs.h"
 #include "kernel/files/file_units.h"
 #include "kernel/messages/messages.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exchange/dwg/dwg_export.h"
+#include "exchange/dwg/export/dwg_export.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/kit/kit_reader.h"
 #include "kernel/files/file_names.h"

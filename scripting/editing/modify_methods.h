@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 void modify_transform_methods(std::vector<ScriptMethodImpl> *rows);
 void modify_attribute_methods(std::vector<ScriptMethodImpl> *rows);

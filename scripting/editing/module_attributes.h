@@ -2,7 +2,7 @@
 // Render: the current values new items take and the tables behind them.
 #pragma once
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 const ScriptMethodImpl *fragment_methods(int *count);
 const ScriptMethodImpl *color_methods(int *count);

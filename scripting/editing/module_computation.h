@@ -2,6 +2,6 @@
 // tests, through the measurement statements' workers.
 #pragma once
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 const ScriptMethodImpl *computation_methods(int *count);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 const ScriptMethodImpl *autocad_methods(int *count);
 // Ufo: load, boolean (ufo_methods.cpp) and info.

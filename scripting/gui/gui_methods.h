@@ -11,7 +11,7 @@
 #include <string>
 
 #include "scripting/method_conventions.h"
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 const ScriptMethodImpl *panel_methods(int *count);
 const ScriptMethodImpl *dialogbox_methods(int *count);

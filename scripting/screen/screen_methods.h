@@ -8,7 +8,7 @@
 // statement's.
 #pragma once
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 const ScriptMethodImpl *system_methods(int *count);
 const ScriptMethodImpl *display_methods(int *count);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 void nurbs_curve_methods(std::vector<ScriptMethodImpl> *rows);
 // split, intersection and derivatives (nurbs_queries.cpp).

@@ -9,7 +9,7 @@
 #include "model/store/item_record.h"
 #include "model/store/model_stack.h"
 #include "scripting/method_conventions.h"
-#include "scripting/module_velko.h"
+#include "scripting/modules/module_velko.h"
 #include "scripting/tests/scripting_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "platform/event_loop.h"
-#include "scripting/module_registry.h"
-#include "scripting/module_table.h"
+#include "scripting/modules/module_registry.h"
+#include "scripting/modules/module_table.h"
 #include "scripting/tests/scripting_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "commands/settings/set_options.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/messages/output.h"
-#include "scripting/entity_support.h"
+#include "scripting/entity/entity_support.h"
 #include "scripting/item_dictionaries.h"
 #include "scripting/method_conventions.h"
 #include "scripting/statement_lines.h"

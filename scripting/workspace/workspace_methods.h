@@ -2,7 +2,7 @@
 // their module files join them to their own tables.
 #pragma once
 
-#include "scripting/module_registry.h"
+#include "scripting/modules/module_registry.h"
 
 // Select: picks, areas, the background, packing, joins and splits, the
 // selection tolerance and transparency.

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/dwg/dwg_entity_writers.h"
-#include "exchange/dwg/dwg_export_items.h"
-#include "exchange/dwg/dwg_export_state.h"
+#include "exchange/dwg/export/dwg_entity_writers.h"
+#include "exchange/dwg/export/dwg_export_items.h"
+#include "exchange/dwg/export/dwg_export_state.h"
 #include "exchange/dwg/hatches/dwg_hatch_blocks.h"
 #include "exchange/dwg/hatches/dwg_hatch_mapping.h"
 #include "exchange/dwg/hatches/hatch_pattern_file.h"

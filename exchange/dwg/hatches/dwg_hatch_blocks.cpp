@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exchange/dwg/dwg_database_fill.h"
-#include "exchange/dwg/dwg_entity_writers.h"
-#include "exchange/dwg/dwg_export_state.h"
+#include "exchange/dwg/export/dwg_database_fill.h"
+#include "exchange/dwg/export/dwg_entity_writers.h"
+#include "exchange/dwg/export/dwg_export_state.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "graphics/styles/hatches.h"
 #include "kernel/messages/output.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "exchange/dwg/dwg_database_fill.h"
-#include "exchange/dwg/dwg_export_items.h"
-#include "exchange/dwg/dwg_export_state.h"
+#include "exchange/dwg/export/dwg_database_fill.h"
+#include "exchange/dwg/export/dwg_export_items.h"
+#include "exchange/dwg/export/dwg_export_state.h"
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_state.h"

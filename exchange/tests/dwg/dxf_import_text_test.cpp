@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/dwg/import_context.h"
-#include "exchange/dwg/import_conversions.h"
+#include "exchange/dwg/import/import_context.h"
+#include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "exchange/dwg/export_log.h"
+#include "exchange/dwg/export/export_log.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 
 using ExportLog = DwgLayerTest;
