@@ -138,8 +138,7 @@ int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int3
 // Sets up the end at vertex v as its end condition asks: start is true at
 // the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
-              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, int word,
-              FilletEnd *end) {
+              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, int word, FilletEnd *end) {
     const FilletEndTreatment treat = fillet_end_treatment(word);
     end->vertex = v;
     end->word = word;
@@ -339,14 +338,15 @@ void mitre_stop(const SolidDefinition *def, FilletEnd &end, const FilletEnd &oth
     }
 }
 
-// The end profile of one end: a chain of edges across the end face from
+// The treatment of one end, as its end condition and set-up chose it: the
+// end profile, a chain of edges across the end face (or faces) from
 // the first tangent line's vertex t1 through the interior profile points
 // to the second's, t2; the corner between it and the end vertex joins the
 // strip face and the end vertex goes (a sphere end may leave the strip's
 // part under another face id: *strip follows it). The profile's vertices
 // into *ids.
-int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
-                std::vector<int32_t> *ids) {
+int treat_end(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
+              std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.meets) {
         *ids = end.meet_ids;
@@ -448,10 +448,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!conditioned) return 0;
 
     FilletEnd ends[2];
-    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], conditions[0].word,
-                   &ends[0]) ||
-        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], conditions[1].word,
-                   &ends[1]))
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], conditions[0].word, &ends[0]) ||
+        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], conditions[1].word, &ends[1]))
         return 0;
     for (int k = 0; k < 2; ++k)
         if (ends[k].mitre) mitre_stop(def, ends[k], ends[1 - k], n, ends[k].earlier.line_index == 0 ? f2 : f1);
@@ -524,9 +522,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
 
     std::vector<int32_t> start_ids, end_ids;
-    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
+    if (!treat_end(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
         return fail("\nError - failed to create profile at start\n");
-    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
+    if (!treat_end(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
         return fail("\nError - failed to create profile at end\n");
 
     return fillet_make_surface(def, strip1, arcs, start_ids, end_ids) && fillet_coplanar_recut(def, *coplanar);
