@@ -590,7 +590,7 @@ TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
     const Refusal cases[] = {
         {"a split leaning over the round", one, 0.5, 0.3, 1, 0.2,
          "Error - this end of the edge needs a corner treatment that is not available"},
-        {"deeper than the bottom", one, 1.0, 0.3, 1, 2.5, "Error - interference detected"},
+        {"deeper than the bottom", one, 1.0, 0.3, 1, 2.5, "Error - the fillet radius is too large"},
         {"higher than the split", deep, 1.0, 0.3, 1, 3.5, "Error - the fillet radius is too large"},
     };
     for (const Refusal &c : cases) {
@@ -811,13 +811,13 @@ protected:
         });
     }
     // A refused round leaves the solid as it was.
-    void expect_refused(double r) {
+    void expect_refused(double r, const char *why = "Error - interference detected") {
         const BrepCounts before = expect_valid(def, "split");
         const double v = volume(def);
         int32_t shell = 0;
         capture.clear();
         EXPECT_EQ(fillet_edge(edge, 0, 4, r, r, &shell), 0) << r;
-        EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+        EXPECT_NE(capture.text().find(why), std::string::npos) << capture.text();
         const BrepCounts refused = expect_valid(def, "refused");
         EXPECT_EQ(refused.faces, before.faces) << r;
         EXPECT_EQ(refused.edges, before.edges) << r;
@@ -831,7 +831,9 @@ TEST_F(FilletSplitNextToAHole, TheHoleHoldsUpTheRoundPastTheSliver) {
     build(square(0.25, 0.75));
     ASSERT_NE(edge, 0);
     ASSERT_EQ(expect_valid(def, "split").faces, 11);
-    expect_refused(0.3);
+    // The tangent line crosses the hole: its run in the face stops short
+    // of the end, which then has no end to take.
+    expect_refused(0.3, "Error - cannot set up end conditions for this edge");
     int32_t shell = 0;
     capture.clear();
     EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();

@@ -252,7 +252,7 @@ TEST_F(FilletEdge, RefusalsLeaveTheSolidUnchanged) {
         {"radius past the faces", 1, 0, 5.0, 5.0, "Error - the fillet radius is too large"},
         {"tangent line on the far edge", 0, 0, 1.0, 1.0, "Error - cannot fillet the edge with this radius"},
         {"zero radius", 1, 0, 0.0, 0.0, "Error - invalid fillet radius"},
-        {"negative radius", 1, 0, -0.2, -0.2, "Error - cannot fillet the edge with this radius"},
+        {"negative radius", 1, 0, -0.2, -0.2, "Error - the fillet radius is too large"},
     };
     for (const Case &c : cases) {
         const int32_t id = box();
@@ -352,7 +352,9 @@ TEST_F(FilletNextToAHole, ATangentLineAcrossTheHoleIsRefused) {
     int32_t shell = 0;
     capture.clear();
     EXPECT_EQ(fillet_edge(edge, 0, 4, 0.3, 0.3, &shell), 0);
-    EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+    // Its run in the face stops at the hole, short of the ends.
+    EXPECT_NE(capture.text().find("Error - cannot set up end conditions for this edge"), std::string::npos)
+        << capture.text();
     EXPECT_EQ(expect_valid(holed_def, "refused").faces, 10);
     capture.clear();
     EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();

@@ -369,16 +369,20 @@ TEST_F(FilletInsideCorner, EveryEdgeOfAnLBlockInSeveralOrders) {
 // vertex is refused with the solid unchanged; one beside them (deep,
 // wide or long) leaves the round as on the plain block.
 TEST_F(FilletInsideCorner, PocketsBesideTheRunOnPastTheCorner) {
+    // A pocket the tangent line runs into leaves the end without an end
+    // the line reaches.
+    const char *const kInterference = "interference detected", *const kNoEnd = "cannot set up end conditions";
     struct Case {
         Point lo, hi;
         bool rounds;
+        const char *why;
     } cases[] = {
-        {{1.02, 0.85, 2.9}, {1.1, 0.95, 3.5}, false},   // inside the strip
-        {{0.95, 0.85, 2.98}, {1.05, 0.95, 3.5}, false}, // across the wall's plane
-        {{0.9, 0.85, 2.98}, {1.0, 0.95, 3.5}, false},   // its side on the run past the vertex
-        {{0.9, 0.85, 2.5}, {0.99, 0.95, 3.5}, true},    // deep, just short of it
-        {{0.9, 0.7, 2.9}, {0.99, 0.95, 3.5}, true},     // across the tangent line's run beyond the wall
-        {{0.5, 0.82, 2.9}, {0.99, 0.9, 3.5}, true},     // long, along it
+        {{1.02, 0.85, 2.9}, {1.1, 0.95, 3.5}, false, kInterference},  // inside the strip
+        {{0.95, 0.85, 2.98}, {1.05, 0.95, 3.5}, false, kNoEnd},       // across the wall's plane
+        {{0.9, 0.85, 2.98}, {1.0, 0.95, 3.5}, false, kNoEnd},         // its side on the run past the vertex
+        {{0.9, 0.85, 2.5}, {0.99, 0.95, 3.5}, true, nullptr},  // deep, just short of it
+        {{0.9, 0.7, 2.9}, {0.99, 0.95, 3.5}, true, nullptr},   // across the tangent line's run beyond the wall
+        {{0.5, 0.82, 2.9}, {0.99, 0.9, 3.5}, true, nullptr},   // long, along it
     };
     const double r = 0.2;
     for (const Case &c : cases) {
@@ -399,7 +403,7 @@ TEST_F(FilletInsideCorner, PocketsBesideTheRunOnPastTheCorner) {
             EXPECT_NEAR(volume(def), before - corner_area(r, 4), 1e-12) << what;
         } else {
             EXPECT_EQ(got, 0) << what;
-            EXPECT_NE(capture.text().find("interference detected"), std::string::npos) << what << capture.text();
+            EXPECT_NE(capture.text().find(c.why), std::string::npos) << what << capture.text();
             EXPECT_EQ(now.faces, was.faces) << what;
             EXPECT_DOUBLE_EQ(volume(def), before) << what;
         }

@@ -15,15 +15,19 @@
 #include "modeller/blends/fillet/coplanar/fillet_straight_end.h"
 #include "modeller/blends/loop/blend_faces.h"
 #include "modeller/blends/fillet/fillet_across_rounds.h"
+#include "modeller/blends/fillet/fillet_end_conditions.h"
 #include "modeller/blends/fillet/fillet_extend_face.h"
 #include "modeller/blends/fillet/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
 #include "modeller/blends/fillet/fillet_mitre_end.h"
+#include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet/fillet_square_end.h"
+#include "modeller/blends/fillet/fillet_surface.h"
 #include "modeller/blends/fillet/fillet_tangent_lines.h"
+#include "modeller/blends/interval_ops.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
@@ -59,6 +63,7 @@ const char *const kEndNotAvailable =
 // where the generator lines of the round meet the end face's plane.
 struct FilletEnd {
     int32_t vertex = 0;
+    int word = 0;  // the end condition
     BrepEdge *wing1 = nullptr, *wing2 = nullptr;
     int32_t face = 0;
     double normal[3];
@@ -130,10 +135,13 @@ int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int3
     return 1;
 }
 
-// Sets up the end at vertex v: start is true at the edge's start vertex.
+// Sets up the end at vertex v as its end condition asks: start is true at
+// the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
-              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, FilletEnd *end) {
+              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, int word, FilletEnd *end) {
+    const FilletEndTreatment treat = fillet_end_treatment(word);
     end->vertex = v;
+    end->word = word;
     end->coplanar = &coplanar;
     std::vector<BrepEdge *> at = fillet_edges_at(def, v);
     for (BrepEdge *w : at) {
@@ -159,7 +167,9 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
             end->squared = true;
             return 1;
         }
-        end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
+        // Only a plain corner, its bends those of the edge, can be smoothed.
+        end->sphere = treat.kind == kFilletEndProfile &&
+                      fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
         if (end->sphere) return 1;
         return across_rounds(def, e, v, f1, f2, arcs, start, end);
@@ -223,8 +233,10 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     if (on1 < 0 && on2 < 0) return fail(kRadius);
     if (on1 < 0 || on2 < 0) {
         // One of the edge's faces runs on past v: the round goes on to the
-        // end face's plane inside the solid.
-        end->extended = on1 < 0 ? 0 : arcs.n;
+        // end face's plane inside the solid, along the tangent line the end
+        // condition names.
+        if (treat.kind != kFilletEndExtend || treat.side != (on1 < 0 ? 0 : 1)) return fail(kEndNotAvailable);
+        end->extended = treat.side == 0 ? 0 : arcs.n;
         if (!coplanar.tips.empty()) return fail(kEndNotAvailable);
         if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
                                       end->profile, arcs.n, end->extended))
@@ -326,40 +338,15 @@ void mitre_stop(const SolidDefinition *def, FilletEnd &end, const FilletEnd &oth
     }
 }
 
-// Builds the tangent line of face f from vertex a to vertex b (through the
-// tips of split faces' edges between): the strip between it and the edge
-// (the part of f on the edge's negative loop when negative, else on its
-// positive loop) is the face returned in *strip.
-int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative,
-                 const std::vector<int32_t> &tips, int32_t *strip) {
-    const BrepFace *face = brep_find_face(def, f);
-    const double *n = face ? brep_point(def, face->normal) : nullptr;
-    if (!n) return fail(kMsgFailedToFindAddress);
-    const double normal[3] = {n[0], n[1], n[2]};
-    const int32_t tag = face->tag;
-    if (!tips.empty()) {
-        if (!fillet_coplanar_cut_line(def, a, tips, b, normal, tag)) return 0;
-    } else {
-        BrepEdge *line = nullptr;
-        BrepFace *made = nullptr;
-        if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
-        line->flags |= 1;
-        made->tag = tag;
-    }
-    const BrepEdge *e = brep_find_edge(def, edge);
-    if (!e) return fail(kMsgFailedToFindAddress);
-    *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
-    return 1;
-}
-
-// The end profile of one end: a chain of edges across the end face from
+// The treatment of one end, as its end condition and set-up chose it: the
+// end profile, a chain of edges across the end face (or faces) from
 // the first tangent line's vertex t1 through the interior profile points
 // to the second's, t2; the corner between it and the end vertex joins the
 // strip face and the end vertex goes (a sphere end may leave the strip's
 // part under another face id: *strip follows it). The profile's vertices
 // into *ids.
-int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
-                std::vector<int32_t> *ids) {
+int treat_end(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
+              std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.meets) {
         *ids = end.meet_ids;
@@ -380,59 +367,11 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
     if (end.coplanar && !end.coplanar->tips.empty())
         return fillet_coplanar_end_profile(def, end.vertex, end.face, end.normal, n, end.profile, *end.coplanar, t1,
                                            t2, ids);
-    ids->assign(size_t(n + 1), 0);
-    (*ids)[0] = t1;
-    (*ids)[size_t(n)] = t2;
-    int32_t at = t1;
-    for (int k = 1; k < n; ++k) {
-        BrepVertex *nv = nullptr;
-        BrepEdge *ne = nullptr;
-        if (!fillet_grow(def, at, end.face, end.at(k), &nv, &ne)) return fail("\nError - failed to make edge vertex\n");
-        at = (*ids)[size_t(k)] = nv->id;
-    }
-    BrepEdge *closing = nullptr;
-    BrepFace *made = nullptr;
-    const BrepFace *face = brep_find_face(def, end.face);
-    if (!face) return fail(kMsgFailedToFindAddress);
-    const int32_t tag = face->tag;
-    if (!fillet_cut_face(def, end.face, at, t2, end.normal, 0, &closing, &made)) return 0;
-    made->tag = tag;
-    const int32_t corner = fillet_face_has_vertex(def, made->id, end.vertex) ? made->id : end.face;
-    // The corner's two old edges: the first goes with the corner face, the
-    // second (now inside the strip face on both sides) with the vertex.
-    BrepEdge *first = fillet_edge_between(def, end.vertex, t1);
-    BrepEdge *second = fillet_edge_between(def, end.vertex, t2);
-    BrepFace *corner_face = brep_find_face(def, corner);
-    BrepVertex *v = brep_find_vertex(def, end.vertex);
-    if (!first || !second || !corner_face || !v) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, first, corner_face)) return fail("\nError - failed to kill edge face\n");
-    if (!brep_kev(def, second, v)) return fail("\nError - failed to kill edge vertex\n");
-    return 1;
-}
-
-// Cuts the strip face into the n facets of the round, joining profile
-// vertex k of the start to vertex k of the end; every facet gets tag and
-// its own plane, every cut edge tag 1.
-int make_surface(SolidDefinition *def, int32_t strip, const FilletArcs &arcs, const std::vector<int32_t> &ps,
-                 const std::vector<int32_t> &pe, int32_t tag) {
-    int32_t rest = strip;
-    for (int k = 1; k <= arcs.n; ++k) {
-        double normal[3];
-        if (!fillet_facet_normal(arcs, k, normal)) return fail("\nError - failed to calculate normal of facet\n");
-        int32_t facet = rest;
-        if (k < arcs.n) {
-            BrepEdge *cut = nullptr;
-            BrepFace *made = nullptr;
-            if (!fillet_cut_face(def, rest, ps[size_t(k)], pe[size_t(k)], normal, 1, &cut, &made)) return 0;
-            const bool made_is_facet = fillet_face_has_vertex(def, made->id, ps[size_t(k - 1)]);
-            facet = made_is_facet ? made->id : rest;
-            rest = made_is_facet ? rest : made->id;
-        }
-        BrepFace *f = brep_find_face(def, facet);
-        if (!f || !fillet_set_plane(def, f, normal)) return fail(kMsgFailedToFindAddress);
-        f->tag = tag;
-    }
-    return 1;
+    // A plain corner is closed by a profile walked through the end face;
+    // any other end runs the round on to the end face's plane.
+    if (end.word == kFilletEndPlain)
+        return fillet_make_profile(def, end.vertex, end.face, end.normal, t1, t2, end.profile, n, ids);
+    return fillet_grow_profile(def, end.vertex, end.face, end.normal, t1, t2, end.profile, n, ids);
 }
 
 }  // namespace
@@ -494,9 +433,23 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         if (!n1 || !n2) return fail(kMsgFailedToFindAddress);
     }
 
+    // The tangent lines' intervals in their faces, and the kind of each end.
+    FilletSide sides[2];
+    FilletEndCondition conditions[2];
+    if (!fillet_offset_lines(def, e, n1, n2, arcs, sides)) return 0;
+    const int concave = arcs.sense < 0;
+    double back[3];
+    vec_scale3(-1.0, arcs.d, back);
+    const bool conditioned = fillet_end_conditions(def, e, vs, ps, arcs.d, concave, sides, &conditions[0]) &&
+                             fillet_end_conditions(def, e, ve, pe, back, concave, sides, &conditions[1]);
+    // A null list given back would free the whole pool.
+    for (FilletSide &s : sides)
+        if (s.intervals) interval_list_free(s.intervals);
+    if (!conditioned) return 0;
+
     FilletEnd ends[2];
-    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
-        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], conditions[0].word, &ends[0]) ||
+        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], conditions[1].word, &ends[1]))
         return 0;
     for (int k = 0; k < 2; ++k)
         if (ends[k].mitre) mitre_stop(def, ends[k], ends[1 - k], n, ends[k].earlier.line_index == 0 ? f2 : f1);
@@ -558,8 +511,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     }
     int32_t strip1 = 0, strip2 = 0;
     auto from = [&](int k, int side) { return ends[k].stop[side] ? ends[k].stop[side] : t[k][side]; };
-    if (!tangent_line(def, f1, from(0, 0), from(1, 0), edge_id, true, coplanar->side[0].tips, &strip1) ||
-        !tangent_line(def, f2, from(0, 1), from(1, 1), edge_id, false, coplanar->side[1].tips, &strip2))
+    if (!fillet_make_tangent_line(def, f1, from(0, 0), from(1, 0), edge_id, true, coplanar->side[0].tips, &strip1) ||
+        !fillet_make_tangent_line(def, f2, from(0, 1), from(1, 1), edge_id, false, coplanar->side[1].tips, &strip2))
         return 0;
     fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
     fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
@@ -569,14 +522,12 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
 
     std::vector<int32_t> start_ids, end_ids;
-    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
+    if (!treat_end(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
         return fail("\nError - failed to create profile at start\n");
-    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
+    if (!treat_end(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
         return fail("\nError - failed to create profile at end\n");
 
-    const int32_t tag = -(def->highest_face_tag + 1);
-    def->highest_face_tag += 1;
-    return make_surface(def, strip1, arcs, start_ids, end_ids, tag) && fillet_coplanar_recut(def, *coplanar);
+    return fillet_make_surface(def, strip1, arcs, start_ids, end_ids) && fillet_coplanar_recut(def, *coplanar);
 }
 
 }  // namespace

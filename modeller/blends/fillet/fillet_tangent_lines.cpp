@@ -5,6 +5,8 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/interval_ops.h"
+#include "modeller/blends/fillet/coplanar/fillet_coplanar.h"
+#include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
@@ -14,6 +16,11 @@
 namespace {
 
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
 
 // Whether the loop of k's boundary edge on the tangent line's side lies in
 // face f; -1 after a failed lookup.
@@ -160,6 +167,54 @@ int fillet_check_tangent_run(SolidDefinition *def, int32_t face_id, int32_t loop
     if (!clear) {
         vel_printf("\nError - interference detected\n");
         return 0;
+    }
+    return 1;
+}
+
+int fillet_make_tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative,
+                             const std::vector<int32_t> &tips, int32_t *strip) {
+    const BrepFace *face = brep_find_face(def, f);
+    const double *n = face ? brep_point(def, face->normal) : nullptr;
+    if (!n) return fail(kMsgFailedToFindAddress);
+    const double normal[3] = {n[0], n[1], n[2]};
+    const int32_t tag = face->tag;
+    if (!tips.empty()) {
+        if (!fillet_coplanar_cut_line(def, a, tips, b, normal, tag)) return 0;
+    } else {
+        BrepEdge *line = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
+        line->flags |= 1;
+        made->tag = tag;
+    }
+    const BrepEdge *e = brep_find_edge(def, edge);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
+    return 1;
+}
+
+int fillet_offset_lines(SolidDefinition *def, const BrepEdge *e, const double n1[3], const double n2[3],
+                        const FilletArcs &arcs, FilletSide sides[2]) {
+    const int n = arcs.n;
+    for (int s = 0; s < 2; ++s) {
+        FilletSide &x = sides[s];
+        x.loop = s == 0 ? e->nloop : e->ploop;
+        x.face = fillet_face_of_loop(def, x.loop);
+        vec_copy3(s == 0 ? n1 : n2, x.n);
+        vec_copy3(s == 0 ? arcs.u1 : arcs.u2, x.u);
+        const double *a = arcs.start_point(s * n), *b = arcs.end_point(s * n);
+        for (int i = 0; i < 3; ++i) x.m[i] = 0.5 * (a[i] + b[i]);
+        vec_sub3(b, a, x.d);
+        if (!vec_unit3(x.d, x.d)) return fail(kRadius);
+        if (s == 0)
+            vec_cross(x.d, x.n, x.q);
+        else
+            vec_cross(x.n, x.d, x.q);
+        vec_unit3(x.q, x.q);
+        if (!fillet_offset_line(def, x.face, x.loop, s == 0 ? 1 : 0, x.n, x.m, x.d, x.q, &x.hit, &x.intervals)) {
+            if (s == 1 && sides[0].intervals) interval_list_free(sides[0].intervals);
+            return 0;
+        }
     }
     return 1;
 }

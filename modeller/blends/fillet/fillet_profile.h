@@ -1,0 +1,56 @@
+// The end profile of a fillet across the end face beyond a plain corner:
+// one piece per facet of the round, each laid along the line from where
+// the last piece stopped to where the facet's generator line meets the end
+// face, walked through the face's intervals along that line; then the old
+// corner between the profile and the end vertex goes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "modeller/blends/loop/blend_state.h"
+
+// What one profile step carries from piece to piece.
+struct FilletProfileStep {
+    IntervalNode *intervals = nullptr;  // of the current line in the current face
+    int k = 0;                          // profile index the piece's edges get
+    int last = 0;                       // the last step: it must end at side 2's tangent-line vertex
+    int32_t v2 = 0;                     // side 2's tangent-line vertex
+    int32_t face = 0;                   // the face the line runs in
+    double length = 0;                  // of the current line
+    double target[3] = {0, 0, 0};       // where the step is to end
+    double normal[3] = {0, 0, 0};       // plane of a face a piece cuts off
+    int32_t edge = 0, vertex = 0;       // current profile edge and vertex
+    int32_t first_edge = 0, first_vertex = 0;
+    int32_t made_face = 0;              // the face the last piece cut off, 0 none
+    int crossed = 0;                    // the piece left the face
+    int done = 0;                       // the piece reached the target
+};
+
+// One piece of a profile step along the first interval of the current
+// line: to the target when it lies inside the face (a new edge into the
+// face), else to the face's boundary (an edge across the face to a vertex
+// there, splitting the boundary edge when needed). 1 with the state moved
+// on; 0 after a message, or silently when the line does not start at the
+// current vertex.
+int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st);
+
+// The profile across end face f (normal n0) at end vertex v, from side 1's
+// tangent-line vertex t1 through points (n + 1 of them, 3 doubles each,
+// the first and last at t1 and t2) to side 2's tangent-line vertex t2.
+// The profile's vertices into *ids; the corner
+// between it and v joins the strip face. 0 after a message.
+int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
+                        const std::vector<double> &points, int n, std::vector<int32_t> *ids);
+
+// The profile of an end whose round runs on past the end face's old
+// outline (an inside round filling a corner the end face does not reach):
+// laid from t1 point by point to t2 in face f, which grows by the corner;
+// the rest as fillet_make_profile. 0 after a message.
+int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
+                        const std::vector<double> &points, int n, std::vector<int32_t> *ids);
+
+// Removes the old corner at end vertex v between the new profile and the
+// tangent lines' vertices t1 and t2: the corner face cut off by the
+// profile joins the strip face across the old edge from v to t1, and the
+// edge from v to t2 goes with v. 0 after a message.
+int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face);

@@ -1,0 +1,178 @@
+// One piece of a fillet's end profile, laid along a line in the top face
+// of a block: to a target inside the face, across the face to a point of
+// its boundary (splitting the edge there) or to one of its vertices, and
+// the refusals of a piece that cannot end the profile or passes through a
+// vertex of the face.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "modeller/blends/fillet/fillet_profile.h"
+#include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/boolean/bool_intercepts.h"
+#include "modeller/boolean/bool_intervals.h"
+#include "modeller/boolean/bool_pools.h"
+#include "modeller/tests/solid_fixture.h"
+
+namespace {
+
+using Point = std::array<double, 3>;
+
+// An L 1 high over the outline (0,0) (2,0) (2,1) (1,1) (1,2) (0,2): its
+// top face has an inside corner at (1, 1).
+int32_t make_ell() {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+    const double top[6][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
+    return id;
+}
+
+class FilletProfileStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_tol_ = modeller_tol;
+        modeller_tol = 2e-7;
+        fresh();
+    }
+    // A new L in place of the one the last piece changed.
+    void fresh() {
+        ufo_reset_instances();
+        top = 0;
+        def = definition(make_ell());
+        ASSERT_NE(def, nullptr);
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+        });
+        ASSERT_NE(top, 0);
+    }
+    void TearDown() override {
+        modeller_tol = saved_tol_;
+        ufo_reset_instances();
+    }
+    int32_t vertex_at(const Point &p) {
+        int32_t found = 0;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            if (same_point(point_of(def, v.id), p)) found = v.id;
+        });
+        return found;
+    }
+    // One piece from the vertex at `from` towards target, as the profile
+    // walk lays it: the intervals of that line in the top face, then the
+    // step. Its result, with the state in st.
+    int piece(const Point &from, const Point &target, int last, int32_t v2, int32_t current = 0) {
+        st = FilletProfileStep();
+        st.k = 3;
+        st.last = last;
+        st.v2 = v2;
+        st.face = top;
+        st.vertex = current ? current : vertex_at(from);
+        EXPECT_NE(st.vertex, 0);
+        const double up[3] = {0, 0, 1};
+        vec_copy3(up, st.normal);
+        double d[3];
+        for (int i = 0; i < 3; ++i) {
+            st.target[i] = target[size_t(i)];
+            d[i] = target[size_t(i)] - from[size_t(i)];
+        }
+        st.length = vec_len3(d);
+        vec_unit3(d, d);
+        Intercept *intercepts = nullptr;
+        int hit = 0;
+        EXPECT_EQ(LINEVFACE(def, brep_find_face(def, top), 0, 0, 0, from.data(), d, up, &hit, &intercepts), 1);
+        EXPECT_NE(intercepts, nullptr);
+        if (!intercepts) return -1;
+        EXPECT_EQ(bool_form_intervals(def, 2, top, intercepts, d, up, &st.intervals), 1);
+        pool_put_intercepts(intercepts);
+        if (!st.intervals) return -1;
+        const int got = fillet_profile_step(def, &st);
+        interval_list_free(st.intervals);
+        st.intervals = nullptr;
+        return got;
+    }
+    SolidDefinition *def = nullptr;
+    int32_t top = 0;
+    FilletProfileStep st;
+    double saved_tol_ = 0;
+    OutputCapture capture;
+};
+
+// Pieces that end the step or carry it on: a target inside the face is
+// reached by an edge into it; a target beyond the far side of the face
+// stops the piece at the boundary (crossed, not done), splitting the edge
+// there; a target on the boundary or at a vertex is done there too. Each
+// piece's edge takes the step's profile index and is the first profile
+// edge.
+TEST_F(FilletProfileStepTest, PiecesEndInsideOnTheBoundaryOrAtAVertex) {
+    struct Case {
+        const char *what;
+        Point from, target;
+        int crossed, done, new_vertices;
+        Point reached;
+    } cases[] = {
+        {"inside the face", {0, 0, 1}, {0.5, 0.25, 1}, 0, 1, 1, {0.5, 0.25, 1}},
+        {"beyond the far side", {0, 0, 1}, {4, 1, 1}, 1, 0, 1, {2, 0.5, 1}},
+        {"on the far side", {2, 0, 1}, {1.5, 1, 1}, 1, 1, 1, {1.5, 1, 1}},
+        {"at a vertex", {0, 0, 1}, {1, 2, 1}, 1, 1, 0, {1, 2, 1}},
+    };
+    for (const Case &c : cases) {
+        fresh();
+        const BrepCounts before = expect_valid(def, c.what);
+        capture.clear();
+        ASSERT_EQ(piece(c.from, c.target, 0, 0), 1) << c.what << capture.text();
+        EXPECT_EQ(st.crossed, c.crossed) << c.what;
+        EXPECT_EQ(st.done, c.done) << c.what;
+        const Point at = point_of(def, st.vertex);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[size_t(i)], c.reached[size_t(i)], 1e-9) << c.what;
+        const BrepEdge *e = brep_find_edge(def, st.edge);
+        ASSERT_NE(e, nullptr) << c.what;
+        EXPECT_EQ(e->class_word, 3) << c.what;
+        EXPECT_TRUE(e->vstart == st.vertex || e->vend == st.vertex) << c.what;
+        EXPECT_EQ(st.first_edge, st.edge) << c.what;
+        const BrepCounts after = expect_valid(def, c.what);
+        EXPECT_EQ(after.vertices, before.vertices + c.new_vertices) << c.what;
+        // A piece across the face cuts a face off it, one into it does not.
+        EXPECT_EQ(after.faces, before.faces + c.crossed) << c.what;
+    }
+}
+
+// Pieces that cannot be laid: the last step must end at side 2's
+// tangent-line vertex (not inside the face, not at another vertex); a line
+// that passes through a vertex of the face and runs on inside it would
+// leave the profile touching the face's outline; a line that does not
+// start at the current vertex is no piece of this profile (no message).
+TEST_F(FilletProfileStepTest, PiecesThatCannotEndTheProfileAreRefused) {
+    struct Case {
+        const char *what;
+        Point from, target;
+        int last;
+        Point v2;
+        const char *message;  // null: refused silently
+    } cases[] = {
+        {"last step inside the face", {0, 0, 1}, {0.5, 0.25, 1}, 1, {1, 2, 1},
+         "Error - cannot complete fillet intersection"},
+        {"last step at another vertex", {0, 0, 1}, {1, 2, 1}, 1, {0, 2, 1},
+         "Error - cannot complete fillet intersection"},
+        {"through the inside corner", {2, 0, 1}, {0, 2, 1}, 0, {0, 0, 1}, "Error - interference detected"},
+    };
+    for (const Case &c : cases) {
+        fresh();
+        const BrepCounts before = expect_valid(def, c.what);
+        capture.clear();
+        EXPECT_EQ(piece(c.from, c.target, c.last, vertex_at(c.v2)), 0) << c.what;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.what << capture.text();
+        const BrepCounts after = expect_valid(def, c.what);
+        EXPECT_EQ(after.edges, before.edges) << c.what;
+    }
+    // The current vertex is not where the line starts.
+    fresh();
+    const BrepCounts before = expect_valid(def, "elsewhere");
+    capture.clear();
+    EXPECT_EQ(piece({0, 0, 1}, {0.5, 0.25, 1}, 0, 0, vertex_at({2, 1, 1})), 0);
+    EXPECT_EQ(capture.text(), "");
+    EXPECT_EQ(expect_valid(def, "elsewhere").edges, before.edges);
+}
+
+}  // namespace
