@@ -96,7 +96,11 @@ int ufo_fillet_edge(int32_t id, int32_t edge, int32_t vertex, int32_t arc_count,
     bool_break_clear();
     UfoInstance *inst = prepare(id);
     if (!inst) return 0;
-    if (tol_zero(radius1) || tol_zero(radius2)) return front_fail("\nError - invalid fillet radius\n");
+    // A round has a positive radius at both ends; a negative one would put
+    // the tangent lines outside the faces and fail later with a message
+    // about the wrong thing.
+    if (tol_zero(radius1) || tol_zero(radius2) || radius1 < 0 || radius2 < 0)
+        return front_fail("\nError - invalid fillet radius\n");
     if (!blend_engine_hooks().fillet_edge) return blend_engine_missing("fillet_edge");
     Stretch st;
     if (!apply_stretch(uptr_a, inst->placement, &st)) return 0;

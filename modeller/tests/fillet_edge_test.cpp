@@ -252,7 +252,8 @@ TEST_F(FilletEdge, RefusalsLeaveTheSolidUnchanged) {
         {"radius past the faces", 1, 0, 5.0, 5.0, "Error - the fillet radius is too large"},
         {"tangent line on the far edge", 0, 0, 1.0, 1.0, "Error - cannot fillet the edge with this radius"},
         {"zero radius", 1, 0, 0.0, 0.0, "Error - invalid fillet radius"},
-        {"negative radius", 1, 0, -0.2, -0.2, "Error - the fillet radius is too large"},
+        {"negative radius", 1, 0, -0.2, -0.2, "Error - invalid fillet radius"},
+        {"negative at one end", 1, 0, 0.2, -0.2, "Error - invalid fillet radius"},
     };
     for (const Case &c : cases) {
         const int32_t id = box();
