@@ -52,7 +52,9 @@ int one_section(const double a[3], const double b[3], const double n1[3], const 
 // at_start) cut off there. 0 after a message.
 int end_section(const BlendProfile *p, int at_start, int count, const BlendEnd *end, const double point[3],
                 std::vector<double> *section) {
-    const double *n = end->face ? brep_point(uptr_a, end->face->normal) : nullptr;
+    const double *n = end->word & kBlendEndTangentStop ? end->stop.normal
+                      : end->face                         ? brep_point(uptr_a, end->face->normal)
+                                                          : nullptr;
     BlendEndArcs arcs;
     if (!n || !blend_end_arcs(p, at_start, count, &arcs) || !blend_end_section(arcs, n, point, section)) {
         vel_printf("\nError - failed to create end conditions\n");
