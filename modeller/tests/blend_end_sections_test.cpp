@@ -341,4 +341,113 @@ TEST_F(BlendEndSections, ATunnelThroughTheStopsCornerIsRefused) {
     EXPECT_EQ(volume(def), v0);
 }
 
+// The top edge at an L-block's inside corner, after the other top edge
+// there was rounded first and its round ran on to the wall: an open chain
+// of that edge, of the earlier round's radius and facets, meets it in a
+// mitre, the solid within the facets' chords of the edge fillet's own
+// mitre of that edge (the exact shape where two rounds of one size meet at
+// a concave corner of the outline); either way along the edge, or after a
+// turn. Of
+// another size the end is refused and the solid left as it was.
+TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
+    struct Case {
+        const char *name;
+        double r;
+        int count;
+        bool from_corner;  // picked from the corner's end
+        bool turn;         // the edge before it at (20, 0) .. (20, 10) first
+    };
+    const Case cases[] = {
+        {"towards the corner", 2.0, 4, false, false},
+        {"from the corner", 2.0, 4, true, false},
+        {"in 6 facets", 3.0, 6, false, false},
+        {"after a turn", 2.0, 4, false, true},
+    };
+    const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30};
+    for (const Case &c : cases) {
+        // The edge fillet's mitre, for comparison.
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        double expected = 0;
+        const std::array<double, 3> far = {20, 10, 30}, near = {10 - c.r, 10, 30}, turn0 = {20, 0, 30};
+        if (!c.turn) {
+            const int32_t id = make_ell();
+            ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count, 0, c.r, c.r), 1);
+            SolidDefinition *def = definition(id);
+            ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, far.data(), near.data()), 0, c.count, 0, c.r, c.r), 1)
+                << c.name << capture.text();
+            expected = volume(def);
+        }
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const int32_t id = make_ell();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count, 0, c.r, c.r), 1);
+        SolidDefinition *def = definition(id);
+        const double v0 = volume(def);
+        std::vector<std::array<double, 3>> picks;
+        if (c.turn) picks = {turn0, far};
+        if (c.from_corner)
+            picks.insert(picks.end(), {near, far});
+        else
+            picks.insert(picks.end(), {far, near});
+        ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // Nothing left of the old top edge or of the earlier round's end
+        // on the wall y = 10 at the top.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (std::fabs(p[1] - 10) < 1e-9 && p[2] > 30 - c.r + 1e-9 && p[0] < 20)
+                ADD_FAILURE() << c.name << " vertex at x " << p[0] << " z " << p[2];
+        });
+        if (!c.turn) {
+            // The blend's sections space their facets by the conic's own
+            // rule, the edge fillet's by equal angles: the two differ by
+            // less than the chords' area along the edge.
+            const double step = M_PI / (2 * c.count), length = 10 + 2 * c.r;
+            const double chords = c.count * 0.5 * c.r * c.r * (step - std::sin(step)) * length;
+            EXPECT_NEAR(volume(def), expected, chords) << c.name;
+            EXPECT_LT(volume(def), v0 - 1.0) << c.name;
+        } else {
+            // The mitred turn at (20, 10) and the mitre at the corner: the
+            // section along its centroid's line, 10 + (10 - r) along.
+            const double r = c.r, sec = (1 - M_PI / 4) * r * r, inset = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+            const double path = 10 + 10;
+            const double exact = v0 - sec * (path - inset * 2.0);
+            const double step = M_PI / (2 * c.count);
+            const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * path;
+            const double v = volume(def);
+            EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
+            EXPECT_GE(v, exact - 1.5 * chords - sec * r) << c.name;
+        }
+    }
+    // Another radius at the same corner: refused, the solid unchanged.
+    ufo_reset_instances();
+    blend_state_reset();
+    ufo_blend_select_reset();
+    const int32_t id = make_ell();
+    ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, 4, 0, 2, 2), 1);
+    SolidDefinition *def = definition(id);
+    BrepCounts before;
+    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
+    const double v0 = volume(def);
+    EXPECT_EQ(blend_picks(id, {{20, 10, 30}, {8, 10, 30}}, 4, 3.0, &capture), 0);
+    EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
+        << capture.text();
+    BrepCounts after;
+    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
+    EXPECT_EQ(after.faces, before.faces);
+    EXPECT_EQ(after.edges, before.edges);
+    EXPECT_EQ(volume(def), v0);
+}
+
 }  // namespace
