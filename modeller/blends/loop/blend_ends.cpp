@@ -353,6 +353,18 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         *word = kBlendEndJoin;
         return 1;
     }
+    // The end of a chain that ran over an earlier round's end arc to its
+    // far tangent line stops square there (blend_tangent_stop.h).
+    const int stop = blend_tangent_stop_setup(def, end_edge, end_vertex->id, d, end_point, at_start, *side2_track,
+                                              *side1_track, &end->stop);
+    if (stop < 0) return 0;
+    if (stop == 1) {
+        cut_track(side2_track, side2_closed, end->stop.piece1, end->stop.at1, at_start);
+        cut_track(side1_track, side1_closed, end->stop.piece2, end->stop.at2, at_start);
+        *end_face = brep_find_face(def, end->stop.face);
+        *word = kBlendEndTangentStop | (end->stop.plain_side == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2);
+        return *end_face ? 1 : fail(kMsgFailedToFindAddress);
+    }
     // The end face: a face at the vertex, other than the chain's two, whose
     // plane both tracks cross on its outline (one square to the chain
     // first), else one that one track reaches while the other runs on past

@@ -18,6 +18,7 @@
 
 #include "modeller/blends/loop/blend_join_end.h"
 #include "modeller/blends/loop/blend_state.h"
+#include "modeller/blends/loop/blend_tangent_stop.h"
 
 // End-condition words: both sides stop in the plane square to the chain;
 // both tracks meet the edges of a slanted end face.
@@ -40,6 +41,7 @@ struct BlendEnd {
     double radius = 0;
     int count = 0;
     BlendJoinEnd join;
+    BlendTangentStop stop;  // an end stopping square at an earlier round's far tangent line
 };
 
 // Both tracks reach the end face's outline on the edges at the vertex,

@@ -7,6 +7,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_faces.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
+#include "modeller/blends/fillet/fillet_mitre_end.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
@@ -85,6 +86,15 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
         out->kind = 1;
         return 1;
     }
+    // At a concave corner of the face's outline, where the earlier round
+    // ran on to the wall: the two rounds meet in a mitre beyond its arc.
+    const int mitre = fillet_mitre_end_setup(def, v, w1, w2, f1, f2, end_face, arcs, start, &out->earlier,
+                                             &out->profile);
+    if (mitre < 0) return -1;
+    if (mitre == 1) {
+        out->kind = 5;
+        return 1;
+    }
     const int joined =
         fillet_join_existing_setup(def, e, v, w1, w2, f1, f2, end_face, arcs, start, &out->join, &out->profile);
     if (joined < 0) return -1;
@@ -102,7 +112,7 @@ std::vector<double> blend_join_end_section(const BlendJoinEnd &end) {
 }
 
 int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVertex *j1, BrepVertex *j2) {
-    int32_t tag = end.kind == 1 ? end.earlier.tag : 0;
+    int32_t tag = end.kind == 1 || end.kind == 5 ? end.earlier.tag : 0;
     if (end.kind == 2 && !end.join.faces.faces.empty()) {
         const BrepFace *f = brep_find_face(def, end.join.faces.faces.front());
         tag = f ? f->tag : 0;
@@ -110,11 +120,37 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
     // A sphere's corner and one walked across two rounds border rounds of
     // more than one tag: any earlier round's face counts.
     if (end.kind >= 3) tag = 0;
-    if (tag > 0 || (tag == 0 && end.kind < 3)) return fail(kMsgFailedToFindAddress);
+    // A mitre's records name the earlier round by its facets.
+    for (int32_t facet : end.kind == 5 ? end.earlier.facets : std::vector<int32_t>()) {
+        const BrepFace *f = brep_find_face(def, facet);
+        if (!tag && f && f->tag < 0) tag = f->tag;
+    }
+    if (tag > 0 || (tag == 0 && (end.kind < 3 || end.kind == 5))) return fail(kMsgFailedToFindAddress);
     // From the end vertex along the edges with the earlier round on one
     // side only (its tangent line, the chords of its end arc, the edge
     // beyond it) to each junction, the shortest way.
     for (BrepVertex *target : {j1, j2}) {
+        // At a mitre the junction off the earlier arc lies on the earlier
+        // tangent line's run on past the end vertex: the edge to it across
+        // the face carries that line on.
+        if (end.kind == 5 && !fillet_face_has_vertex(def, end.earlier.arc_face, target->id) &&
+            !fillet_edge_between(def, end.vertex, target->id)) {
+            const std::vector<BrepEdge *> at = fillet_edges_at(def, target->id);
+            if (at.size() != 1) return fail("\nError - blend inconsistency detected\n");
+            const int32_t face = fillet_face_of_loop(def, at[0]->nloop);
+            const BrepFace *f = brep_find_face(def, face);
+            const double *n = f ? brep_point(def, f->normal) : nullptr;
+                    if (!n || !fillet_face_has_vertex(def, face, end.vertex)) return fail(kMsgFailedToFindAddress);
+            double normal[3];
+            vec_copy3(n, normal);
+            const int32_t face_tag = f->tag;
+            BrepEdge *grown = nullptr;
+            BrepFace *made = nullptr;
+            if (!fillet_cut_face(def, face, target->id, end.vertex, normal, 0, &grown, &made)) return 0;
+            made->tag = face_tag;
+            grown->class_word = kBlendBoundaryClass;
+            continue;
+        }
         std::map<int32_t, BrepEdge *> came_by{{end.vertex, nullptr}};
         std::vector<int32_t> front{end.vertex};
         for (int depth = 0; depth < 4 * end.n + 8 && !came_by.count(target->id) && !front.empty(); ++depth) {
@@ -149,6 +185,8 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
     int32_t strip = (*face)->id;
     if (end.kind == 3)
         made = fillet_smooth_sphere_build(def, end.sphere, &strip, t1->id, t2->id, &ids);
+    else if (end.kind == 5)
+        made = fillet_mitre_end_build(def, end.earlier, end.n, &strip, t1->id, t2->id, end.profile, &ids);
     else if (end.kind == 1)
         made = fillet_round_end_profile(def, end.earlier, end.n, end.earlier.line_index == 0 ? t1->id : t2->id,
                                         end.profile, &ids);

@@ -20,7 +20,9 @@
 
 struct BlendJoinEnd {
     // 0 none, 1 an earlier round of the same size, 2 of another size, 3 two
-    // rounds (a sphere), 4 walked across two rounds of another size
+    // rounds (a sphere), 4 walked across two rounds of another size, 5 a
+    // mitre with an earlier round of the same size that ran on to the wall
+    // at a concave corner of the face's outline
     int kind = 0;
     FilletRoundEnd earlier;
     FilletJoinEnd join;

@@ -7,6 +7,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_conic.h"
+#include "modeller/blends/loop/blend_end_arcs.h"
 #include "modeller/blends/loop/blend_ends.h"
 #include "modeller/blends/loop/blend_faces.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
@@ -46,31 +47,38 @@ int one_section(const double a[3], const double b[3], const double n1[3], const 
     return 1;
 }
 
+// The section at an open chain's end that stops in a plane (the end
+// face's, through the end vertex at point): the round's end stretch (p,
+// at_start) cut off there. 0 after a message.
+int end_section(const BlendProfile *p, int at_start, int count, const BlendEnd *end, const double point[3],
+                std::vector<double> *section) {
+    const double *n = end->word & kBlendEndTangentStop ? end->stop.normal
+                      : end->face                         ? brep_point(uptr_a, end->face->normal)
+                                                          : nullptr;
+    BlendEndArcs arcs;
+    if (!n || !blend_end_arcs(p, at_start, count, &arcs) || !blend_end_section(arcs, n, point, section)) {
+        vel_printf("\nError - failed to create end conditions\n");
+        return 0;
+    }
+    return 1;
+}
+
 // One section per profile, at the end of its stretch: the conic from its
 // side-1 point to its side-2 point, with the face normals averaged over the
 // change of face there. An open chain (start_point its start vertex's
 // point) has one more, at the start of the first profile. 0 after a
 // message.
-int blend_sections(const BlendProfile *profiles, int count, const double *start_point,
+int blend_sections(const BlendProfile *profiles, int count, const double *start_point, const double *end_point,
                    std::vector<std::vector<double>> *sections, const BlendEnd *start = nullptr,
                    const BlendEnd *end = nullptr) {
-    // An end at an earlier round has its section from the round's corner.
+    // An end at an earlier round has its section from the round's corner;
+    // any other end's section is cut from the round's end stretch in the
+    // plane the round stops in.
     if (start_point && profiles && start && start->join.kind) {
         sections->push_back(blend_join_end_section(start->join));
     } else if (start_point && profiles) {
-        const BlendProfile *p = profiles;
-        double u[3], v[3], w[3], axis[3];
-        vec_sub3(p->pos_ivp->start_point, p->neg_ivp->start_point, u);
-        vec_sub3(start_point, p->neg_ivp->start_point, v);
-        vec_cross(u, v, w);
-        if (!vec_unit3(w, axis)) {
-            vel_printf("\nError - failed to input values for conic building\n");
-            return 0;
-        }
-        if (vec_dot3(axis, p->axis) < 0) vec_scale3(-1.0, axis, axis);
-        if (!one_section(p->neg_ivp->start_point, p->pos_ivp->start_point, p->neg_norm, p->pos_norm, axis, count,
-                         sections))
-            return 0;
+        sections->emplace_back();
+        if (!end_section(profiles, 1, count, start, start_point, &sections->back())) return 0;
     }
     for (const BlendProfile *p = profiles; p; p = p->next) {
         const BlendProfile *q = p->next ? p->next : (start_point ? p : profiles);
@@ -84,6 +92,11 @@ int blend_sections(const BlendProfile *profiles, int count, const double *start_
         }
         if (!p->next && start_point && end && end->join.kind) {
             sections->push_back(blend_join_end_section(end->join));
+            continue;
+        }
+        if (!p->next && start_point && end) {
+            sections->emplace_back();
+            if (!end_section(p, 0, count, end, end_point, &sections->back())) return 0;
             continue;
         }
         if (!one_section(p->neg_ivp->end_point, p->pos_ivp->end_point, n1, n2, p->axis, count, sections)) return 0;
@@ -141,7 +154,8 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
     BlendState &st = blend_state();
     st.cur_profile_count = st.prev_profile_count = count + 1;
     std::vector<std::vector<double>> sections;
-    if (!blend_sections(profiles, count, open ? start_point : nullptr, &sections, &start_end, &end_end)) return 0;
+    if (!blend_sections(profiles, count, open ? start_point : nullptr, end_point, &sections, &start_end, &end_end))
+        return 0;
     if (bool_break_requested()) return 1;
     SolidDefinition *def = uptr_a, *saved = nullptr;
     if (!solid_definition_copy(def, &saved)) return 0;

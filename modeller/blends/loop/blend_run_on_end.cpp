@@ -81,7 +81,8 @@ int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *
 
 int blend_run_on_section(SolidDefinition *def, const BlendEnd &end, BrepFace **face, const std::vector<double> &section,
                          int count, BrepVertex *j1, BrepVertex *j2, std::vector<BrepVertex *> *chain) {
-    const double *plane = end.face ? brep_point(def, end.face->normal) : nullptr;
+    const bool stop = (end.word & kBlendEndTangentStop) != 0;
+    const double *plane = stop ? end.stop.normal : end.face ? brep_point(def, end.face->normal) : nullptr;
     if (!plane) return fail(kMsgFailedToFindAddress);
     double normal[3];
     vec_copy3(plane, normal);
@@ -104,6 +105,13 @@ int blend_run_on_section(SolidDefinition *def, const BlendEnd &end, BrepFace **f
     const bool made_is_corner = fillet_face_has_vertex(def, made->id, end.vertex);
     BrepFace *corner = made_is_corner ? made : *face;
     if (!made_is_corner) *face = made;
+    if (stop) {
+        // A square stop: the corner is a flat face of its own, in the stop
+        // plane, and the end vertex stays at the sharp edge beyond.
+        if (!fillet_set_plane(def, corner, normal)) return fail(kMsgFailedToFindAddress);
+        corner->tag = ++def->highest_face_tag;
+        return 1;
+    }
     // The corner joins the end face across the piece of the end face's
     // edge it holds.
     BrepVertex *runs = end.word & kBlendEndRunOn1 ? j1 : j2, *meets = runs == j1 ? j2 : j1;
