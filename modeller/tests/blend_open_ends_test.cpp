@@ -17,6 +17,7 @@
 #include "modeller/blends/loop/blend_select.h"
 #include "modeller/blends/loop/blend_state.h"
 #include "modeller/fronts/ufo_blend.h"
+#include "modeller/fronts/ufo_fronts.h"
 #include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
@@ -113,6 +114,105 @@ TEST_F(BlendOpenEnds, FiveEdgesOfABeltStopInFacesTheyRunBeside) {
         EXPECT_GE(off, length * sec - 2 * mitre * 4) << name;
         EXPECT_LE(off, length * (sec + 1.5 * chords) - 2 * mitre * 4) << name;
     }
+}
+
+// The box (0..20, 0..20, 0..30) less a rectangular notch from its top
+// front edge: x from 6 to 14, 8 deep and 8 down. Its rim runs down the
+// front at x = 6, along the notch's floor, up at x = 14, back along the
+// top beside the right wall, across beside the back wall and forward
+// beside the left wall. Where the rim turns at a corner of the front or
+// the top that the notch makes re-entrant (the floor's front corners, the
+// back wall's top corners) the two rounds sweep round the inside corner
+// and take a mitre's worth more than their straight lengths; at the two
+// corners on the box's top front edge they meet in a mitre and take that
+// much less.
+int32_t notched_box() {
+    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 30};
+    const int32_t box = make_box(lo, hi);
+    const double tlo[3] = {6, -5, 22}, thi[3] = {14, 8, 35};
+    const int32_t tool = make_box(tlo, thi);
+    int32_t result = 0;
+    EXPECT_EQ(ufo_boolean(1, box, tool, &result), 1);
+    return result;
+}
+
+struct RimCorner {
+    std::array<double, 3> at;
+    int re_entrant;  // +1 the rounds sweep round the corner, -1 they meet
+};
+const RimCorner kRim[] = {{{6, 0, 30}, -1}, {{6, 0, 22}, 1},  {{14, 0, 22}, 1},
+                          {{14, 0, 30}, -1}, {{14, 8, 30}, 1}, {{6, 8, 30}, 1}};
+
+// Every open chain of the rim, picked either way, each end stopping in the
+// face across it square to the chain: where that face lies beside the
+// chain further on, and where the face on one side runs on past the end
+// vertex (the front below the floor, the top beyond the back wall), so
+// the round runs on to the end face's plane.
+TEST_F(BlendOpenEnds, EveryOpenChainRoundANotchsRimBlends) {
+    const int count = 6;
+    for (double r : {1.5, 3.0})
+        for (size_t from = 0; from < 6; ++from)
+            for (size_t n = 1; n <= 5; ++n)
+                for (int reversed = 0; reversed < 2; ++reversed) {
+                    const std::string name = "rim from corner " + std::to_string(from) + ", " + std::to_string(n) +
+                                             " edges" + (reversed ? " reversed" : "") + " r " + std::to_string(r);
+                    fresh();
+                    const int32_t id = notched_box();
+                    ASSERT_GT(id, 0) << name << capture.text();
+                    SolidDefinition *def = definition(id);
+                    const double before = volume(def);
+                    std::vector<std::array<double, 3>> corners;
+                    int turns = 0;
+                    for (size_t k = 0; k <= n; ++k) {
+                        const RimCorner &c = kRim[(from + k) % 6];
+                        corners.push_back(c.at);
+                        if (k > 0 && k < n) turns += c.re_entrant;
+                    }
+                    if (reversed) std::reverse(corners.begin(), corners.end());
+                    int32_t closed = -1;
+                    ASSERT_TRUE(pick_chain(id, corners, &closed)) << name << capture.text();
+                    ASSERT_EQ(closed, 0) << name;
+                    capture.clear();
+                    ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
+                    EXPECT_EQ(capture.text(), "") << name;
+                    const BrepCounts after = expect_valid(def, name.c_str());
+                    EXPECT_EQ(after.shells, 1) << name;
+                    EXPECT_EQ(after.genus, 0) << name;
+                    EXPECT_EQ(marks_left(def), 0) << name;
+                    expect_flat_faces(def, name.c_str());
+                    const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+                    const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
+                    const double length = length_of(corners), off = before - volume(def);
+                    EXPECT_GE(off, length * sec + 2 * mitre * turns) << name;
+                    EXPECT_LE(off, length * (sec + 1.5 * chords) + 2 * mitre * turns) << name;
+                }
+}
+
+// A radius past the walls' depth: the rounds down the front edges would
+// run off the walls. Refused, the solid as it was, and the same chain
+// can be picked again and blended at a radius that fits.
+TEST_F(BlendOpenEnds, ARadiusPastTheNotchsWallsLeavesTheSolidAsItWas) {
+    const int32_t id = notched_box();
+    ASSERT_GT(id, 0) << capture.text();
+    SolidDefinition *def = definition(id);
+    const double before = volume(def);
+    const BrepCounts counts = expect_valid(def, "notch");
+    std::vector<std::array<double, 3>> corners;
+    for (const RimCorner &c : kRim) corners.push_back(c.at);
+    int32_t closed = -1;
+    ASSERT_TRUE(pick_chain(id, corners, &closed)) << capture.text();
+    ASSERT_EQ(closed, 0);
+    capture.clear();
+    EXPECT_EQ(ufo_blend_edges(id, 2, 6, 0, 9.0), 0);
+    EXPECT_NE(capture.text(), "");
+    const BrepCounts after = expect_valid(def, "refused");
+    EXPECT_EQ(after.faces, counts.faces);
+    EXPECT_EQ(after.edges, counts.edges);
+    EXPECT_EQ(after.vertices, counts.vertices);
+    EXPECT_EQ(volume(def), before);
+    EXPECT_EQ(marks_left(def), 0);
+    ASSERT_TRUE(pick_chain(id, corners, &closed)) << capture.text();
+    EXPECT_EQ(ufo_blend_edges(id, 2, 6, 0, 2.0), 1) << capture.text();
 }
 
 }  // namespace

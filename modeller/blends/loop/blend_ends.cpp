@@ -387,6 +387,9 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
             cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);
             *end_face = f;
             *word = pair_word;
+            const double *plane = brep_point(def, f->normal);
+            if (!plane) return fail(kMsgFailedToFindAddress);
+            vec_copy3(plane, end->plane);
             return 1;
         }
     return fail(kNoEnd);
