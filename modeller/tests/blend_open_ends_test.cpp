@@ -215,4 +215,79 @@ TEST_F(BlendOpenEnds, ARadiusPastTheNotchsWallsLeavesTheSolidAsItWas) {
     EXPECT_EQ(ufo_blend_edges(id, 2, 6, 0, 2.0), 1) << capture.text();
 }
 
+// The angle inside the solid between the two faces of edge e.
+double dihedral(SolidDefinition *def, const BrepEdge &e) {
+    const double *na = brep_point(def, brep_find_face(def, brep_find_loop(def, e.nloop)->face)->normal);
+    const double *nb = brep_point(def, brep_find_face(def, brep_find_loop(def, e.ploop)->face)->normal);
+    return M_PI - std::acos(vec_dot3(na, nb));
+}
+
+// Open chains round the rim of a V-shaped notch in the box's top front
+// edge, even and lopsided, picked either way: each wall lies first beside
+// the front and then beside the top, and the chain's ends stop in a wall,
+// the top or the front, each slanted to the chain. Where the chain starts
+// just after such a turn, the first profile's own section stands almost
+// square to the start section, which must still face the way that lets
+// its arc run from one side to the other.
+TEST_F(BlendOpenEnds, OpenChainsRoundAVNotchBlend) {
+    const Notch even{6, 14, 10, 22, 8}, lopsided{6, 14, 9, 21, 7};
+    const int count = 6;
+    for (const Notch *notch : {&even, &lopsided})
+        for (double r : {1.0, 1.5})
+            for (int from = 0; from < 4; ++from)
+                for (int n = 1; n <= 3; ++n)
+                    for (int reversed = 0; reversed < 2; ++reversed) {
+                        const std::string name = std::string(notch == &even ? "even" : "lopsided") + " notch from " +
+                                                 std::to_string(from) + ", " + std::to_string(n) + " edges" +
+                                                 (reversed ? " reversed" : "") + " r " + std::to_string(r);
+                        fresh();
+                        const int32_t id = notched_box(*notch);
+                        ASSERT_GT(id, 0) << name << capture.text();
+                        SolidDefinition *def = definition(id);
+                        const double before = volume(def);
+                        const std::array<double, 3> rim[4] = {notch->back(), notch->left(), notch->bottom(),
+                                                              notch->right()};
+                        std::vector<std::array<double, 3>> corners;
+                        for (int k = 0; k <= n; ++k) corners.push_back(rim[(from + k) % 4]);
+                        if (reversed) std::reverse(corners.begin(), corners.end());
+                        // Each edge's exact round: its section touches both
+                        // faces where the other face's offset meets them.
+                        // At the notch's bottom and back corners, which the
+                        // notch makes re-entrant in the front and the top,
+                        // the rounds sweep round the corner: each takes at
+                        // most its section's reach s more.
+                        double exact = 0, lower = 0, chords = 0, sweep = 0;
+                        std::vector<double> reach;
+                        for (size_t k = 0; k + 1 < corners.size(); ++k) {
+                            const int32_t e = edge_from_to(def, corners[k], corners[k + 1]);
+                            ASSERT_NE(e, 0) << name;
+                            const double phi = dihedral(def, *brep_find_edge(def, e));
+                            const double s = r / std::sin(phi), R = s * std::tan(phi / 2), turn = M_PI - phi;
+                            const double area = s * R - R * R * turn / 2, step = turn / count;
+                            const double length = length_of({corners[k], corners[k + 1]});
+                            exact += length * area;
+                            lower += (length - 2 * s) * area;
+                            chords += length * count * 0.5 * R * R * (step - std::sin(step));
+                            reach.push_back(s * area);
+                        }
+                        for (size_t k = 1; k + 1 < corners.size(); ++k)
+                            if (corners[k] == notch->bottom() || corners[k] == notch->back())
+                                sweep += reach[k - 1] + reach[k];
+                        int32_t closed = -1;
+                        ASSERT_TRUE(pick_chain(id, corners, &closed)) << name << capture.text();
+                        ASSERT_EQ(closed, 0) << name;
+                        capture.clear();
+                        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
+                        EXPECT_EQ(capture.text(), "") << name;
+                        const BrepCounts after = expect_valid(def, name.c_str());
+                        EXPECT_EQ(after.shells, 1) << name;
+                        EXPECT_EQ(after.genus, 0) << name;
+                        EXPECT_EQ(marks_left(def), 0) << name;
+                        expect_flat_faces(def, name.c_str());
+                        const double off = before - volume(def);
+                        EXPECT_GE(off, lower) << name;
+                        EXPECT_LE(off, exact + 1.5 * chords + sweep) << name;
+                    }
+}
+
 }  // namespace

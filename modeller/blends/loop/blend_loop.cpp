@@ -67,7 +67,16 @@ int blend_sections(const BlendProfile *profiles, int count, const double *start_
             vel_printf("\nError - failed to input values for conic building\n");
             return 0;
         }
-        if (vec_dot3(axis, p->axis) < 0) vec_scale3(-1.0, axis, axis);
+        // The section's plane faces the way that has its arc leave the
+        // side-1 point towards the side-2 face: the side-1 face's line in
+        // the plane reaches that face's plane ahead of the side-1 point.
+        // (The first profile's own plane may stand square to this one
+        // where the chain turns at its first corner.)
+        double along1[3], gap[3];
+        vec_cross(p->neg_norm, axis, along1);
+        vec_sub3(p->neg_ivp->start_point, p->pos_ivp->start_point, gap);
+        const double ahead = vec_dot3(along1, p->pos_norm) * vec_dot3(gap, p->pos_norm);
+        if (tol_zero(ahead) ? vec_dot3(axis, p->axis) < 0 : ahead > 0) vec_scale3(-1.0, axis, axis);
         if (!one_section(p->neg_ivp->start_point, p->pos_ivp->start_point, p->neg_norm, p->pos_norm, axis, count,
                          sections))
             return 0;
