@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "modeller/blends/loop/blend_end_conditions.h"
 #include "modeller/blends/loop/blend_loop.h"
 #include "modeller/blends/loop/blend_select.h"
 #include "modeller/blends/loop/blend_state.h"
+#include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/tests/blend_loop_fixture.h"
@@ -288,6 +290,92 @@ TEST_F(BlendOpenEnds, OpenChainsRoundAVNotchBlend) {
                         EXPECT_GE(off, lower) << name;
                         EXPECT_LE(off, exact + 1.5 * chords + sweep) << name;
                     }
+}
+
+// Whether the edges round an end vertex run square to the chain: at a box
+// corner both other edges do; at a prism's 150 degree corner the vertical
+// edge does and the slanted top edge does not, so the answer depends on
+// the sense turned and how many edges are looked at.
+TEST_F(BlendOpenEnds, EdgesRoundAnEndVertexSquareToTheChain) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    SolidDefinition *box = definition(make_box(lo, hi));
+    const double bottom[5][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 18.660254037844386, 0}, {0, 18.660254037844386, 0}};
+    double top[5][3];
+    for (int i = 0; i < 5; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    int32_t id = 0;
+    ASSERT_EQ(create_regular(5, nullptr, origin, down, bottom, up, top, &id), 1);
+    SolidDefinition *prism = definition(id);
+    struct Case {
+        const char *name;
+        SolidDefinition *def;
+        std::array<double, 3> vertex, along;  // the end vertex, the chain edge's other end
+        int sense, count, square;
+    };
+    const Case cases[] = {
+        {"box corner, counter-clockwise", box, {0, 0, 30}, {10, 0, 30}, 1, 2, 1},
+        {"box corner, clockwise", box, {0, 0, 30}, {10, 0, 30}, 0, 2, 1},
+        {"prism corner, both edges", prism, {10, 10, 30}, {10, 0, 30}, 1, 2, 0},
+        {"prism corner, both edges the other way", prism, {10, 10, 30}, {10, 0, 30}, 0, 2, 0},
+    };
+    int firsts[2] = {-1, -1};
+    for (const Case &c : cases) {
+        const int32_t e = edge_from_to(c.def, c.vertex, c.along);
+        ASSERT_NE(e, 0) << c.name;
+        const BrepEdge *edge = brep_find_edge(c.def, e);
+        int32_t v = 0;
+        brep_for_each_live<BrepVertex>(c.def, [&](BrepVertex &x) {
+            if (same_point(point_of(c.def, x.id), c.vertex)) v = x.id;
+        });
+        double d[3] = {c.vertex[0] - c.along[0], c.vertex[1] - c.along[1], c.vertex[2] - c.along[2]};
+        vec_unit3(d, d);
+        int square = -1;
+        ASSERT_EQ(blend_edges_perpendicular(c.def, edge, v, c.vertex.data(), d, c.sense, c.count, &square), 1)
+            << c.name << capture.text();
+        EXPECT_EQ(square, c.square) << c.name;
+        if (c.def == prism) {
+            // One edge only: the first met, vertical one way, slanted the other.
+            ASSERT_EQ(blend_edges_perpendicular(c.def, edge, v, c.vertex.data(), d, c.sense, 1, &square), 1);
+            firsts[c.sense] = square;
+        }
+    }
+    EXPECT_EQ(firsts[0] + firsts[1], 1);
+}
+
+// Whether a point lies near enough an end of the chain: the chain of the
+// box's top back edge, top left edge and left front edge, from its end at
+// the top right back corner. A point on the end edge's first half, or
+// short of the second edge's middle, belongs to this end; one past the
+// second edge's middle (beyond the chain's middle edge), or past the
+// whole chain, does not.
+TEST_F(BlendOpenEnds, APointNearAnEndBelongsToIt) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    const std::vector<std::array<double, 3>> corners = {{10, 20, 30}, {0, 20, 30}, {0, 0, 30}, {0, 0, 0}};
+    int32_t closed = -1;
+    ASSERT_TRUE(pick_chain(id, corners, &closed)) << capture.text();
+    SolidDefinition *saved = uptr_a;
+    uptr_a = def;
+    BrepEdge *end_edge = brep_find_edge(def, edge_from_to(def, corners[0], corners[1]));
+    BrepVertex *end_vertex = nullptr;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &x) {
+        if (same_point(point_of(def, x.id), corners[0])) end_vertex = &x;
+    });
+    ASSERT_NE(end_edge, nullptr);
+    ASSERT_NE(end_vertex, nullptr);
+    struct Case {
+        std::array<double, 3> x;
+        int near_end;
+    };
+    const Case cases[] = {{{9, 21, 31}, 1}, {{6, 19, 30}, 1}, {{0, 16, 30}, 1},
+                          {{1, 4, 29}, 0},  {{0, 0, -5}, 0}};
+    for (const Case &c : cases) {
+        int flag = -1;
+        EXPECT_EQ(blend_extension_near_end(def, end_edge, end_vertex, c.x.data(), &flag), 1) << capture.text();
+        EXPECT_EQ(flag, c.near_end) << c.x[0] << " " << c.x[1] << " " << c.x[2];
+    }
+    uptr_a = saved;
 }
 
 }  // namespace
