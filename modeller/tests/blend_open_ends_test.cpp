@@ -142,52 +142,70 @@ struct RimCorner {
     std::array<double, 3> at;
     int re_entrant;  // +1 the rounds sweep round the corner, -1 they meet
 };
-const RimCorner kRim[] = {{{6, 0, 30}, -1}, {{6, 0, 22}, 1},  {{14, 0, 22}, 1},
-                          {{14, 0, 30}, -1}, {{14, 8, 30}, 1}, {{6, 8, 30}, 1}};
+const std::vector<RimCorner> kRim = {{{6, 0, 30}, -1}, {{6, 0, 22}, 1},  {{14, 0, 22}, 1},
+                                     {{14, 0, 30}, -1}, {{14, 8, 30}, 1}, {{6, 8, 30}, 1}};
+// The outlines of the notched top and the notched front.
+const std::vector<RimCorner> kTop = {{{0, 0, 30}, -1},  {{6, 0, 30}, -1},  {{6, 8, 30}, 1},   {{14, 8, 30}, 1},
+                                     {{14, 0, 30}, -1}, {{20, 0, 30}, -1}, {{20, 20, 30}, -1}, {{0, 20, 30}, -1}};
+const std::vector<RimCorner> kFront = {{{0, 0, 0}, -1},   {{20, 0, 0}, -1}, {{20, 0, 30}, -1}, {{14, 0, 30}, -1},
+                                       {{14, 0, 22}, 1},  {{6, 0, 22}, 1},  {{6, 0, 30}, -1},  {{0, 0, 30}, -1}};
 
-// Every open chain of the rim, picked either way, each end stopping in the
-// face across it square to the chain: where that face lies beside the
-// chain further on, and where the face on one side runs on past the end
-// vertex (the front below the floor, the top beyond the back wall), so
-// the round runs on to the end face's plane.
-TEST_F(BlendOpenEnds, EveryOpenChainRoundANotchsRimBlends) {
+// Every open chain of the notch's rim and of the notched top's and front's
+// outlines, picked either way, each end stopping in the face across it
+// square to the chain: where that face lies beside the chain further on,
+// and where the face on one side runs on past the end vertex (the front
+// below the floor, the top beyond the back wall), so the round runs on to
+// the end face's plane.
+TEST_F(BlendOpenEnds, EveryOpenChainRoundANotchedBoxBlends) {
     const int count = 6;
-    for (double r : {1.5, 3.0})
-        for (size_t from = 0; from < 6; ++from)
-            for (size_t n = 1; n <= 5; ++n)
-                for (int reversed = 0; reversed < 2; ++reversed) {
-                    const std::string name = "rim from corner " + std::to_string(from) + ", " + std::to_string(n) +
-                                             " edges" + (reversed ? " reversed" : "") + " r " + std::to_string(r);
-                    fresh();
-                    const int32_t id = notched_box();
-                    ASSERT_GT(id, 0) << name << capture.text();
-                    SolidDefinition *def = definition(id);
-                    const double before = volume(def);
-                    std::vector<std::array<double, 3>> corners;
-                    int turns = 0;
-                    for (size_t k = 0; k <= n; ++k) {
-                        const RimCorner &c = kRim[(from + k) % 6];
-                        corners.push_back(c.at);
-                        if (k > 0 && k < n) turns += c.re_entrant;
+    const struct {
+        const char *name;
+        const std::vector<RimCorner> *loop;
+    } loops[] = {{"rim", &kRim}, {"top", &kTop}, {"front", &kFront}};
+    // The notch leaves the top and the front 6 wide beside it: at a radius
+    // of 3 the strips from either side of that width would meet.
+    for (const auto &l : loops)
+        for (double r : {1.5, 2.5})
+            for (size_t from = 0; from < l.loop->size(); ++from)
+                for (size_t n = 1; n < l.loop->size(); ++n)
+                    for (int reversed = 0; reversed < 2; ++reversed) {
+                        const std::string name = std::string(l.name) + " from corner " + std::to_string(from) + ", " +
+                                                 std::to_string(n) + " edges" + (reversed ? " reversed" : "") + " r " +
+                                                 std::to_string(r);
+                        fresh();
+                        const int32_t id = notched_box();
+                        ASSERT_GT(id, 0) << name << capture.text();
+                        SolidDefinition *def = definition(id);
+                        const double before = volume(def);
+                        std::vector<std::array<double, 3>> corners;
+                        int turns = 0;
+                        for (size_t k = 0; k <= n; ++k) {
+                            const RimCorner &c = (*l.loop)[(from + k) % l.loop->size()];
+                            corners.push_back(c.at);
+                            if (k > 0 && k < n) turns += c.re_entrant;
+                        }
+                        if (reversed) std::reverse(corners.begin(), corners.end());
+                        int32_t closed = -1;
+                        ASSERT_TRUE(pick_chain(id, corners, &closed)) << name << capture.text();
+                        ASSERT_EQ(closed, 0) << name;
+                        capture.clear();
+                        if (ufo_blend_edges(id, 2, count, 0, r) != 1) {
+                            ADD_FAILURE() << name << capture.text();
+                            continue;
+                        }
+                        EXPECT_EQ(capture.text(), "") << name;
+                        const BrepCounts after = expect_valid(def, name.c_str());
+                        EXPECT_EQ(after.shells, 1) << name;
+                        EXPECT_EQ(after.genus, 0) << name;
+                        EXPECT_EQ(marks_left(def), 0) << name;
+                        expect_flat_faces(def, name.c_str());
+                        const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+                        const double step = M_PI / (2 * count),
+                                     chords = count * 0.5 * r * r * (step - std::sin(step));
+                        const double length = length_of(corners), off = before - volume(def);
+                        EXPECT_GE(off, length * sec + 2 * mitre * turns) << name;
+                        EXPECT_LE(off, length * (sec + 1.5 * chords) + 2 * mitre * turns) << name;
                     }
-                    if (reversed) std::reverse(corners.begin(), corners.end());
-                    int32_t closed = -1;
-                    ASSERT_TRUE(pick_chain(id, corners, &closed)) << name << capture.text();
-                    ASSERT_EQ(closed, 0) << name;
-                    capture.clear();
-                    ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
-                    EXPECT_EQ(capture.text(), "") << name;
-                    const BrepCounts after = expect_valid(def, name.c_str());
-                    EXPECT_EQ(after.shells, 1) << name;
-                    EXPECT_EQ(after.genus, 0) << name;
-                    EXPECT_EQ(marks_left(def), 0) << name;
-                    expect_flat_faces(def, name.c_str());
-                    const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
-                    const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
-                    const double length = length_of(corners), off = before - volume(def);
-                    EXPECT_GE(off, length * sec + 2 * mitre * turns) << name;
-                    EXPECT_LE(off, length * (sec + 1.5 * chords) + 2 * mitre * turns) << name;
-                }
 }
 
 // A radius past the walls' depth: the rounds down the front edges would
