@@ -34,50 +34,6 @@ class BlendFaceTurns : public BlendEngineTest {};
 
 using P3 = std::array<double, 3>;
 
-// The notch: its corners on the top front edge of the box (0..20, 0..20,
-// 0..30) at x1 and x2, its bottom on the front at (xm, 0, z0) and its far
-// corner on the top at (xm, d, 30). The box less a three-sided prism whose
-// two long sides hold the notch's walls.
-struct Notch {
-    double x1, x2, xm, z0, d;
-    P3 left() const { return {x1, 0, 30}; }
-    P3 right() const { return {x2, 0, 30}; }
-    P3 bottom() const { return {xm, 0, z0}; }
-    P3 back() const { return {xm, d, 30}; }
-};
-
-int32_t notched_box(const Notch &n) {
-    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 30};
-    const int32_t box = make_box(lo, hi);
-    const double axis[3] = {0, n.d, 30 - n.z0};
-    double up[3];
-    vec_unit3(axis, up);
-    // Across the prism: from the walls' common line towards each corner.
-    auto across = [&](double x, double out[3]) {
-        double w[3] = {x - n.xm, 0, 30 - n.z0};
-        const double s = vec_dot3(w, up);
-        for (int i = 0; i < 3; ++i) w[i] -= s * up[i];
-        vec_unit3(w, out);
-    };
-    double u1[3], u2[3];
-    across(n.x1, u1);
-    across(n.x2, u2);
-    double bottom[3][3], top[3][3];
-    for (int i = 0; i < 3; ++i) {
-        bottom[0][i] = (i == 0 ? n.xm : i == 2 ? n.z0 : 0) - axis[i];
-        bottom[1][i] = bottom[0][i] + 60 * u1[i];
-        bottom[2][i] = bottom[0][i] + 60 * u2[i];
-    }
-    for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < 3; ++i) top[k][i] = bottom[k][i] + 3 * axis[i];
-    const double origin[3] = {0, 0, 0}, down[3] = {-up[0], -up[1], -up[2]};
-    int32_t tool = 0;
-    EXPECT_EQ(create_regular(3, nullptr, origin, down, bottom, up, top, &tool), 1);
-    int32_t result = 0;
-    EXPECT_EQ(ufo_boolean(1, box, tool, &result), 1);
-    return result;
-}
-
 int32_t edge_between(SolidDefinition *def, const P3 &a, const P3 &b) {
     auto at = [&](int32_t v, const P3 &q) {
         const double *p = brep_vertex_point(def, brep_find_vertex(def, v));

@@ -1,5 +1,5 @@
 // Pieces of the loop blend tests: the fixture that attaches the blend
-// engine and leaves nothing behind, the identity placement of the picks, an L-shaped prism, a box whose top is split
+// engine and leaves nothing behind, the identity placement of the picks, an L-shaped prism, a box with a V-shaped notch, a box whose top is split
 // along a diagonal into two coplanar faces, and the check that every face
 // of a result is flat and faces out.
 #pragma once
@@ -13,6 +13,7 @@
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_fronts.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
@@ -121,4 +122,48 @@ inline void expect_flat_faces(SolidDefinition *def, const char *name) {
         vec_unit3(newell, newell);
         EXPECT_GT(vec_dot3(newell, n), 0.999) << name << " face " << f.id;
     });
+}
+
+// The notch: its corners on the top front edge of the box (0..20, 0..20,
+// 0..30) at x1 and x2, its bottom on the front at (xm, 0, z0) and its far
+// corner on the top at (xm, d, 30). The box less a three-sided prism whose
+// two long sides hold the notch's walls.
+struct Notch {
+    double x1, x2, xm, z0, d;
+    std::array<double, 3> left() const { return {x1, 0, 30}; }
+    std::array<double, 3> right() const { return {x2, 0, 30}; }
+    std::array<double, 3> bottom() const { return {xm, 0, z0}; }
+    std::array<double, 3> back() const { return {xm, d, 30}; }
+};
+
+inline int32_t notched_box(const Notch &n) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 30};
+    const int32_t box = make_box(lo, hi);
+    const double axis[3] = {0, n.d, 30 - n.z0};
+    double up[3];
+    vec_unit3(axis, up);
+    // Across the prism: from the walls' common line towards each corner.
+    auto across = [&](double x, double out[3]) {
+        double w[3] = {x - n.xm, 0, 30 - n.z0};
+        const double s = vec_dot3(w, up);
+        for (int i = 0; i < 3; ++i) w[i] -= s * up[i];
+        vec_unit3(w, out);
+    };
+    double u1[3], u2[3];
+    across(n.x1, u1);
+    across(n.x2, u2);
+    double bottom[3][3], top[3][3];
+    for (int i = 0; i < 3; ++i) {
+        bottom[0][i] = (i == 0 ? n.xm : i == 2 ? n.z0 : 0) - axis[i];
+        bottom[1][i] = bottom[0][i] + 60 * u1[i];
+        bottom[2][i] = bottom[0][i] + 60 * u2[i];
+    }
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i) top[k][i] = bottom[k][i] + 3 * axis[i];
+    const double origin[3] = {0, 0, 0}, down[3] = {-up[0], -up[1], -up[2]};
+    int32_t tool = 0;
+    EXPECT_EQ(create_regular(3, nullptr, origin, down, bottom, up, top, &tool), 1);
+    int32_t result = 0;
+    EXPECT_EQ(ufo_boolean(1, box, tool, &result), 1);
+    return result;
 }

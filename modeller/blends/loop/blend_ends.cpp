@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/loop/blend_end_conditions.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/brep_store.h"
 #include "modeller/containment/brep_containment.h"
@@ -228,6 +229,23 @@ bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], co
     return concave ? side > 0 : side < 0;
 }
 
+// The chain's edge at vertex v (its class marks it), the one along d.
+const BrepEdge *chain_edge_at(SolidDefinition *def, int32_t v, const double d[3]) {
+    for (BrepEdge *e : edges_round_vertex(def, v)) {
+        if (e->class_word != kBlendEdgeForward && e->class_word != kBlendEdgeBackward) continue;
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e->vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e->vend));
+        double w[3];
+        if (!a || !b) continue;
+        vec_sub3(b, a, w);
+        double c[3];
+        vec_cross(w, d, c);
+        if (tol_zero(vec_len3(c) / (vec_len3(w) + 1e-300), 10.0)) return e;
+    }
+    vel_printf("%s", kMsgFailedToFindAddress);
+    return nullptr;
+}
+
 }  // namespace
 
 int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
@@ -262,9 +280,16 @@ int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const doubl
         // Both tracks reach the end face's outline: the end section lies in
         // it and cuts its corner off.
         if (c1.kind != 0 || c2.kind != 0) return 1;
-        double c[3];
-        vec_cross(n, d, c);
-        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        // Square when every edge round the vertex but the chain's own runs
+        // square to the chain: the end then lies in the plane square to
+        // the chain through the vertex.
+        int square = 0;
+        const BrepEdge *end_edge = chain_edge_at(def, vertex, d);
+        if (!end_edge ||
+            !blend_edges_perpendicular(def, end_edge, vertex, end_point, d, at_start,
+                                       int(edges_round_vertex(def, vertex).size()) - 1, &square))
+            return 0;
+        *word = square ? kBlendEndPerpendicular : kBlendEndAtFace;
         // A round taking material off whose corner lies inside the solid
         // (just beyond the end face it is still solid): the corner is not
         // cut off the end face but added to it.
@@ -327,10 +352,22 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
     // A corner an earlier round takes off: both tracks cut where the
     // round's end profile leaves the chain's two faces.
-    const int joined = blend_join_end_setup(def, end_edge, end_vertex->id, end->radius, end->count, &end->join);
+    int joined = blend_join_end_setup(def, end_edge, end_vertex->id, end->radius, end->count, &end->join);
     if (joined < 0) return 0;
+    std::vector<double> s;
     if (joined == 1) {
-        const std::vector<double> s = blend_join_end_section(end->join);
+        // The join belongs to this end only where both its points lie near
+        // it, not past the chain's middle edge (there the other end's
+        // neighbourhood begins).
+        s = blend_join_end_section(end->join);
+        for (const double *x : {s.data(), s.data() + 3 * end->join.n}) {
+            int near_end = 0;
+            if (!blend_extension_near_end(def, end_edge, end_vertex, x, &near_end)) return 0;
+            if (!near_end) joined = 0;
+        }
+        if (!joined) end->join = BlendJoinEnd();
+    }
+    if (joined == 1) {
         const double *p1 = s.data(), *p2 = s.data() + 3 * end->join.n;
         double at1[3], at2[3];
         // The side-2 track lies in side-1 faces; each is cut in the piece
@@ -399,6 +436,9 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
             cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);
             *end_face = f;
             *word = pair_word;
+            const double *plane = brep_point(def, f->normal);
+            if (!plane) return fail(kMsgFailedToFindAddress);
+            vec_copy3(plane, end->plane);
             return 1;
         }
     return fail(kNoEnd);

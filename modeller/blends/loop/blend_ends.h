@@ -36,6 +36,9 @@ constexpr int kBlendEndJoin = 0x8;
 // it joins an earlier round, that end's profile and corner.
 struct BlendEnd {
     BrepFace *face = nullptr;
+    // The end face's plane normal, kept as the end was found: the face
+    // itself may lie beside the chain too and go into the blend's face.
+    double plane[3] = {0, 0, 0};
     int word = 0;
     int32_t vertex = 0;
     double radius = 0;

@@ -421,10 +421,29 @@ bool coplanar(const double *a, const double *b, const double *c, const double *d
     return std::fabs(vec_dot3(w, n)) <= 1e-4 * modeller_tol;
 }
 
+// Of face f and the faces split off it (same tag and plane), the one
+// that holds both a and b; f itself when none does.
+BrepFace *face_holding_both(SolidDefinition *def, BrepFace *f, const BrepVertex *a, const BrepVertex *b) {
+    Wedge w;
+    if (wedge_in_face(def, a, f->id, &w) && wedge_in_face(def, b, f->id, &w)) return f;
+    const double *n = brep_point(def, f->normal);
+    for (const Wedge &wa : wedges(def, a)) {
+        BrepFace *g = brep_find_face(def, loop_face(def, wa.loop));
+        const double *m = g ? brep_point(def, g->normal) : nullptr;
+        if (!g || g->tag != f->tag || !n || !m || !vec_same_dir(n, m)) continue;
+        if (wedge_in_face(def, b, g->id, &w)) return g;
+    }
+    return f;
+}
+
 // Lays an end section into the end face from j1 to j2 as a chain of
 // edges that cuts the face's corner off; *chain gets its vertices.
 int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<double> &section, int count,
                     BrepVertex *j1, BrepVertex *j2, std::vector<BrepVertex *> *chain) {
+    // The end face may itself lie beside the chain elsewhere, and the
+    // boundary laid there split it: the section goes into the part that
+    // holds both junctions.
+    end_face = face_holding_both(def, end_face, j1, j2);
     Wedge w;
     if (!wedge_in_face(def, j1, end_face->id, &w) || !w.edge) return fail("\nError - failed to get edge from edge\n");
     BrepVertex *v = j1;

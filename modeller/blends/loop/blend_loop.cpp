@@ -52,7 +52,11 @@ int one_section(const double a[3], const double b[3], const double n1[3], const 
 // at_start) cut off there. 0 after a message.
 int end_section(const BlendProfile *p, int at_start, int count, const BlendEnd *end, const double point[3],
                 std::vector<double> *section) {
+    // The end face's plane as it was when the end was found: the face may
+    // since have gone into the blend's face.
+    const bool kept = end->plane[0] != 0 || end->plane[1] != 0 || end->plane[2] != 0;
     const double *n = end->word & kBlendEndTangentStop ? end->stop.normal
+                      : kept                              ? end->plane
                       : end->face                         ? brep_point(uptr_a, end->face->normal)
                                                           : nullptr;
     BlendEndArcs arcs;

@@ -123,6 +123,25 @@ int reaches_next(SolidDefinition *def, BrepEdge *edge, const RunFace &f, double 
     return 1;
 }
 
+// The plane that bounds a face at an end of the chain: parallel to the
+// face's bisector with its neighbour, through the chain's end point. Where
+// the chain's end edge runs parallel to that plane (its run turns within
+// the face, so the end edge is not the one beside the neighbour), the
+// plane holds the edge and cuts the pieces beside it away: the plane
+// square to the end edge, through the end point, bounds the face instead.
+void end_plane(SolidDefinition *def, const Bisector &towards, const BrepEdge *end_edge, const double end_point[3],
+               Bisector *out) {
+    vec_copy3(towards.n, out->n);
+    vec_copy3(end_point, out->p);
+    const double *a = brep_vertex_point(def, brep_find_vertex(def, end_edge->vstart));
+    const double *b = brep_vertex_point(def, brep_find_vertex(def, end_edge->vend));
+    double w[3], u[3];
+    if (!a || !b) return;
+    vec_sub3(b, a, w);
+    if (!vec_unit3(w, u) || !tol_zero(vec_dot3(u, towards.n))) return;
+    vec_copy3(u, out->n);
+}
+
 // Clears the coplanar work flag along the chain from its end edge back to
 // its start.
 void clear_coplanar(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex) {
@@ -163,10 +182,9 @@ int blend_last_face(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_ve
         RunFace prev = back.next;
         Bisector pb, nb;
         if (!bisector(prev.n, prev.joint_point, cur.n, cur.joint_point, &pb)) return 0;
-        vec_copy3(pb.n, nb.n);
-        vec_copy3(end_point, nb.p);
         RunFace before, after;
         if (!run_before(prev, cur, &before)) return 0;
+        end_plane(def, pb, end_edge, end_point, &nb);
         after.joint = end_vertex;
         after.edge = end_edge;
         vec_copy3(end_point, after.joint_point);
@@ -249,15 +267,13 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
             if (!run_before(done.back(), cur, &before)) return 0;
         } else {
             // The chain's start bounds the first face.
-            vec_copy3(nb.n, pb.n);
-            vec_copy3(start_point, pb.p);
+            end_plane(def, nb, start_edge, start_point, &pb);
             before.joint = cur.joint;
             vec_copy3(cur.joint_point, before.joint_point);
         }
         if (!has_next) {
             // The chain's end bounds the last face.
-            vec_copy3(pb.n, nb.n);
-            vec_copy3(end_point, nb.p);
+            end_plane(def, pb, end_edge, end_point, &nb);
             after = RunFace();
             after.joint = fwd.last_vertex;
             after.edge = fwd.last_edge;

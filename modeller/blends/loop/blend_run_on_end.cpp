@@ -82,10 +82,8 @@ int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *
 int blend_run_on_section(SolidDefinition *def, const BlendEnd &end, BrepFace **face, const std::vector<double> &section,
                          int count, BrepVertex *j1, BrepVertex *j2, std::vector<BrepVertex *> *chain) {
     const bool stop = (end.word & kBlendEndTangentStop) != 0;
-    const double *plane = stop ? end.stop.normal : end.face ? brep_point(def, end.face->normal) : nullptr;
-    if (!plane) return fail(kMsgFailedToFindAddress);
     double normal[3];
-    vec_copy3(plane, normal);
+    if (!vec_unit3(stop ? end.stop.normal : end.plane, normal)) return fail(kMsgFailedToFindAddress);
     (*chain)[0] = j1;
     (*chain)[size_t(count)] = j2;
     int32_t at = j1->id;
