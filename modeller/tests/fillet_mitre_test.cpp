@@ -3,6 +3,7 @@
 // symmetric about the plane that halves the angle between the walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -200,6 +201,114 @@ TEST_F(FilletMitre, AVoidInTheMitresWedgeIsRefused) {
             EXPECT_EQ(now.edges, was.edges);
             EXPECT_DOUBLE_EQ(volume(def), before);
         }
+        ufo_reset_instances();
+    }
+}
+
+// How far from its wall the surface of n facets of radius r lies at
+// depth h below the top (0 below the round).
+double reach(double r, int n, double h) {
+    if (h >= r) return 0.0;
+    for (int k = 1; k <= n; ++k) {
+        const double a0 = 0.5 * M_PI * (k - 1) / n, a1 = 0.5 * M_PI * k / n;
+        const double h0 = r - r * std::sin(a0), h1 = r - r * std::sin(a1);  // h0 > h1
+        if (h <= h0 && h >= h1) {
+            const double d0 = r - r * std::cos(a0), d1 = r - r * std::cos(a1);
+            return d0 + (d1 - d0) * (h - h0) / (h1 - h0);
+        }
+    }
+    return r;
+}
+
+// The integral over depth of the product of two rounds' reaches: exact by
+// Simpson's rule between the depths of both rounds' generators, where the
+// product is quadratic.
+double reach_product(double r1, int n1, double r2, int n2) {
+    std::vector<double> depths{0.0};
+    for (const auto &round : {std::pair<double, int>{r1, n1}, {r2, n2}})
+        for (int k = 0; k <= round.second; ++k)
+            depths.push_back(round.first - round.first * std::sin(0.5 * M_PI * k / round.second));
+    std::sort(depths.begin(), depths.end());
+    auto f = [&](double h) { return reach(r1, n1, h) * reach(r2, n2, h); };
+    double sum = 0.0;
+    for (size_t k = 1; k < depths.size(); ++k) {
+        const double a = depths[k - 1], b = depths[k];
+        sum += (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+    }
+    return sum;
+}
+
+// A top edge at the chevron's inside corner rounded, then the other with
+// another radius no larger or another facet count: what is left is what
+// lies under either round carried on past the corner. Beside the rounds'
+// cross-sections along their edges (each on to the other wall's plane:
+// length + centroid distance * cot(opening)), the part beyond both walls'
+// planes within both rounds' reach goes: at each depth a parallelogram of
+// the two reaches.
+TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
+    struct Case {
+        double r1;
+        int n1;
+        double r2;
+        int n2;
+    } cases[] = {{0.3, 4, 0.2, 4}, {0.3, 5, 0.2, 7}, {0.2, 4, 0.2, 6}, {0.2, 6, 0.2, 4},
+                 {0.25, 8, 0.1, 4}, {0.3, 4, 0.3, 5}, {0.3, 7, 0.15, 5}};
+    for (double degrees : {60.0, 90.0, 120.0, 135.0})
+        for (const Case &c : cases)
+            for (int side = 0; side < 2; ++side) {
+                const Chevron ch{degrees * M_PI / 180};
+                const std::string what = std::to_string(degrees) + " r " + std::to_string(c.r1) + "/" +
+                                         std::to_string(c.n1) + " then " + std::to_string(c.r2) + "/" +
+                                         std::to_string(c.n2) + " side " + std::to_string(side);
+                const int32_t id = ch.make();
+                SolidDefinition *def = definition(id);
+                ASSERT_NE(def, nullptr);
+                const auto p = ch.outline();
+                const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side ? b : a, corner), 0, c.n1, 0, c.r1, c.r1), 1)
+                    << what << capture.text();
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side ? a : b, corner), 0, c.n2, 0, c.r2, c.r2), 1)
+                    << what << capture.text();
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(spare_vertices(def), 0) << what;
+                const double cot = 1 / std::tan(ch.air);
+                double taken = reach_product(c.r1, c.n1, c.r2, c.n2) / std::sin(ch.air);
+                for (const auto &round : {std::pair<double, int>{c.r1, c.n1}, {c.r2, c.n2}})
+                    taken += corner_area(round.first, round.second) * ch.length +
+                             corner_moment(round.first, round.second) * cot;
+                EXPECT_NEAR(volume(def), ch.area() * ch.height - taken, 1e-12) << what;
+                ufo_reset_instances();
+            }
+}
+
+// A second round reaching deeper than the first, or of varying radius, or
+// one after a first of varying radius, is not built: refused with the
+// solid unchanged.
+TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
+    struct Case {
+        double r1a, r1b, r2a, r2b;
+    } cases[] = {{0.2, 0.2, 0.3, 0.3}, {0.2, 0.2, 0.15, 0.1}, {0.2, 0.25, 0.2, 0.2}};
+    for (const Case &c : cases) {
+        const Chevron ch{120 * M_PI / 180};
+        const int32_t id = ch.make();
+        SolidDefinition *def = definition(id);
+        ASSERT_NE(def, nullptr);
+        const auto p = ch.outline();
+        const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, a, corner), 0, 4, 0, c.r1a, c.r1b), 1) << capture.text();
+        const BrepCounts was = expect_valid(def, "first");
+        const double before = volume(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, b, corner), 0, 4, 0, c.r2a, c.r2b), 0) << c.r2a;
+        EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
+        const BrepCounts now = expect_valid(def, "refused");
+        EXPECT_EQ(now.faces, was.faces);
+        EXPECT_EQ(now.edges, was.edges);
+        EXPECT_DOUBLE_EQ(volume(def), before);
         ufo_reset_instances();
     }
 }
