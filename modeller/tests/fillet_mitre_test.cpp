@@ -163,18 +163,20 @@ TEST_F(FilletMitre, EqualRoundsMeetInAMitreAtAnyAngle) {
                 }
 }
 
-// A void wholly inside the wedge the mitre takes off beyond the first
-// round's flat end (its edges lie in the wedge) would be left open to the
-// air: refused, the solid unchanged. A void of the same size further down,
-// under the rounds, lets the mitre be made.
+// A void wholly inside the wedge a mitre or a crease takes off beyond the
+// first round's flat end (its edges lie in the wedge) would be left open
+// to the air: refused, the solid unchanged. A void of the same size
+// further down, under the rounds, lets the mitre be made.
 TEST_F(FilletMitre, AVoidInTheMitresWedgeIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 3}, cut_lo[3] = {1, 1, -1}, cut_hi[3] = {3, 3, 4};
     struct Case {
         Point lo, hi;
         bool rounds;
+        double r2;  // the second round's radius
     } cases[] = {
-        {{0.985, 0.95, 2.96}, {0.995, 0.98, 2.98}, false},
-        {{0.985, 0.95, 2.66}, {0.995, 0.98, 2.68}, true},
+        {{0.985, 0.95, 2.96}, {0.995, 0.98, 2.98}, false, 0.2},
+        {{0.985, 0.95, 2.96}, {0.995, 0.98, 2.98}, false, 0.15},
+        {{0.985, 0.95, 2.66}, {0.995, 0.98, 2.68}, true, 0.2},
     };
     for (const Case &c : cases) {
         int32_t l = 0, id = 0;
@@ -188,7 +190,7 @@ TEST_F(FilletMitre, AVoidInTheMitresWedgeIsRefused) {
         const BrepCounts was = expect_valid(def, "first");
         const double before = volume(def);
         capture.clear();
-        const int got = ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2);
+        const int got = ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, 4, 0, c.r2, c.r2);
         const BrepCounts now = expect_valid(def, "second");
         EXPECT_EQ(now.shells, 2);
         if (c.rounds) {
@@ -310,6 +312,50 @@ TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
         EXPECT_EQ(now.edges, was.edges);
         EXPECT_DOUBLE_EQ(volume(def), before);
         ufo_reset_instances();
+    }
+}
+
+// The inside edge at a crease: rounded between the two top rounds it
+// fills in below the first round's end and the second round takes off
+// what it takes off without it; rounded after both it is refused, the
+// solid unchanged.
+TEST_F(FilletMitre, TheInsideEdgeBesideACrease) {
+    for (double degrees : {90.0, 120.0}) {
+        const Chevron ch{degrees * M_PI / 180};
+        const auto p = ch.outline();
+        const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
+        const Point low = {p[0][0], p[0][1], 0};
+        double taken[2] = {0, 0};
+        for (int between = 0; between < 2; ++between) {
+            const std::string what = std::to_string(degrees) + (between ? " between" : " after");
+            const int32_t id = ch.make();
+            SolidDefinition *def = definition(id);
+            ASSERT_NE(def, nullptr);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, a, corner), 0, 4, 1, 0.3, 0.3), 1) << capture.text();
+            if (between) {
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, low, corner), 0, 5, 1, 0.25, 0.25), 1)
+                    << what << capture.text();
+            }
+            const double before = volume(def);
+            ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, b, corner), 0, 6, 1, 0.2, 0.2), 1) << what << capture.text();
+            taken[between] = before - volume(def);
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            EXPECT_EQ(spare_vertices(def), 0) << what;
+            if (!between) {
+                const double was = volume(def);
+                capture.clear();
+                EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, low, corner), 0, 5, 0, 0.25, 0.25), 0) << what;
+                EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
+                EXPECT_EQ(expect_valid(def, what.c_str()).faces, counts.faces) << what;
+                EXPECT_DOUBLE_EQ(volume(def), was) << what;
+            }
+            ufo_reset_instances();
+        }
+        EXPECT_GT(taken[0], 0.0);
+        EXPECT_NEAR(taken[1], taken[0], 1e-12) << degrees;
     }
 }
 
