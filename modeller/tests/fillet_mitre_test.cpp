@@ -241,8 +241,8 @@ double reach_product(double r1, int n1, double r2, int n2) {
 }
 
 // A top edge at the chevron's inside corner rounded, then the other with
-// another radius no larger or another facet count: what is left is what
-// lies under either round carried on past the corner. Beside the rounds'
+// another radius or facet count: what is left is what lies under either
+// round carried on past the corner. Beside the rounds'
 // cross-sections along their edges (each on to the other wall's plane:
 // length + centroid distance * cot(opening)), the part beyond both walls'
 // planes within both rounds' reach goes: at each depth a parallelogram of
@@ -254,7 +254,9 @@ TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
         double r2;
         int n2;
     } cases[] = {{0.3, 4, 0.2, 4}, {0.3, 5, 0.2, 7}, {0.2, 4, 0.2, 6}, {0.2, 6, 0.2, 4},
-                 {0.25, 8, 0.1, 4}, {0.3, 4, 0.3, 5}, {0.3, 7, 0.15, 5}};
+                 {0.25, 8, 0.1, 4}, {0.3, 4, 0.3, 5}, {0.3, 7, 0.15, 5},
+                 // the second reaching deeper: on down the first's wall
+                 {0.2, 4, 0.3, 6}, {0.1, 4, 0.35, 5}, {0.2, 5, 0.25, 4}};
     for (double degrees : {60.0, 90.0, 120.0, 135.0})
         for (const Case &c : cases)
             for (int side = 0; side < 2; ++side) {
@@ -286,13 +288,12 @@ TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
             }
 }
 
-// A second round reaching deeper than the first, or of varying radius, or
-// one after a first of varying radius, is not built: refused with the
-// solid unchanged.
+// A second round of varying radius, or one after a first of varying
+// radius, is not built: refused with the solid unchanged.
 TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
     struct Case {
         double r1a, r1b, r2a, r2b;
-    } cases[] = {{0.2, 0.2, 0.3, 0.3}, {0.2, 0.2, 0.15, 0.1}, {0.2, 0.25, 0.2, 0.2}};
+    } cases[] = {{0.2, 0.2, 0.15, 0.1}, {0.2, 0.2, 0.2, 0.3}, {0.2, 0.25, 0.2, 0.2}};
     for (const Case &c : cases) {
         const Chevron ch{120 * M_PI / 180};
         const int32_t id = ch.make();

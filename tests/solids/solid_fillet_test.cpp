@@ -269,8 +269,9 @@ TEST_F(SolidFilletCorner, RoundsStopSquareAtAnEarlierRoundOfTheOtherKind) {
 // An extrusion whose outline has an inside corner opening at 135 degrees:
 // the top edge along y = 10 rounded at radius 4, then the diagonal top
 // edge there at radius 2 with another facet count, which meets the first
-// along the crease where their facets cross; and at radius 4 with the
-// first's facet count, in a mitre. Each file is read back sound, and its
+// along the crease where their facets cross; at radius 4 with the first's
+// facet count, in a mitre; at radius 5, reaching deeper, along a crease
+// that runs on down the first round's wall. Each file is read back sound, and its
 // volume is exact: each round's cross-section A along its edge on to the
 // other wall's plane (length + d cot 135 for a centroid d from its wall),
 // and beyond both walls' planes, at each depth, a parallelogram of the
@@ -318,7 +319,7 @@ TEST_F(SolidFilletCorner, RoundsAtAnInsideCornerOfAnyOpeningMeet) {
         std::string name;
         double r;
         int n;
-    } steps[] = {{"crease", 2, 8}, {"mitre", 4, 6}};
+    } steps[] = {{"crease", 2, 8}, {"mitre", 4, 6}, {"deeper", 5, 6}};
     for (const Step &step : steps) {
         const std::string printed = run("FRAGMENT 2\nUFO first\nFILLET " + step.name + " = 2, 1, 0, " +
                                         std::to_string(second) + ", " + std::to_string(step.r) + ", " +

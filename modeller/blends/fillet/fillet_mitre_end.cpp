@@ -136,7 +136,8 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
     size_t c = 0;
     for (int j = 1; j <= end.last_chord; ++j) {
         const double *a0 = fillet_vertex_point(def, walk.arc[size_t(j - 1)]);
-        const double *a1 = j == end.last_chord ? end.bottom : fillet_vertex_point(def, walk.arc[size_t(j)]);
+        const double *a1 = j == end.last_chord && !end.inside_edge ? end.bottom
+                                                                   : fillet_vertex_point(def, walk.arc[size_t(j)]);
         if (!a0 || !a1) return fail(kMsgFailedToFindAddress);
         while (c + 1 < end.corners() && end.by_old[c] != j - 1) ++c;
         const size_t first = c;
@@ -229,9 +230,26 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         if (q > 0 && !tol_beyond(new_depth[size_t(q)], new_depth[size_t(q - 1)])) return 0;
     }
     if (!tol_zero(new_depth[0], scale) || !tol_zero(old_depth[0], scale)) return 0;
-    // The new round may reach no deeper than the earlier one.
-    const double bottom_depth = new_depth[size_t(n)];
-    if (tol_beyond(bottom_depth, old_depth[size_t(m)], scale)) return 0;
+    // A new round reaching deeper than the earlier one runs on down the
+    // inside edge below the arc: the crease goes on in the plane of the
+    // earlier round's other face (its wall), which grows past that edge.
+    const int32_t wall = fillet_face_of_loop(def, last_line->nloop) == walk.facets[size_t(m)]
+                             ? fillet_face_of_loop(def, last_line->ploop)
+                             : fillet_face_of_loop(def, last_line->nloop);
+    const double *wall_normal = face_normal(def, wall);
+    if (!wall_normal) return 0;
+    const bool deeper = tol_beyond(new_depth[size_t(n)], old_depth[size_t(m)], scale);
+    const BrepEdge *inside = nullptr;
+    if (deeper) {
+        // The inside edge: from the arc's far vertex between the wall and
+        // the arc's face, reaching below the new round.
+        for (const BrepEdge *x : fillet_edges_at(def, walk.arc[size_t(m)]))
+            if (x != last_line && fillet_edge_borders(def, x, wall) && fillet_edge_borders(def, x, walk.arc_face))
+                inside = x;
+        const double *low = inside ? fillet_vertex_point(def, fillet_far_end(inside, walk.arc[size_t(m)])) : nullptr;
+        if (!low || !tol_beyond(depth(top, pv, low), new_depth[size_t(n)], scale)) return 0;
+        out.inside_edge = inside->id;
+    }
     // The plane of a facet of either round: the earlier one's from its
     // face, the new one's from the arcs (position q between q - 1 and q).
     auto old_plane = [&](int j, double normal[3]) {
@@ -271,7 +289,7 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
                             point))
                 return 0;
             // At the arc's far vertex the lines meet there, on the arc.
-            if (j == m) {
+            if (j == m && !deeper) {
                 if (!tol_zero(t, scale)) return 0;
                 vec_copy3(old_lines[size_t(m)].p, point);
             }
@@ -286,11 +304,14 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
                 return 0;
             by_old = j++;
         } else {
-            // A new generator meets the earlier facet spanning its depth.
+            // A new generator meets the earlier facet spanning its depth,
+            // or below the earlier round its wall's plane.
             double normal[3];
-            if (j == 0 || j > m || !old_plane(j, normal) ||
-                !fillet_meet_plane(new_lines[size_t(q)].p, new_lines[size_t(q)].u, old_lines[size_t(j)].p, normal,
-                                   point))
+            const bool on_wall = j > m;
+            if (on_wall) vec_copy3(wall_normal, normal);
+            if (j == 0 || (!on_wall && !old_plane(j, normal)) ||
+                !fillet_meet_plane(new_lines[size_t(q)].p, new_lines[size_t(q)].u,
+                                   old_lines[size_t(on_wall ? m : j)].p, normal, point))
                 return 0;
             by_new = q++;
         }
@@ -302,7 +323,9 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
     // generator, or inside the chord below the last one it met.
     const size_t last = out.corners() - 1;
     vec_copy3(out.at(last), out.bottom);
-    if (out.by_old[last] >= 0) {
+    if (deeper) {
+        out.last_chord = m;
+    } else if (out.by_old[last] >= 0) {
         out.bottom_vertex = walk.arc[size_t(out.by_old[last])];
         out.last_chord = out.by_old[last];
     } else {
@@ -314,9 +337,6 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
     for (size_t c = 0; c < last; ++c)
         if (!tol_beyond(beyond(out.at(c)), 0.0, scale)) return 0;
     if (!tol_zero(beyond(out.bottom), scale)) return 0;
-    const int32_t wall = fillet_face_of_loop(def, last_line->nloop) == walk.facets[size_t(m)]
-                             ? fillet_face_of_loop(def, last_line->ploop)
-                             : fillet_face_of_loop(def, last_line->nloop);
     if (!wedge_clear(def, out, line_face, wall))
         return -1;
     profile->assign(size_t(3 * (n + 1)), 0.0);
@@ -332,7 +352,9 @@ int fillet_mitre_end_bottom(SolidDefinition *def, const FilletMitreEnd &end, int
         return 1;
     }
     const std::vector<int32_t> &arc = end.earlier.arc;
-    BrepEdge *chord = fillet_edge_between(def, arc[size_t(end.last_chord - 1)], arc[size_t(end.last_chord)]);
+    BrepEdge *chord = end.inside_edge
+                          ? brep_find_edge(def, end.inside_edge)
+                          : fillet_edge_between(def, arc[size_t(end.last_chord - 1)], arc[size_t(end.last_chord)]);
     if (!chord) return fail(kMsgFailedToFindAddress);
     BrepEdge *half = nullptr;
     BrepVertex *split = nullptr;
@@ -367,28 +389,41 @@ int fillet_mitre_end_build(SolidDefinition *def, const FilletMitreEnd &end, int 
         return int32_t(0);
     };
     // The piece between the arc and the crease is cut along each earlier
-    // generator line; the part beyond chord j joins facet j.
+    // generator line; the part beyond chord j joins facet j. Below the
+    // arc the part left between the inside edge and the crease joins the
+    // wall beyond that edge.
     const int last = end.last_chord;
+    const bool deeper = end.inside_edge != 0;
     int32_t rest = piece->id;
     for (int j = 1; j <= last; ++j) {
         int32_t quad = rest;
-        if (j < last) {
+        if (j < last || deeper) {
             BrepEdge *cut = nullptr;
             BrepFace *made = nullptr;
-            if (!fillet_cut_face(def, rest, walk.arc[size_t(j)], crease_of_old(j), normal, 1, &cut, &made)) return 0;
+            if (!fillet_cut_face(def, rest, walk.arc[size_t(j)], crease_of_old(j), normal, j < last ? 1 : 0, &cut,
+                                 &made))
+                return 0;
             const bool made_is_quad = fillet_face_has_vertex(def, made->id, walk.arc[size_t(j - 1)]);
             quad = made_is_quad ? made->id : rest;
             rest = made_is_quad ? rest : made->id;
         }
-        const int32_t below = j < last ? walk.arc[size_t(j)] : end.bottom_vertex ? end.bottom_vertex : crease[count - 1];
+        const int32_t below = j < last || deeper ? walk.arc[size_t(j)]
+                              : end.bottom_vertex ? end.bottom_vertex
+                                                  : crease[count - 1];
         BrepEdge *chord = fillet_edge_between(def, walk.arc[size_t(j - 1)], below);
         BrepFace *quad_face = brep_find_face(def, quad);
         if (!chord || !quad_face) return fail(kMsgFailedToFindAddress);
         if (!brep_kef(def, chord, quad_face)) return fail("\nError - failed to kill edge face\n");
     }
+    if (deeper) {
+        BrepEdge *piece_edge = fillet_edge_between(def, walk.arc[size_t(last)], crease[count - 1]);
+        BrepFace *flap = brep_find_face(def, rest);
+        if (!piece_edge || !flap) return fail(kMsgFailedToFindAddress);
+        if (!brep_kef(def, piece_edge, flap)) return fail("\nError - failed to kill edge face\n");
+    }
     // The arc's vertices above the bottom are left between two edges on
     // one line: the earlier line or generator and its run on to the crease.
-    for (int j = 0; j < last; ++j) {
+    for (int j = 0; j < last + (deeper ? 1 : 0); ++j) {
         BrepVertex *vertex = brep_find_vertex(def, walk.arc[size_t(j)]);
         BrepEdge *run = fillet_edge_between(def, walk.arc[size_t(j)], crease_of_old(j));
         if (!vertex || !run) return fail(kMsgFailedToFindAddress);

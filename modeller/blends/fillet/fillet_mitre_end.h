@@ -11,6 +11,8 @@
 // Rounds of one size meet in a mitre, on the plane halving the walls; a
 // new round of another radius or facet count meets the earlier one along
 // a bent crease, which has a corner at every generator of either round.
+// A new round reaching deeper than the earlier one carries the crease on
+// down the earlier round's wall, which grows past the inside edge.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -30,15 +32,19 @@ struct FilletMitreEnd {
     int last_chord = 0;          // earlier arc chord (1 ..) the crease ends on or at the end of
     int32_t bottom_vertex = 0;   // the arc vertex the crease ends at; 0: inside chord last_chord
     double bottom[3] = {0, 0, 0};  // the crease's last corner
+    // When the new round reaches deeper: the inside edge down from the
+    // arc's far vertex that the crease ends on, between the earlier
+    // round's wall and the arc's face.
+    int32_t inside_edge = 0;
     size_t corners() const { return by_new.size(); }
     const double *at(size_t c) const { return &crease[3 * c]; }
 };
 
 // Whether the end at vertex v (wings w1 in face f1 and w2 in f2, end face
 // a facet of an earlier round) is such a corner: both rounds' generator
-// lines run parallel to the shared face, the new round reaches no deeper
-// than the earlier one, and every corner of the crease lies beyond the
-// earlier round's end arc. 1 with *end and the profile (the crease's
+// lines run parallel to the shared face, a new round reaching deeper than
+// the earlier one ends on the inside edge below the arc, and every corner
+// of the crease lies beyond the earlier round's end arc. 1 with *end and the profile (the crease's
 // corners on the new round's generators, 3 (n + 1) doubles, round index
 // order) filled; 0 when it is not (nothing printed); -1 after
 // "interference detected" when an edge of the solid reaches into the
@@ -48,8 +54,8 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
                            std::vector<double> *profile);
 
 // The vertex the new round's tangent line on the arc's side ends at: the
-// arc vertex there, or a new one splitting the arc chord. 0 after a
-// message.
+// arc vertex there, or a new one splitting the arc chord or the inside
+// edge below it. 0 after a message.
 int fillet_mitre_end_bottom(SolidDefinition *def, const FilletMitreEnd &end, int32_t *vertex);
 
 // Lays the crease from t1 (the new round's point 0) to t2 (point n, one
