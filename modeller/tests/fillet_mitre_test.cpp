@@ -240,9 +240,9 @@ double reach_product(double r1, int n1, double r2, int n2) {
     return sum;
 }
 
-// A top edge at the chevron's inside corner rounded, then the other with
-// another radius or facet count: what is left is what lies under either
-// round carried on past the corner. Beside the rounds'
+// A top (or bottom) edge at the chevron's inside corner rounded, then the
+// other with another radius or facet count: what is left is what lies
+// under either round carried on past the corner. Beside the rounds'
 // cross-sections along their edges (each on to the other wall's plane:
 // length + centroid distance * cot(opening)), the part beyond both walls'
 // planes within both rounds' reach goes: at each depth a parallelogram of
@@ -259,7 +259,7 @@ TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
                  {0.2, 4, 0.3, 6}, {0.1, 4, 0.35, 5}, {0.2, 5, 0.25, 4}};
     for (double degrees : {60.0, 90.0, 120.0, 135.0})
         for (const Case &c : cases)
-            for (int side = 0; side < 2; ++side) {
+            for (int side = 0; side < 4; ++side) {
                 const Chevron ch{degrees * M_PI / 180};
                 const std::string what = std::to_string(degrees) + " r " + std::to_string(c.r1) + "/" +
                                          std::to_string(c.n1) + " then " + std::to_string(c.r2) + "/" +
@@ -268,11 +268,13 @@ TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
                 SolidDefinition *def = definition(id);
                 ASSERT_NE(def, nullptr);
                 const auto p = ch.outline();
-                const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
+                // Sides 2 and 3: the bottom edges.
+                const double z = side < 2 ? 3 : 0;
+                const Point corner = {p[0][0], p[0][1], z}, a = {p[5][0], p[5][1], z}, b = {p[1][0], p[1][1], z};
                 capture.clear();
-                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side ? b : a, corner), 0, c.n1, 0, c.r1, c.r1), 1)
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side % 2 ? b : a, corner), 0, c.n1, 0, c.r1, c.r1), 1)
                     << what << capture.text();
-                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side ? a : b, corner), 0, c.n2, 0, c.r2, c.r2), 1)
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, side % 2 ? a : b, corner), 0, c.n2, 0, c.r2, c.r2), 1)
                     << what << capture.text();
                 const BrepCounts counts = expect_valid(def, what.c_str());
                 EXPECT_EQ(counts.genus, 0) << what;
