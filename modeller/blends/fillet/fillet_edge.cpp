@@ -20,6 +20,7 @@
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
 #include "modeller/blends/fillet/fillet_mitre_end.h"
+#include "modeller/blends/fillet/fillet_other_shells.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet/fillet_square_end.h"
@@ -509,7 +510,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
                      ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
         !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
-                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]))
+                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]) ||
+        !fillet_other_shells_clear(def, e, arcs))
         return 0;
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.

@@ -6,6 +6,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_extend_face.h"
+#include "modeller/blends/fillet/fillet_pieces.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
@@ -59,56 +60,6 @@ bool three_planes(const double *n[3], const double *p[3], double out[3]) {
     return true;
 }
 
-struct HalfSpace {
-    double n[3];
-    double d;  // inside where n . x < d
-};
-
-// Whether some piece of the segment from a to b of more than ten
-// tolerances lies inside every half-space pulled in by ten tolerances.
-bool crosses(const std::vector<HalfSpace> &region, const double a[3], const double b[3]) {
-    double lo = 0.0, hi = 1.0, ab[3];
-    vec_sub3(b, a, ab);
-    const double len = vec_len3(ab), pull = 10.0 * modeller_tol;
-    for (const HalfSpace &h : region) {
-        const double fa = vec_dot3(h.n, a) - h.d + pull, slope = vec_dot3(h.n, ab);
-        if (std::fabs(slope) < 1e-300) {
-            if (fa >= 0) return false;
-            continue;
-        }
-        const double t = -fa / slope;
-        if (slope > 0)
-            hi = std::min(hi, t);
-        else
-            lo = std::max(lo, t);
-        if (lo >= hi) return false;
-    }
-    return (hi - lo) * len > pull;
-}
-
-// A tetrahedron as the four half-spaces its faces bound; fewer when it
-// is flat.
-std::vector<HalfSpace> tetrahedron(const double *p[4]) {
-    double centre[3];
-    for (int i = 0; i < 3; ++i) centre[i] = (p[0][i] + p[1][i] + p[2][i] + p[3][i]) / 4.0;
-    std::vector<HalfSpace> region;
-    const int faces[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
-    for (const auto &f : faces) {
-        double pq[3], pr[3];
-        HalfSpace h;
-        vec_sub3(p[f[1]], p[f[0]], pq);
-        vec_sub3(p[f[2]], p[f[0]], pr);
-        vec_cross(pq, pr, h.n);
-        if (!vec_unit3(h.n, h.n)) return {};
-        if (vec_dot3(h.n, centre) > vec_dot3(h.n, p[f[0]]))
-            for (double &x : h.n) x = -x;
-        h.d = vec_dot3(h.n, p[f[0]]);
-        if (tol_zero(h.d - vec_dot3(h.n, centre))) return {};
-        region.push_back(h);
-    }
-    return region;
-}
-
 // The wedge the rounds take off beyond the earlier round's end: for each
 // earlier facet, the cone from the corner the arc's faces (line_face,
 // wall_face) and its own face (arc_face) meet in over the facet's part
@@ -124,10 +75,9 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
     const double *through[3] = {v, far, v};
     double corner[3];
     if (!three_planes(normals, through, corner)) return 1;
-    std::vector<std::vector<HalfSpace>> pieces;
+    std::vector<FilletPiece> pieces;
     auto add = [&](const double *a, const double *b, const double *c) {
-        const double *p[4] = {corner, a, b, c};
-        std::vector<HalfSpace> t = tetrahedron(p);
+        FilletPiece t = fillet_tetrahedron(corner, a, b, c);
         if (!t.empty()) pieces.push_back(t);
     };
     // The crease corners from the one on generator j down to the next
@@ -152,7 +102,7 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
         const double *a = fillet_vertex_point(def, e.vstart), *b = fillet_vertex_point(def, e.vend);
         if (!clear || !a || !b) return;
         for (const auto &region : pieces)
-            if (crosses(region, a, b)) clear = false;
+            if (fillet_segment_enters(region, a, b)) clear = false;
     });
     return clear ? 1 : fail("\nError - interference detected\n");
 }
