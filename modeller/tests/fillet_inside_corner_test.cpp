@@ -251,18 +251,17 @@ TEST_F(FilletInsideCorner, RoundsAlongAConcaveCornerMeetInAMitre) {
     }
 }
 
-// A round of another size along the other edge of the concave corner
-// cannot meet the earlier round in a mitre: refused, the solid unchanged.
-TEST_F(FilletInsideCorner, AMitreOfRoundsOfTwoSizesIsRefused) {
+// A round of varying radius along the other edge of the concave corner
+// cannot meet the earlier round there: refused, the solid unchanged.
+TEST_F(FilletInsideCorner, AMitreWithARoundOfVaryingRadiusIsRefused) {
     const int32_t id = cut_box(kLo, kHi, kCutLo, kCutHi);
     SolidDefinition *def = definition(id);
     ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, {2, 1, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
     const BrepCounts was = expect_valid(def, "first");
     const double before = volume(def);
-    for (const auto &size : {std::pair<int, double>{4, 0.3}, {6, 0.2}}) {
+    for (const auto &radii : {std::pair<double, double>{0.3, 0.2}, {0.2, 0.25}}) {
         capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, size.first, 0, size.second,
-                                  size.second),
+        EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, 4, 0, radii.first, radii.second),
                   0);
         EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
         const BrepCounts now = expect_valid(def, "refused");

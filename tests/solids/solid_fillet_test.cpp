@@ -3,6 +3,7 @@
 // volume of its facets (within what the facets leave of the true round),
 // and faces out; edges that cannot be filleted are refused with the
 // statement's failure line, IF-error set and no file.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -262,6 +263,89 @@ TEST_F(SolidFilletCorner, RoundsStopSquareAtAnEarlierRoundOfTheOtherKind) {
         EXPECT_EQ(counts.genus, 0) << step.second;
         EXPECT_EQ(faces_facing_in(step.second + ".ufo"), 0) << step.second;
         EXPECT_NEAR(volume_of(step.second + ".ufo"), step.volume, 1e-9) << step.second;
+    }
+}
+
+// An extrusion whose outline has an inside corner opening at 135 degrees:
+// the top edge along y = 10 rounded at radius 4, then the diagonal top
+// edge there at radius 2 with another facet count, which meets the first
+// along the crease where their facets cross; at radius 4 with the first's
+// facet count, in a mitre; at radius 5, reaching deeper, along a crease
+// that runs on down the first round's wall. Each file is read back sound, and its
+// volume is exact: each round's cross-section A along its edge on to the
+// other wall's plane (length + d cot 135 for a centroid d from its wall),
+// and beyond both walls' planes, at each depth, a parallelogram of the
+// two rounds' reaches from their walls.
+TEST_F(SolidFilletCorner, RoundsAtAnInsideCornerOfAnyOpeningMeet) {
+    const std::string vee =
+        "POINTS P1\\P10\nP1 = (0,0,0)\nP2 = (20,0,0)\nP3 = (20,10,0)\nP4 = (10,10,0)\nP5 = (0,20,0)\n"
+        "P6 = (0,0,30)\nP7 = (20,0,30)\nP8 = (20,10,30)\nP9 = (10,10,30)\nP10 = (0,20,30)\n"
+        "EXTRUSION '11111', P1\\P5, P6\\P10, vee\nFRAGMENT 1\nUFO vee\n";
+    run(vee);
+    const int32_t first = rest_of("vee.ufo", {20, 10, 30}, {10, 10, 30});
+    ASSERT_NE(first, 0);
+    run(vee + "FILLET first = 1, 1, 0, " + std::to_string(first) + ", 4, 6\n");
+    ASSERT_TRUE(exists("first.ufo"));
+    // What is left of the diagonal top edge: from (0, 20, 30) towards the
+    // corner, lengthened past it by the first round's run-on.
+    int32_t second = 0;
+    for (const EdgeEnds &e : ends_of("first.ufo"))
+        for (const auto &[x, y] : {std::pair(e.a, e.b), std::pair(e.b, e.a)})
+            if (gap(x, {0, 20, 30}) < 1e-9 && std::fabs(y[0] + y[1] - 20) < 1e-9 && y[0] > 10 &&
+                std::fabs(y[2] - 30) < 1e-9)
+                second = e.id;
+    ASSERT_NE(second, 0);
+    // The reach of n facets of radius r from their wall at depth h.
+    auto reach = [](double r, int n, double h) {
+        if (h >= r) return 0.0;
+        const double a = std::asin(1 - h / r), step = M_PI / (2 * n);
+        const int k = std::min(n - 1, int(a / step));
+        const double a0 = k * step, a1 = (k + 1) * step, h0 = r - r * std::sin(a0), h1 = r - r * std::sin(a1);
+        const double d0 = r - r * std::cos(a0), d1 = r - r * std::cos(a1);
+        return d0 + (d1 - d0) * (h - h0) / (h1 - h0);
+    };
+    auto moment = [](double r, int n) {  // of the cross-section about its wall
+        std::vector<std::array<double, 2>> poly{{0, 0}};
+        for (int k = 0; k <= n; ++k)
+            poly.push_back({r - r * std::cos(0.5 * M_PI * k / n), r - r * std::sin(0.5 * M_PI * k / n)});
+        double m = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto &p = poly[i], &q = poly[(i + 1) % poly.size()];
+            m += (p[0] + q[0]) * (p[0] * q[1] - q[0] * p[1]);
+        }
+        return std::fabs(m) / 6.0;
+    };
+    struct Step {
+        std::string name;
+        double r;
+        int n;
+    } steps[] = {{"crease", 2, 8}, {"mitre", 4, 6}, {"deeper", 5, 6}};
+    for (const Step &step : steps) {
+        const std::string printed = run("FRAGMENT 2\nUFO first\nFILLET " + step.name + " = 2, 1, 0, " +
+                                        std::to_string(second) + ", " + std::to_string(step.r) + ", " +
+                                        std::to_string(step.n) + "\n");
+        EXPECT_NE(printed.find("Solid created: " + step.name + ".ufo\n"), std::string::npos) << printed;
+        ASSERT_TRUE(exists(step.name + ".ufo"));
+        const BrepCounts counts = counts_of(step.name + ".ufo");
+        EXPECT_EQ(counts.shells, 1) << step.name;
+        EXPECT_EQ(counts.genus, 0) << step.name;
+        EXPECT_EQ(faces_facing_in(step.name + ".ufo"), 0) << step.name;
+        // Both reaches change slope at every generator of either round:
+        // Simpson's rule between those depths is exact.
+        std::vector<double> depths;
+        for (const auto &[r, n] : {std::pair<double, int>{4, 6}, {step.r, step.n}})
+            for (int k = 0; k <= n; ++k) depths.push_back(r - r * std::sin(0.5 * M_PI * k / n));
+        std::sort(depths.begin(), depths.end());
+        double both = 0;
+        for (size_t k = 1; k < depths.size(); ++k) {
+            const double a = depths[k - 1], b = depths[k];
+            auto f = [&](double h) { return reach(4, 6, h) * reach(step.r, step.n, h); };
+            both += (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+        }
+        const double taken = corner_area(4, 6) * 10 - moment(4, 6) +
+                             corner_area(step.r, step.n) * 10 * std::sqrt(2.0) - 2 * moment(step.r, step.n) +
+                             std::sqrt(2.0) * both;
+        EXPECT_NEAR(volume_of(step.name + ".ufo"), 7500 - taken, 1e-9) << step.name;
     }
 }
 

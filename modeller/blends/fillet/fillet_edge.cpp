@@ -21,6 +21,7 @@
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
 #include "modeller/blends/fillet/fillet_mitre_end.h"
+#include "modeller/blends/fillet/fillet_other_shells.h"
 #include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
@@ -50,8 +51,9 @@ const char *const kInterference = "\nError - interference detected\n";
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
 // in, a corner where two earlier rounds of the same size meet (closed by
-// a sphere), a concave corner of the outline where an earlier round of
-// the same size runs on to the wall (the two meet in a mitre), and a
+// a sphere), a concave corner of the outline where an earlier round no
+// shallower runs on to the wall (the two meet in a mitre or along the
+// crease of their facets), and a
 // square end where the edge runs on straight past a split of its face
 // (and an earlier such end met by a round of its size); any other corner
 // is refused with this line.
@@ -71,6 +73,7 @@ struct FilletEnd {
     bool round = false;           // the end face is a facet of an earlier round
     FilletRoundEnd earlier;
     bool mitre = false;           // meets an earlier round at a concave corner of the outline
+    FilletMitreEnd meet;
     // At a mitre, per side: a vertex on the tangent line short of the
     // earlier arc, from where the line runs on along an edge of the face.
     int32_t stop[2] = {0, 0};
@@ -182,10 +185,13 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
                                             &end->earlier, &end->profile) == 1;
         if (end->round) return 1;
         const int mitre = fillet_mitre_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
-                                                 &end->earlier, &end->profile);
+                                                 &end->meet, &end->profile);
         if (mitre < 0) return 0;
         end->mitre = mitre == 1;
-        if (end->mitre) return 1;
+        if (end->mitre) {
+            end->earlier = end->meet.earlier;
+            return 1;
+        }
         const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
                                                       start, &end->join, &end->profile);
         if (joined < 0) return 0;
@@ -318,6 +324,7 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
 void mitre_stop(const SolidDefinition *def, FilletEnd &end, const FilletEnd &other, int n, int32_t f) {
     const int side = end.earlier.line_index == 0 ? 1 : 0;
     const int32_t last = end.earlier.arc.back();
+    if (end.meet.bottom_vertex != last) return;
     const double *q = fillet_vertex_point(def, last), *p = other.at(side * n);
     if (!q) return;
     double qp[3];
@@ -361,7 +368,7 @@ int treat_end(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
-    if (end.mitre) return fillet_mitre_end_build(def, end.earlier, n, strip, t1, t2, end.profile, ids);
+    if (end.mitre) return fillet_mitre_end_build(def, end.meet, n, strip, t1, t2, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     if (end.coplanar && !end.coplanar->tips.empty())
@@ -456,7 +463,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
                      ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
         !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
-                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]))
+                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]) ||
+        !fillet_other_shells_clear(def, e, arcs))
         return 0;
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.
@@ -468,6 +476,11 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         BrepEdge *wings[2] = {ends[k].wing1, ends[k].wing2};
         const double *points[2] = {ends[k].at(0), ends[k].at(n)};
         for (int side = 0; side < 2; ++side) {
+            if (ends[k].mitre && ends[k].kept_side(n) == side * n) {
+                // The tangent line ends where the crease meets the arc.
+                if (!fillet_mitre_end_bottom(def, ends[k].meet, &t[k][side])) return 0;
+                continue;
+            }
             if (ends[k].kept_side(n) == side * n) {
                 // The tangent line ends where the earlier round's arc leaves
                 // the face: a vertex already there.

@@ -33,6 +33,18 @@ bool borders_tag_once(const SolidDefinition *def, const BrepEdge *e, int32_t tag
     return (a->tag == tag) != (b->tag == tag);
 }
 
+
+// A mitre of rounds of one size: every corner of the crease lies on a
+// generator of both rounds and the crease ends at the earlier arc's far
+// vertex. The chain's own tracks end there; a crease of rounds of other
+// sizes would need the track's end moved to where it meets the arc.
+bool plain_mitre(const FilletMitreEnd &m) {
+    if (!m.bottom_vertex || m.inside_edge) return false;
+    for (size_t c = 0; c < m.corners(); ++c)
+        if (m.by_new[c] < 0 || m.by_old[c] < 0) return false;
+    return true;
+}
+
 }  // namespace
 
 int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, double r, int count,
@@ -88,10 +100,10 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     }
     // At a concave corner of the face's outline, where the earlier round
     // ran on to the wall: the two rounds meet in a mitre beyond its arc.
-    const int mitre = fillet_mitre_end_setup(def, v, w1, w2, f1, f2, end_face, arcs, start, &out->earlier,
+    const int mitre = fillet_mitre_end_setup(def, v, w1, w2, f1, f2, end_face, arcs, start, &out->meet,
                                              &out->profile);
     if (mitre < 0) return -1;
-    if (mitre == 1) {
+    if (mitre == 1 && plain_mitre(out->meet)) {
         out->kind = 5;
         return 1;
     }
@@ -186,7 +198,7 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
     if (end.kind == 3)
         made = fillet_smooth_sphere_build(def, end.sphere, &strip, t1->id, t2->id, &ids);
     else if (end.kind == 5)
-        made = fillet_mitre_end_build(def, end.earlier, end.n, &strip, t1->id, t2->id, end.profile, &ids);
+        made = fillet_mitre_end_build(def, end.meet, end.n, &strip, t1->id, t2->id, &ids);
     else if (end.kind == 1)
         made = fillet_round_end_profile(def, end.earlier, end.n, end.earlier.line_index == 0 ? t1->id : t2->id,
                                         end.profile, &ids);

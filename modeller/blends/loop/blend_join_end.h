@@ -14,6 +14,7 @@
 
 #include "modeller/blends/fillet/fillet_across_rounds.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
+#include "modeller/blends/fillet/fillet_mitre_end.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
 #include "modeller/brep_records.h"
@@ -25,6 +26,7 @@ struct BlendJoinEnd {
     // at a concave corner of the face's outline
     int kind = 0;
     FilletRoundEnd earlier;
+    FilletMitreEnd meet;
     FilletJoinEnd join;
     FilletSphereEnd sphere;
     FilletAcrossEnd across;
