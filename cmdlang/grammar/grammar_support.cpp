@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "cmdlang/grammar/assignment_echo.h"
@@ -63,7 +64,6 @@ struct GrammarState {
     int previous_token = 0;
     bool previous_at_start = false;
     int after_at = 0;  // the family statement being handed over was led by "@"
-    std::vector<std::array<double, 3>> accumulators;
     // The number a direction word's reduction handed straight on: the
     // token the scanner would make of the word's value read back, and its
     // text (0: none waiting).
@@ -72,15 +72,32 @@ struct GrammarState {
     int direction_size = 0;
     char direction_text[kTokenTextMax + 1] = {};
     // The family of each registered prompt token plus one (0: none),
-    // indexed by token: every token read is asked about.
-    std::vector<signed char> prompt_families;
+    // indexed by token: every token read is asked about. The table lives
+    // in prompt_table(); this is its data and size.
+    const signed char *prompt_families = nullptr;
+    size_t prompt_families_size = 0;
 };
 
-// Reached several times for every token: kept inline, so a call costs the
-// test of the initialisation guard only.
+static_assert(std::is_trivially_destructible<GrammarState>::value, "the grammar state is plain values");
+
+// Reached several times for every token. Its fields are plain values, so
+// the state is set up before the program runs: no initialisation guard
+// is tested on each use.
 [[gnu::always_inline]] inline GrammarState &gs() {
     static GrammarState s;
     return s;
+}
+
+std::vector<signed char> &prompt_table() {
+    static std::vector<signed char> table;
+    return table;
+}
+
+// The points built so far by the point expressions being read, innermost
+// last.
+std::vector<std::array<double, 3>> &accumulators() {
+    static std::vector<std::array<double, 3>> stack;
+    return stack;
 }
 
 bool is_command_token(int token) {
@@ -97,14 +114,13 @@ bool in_list(int token, const int *list, size_t n) {
 // Whether the token is a family grammar's prompt token (registered, and
 // no command word).
 inline bool is_prompt_token(const GrammarState &g, int token) {
-    const std::vector<signed char> &families = g.prompt_families;
-    return token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0 && !is_command_token(token);
+    return token >= 0 && size_t(token) < g.prompt_families_size && g.prompt_families[size_t(token)] != 0 &&
+           !is_command_token(token);
 }
 
 int family_of_token(const GrammarState &g, int token) {
-    const std::vector<signed char> &families = g.prompt_families;
-    if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
-        return families[size_t(token)] - 1;
+    if (token >= 0 && size_t(token) < g.prompt_families_size && g.prompt_families[size_t(token)] != 0)
+        return g.prompt_families[size_t(token)] - 1;
     // Only command words belong to a family: the other tokens, most of
     // those read, need not be looked up.
     return is_command_token(token) ? command_family_of(token) : -1;
@@ -242,9 +258,11 @@ int main_grammar_knows_command(int token) {
 void main_grammar_register_prompt_token(int token, int family) {
     // The first family registered for a token holds.
     if (token < 0 || token >= kPromptTokenLimit || family < 0 || family > 126) return;
-    std::vector<signed char> &families = gs().prompt_families;
+    std::vector<signed char> &families = prompt_table();
     if (size_t(token) >= families.size()) families.resize(size_t(token) + 1, 0);
     if (families[size_t(token)] == 0) families[size_t(token)] = static_cast<signed char>(family + 1);
+    gs().prompt_families = families.data();
+    gs().prompt_families_size = families.size();
 }
 
 int main_grammar_word_token() { return gs().word_token; }
@@ -306,7 +324,7 @@ GrammarRunState grammar_begin_run() {
     if (g.word_text[0]) std::memcpy(saved.word_text, g.word_text, sizeof saved.word_text);
     saved.previous_token = g.previous_token;
     saved.previous_at_start = g.previous_at_start;
-    saved.accumulators = g.accumulators.size();
+    saved.accumulators = accumulators().size();
     g.result = 0;
     g.previous_token = 0;
     g.previous_at_start = false;
@@ -326,7 +344,7 @@ int grammar_end_run(const GrammarRunState &saved) {
     g.previous_at_start = saved.previous_at_start;
     // A run ended by an error leaves the accumulators of its unfinished
     // point expressions behind.
-    if (g.accumulators.size() > saved.accumulators) g.accumulators.resize(saved.accumulators);
+    if (accumulators().size() > saved.accumulators) accumulators().resize(saved.accumulators);
     return result;
 }
 
@@ -548,17 +566,18 @@ void gv_named_range(SemanticValue &v, char letter, const char *first, const char
     gv_ref(v, first_name, 0, end);
 }
 
-void acc_push(const double p[3]) { gs().accumulators.push_back({p[0], p[1], p[2]}); }
+void acc_push(const double p[3]) { accumulators().push_back({p[0], p[1], p[2]}); }
 
 double *acc_top() {
-    if (gs().accumulators.empty()) gs().accumulators.push_back({0, 0, 0});
-    return gs().accumulators.back().data();
+    std::vector<std::array<double, 3>> &stack = accumulators();
+    if (stack.empty()) stack.push_back({0, 0, 0});
+    return stack.back().data();
 }
 
 void acc_pop(double out[3]) {
     const double *top = acc_top();
     std::memmove(out, top, 3 * sizeof(double));
-    gs().accumulators.pop_back();
+    accumulators().pop_back();
 }
 
 void acc_begin_relative() {
@@ -626,7 +645,7 @@ std::string grammar_rest_of_line() {
 
 void grammar_reset() {
     GrammarState &g = gs();
-    g.accumulators.clear();
+    accumulators().clear();
     g.direction_value = 0;
     g.result = 0;
     g.word_token = 0;

@@ -14,12 +14,17 @@ namespace {
 
 // Longest token text a recorded token holds.
 constexpr int kTextMax = 64;
+// Most tokens are short: their texts are copied in a block of this size,
+// the rest in one of kTextMax. The bytes after a text's end are no part
+// of it (a scanned token leaves whatever stood there before).
+constexpr size_t kShortText = 16;
 
 struct Recorded {
     TokenCacheKey key;
     int token = 0;
     bool used = false;
-    char text[kTextMax] = {};  // copied whole on replay: a copy of fixed size stays inline
+    bool short_text = false;   // the text and its end fit kShortText bytes
+    char text[kTextMax] = {};  // copied in a block of fixed size on replay: such a copy stays inline
     // The state the token left behind.
     ScanPlace after;
     int alias_flag = 0;
@@ -103,7 +108,9 @@ bool token_cache_replay(int *token, SemanticValue *also) {
     lex_state_restore(r.lex, r.lex_id);
     SemanticValue &value = lex_value();
     static_assert(sizeof value.text >= sizeof r.text, "a recorded text fits the value");
-    std::memcpy(value.text, r.text, sizeof r.text);
+    const bool short_text = r.short_text;
+    if (short_text) std::memcpy(value.text, r.text, kShortText);
+    else std::memcpy(value.text, r.text, sizeof r.text);
     *token = r.token;
     ++g_replays;
     if (r.command_ticks != 0) {
@@ -113,7 +120,10 @@ bool token_cache_replay(int *token, SemanticValue *also) {
         if (also) std::memcpy(also->text, value.text, sizeof r.text);
         return true;
     }
-    if (also) std::memcpy(also->text, r.text, sizeof r.text);
+    if (also) {
+        if (short_text) std::memcpy(also->text, r.text, kShortText);
+        else std::memcpy(also->text, r.text, sizeof r.text);
+    }
     return true;
 }
 
@@ -140,6 +150,7 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     r.key = key;
     r.token = token;
     r.used = true;
+    r.short_text = size < kShortText;
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;
