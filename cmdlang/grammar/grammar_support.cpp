@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -76,6 +77,9 @@ struct GrammarState {
     // in prompt_table(); this is its data and size.
     const signed char *prompt_families = nullptr;
     size_t prompt_families_size = 0;
+    // The lowest token registered: the family grammars' tokens lie above
+    // the main grammar's, whose tokens are settled by this one test.
+    int prompt_families_min = INT_MAX;
 };
 
 static_assert(std::is_trivially_destructible<GrammarState>::value, "the grammar state is plain values");
@@ -114,8 +118,8 @@ bool in_list(int token, const int *list, size_t n) {
 // Whether the token is a family grammar's prompt token (registered, and
 // no command word).
 inline bool is_prompt_token(const GrammarState &g, int token) {
-    return token >= 0 && size_t(token) < g.prompt_families_size && g.prompt_families[size_t(token)] != 0 &&
-           !is_command_token(token);
+    return token >= g.prompt_families_min && size_t(token) < g.prompt_families_size &&
+           g.prompt_families[size_t(token)] != 0 && !is_command_token(token);
 }
 
 int family_of_token(const GrammarState &g, int token) {
@@ -263,6 +267,7 @@ void main_grammar_register_prompt_token(int token, int family) {
     if (families[size_t(token)] == 0) families[size_t(token)] = static_cast<signed char>(family + 1);
     gs().prompt_families = families.data();
     gs().prompt_families_size = families.size();
+    if (token < gs().prompt_families_min) gs().prompt_families_min = token;
 }
 
 int main_grammar_word_token() { return gs().word_token; }
