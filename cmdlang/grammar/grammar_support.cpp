@@ -27,6 +27,7 @@
 #include "cmdlang/text/text_copy.h"
 #include "cmdlang/scanner/scanner.h"
 #include "cmdlang/scanner/token_cache.h"
+#include "cmdlang/scanner/token_replay.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/scanner/word_case.h"
@@ -98,8 +99,8 @@ std::vector<signed char> &prompt_table() {
 }
 
 // The points built so far by the point expressions being read, innermost
-// last.
-std::vector<std::array<double, 3>> &accumulators() {
+// last. Every point term reaches them: kept inline.
+[[gnu::always_inline]] inline std::vector<std::array<double, 3>> &accumulators() {
     static std::vector<std::array<double, 3>> stack;
     return stack;
 }
@@ -294,7 +295,7 @@ int main_grammar_token(SemanticValue *value) {
     } else if (g.previous_token == '\n' && s.pending_prompt_token == 0 && s.queued_token == 0 &&
                take_handed_back_newline(value)) {
         token = TK_NEWLINE;
-    } else if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay(&token, value)) {
+    } else if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay_here(&token, value)) {
         token = cmd_yylex_value(value);
     }
     g.previous_token = token;
