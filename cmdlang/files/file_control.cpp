@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cmdlang/grammar/assignment_echo.h"
 #include "cmdlang/files/command_files.h"
@@ -86,6 +87,20 @@ std::string lower(const char *s) {
     for (char &c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
+}
+
+// The name in lower case, in the buffer when it fits (NEXT asks on every
+// turn of its loop), else in *longer.
+std::string_view lower_name(const char *s, char (&buffer)[64], std::string *longer) {
+    const char *from = s ? s : "";
+    size_t n = 0;
+    for (; from[n] && n < sizeof buffer; ++n) {
+        const char c = from[n];
+        buffer[n] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (from[n] == 0) return std::string_view(buffer, n);
+    *longer = lower(from);
+    return *longer;
 }
 
 void error_line(const char *text) {
@@ -220,7 +235,7 @@ void define_label(const std::string &name, int position, int nesting, int extra)
 
 // --- FOR records ---
 
-int for_find(const std::string &name, int index) {
+int for_find(std::string_view name, int index) {
     FileControl &c = fc();
     // Record 0 is no loop: cleared field by field, which leaves it as a
     // fresh record without building one on every turn of a loop.
@@ -334,7 +349,9 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
 
 int cmd_next(const char *name, int index, double *value) {
     FileControl &c = fc();
-    const std::string variable = lower(name);
+    char buffer[64];
+    std::string longer;
+    const std::string_view variable = lower_name(name, buffer, &longer);
     const int old = c.for_depth;
     const int found = for_find(variable, index);
     c.for_depth = found;
@@ -349,8 +366,8 @@ int cmd_next(const char *name, int index, double *value) {
     double now = 0;
     if (prs_check_num_var(name, index, &now) && now != r.value) {
         char text[200];
-        std::snprintf(text, sizeof text, "Restoring variable %s. The value was modified inside the FOR body",
-                      variable.c_str());
+        std::snprintf(text, sizeof text, "Restoring variable %.*s. The value was modified inside the FOR body",
+                      int(variable.size()), variable.data());
         cmd_report_line(text, kSeverityWarning, 1, 0, 0, 0);
     }
     r.value += r.step;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "cmdlang/grammar/assignment_echo.h"
@@ -23,7 +25,9 @@
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/text/text_copy.h"
+#include "cmdlang/scanner/scanner.h"
 #include "cmdlang/scanner/token_cache.h"
+#include "cmdlang/scanner/token_replay.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/scanner/word_case.h"
@@ -62,17 +66,43 @@ struct GrammarState {
     int previous_token = 0;
     bool previous_at_start = false;
     int after_at = 0;  // the family statement being handed over was led by "@"
-    std::vector<std::array<double, 3>> accumulators;
+    // The number a direction word's reduction handed straight on: the
+    // token the scanner would make of the word's value read back, and its
+    // text (0: none waiting).
+    int direction_value = 0;
+    int direction_next = 0;  // the character after the word, which the number's scan reads last
+    int direction_size = 0;
+    char direction_text[kTokenTextMax + 1] = {};
     // The family of each registered prompt token plus one (0: none),
-    // indexed by token: every token read is asked about.
-    std::vector<signed char> prompt_families;
+    // indexed by token: every token read is asked about. The table lives
+    // in prompt_table(); this is its data and size.
+    const signed char *prompt_families = nullptr;
+    size_t prompt_families_size = 0;
+    // The lowest token registered: the family grammars' tokens lie above
+    // the main grammar's, whose tokens are settled by this one test.
+    int prompt_families_min = INT_MAX;
 };
 
-// Reached several times for every token: kept inline, so a call costs the
-// test of the initialisation guard only.
+static_assert(std::is_trivially_destructible<GrammarState>::value, "the grammar state is plain values");
+
+// Reached several times for every token. Its fields are plain values, so
+// the state is set up before the program runs: no initialisation guard
+// is tested on each use.
 [[gnu::always_inline]] inline GrammarState &gs() {
     static GrammarState s;
     return s;
+}
+
+std::vector<signed char> &prompt_table() {
+    static std::vector<signed char> table;
+    return table;
+}
+
+// The points built so far by the point expressions being read, innermost
+// last. Every point term reaches them: kept inline.
+[[gnu::always_inline]] inline std::vector<std::array<double, 3>> &accumulators() {
+    static std::vector<std::array<double, 3>> stack;
+    return stack;
 }
 
 bool is_command_token(int token) {
@@ -89,14 +119,13 @@ bool in_list(int token, const int *list, size_t n) {
 // Whether the token is a family grammar's prompt token (registered, and
 // no command word).
 inline bool is_prompt_token(const GrammarState &g, int token) {
-    const std::vector<signed char> &families = g.prompt_families;
-    return token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0 && !is_command_token(token);
+    return token >= g.prompt_families_min && size_t(token) < g.prompt_families_size &&
+           g.prompt_families[size_t(token)] != 0 && !is_command_token(token);
 }
 
 int family_of_token(const GrammarState &g, int token) {
-    const std::vector<signed char> &families = g.prompt_families;
-    if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
-        return families[size_t(token)] - 1;
+    if (token >= 0 && size_t(token) < g.prompt_families_size && g.prompt_families[size_t(token)] != 0)
+        return g.prompt_families[size_t(token)] - 1;
     // Only command words belong to a family: the other tokens, most of
     // those read, need not be looked up.
     return is_command_token(token) ? command_family_of(token) : -1;
@@ -105,6 +134,113 @@ int family_of_token(const GrammarState &g, int token) {
 // Prompt tokens are the family grammars' own token numbers, small positive
 // numbers; the table grows to the largest one registered.
 constexpr int kPromptTokenLimit = 1 << 16;
+
+// The token the scanner makes of a text that is one number and nothing
+// else (digits with an optional point and digits, or a point and digits,
+// then optionally I or F), 0 for any other text.
+int whole_number_token(const char *t) {
+    const char *p = t;
+    bool digits = false;
+    while (*p >= '0' && *p <= '9') ++p, digits = true;
+    bool point = false;
+    if (*p == '.') {
+        ++p;
+        point = true;
+        if (!digits && !(*p >= '0' && *p <= '9')) return 0;
+        while (*p >= '0' && *p <= '9') ++p;
+    }
+    if (!digits && !point) return 0;
+    int token = point ? TK_REAL : TK_INTEGER;
+    if (*p == 'I') token = TK_INCH_NUMBER, ++p;
+    else if (*p == 'F') token = TK_FEET_NUMBER, ++p;
+    return *p == 0 ? token : 0;
+}
+
+// The value of a direction word is the rest of the word, upper-cased
+// ("0" when nothing is left), read back as the start of the component.
+// Where that rest is one number and the character after the word ends a
+// number, reading it back makes exactly that number token and leaves the
+// input and the lexer as they are, but for the last character matched:
+// the token is handed straight to the next read instead. Anything else
+// (a variable, a blank or a caret after the word, characters a prompt or
+// a queued token would come before) is handed back as text and scanned.
+bool hand_on_direction_value(GrammarState &g, const char *word) {
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; };
+    // Past the qualifier (A, AB, B, H), the B of AB and HB, and the letter.
+    const char first = upper(word[0]);
+    if (first == 0) return false;
+    const char *p = word + (first == 'A' ? (upper(word[1]) == 'B' ? 2 : 1) : (first == 'B' || first == 'H') ? 1 : 0);
+    if (*p && upper(*p) == 'B') ++p;
+    if (*p) ++p;
+    if (*p == 0) p = "0";
+    char *out = g.direction_text;
+    size_t n = 0;
+    for (; p[n] && n < size_t(kTokenTextMax); ++n) out[n] = upper(p[n]);
+    if (p[n] != 0) return false;
+    out[n] = 0;
+    const int token = whole_number_token(out);
+    if (!token) return false;
+    const InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (s.pending_prompt_token != 0 || s.queued_token != 0 || f.push_count <= 0 ||
+        f.push_count + int(n) >= kPushBackSlots)
+        return false;
+    // The word's scan read this character and gave it back: it stops the
+    // number's scan at once and leaves the reading state as it finds it.
+    const int next = f.push_back[f.push_count];
+    const bool ends_number = next != 0 && next != ' ' && next != '\t' && next != '^' && next != '\'' &&
+                             next != '.' && next != '_' && !(next >= '0' && next <= '9') &&
+                             !((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'));
+    if (!ends_number) return false;
+    g.direction_value = token;
+    g.direction_next = next;
+    g.direction_size = int(n);
+    return true;
+}
+
+// The number handed on by the direction word, as the scanner would give
+// it: in the caller's value and the scanner's, its last character the
+// last matched, the character after it the last read.
+int take_direction_value(GrammarState &g, SemanticValue *value) {
+    input_state().last_char = g.direction_next;
+    const int token = g.direction_value;
+    g.direction_value = 0;
+    const size_t n = size_t(g.direction_size);
+    // A short number is copied as one block of fixed size: the bytes after
+    // its end are no part of the text.
+    constexpr size_t kShort = 32;
+    if (n < kShort) {
+        std::memcpy(value->text, g.direction_text, kShort);
+        std::memcpy(lex_value().text, g.direction_text, kShort);
+    } else {
+        std::memcpy(value->text, g.direction_text, n + 1);
+        std::memcpy(lex_value().text, g.direction_text, n + 1);
+    }
+    const int last = static_cast<unsigned char>(g.direction_text[n - 1]);
+    if (lex_state_view().last_match_char != last) lex_state_note_match(last);
+    return token;
+}
+
+// A newline on top of the characters handed back is read as the scanner
+// would read it: the newline token, made of that character alone, the
+// last character read and matched. Reading it takes no other character
+// and depends on no other state, so it is taken here at once. Asked only
+// after a newline: a statement's end is read, handed back and read again
+// by the statement list.
+bool take_handed_back_newline(SemanticValue *value) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (f.push_count <= 0 || f.push_back[f.push_count] != '\n') return false;
+    --f.push_count;
+    s.last_char = '\n';
+    value->text[0] = '\n';
+    value->text[1] = 0;
+    SemanticValue &scanned = lex_value();
+    scanned.text[0] = '\n';
+    scanned.text[1] = 0;
+    if (lex_state_view().last_match_char != '\n') lex_state_note_match('\n');
+    return true;
+}
 
 }  // namespace
 
@@ -127,9 +263,12 @@ int main_grammar_knows_command(int token) {
 void main_grammar_register_prompt_token(int token, int family) {
     // The first family registered for a token holds.
     if (token < 0 || token >= kPromptTokenLimit || family < 0 || family > 126) return;
-    std::vector<signed char> &families = gs().prompt_families;
+    std::vector<signed char> &families = prompt_table();
     if (size_t(token) >= families.size()) families.resize(size_t(token) + 1, 0);
     if (families[size_t(token)] == 0) families[size_t(token)] = static_cast<signed char>(family + 1);
+    gs().prompt_families = families.data();
+    gs().prompt_families_size = families.size();
+    if (token < gs().prompt_families_min) gs().prompt_families_min = token;
 }
 
 int main_grammar_word_token() { return gs().word_token; }
@@ -151,8 +290,14 @@ int main_grammar_token(SemanticValue *value) {
     // there, and its replay fails again at once.
     const InputState &s = input_state();
     int token = 0;
-    if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay(&token, value))
+    if (g.direction_value != 0) {
+        token = take_direction_value(g, value);
+    } else if (g.previous_token == '\n' && s.pending_prompt_token == 0 && s.queued_token == 0 &&
+               take_handed_back_newline(value)) {
+        token = TK_NEWLINE;
+    } else if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay_here(&token, value)) {
         token = cmd_yylex_value(value);
+    }
     g.previous_token = token;
     g.previous_at_start = statement_start;
     if (g.aux_mode) {
@@ -185,7 +330,7 @@ GrammarRunState grammar_begin_run() {
     if (g.word_text[0]) std::memcpy(saved.word_text, g.word_text, sizeof saved.word_text);
     saved.previous_token = g.previous_token;
     saved.previous_at_start = g.previous_at_start;
-    saved.accumulators = g.accumulators.size();
+    saved.accumulators = accumulators().size();
     g.result = 0;
     g.previous_token = 0;
     g.previous_at_start = false;
@@ -205,7 +350,7 @@ int grammar_end_run(const GrammarRunState &saved) {
     g.previous_at_start = saved.previous_at_start;
     // A run ended by an error leaves the accumulators of its unfinished
     // point expressions behind.
-    if (g.accumulators.size() > saved.accumulators) g.accumulators.resize(saved.accumulators);
+    if (accumulators().size() > saved.accumulators) accumulators().resize(saved.accumulators);
     return result;
 }
 
@@ -427,17 +572,18 @@ void gv_named_range(SemanticValue &v, char letter, const char *first, const char
     gv_ref(v, first_name, 0, end);
 }
 
-void acc_push(const double p[3]) { gs().accumulators.push_back({p[0], p[1], p[2]}); }
+void acc_push(const double p[3]) { accumulators().push_back({p[0], p[1], p[2]}); }
 
 double *acc_top() {
-    if (gs().accumulators.empty()) gs().accumulators.push_back({0, 0, 0});
-    return gs().accumulators.back().data();
+    std::vector<std::array<double, 3>> &stack = accumulators();
+    if (stack.empty()) stack.push_back({0, 0, 0});
+    return stack.back().data();
 }
 
 void acc_pop(double out[3]) {
     const double *top = acc_top();
     std::memmove(out, top, 3 * sizeof(double));
-    gs().accumulators.pop_back();
+    accumulators().pop_back();
 }
 
 void acc_begin_relative() {
@@ -465,7 +611,8 @@ void acc_direction(int token, const char *text, bool first_term) {
     else coord_set_first_flag(0);
     coord_select_axis(code);
     // S glued to a numeric variable: the scanner gave the variable back.
-    if (token != TK_S_PREFIX) coord_push_back_option(text);
+    if (token == TK_S_PREFIX) return;
+    if (!hand_on_direction_value(gs(), text)) coord_push_back_option(text);
 }
 
 void grammar_option(int token, const char *word, int minimum) { primer_add(token, word, minimum); }
@@ -504,7 +651,8 @@ std::string grammar_rest_of_line() {
 
 void grammar_reset() {
     GrammarState &g = gs();
-    g.accumulators.clear();
+    accumulators().clear();
+    g.direction_value = 0;
     g.result = 0;
     g.word_token = 0;
     g.word_text[0] = 0;

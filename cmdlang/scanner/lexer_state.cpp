@@ -200,6 +200,45 @@ void full_statement_reset() {
     cmd_set_blank_skipping(0);
 }
 
+// The last change of the last matched character of a state of known
+// number: the number before, the character and the number after.
+struct MatchNumbers {
+    uint32_t from = 0, to = 0;
+    int last = 0;
+    uint64_t generation = 0;
+    bool known = false;
+};
+
+}  // namespace
+
+// As a reset, a token handed on without a scan changes the state in one
+// field, mostly from the same numbered state to the same next one each
+// turn of a loop: the number worked out once holds within a generation.
+void lex_state_note_match(int last) {
+    LexStateHome &home = lex_state_home();
+    if (home.state.last_match_char == last) return;
+    static MatchNumbers r;
+    const bool from_known = home.id_known;
+    const uint32_t from = home.id;
+    home.state.last_match_char = last;
+    home.id_known = false;
+    if (!from_known) return;
+    if (r.known && r.from == from && r.last == last && r.generation == classify_generation()) {
+        home.id = r.to;
+        home.id_known = true;
+        return;
+    }
+    const uint64_t generation = classify_generation();
+    const uint32_t to = lex_state_number_afresh();
+    r.known = classify_generation() == generation;
+    r.from = from;
+    r.to = to;
+    r.last = last;
+    r.generation = generation;
+}
+
+namespace {
+
 void start_skipping() {
     set_field(&LexState::word_state, -1);
     if (!prompt_in_progress()) primer_clear();

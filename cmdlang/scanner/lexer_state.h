@@ -65,6 +65,10 @@ inline uint32_t lex_state_id() {
     return home.id_known ? home.id : lex_state_number_afresh();
 }
 
+// Sets the last matched character, keeping the state's number known where
+// the same change of the same numbered state was numbered before.
+void lex_state_note_match(int last);
+
 // Puts back a state whose number is known (a replayed token's state).
 inline void lex_state_restore(const LexState &state, uint32_t id) {
     LexStateHome &home = lex_state_home();

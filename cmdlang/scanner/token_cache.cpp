@@ -9,43 +9,18 @@
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/place_sets.h"
+#include "cmdlang/scanner/token_replay.h"
 
-namespace {
-
-// Longest token text a recorded token holds.
-constexpr int kTextMax = 64;
-
-struct Recorded {
-    TokenCacheKey key;
-    int token = 0;
-    bool used = false;
-    char text[kTextMax] = {};  // copied whole on replay: a copy of fixed size stays inline
-    // The state the token left behind.
-    ScanPlace after;
-    int alias_flag = 0;
-    uint32_t lex_id = 0;
-    LexState lex;
-    uint64_t command_ticks = 0;
-};
+using token_cache_detail::kShortText;
+using token_cache_detail::kTextMax;
+using token_cache_detail::Recorded;
 
 // 1024 records: a loop's body of a few hundred characters stays whole.
-PlaceSets<Recorded, 256, 4> g_recorded;
-uint64_t g_replays = 0;
+PlaceSets<Recorded, 256, 4> token_cache_detail::g_recorded;
+uint64_t token_cache_detail::g_replays = 0;
+using token_cache_detail::g_recorded;
 
-// Whether the recorded key is the state the input and the lexer are in
-// now. The line-start flag of the scan key follows from the lexer state's
-// last matched character, which the lexer state's number covers.
-bool matches_now(const TokenCacheKey &k, const InputState &s, const MacroFrame &f, const int *slots, uint32_t lex_id,
-                 uint64_t tables) {
-    if (k.scan.read != f.read || k.lex_id != lex_id || k.scan.frame != &f ||
-        k.scan.generation != f.text_generation || k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret ||
-        k.scan.pushed != f.push_count || k.alias_flag != s.alias_flag || k.tables != tables)
-        return false;
-    if (k.scan.pushed == 0) return true;
-    for (int i = 0; i < k.scan.pushed; ++i)
-        if (k.scan.push_back[i] != slots[i]) return false;
-    return true;
-}
+namespace {
 
 // Whether two keys name the same place and state.
 bool same_key(const TokenCacheKey &a, const TokenCacheKey &b) {
@@ -72,52 +47,17 @@ bool token_cache_key(TokenCacheKey *key) {
     return true;
 }
 
-namespace {
-// A command word's tick, run again for each tick its scan ran. Out of
-// line: few tokens are command words, and the calls here would make every
-// replay save and restore registers it otherwise does not need.
-[[gnu::noinline]] void replay_command_ticks(uint64_t ticks) {
+// A command word's tick, run again for each tick its scan ran.
+void token_cache_detail::replay_command_ticks(uint64_t ticks) {
     for (uint64_t i = 0; i < ticks; ++i) {
         hook_command_tick();
         classify_command_ticked();
     }
 }
-}  // namespace
 
-bool token_cache_replay(int *token, SemanticValue *also) {
-    InputState &s = input_state();
-    MacroFrame &f = *s.frame;
-    if (!f.read || f.push_count > kScanCachePushed) return false;
-    if (primer_count_now() != 0) return false;
-    const uint32_t lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
-    const uint64_t tables = classify_generation_now();
-    // The slots at once, for the comparison and the restore: indexing them
-    // one by one would test the slots' size on every one.
-    int *slots = f.push_back.through(kScanCachePushed) + 1;
-    const Recorded *found =
-        g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, slots, lex_id, tables); });
-    if (!found) return false;
-    const Recorded &r = *found;
-    scan_place_restore(s, slots, r.after);
-    s.alias_flag = r.alias_flag;
-    lex_state_restore(r.lex, r.lex_id);
-    SemanticValue &value = lex_value();
-    static_assert(sizeof value.text >= sizeof r.text, "a recorded text fits the value");
-    std::memcpy(value.text, r.text, sizeof r.text);
-    *token = r.token;
-    ++g_replays;
-    if (r.command_ticks != 0) {
-        replay_command_ticks(r.command_ticks);
-        // After the ticks, which could write the scanner's value: *also
-        // gets what a copy of the scanner's value would give.
-        if (also) std::memcpy(also->text, value.text, sizeof r.text);
-        return true;
-    }
-    if (also) std::memcpy(also->text, r.text, sizeof r.text);
-    return true;
-}
+bool token_cache_replay(int *token, SemanticValue *also) { return token_cache_replay_here(token, also); }
 
-uint64_t token_cache_replays(void) { return g_replays; }
+uint64_t token_cache_replays(void) { return token_cache_detail::g_replays; }
 
 TokenCacheMark token_cache_mark(void) {
     TokenCacheMark mark;
@@ -140,6 +80,7 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     r.key = key;
     r.token = token;
     r.used = true;
+    r.short_text = size < kShortText;
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;

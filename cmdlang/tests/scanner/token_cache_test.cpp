@@ -144,4 +144,31 @@ TEST_F(TokenCacheTest, AStatementResetKeepsTheNumberOfTheStateItLeaves) {
     lex_state() = LexState{};
 }
 
+// A token handed on without a scan sets the last matched character; the
+// number the state then has must be the one it gets numbered afresh,
+// whichever numbered state and character came before.
+TEST_F(TokenCacheTest, ANotedMatchKeepsTheNumberOfTheStateItLeaves) {
+    const auto fresh_id = [] {
+        lex_state_forget_id();
+        return lex_state_id();
+    };
+    lex_state() = LexState{};
+    std::vector<uint32_t> seen;
+    const struct {
+        int word_state, from, to;
+    } steps[] = {{1, '5', '\n'}, {1, '5', '\n'}, {0, '5', '\n'}, {1, '5', '1'}, {1, '5', '\n'}, {0, '5', '\n'}};
+    for (const auto &s : steps) {
+        lex_state().word_state = s.word_state;
+        lex_state().last_match_char = s.from;
+        lex_state_id();  // the state before has a known number
+        lex_state_note_match(s.to);
+        const uint32_t after = lex_state_id();
+        EXPECT_EQ(lex_state_view().last_match_char, s.to);
+        EXPECT_EQ(after, fresh_id()) << s.word_state << " " << s.to;
+        seen.push_back(after);
+    }
+    EXPECT_NE(seen[0], seen[2]);  // two different states after their change
+    lex_state() = LexState{};
+}
+
 }  // namespace
