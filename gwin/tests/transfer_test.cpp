@@ -50,6 +50,7 @@ TEST_F(Transfer, TheHardcopyPrintsTheWindowsPixelsOnThePage) {
             if ((p & 0xFFFFFF) != gwin_pixel(kTargetWindow, x, y)) ++differ;
         }
     cairo_surface_destroy(page);
+    std::remove(png.c_str());
     EXPECT_EQ(differ, 0);
 }
 
@@ -61,6 +62,8 @@ TEST_F(Transfer, APdfPageIsAPdfFile) {
     std::ifstream in(pdf, std::ios::binary);
     std::string head(5, 0);
     in.read(&head[0], 5);
+    in.close();
+    std::remove(pdf.c_str());
     EXPECT_EQ(head, "%PDF-");
 }
 

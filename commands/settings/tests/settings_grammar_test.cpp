@@ -191,6 +191,7 @@ TEST_F(SettingsGrammarTest, FolderOptionsFillTheirLocationsAndSearchPaths) {
     for (const auto &p : velko::file_locations().search_paths) listed = listed || (p.first == 6 && p.second + "/" == text);
     EXPECT_TRUE(listed);
     velko::file_locations_reset();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsGrammarTest, SaneReadsTheSheetMetalDisplaySettingsAgain) {
