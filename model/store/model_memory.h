@@ -14,6 +14,7 @@
 //   messages are printed unless messages are suppressed.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 extern "C" {
 // size bytes booked on the model counter; null after the messages above.
@@ -34,7 +35,9 @@ void model_free_item(void *block, size_t size);
 // one step on the model counter (in_model non-zero) or the detached-item
 // counter, as a reader makes every item: the same bytes, limit, messages and
 // testing-aid count as two requests, the record first; each is freed on its
-// own with its size. 0 with nothing taken when either cannot be had.
+// own with its size. 0 with nothing taken when either cannot be had. The
+// record is only 4-byte aligned (the block as model_malloc's), so that
+// pairs of a record and a block lie back to back.
 int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block);
 
 // Moves bytes booked on one counter to the other (to_model non-zero: from
@@ -65,3 +68,20 @@ void model_clear_out_of_memory(void);
 // as if memory were exhausted; 0 cancels a pending failure.
 void model_alloc_fail_after(int n);
 }
+
+// Every small block (512 bytes or less: every item record, most data
+// blocks) lies in one arena, so it is also named by a 32-bit ref: its
+// distance from the arena's start in 4-byte steps; ref 0 names nothing.
+// The arena's start is null until the first small block is taken.
+extern unsigned char *model_arena_base;
+// Stops the program with a message: a ref was asked of memory outside the
+// arena (a record on the stack linked into a chain, say), which no ref can
+// name.
+[[noreturn]] void model_arena_outside(const void *block);
+inline uint32_t model_arena_ref(const void *block) {
+    if (!block) return 0;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(block), base = reinterpret_cast<uintptr_t>(model_arena_base);
+    if (!base || at < base || (at - base) % 4 != 0 || (at - base) / 4 > UINT32_MAX) model_arena_outside(block);
+    return uint32_t((at - base) / 4);
+}
+inline void *model_arena_at(uint32_t ref) { return ref ? model_arena_base + size_t(ref) * 4 : nullptr; }
