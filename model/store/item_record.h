@@ -45,8 +45,8 @@ private:
     uint32_t ref_;
 };
 
-// 48 bytes, 4-byte aligned: a reader places the record and its block back
-// to back with no gap (a line item's 60-byte block right behind it).
+// 48 bytes: a reader places records and their blocks back to back with no
+// gap (a line item's record and 60-byte block take 108 bytes).
 struct ItemRecord {
     uint32_t handle;       // first word: item lists hash it; never reissued
     int32_t id;            // 101, 102 ... in a workspace; 0 while detached
@@ -58,9 +58,9 @@ struct ItemRecord {
     uint32_t size;         // bytes of the data block
     uint32_t member_off;   // offset of the MembershipWord in the block
     uint32_t attr_off;     // offset of the AttributeArea, 0 when there is none
-    unsigned char *data __attribute__((packed, aligned(4)));  // the data block
+    unsigned char *data;   // the data block
 };
-static_assert(sizeof(ItemRecord) == 48 && alignof(ItemRecord) == 4, "an item record is 48 bytes, 4-byte aligned");
+static_assert(sizeof(ItemRecord) == 48, "an item record is 48 bytes");
 
 // Memberships of the reserved indexes in bits 0-3 of the MembershipWord;
 // bits 4 and up count the 16-byte named-index names that follow it.

@@ -59,20 +59,20 @@ void report_failure() {
 
 // Small blocks (item records and the data blocks of most items) come from
 // one arena of address space reserved at the first request and handed out
-// by a cursor, with free lists per size class of 4 bytes: a model of a
+// by a cursor, with one free list per size class of 4 bytes: a model of a
 // million items then costs one cursor bump per item instead of two heap
 // requests, no heap header per block, and no padding between a record and
-// its block. A chunk whose size is a multiple of 8 is 8-byte aligned (what a
-// structure of that size may need), except the record of a pair, which
-// needs only 4 (an item record holds no wider word at an aligned place), so
-// that a reader's pairs follow one another without a gap; one of 4 more
-// than a multiple of 8 is 4-byte aligned, as nothing of that size can need
-// more. Every block is freed with the size it was taken with (the contract
-// above), which names its class; a freed chunk of a multiple of 8 bytes
-// that is not 8-aligned goes to a list of its own that only records draw
-// on. The arena itself stays with the program. Because the arena is one
-// range, a small block is also named by a 32-bit ref (see model_arena_ref),
-// which is what the item chain's links and the handle table hold.
+// its block. A chunk whose size is a multiple of 8 is always 8-byte aligned
+// (what a structure of that size may need); one of 4 more than a multiple
+// of 8 only 4-byte aligned, as nothing of that size can need more. A
+// reader's pair of a 48-byte record and a 60-byte block therefore goes
+// record first after an even pair and block first after an odd one, and
+// the pairs tile the arena without a gap. Every block is freed with the
+// size it was taken with (the contract above), which names its class.
+// Chunks freed go back to their class's list for the next request; the
+// arena itself stays with the program. Because the arena is one range, a
+// small block is also named by a 32-bit ref (see model_arena_ref), which
+// is what the item chain's links and the handle table hold.
 constexpr size_t kGrain = 4;
 constexpr size_t kSmallMax = 512;
 constexpr size_t kClassCount = kSmallMax / kGrain;
@@ -84,10 +84,7 @@ constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kArenaSizes[] = {size_t(1) << 34, size_t(1) << 32, size_t(1) << 30, size_t(1) << 28};
 
 struct SmallPool {
-    // Arena refs of the first free chunk of each class; loose: chunks of a
-    // multiple of 8 bytes that are only 4-byte aligned.
-    uint32_t free[kClassCount] = {};
-    uint32_t loose[kClassCount] = {};
+    uint32_t free[kClassCount] = {};  // arena refs of the first free chunk of each class
     unsigned char *cursor = nullptr;  // the arena's unused rest
     unsigned char *end = nullptr;
     unsigned char *scanned = nullptr;  // leak checkers scan the arena up to here
@@ -137,44 +134,32 @@ void arena_scanned_to(unsigned char *to) {
 #endif
 }
 
-// bytes from the cursor, 8-byte aligned when bytes is a multiple of 8 and
-// loose is false (the 4 bytes skipped then are lost).
-unsigned char *bump(size_t bytes, bool loose = false) {
+// bytes from the cursor, 8-byte aligned when bytes is a multiple of 8 (the
+// 4 bytes skipped then are lost).
+unsigned char *bump(size_t bytes) {
     if (!g_pool.cursor && !reserve_arena()) return nullptr;
     unsigned char *at = g_pool.cursor;
-    if (!loose && bytes % 8 == 0 && !aligned8(at)) at += 4;
+    if (bytes % 8 == 0 && !aligned8(at)) at += 4;
     if (size_t(g_pool.end - at) < bytes) return nullptr;
     g_pool.cursor = at + bytes;
     arena_scanned_to(g_pool.cursor);
     return at;
 }
 
-void *pop(uint32_t *list) {
-    const uint32_t ref = *list;
-    if (!ref) return nullptr;
-    void *chunk = model_arena_at(ref);
-    std::memcpy(list, chunk, 4);
-    return chunk;
-}
-
 void *pool_take(size_t size) {
-    if (void *chunk = pop(&g_pool.free[class_of(size)])) return chunk;
-    return bump(chunk_bytes(size));
-}
-
-// A chunk that needs only 4-byte alignment: a record's.
-void *pool_take_loose(size_t size) {
     const size_t c = class_of(size);
-    if (void *chunk = pop(&g_pool.loose[c])) return chunk;
-    if (void *chunk = pop(&g_pool.free[c])) return chunk;
-    return bump(chunk_bytes(size), true);
+    if (const uint32_t ref = g_pool.free[c]) {
+        void *chunk = model_arena_at(ref);
+        std::memcpy(&g_pool.free[c], chunk, 4);
+        return chunk;
+    }
+    return bump(chunk_bytes(size));
 }
 
 void pool_give(void *block, size_t size) {
     const size_t c = class_of(size);
-    uint32_t *list = chunk_bytes(size) % 8 == 0 && !aligned8(block) ? &g_pool.loose[c] : &g_pool.free[c];
-    std::memcpy(block, list, 4);
-    *list = model_arena_ref(block);
+    std::memcpy(block, &g_pool.free[c], 4);
+    g_pool.free[c] = model_arena_ref(block);
 }
 
 void *raw_take(size_t size) { return size <= kSmallMax ? pool_take(size) : std::malloc(size); }
@@ -221,16 +206,22 @@ void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_
     return moved;
 }
 
-// Two requests as usual, the first only 4-byte aligned; kept out of line so
-// that the common case below stays short.
+// Two requests as usual; kept out of line so that the common case below
+// stays short.
 __attribute__((noinline)) bool pair_take(size_t first, size_t second, void **a, void **b) {
-    *a = first <= kSmallMax ? pool_take_loose(first) : std::malloc(first);
+    *a = raw_take(first);
     if (!*a) return false;
     *b = raw_take(second);
     if (*b) return true;
     raw_give(*a, first);
     *a = nullptr;
     return false;
+}
+
+// Whether chunks of first and then second bytes fit at at, each aligned as
+// its size needs, without a gap.
+bool fit_back_to_back(const unsigned char *at, size_t first, size_t second) {
+    return (first % 8 != 0 || aligned8(at)) && (second % 8 != 0 || aligned8(at + first));
 }
 
 void counted_free(size_t *counter, void *block, size_t size) {
@@ -264,17 +255,26 @@ int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void 
         *counter <= kCounterLimit - 2 * kSmallMax) {
         const size_t first_bytes = chunk_bytes(record_size), second_bytes = chunk_bytes(block_size);
         unsigned char *at = g_pool.cursor;
-        // The record needs only 4-byte alignment; the block's need must be
-        // met by where the record ends.
         if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[class_of(record_size)] &&
-            !g_pool.loose[class_of(record_size)] && !g_pool.free[class_of(block_size)] &&
-            (second_bytes % 8 != 0 || aligned8(at + first_bytes))) {
-            *record = at;
-            *block = at + first_bytes;
-            g_pool.cursor = at + first_bytes + second_bytes;
-            arena_scanned_to(g_pool.cursor);
-            *counter += record_size + block_size;
-            return 1;
+            !g_pool.free[class_of(block_size)]) {
+            // The record first, or the block first where only that keeps
+            // both aligned with no gap between them.
+            bool ok = true;
+            if (fit_back_to_back(at, first_bytes, second_bytes)) {
+                *record = at;
+                *block = at + first_bytes;
+            } else if (fit_back_to_back(at, second_bytes, first_bytes)) {
+                *block = at;
+                *record = at + second_bytes;
+            } else {
+                ok = false;
+            }
+            if (ok) {
+                g_pool.cursor = at + first_bytes + second_bytes;
+                arena_scanned_to(g_pool.cursor);
+                *counter += record_size + block_size;
+                return 1;
+            }
         }
     }
     *record = *block = nullptr;
@@ -317,6 +317,13 @@ int model_out_of_memory(void) { return g_memory.out_of_memory; }
 void model_clear_out_of_memory(void) { g_memory.out_of_memory = 0; }
 
 void model_alloc_fail_after(int n) { g_memory.fail_countdown = n > 0 ? n : 0; }
+
+size_t model_free_chunks(size_t size) {
+    if (size > kSmallMax) return 0;
+    size_t n = 0;
+    for (uint32_t ref = g_pool.free[class_of(size)]; ref; ++n) std::memcpy(&ref, model_arena_at(ref), 4);
+    return n;
+}
 }
 
 void model_arena_outside(const void *block) {

@@ -35,9 +35,9 @@ void model_free_item(void *block, size_t size);
 // one step on the model counter (in_model non-zero) or the detached-item
 // counter, as a reader makes every item: the same bytes, limit, messages and
 // testing-aid count as two requests, the record first; each is freed on its
-// own with its size. 0 with nothing taken when either cannot be had. The
-// record is only 4-byte aligned (the block as model_malloc's), so that
-// pairs of a record and a block lie back to back.
+// own with its size. 0 with nothing taken when either cannot be had. Pairs
+// taken one after another lie back to back, each chunk aligned as
+// model_malloc's; the block may come before the record.
 int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block);
 
 // Moves bytes booked on one counter to the other (to_model non-zero: from
@@ -67,6 +67,9 @@ void model_clear_out_of_memory(void);
 // Testing aid: the n-th allocation or reallocation from now (n >= 1) fails
 // as if memory were exhausted; 0 cancels a pending failure.
 void model_alloc_fail_after(int n);
+// Testing aid: the freed chunks waiting for requests of size bytes (0 for
+// sizes above 512, which the heap takes).
+size_t model_free_chunks(size_t size);
 }
 
 // Every small block (512 bytes or less: every item record, most data

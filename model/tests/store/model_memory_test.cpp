@@ -261,12 +261,19 @@ TEST_F(ModelMemoryTest, SmallBlocksKeepTheirAlignmentAndRefs) {
     for (const Taken &t : taken) model_free_item(t.at, t.size);
 }
 
-// A reader's pairs lie back to back with no gap where alignment allows it
-// (a line item: a 48-byte record and a 60-byte block), across many pairs and
-// the 2 MB steps in which the arena is handed to the leak checker; a block
-// whose size is a multiple of 8 after a record still lands 8-aligned.
+// A reader's pairs lie back to back with no gap (a line item: a 48-byte
+// record and a 60-byte block), the record 8-byte aligned, so the block goes
+// first in every other pair; across many pairs and the 2 MB steps in which
+// the arena is handed to the leak checker. A block whose size is a multiple
+// of 8 still lands 8-aligned.
 TEST_F(ModelMemoryTest, PairsLieBackToBack) {
     const size_t record = sizeof(ItemRecord), pairs = 60000;  // over 6 MB
+    // Chunks other tests freed are taken out of the two classes first.
+    std::vector<std::pair<void *, size_t>> drained;
+    for (size_t size : {record, size_t(60)}) {
+        for (size_t n = model_free_chunks(size); n > 0; --n) drained.push_back({model_malloc_item(size), size});
+        EXPECT_EQ(model_free_chunks(size), 0u);
+    }
     std::vector<std::pair<unsigned char *, unsigned char *>> taken;
     taken.reserve(pairs);
     for (size_t k = 0; k < pairs; ++k) {
@@ -276,19 +283,25 @@ TEST_F(ModelMemoryTest, PairsLieBackToBack) {
         std::memset(r, 0x5A, record);
         std::memset(b, int(k & 0xFF), 60);
     }
-    // The first pairs may reuse chunks other tests freed; once those run
-    // out, every pair follows the one before.
+    size_t block_first = 0;
     for (size_t k = 0; k < pairs; ++k) {
-        if (k > pairs / 2) {
-            ASSERT_EQ(taken[k].second, taken[k].first + record) << k;
-            ASSERT_EQ(taken[k].first, taken[k - 1].second + 60) << k;
-        }
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(taken[k].first) % 8, 0u) << k;
         ASSERT_EQ(taken[k].second[59], (k & 0xFF)) << k;
+        ASSERT_TRUE(taken[k].second == taken[k].first + record || taken[k].first == taken[k].second + 60)
+            << k << " " << static_cast<void *>(taken[k].first) << " " << static_cast<void *>(taken[k].second);
+        block_first += taken[k].second < taken[k].first;
+        if (k == 0) continue;
+        const unsigned char *start = std::min(taken[k].first, taken[k].second);
+        const unsigned char *end_before = std::max(taken[k - 1].first, taken[k - 1].second) +
+                                          (taken[k - 1].first > taken[k - 1].second ? record : 60);
+        ASSERT_EQ(start, end_before) << k;
     }
+    EXPECT_NEAR(double(block_first), pairs / 2.0, 1.0);
+    for (const auto &d : drained) model_free_item(d.first, d.second);
     void *r = nullptr, *b = nullptr;
     ASSERT_EQ(model_malloc_pair(0, record, 56, &r, &b), 1);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % 4, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % 8, 0u);
     model_free_item(r, record);
     model_free_item(b, 56);
     for (const auto &p : taken) {
