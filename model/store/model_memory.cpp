@@ -326,7 +326,8 @@ size_t model_free_chunks(size_t size) {
 }
 }
 
-void model_arena_outside(const void *block) {
+__attribute__((cold, noinline)) uint32_t model_arena_ref_slow(const void *block) {
+    if (!block) return 0;
     std::fprintf(stderr, "velko-occ: a link names %p, which is not a small block of the model's memory\n", block);
     std::abort();
 }

@@ -77,14 +77,14 @@ size_t model_free_chunks(size_t size);
 // distance from the arena's start in 4-byte steps; ref 0 names nothing.
 // The arena's start is null until the first small block is taken.
 extern unsigned char *model_arena_base;
-// Stops the program with a message: a ref was asked of memory outside the
-// arena (a record on the stack linked into a chain, say), which no ref can
-// name.
-[[noreturn]] void model_arena_outside(const void *block);
+// The ref of block; 0 for null. Stops the program with a message when
+// block lies outside the arena (a record on the stack linked into a chain,
+// say), which no ref can name.
+uint32_t model_arena_ref_slow(const void *block);
 inline uint32_t model_arena_ref(const void *block) {
-    if (!block) return 0;
-    const uintptr_t at = reinterpret_cast<uintptr_t>(block), base = reinterpret_cast<uintptr_t>(model_arena_base);
-    if (!base || at < base || (at - base) % 4 != 0 || (at - base) / 4 > UINT32_MAX) model_arena_outside(block);
-    return uint32_t((at - base) / 4);
+    // One test for both: inside the 16 GB a ref can name, on a 4-byte step.
+    const uintptr_t d = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(model_arena_base);
+    if (__builtin_expect((d & ~((uintptr_t(1) << 34) - 4)) == 0, 1)) return uint32_t(d >> 2);
+    return model_arena_ref_slow(block);
 }
 inline void *model_arena_at(uint32_t ref) { return ref ? model_arena_base + size_t(ref) * 4 : nullptr; }
