@@ -20,8 +20,8 @@
 struct ItemRecord;
 
 // A link of the item chain: the 32-bit arena ref of the record it names
-// (model/store/model_memory.h), which keeps a record 16 bytes smaller than
-// two pointers would. It reads and is set as a pointer; only a record taken
+// (model/store/model_memory.h); two of them take 8 bytes less than two
+// pointers. It reads and is set as a pointer; only a record taken
 // through item_record_new(_sized) can be linked (a record elsewhere stops
 // the program when linked, as it would have no ref).
 class ItemLink {
