@@ -18,7 +18,7 @@ bench_build() {
     [ -n "${BENCH_NO_BUILD:-}" ] && return 0
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/velko-ccache}" CCACHE_BASEDIR="$BENCH_ROOT" CCACHE_NOHASHDIR=true
     cmake -S "$BENCH_ROOT" -B "$BENCH_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BENCH_BUILD" --parallel 3 --target velko-occ velko_bench_plugin redraw_bench >/dev/null
+    cmake --build "$BENCH_BUILD" --parallel 3 --target velko-occ velko_bench_plugin redraw_bench model_get_floor >/dev/null
 }
 
 # A scratch folder for one benchmark, removed when the script ends; the
@@ -77,7 +77,8 @@ rate_figure() {
         r = (b > 0) ? a / b : 0
         v = (of == "ratio") ? r : a
         verdict = (f == "" ? "" : (v >= f ? "ok" : "MISSED"))
-        printf "%-34s %10.1f %-5s ref %10.1f %-5s ratio %6.3f  target >= %s %s %s\n", n, a, u, b, u, r, f,
+        if (f == "") printf "%-34s %10.1f %-5s ref %10.1f %-5s ratio %6.3f\n", n, a, u, b, u, r
+        else printf "%-34s %10.1f %-5s ref %10.1f %-5s ratio %6.3f  target >= %s %s %s\n", n, a, u, b, u, r, f,
             (of == "ratio") ? "ratio" : u, verdict
     }'
 }

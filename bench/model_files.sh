@@ -8,6 +8,10 @@
 # rate. The lines give MB/s, items per second, the
 # growth from the small to the large model, and GET's peak memory beside the
 # file's size (both in MB of 1,000,000 bytes; the aim is 1.5 times the file).
+# Beside the whole GET process stand its floor on this machine: a program
+# that only reads the file and writes the memory the loaded model kept per
+# item (bench/model_get_floor.cpp), alone and with velko-occ's own start-up
+# and end added; the best the GET process can reach is that last ratio.
 # The Release build is the default; BENCH_BUILD=<build folder> with
 # BENCH_NO_BUILD=1 measures another build, such as the normal one.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -38,6 +42,9 @@ mb() { awk -v bytes="$1" -v s="$2" 'BEGIN { printf "%.1f", (s > 0) ? bytes / s /
 printf 'LOAD %s\nBENCHCLOCK start\n' "$BENCH_PLUGIN" > idle.in
 run_timed idle.in > idle.out
 idle_peak=$(peak_of idle.out)
+
+: > empty.cmd
+startup_s=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
 
 declare -A build_s save_s get_s
 for n in $SIZES; do
@@ -71,6 +78,12 @@ for n in $SIZES; do
     printf 'GET $big%s\n' "$n" > get_only.cmd
     get_process_s=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/get_only.cmd" </dev/null)
 
+    # The floor writes per item what the loaded model kept, as measured.
+    record_bytes=$(( bytes / n ))
+    kept_bytes=$(awk -v p="$get_peak_mb" -v n="$n" -v r="$record_bytes" 'BEGIN { k = int(p * 1e6 / n); print (k > r) ? k : r }')
+    floor_s=$(best_of 3 "$BENCH_BUILD/bin/model_get_floor" "$file" "$record_bytes" "$kept_bytes")
+    floor_start_s=$(awk -v a="$floor_s" -v b="$startup_s" 'BEGIN { printf "%.4f", a + b }')
+
     cp_s=$(best_of 3 cp "$file" copy.mod)
     cat_s=$(best_of 3 cat "$file")
     rm -f copy.mod
@@ -79,9 +92,12 @@ for n in $SIZES; do
     rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 0.5 ratio
     rate_figure "  GET MB/s beside cat" "$(mb "$bytes" "${get_s[$n]}")" "$(mb "$bytes" "$cat_s")" MB/s 300
     rate_figure "  GET process MB/s beside cat" "$(mb "$bytes" "$get_process_s")" "$(mb "$bytes" "$cat_s")" MB/s 0.5 ratio
+    rate_figure "  GET floor ($kept_bytes B/item) beside cat" "$(mb "$bytes" "$floor_s")" "$(mb "$bytes" "$cat_s")" MB/s "" ratio
+    rate_figure "  GET floor + start-up beside cat" "$(mb "$bytes" "$floor_start_s")" "$(mb "$bytes" "$cat_s")" MB/s "" ratio
     awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
         printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
     echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"
+    echo "  seconds ($BENCH_CLOCK): GET process $get_process_s, floor $floor_s, start-up and end $startup_s, cat $cat_s"
     figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 1.5
     rm -f "$file" "big$n.des"
 done

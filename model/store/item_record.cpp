@@ -10,11 +10,12 @@ namespace {
 
 // Handles run from 1 and are never reused, so the table is a vector indexed
 // by handle: a lookup is one load, and a record costs no node of its own.
-// Slot 0 stays empty; a released record leaves a null slot behind.
+// A slot holds the record's arena ref (4 bytes, not a pointer's 8). Slot 0
+// stays empty; a released record leaves an empty slot behind.
 struct HandleTable {
     uint32_t last = 0;
     size_t alive = 0;
-    std::vector<ItemRecord *> records{nullptr};
+    std::vector<uint32_t> records{0};
 };
 
 // The table outlives the program's static objects: an end sequence that
@@ -32,7 +33,7 @@ inline __attribute__((always_inline)) bool record_enter(ItemRecord *item) {
     item->occurrence = kAllOccurrences;
     HandleTable &table = handles();
     try {
-        table.records.push_back(item);
+        table.records.push_back(model_arena_ref(item));
     } catch (...) {
         model_message(16, 27);
         return false;
@@ -77,8 +78,8 @@ ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
 void item_record_release(ItemRecord *item, int in_model) {
     if (!item) return;
     HandleTable &table = handles();
-    if (item->handle < table.records.size() && table.records[item->handle] == item) {
-        table.records[item->handle] = nullptr;
+    if (item->handle < table.records.size() && model_arena_at(table.records[item->handle]) == item) {
+        table.records[item->handle] = 0;
         --table.alive;
     }
     if (in_model) {
@@ -100,7 +101,7 @@ void item_free(ItemRecord *first, int allocator) {
 
 ItemRecord *item_from_handle(uint32_t handle) {
     const HandleTable &table = handles();
-    return handle < table.records.size() ? table.records[handle] : nullptr;
+    return handle < table.records.size() ? static_cast<ItemRecord *>(model_arena_at(table.records[handle])) : nullptr;
 }
 
 size_t item_records_alive(void) { return handles().alive; }

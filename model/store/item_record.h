@@ -15,19 +15,52 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/store/model_memory.h"
+
+struct ItemRecord;
+
+// A link of the item chain: the 32-bit arena ref of the record it names
+// (model/store/model_memory.h); two of them take 8 bytes less than two
+// pointers. It reads and is set as a pointer; only a record taken
+// through item_record_new(_sized) can be linked (a record elsewhere stops
+// the program when linked, as it would have no ref).
+class ItemLink {
+public:
+    ItemLink() = default;
+    ItemLink(std::nullptr_t) : ref_(0) {}
+    explicit ItemLink(ItemRecord *item) : ref_(model_arena_ref(item)) {}
+    ItemLink &operator=(ItemRecord *item) {
+        ref_ = model_arena_ref(item);
+        return *this;
+    }
+    ItemLink &operator=(std::nullptr_t) {
+        ref_ = 0;
+        return *this;
+    }
+    operator ItemRecord *() const { return static_cast<ItemRecord *>(model_arena_at(ref_)); }
+    ItemRecord *operator->() const { return *this; }
+    uint32_t ref() const { return ref_; }
+
+private:
+    uint32_t ref_;
+};
+
+// 48 bytes: a reader places records and their blocks back to back with no
+// gap (a line item's record and 60-byte block take 108 bytes).
 struct ItemRecord {
     uint32_t handle;       // first word: item lists hash it; never reissued
     int32_t id;            // 101, 102 ... in a workspace; 0 while detached
     int32_t type;          // ItemTypeCode; negative: joined to the previous item
     int32_t layer;         // layer - 1 (negative: no layer)
-    ItemRecord *next;      // item chain links
-    ItemRecord *prev;
+    ItemLink next;         // item chain links
+    ItemLink prev;
     int32_t occurrence;    // OccurrenceMask: bit n-1 set when shown in occurrence n
     uint32_t size;         // bytes of the data block
     uint32_t member_off;   // offset of the MembershipWord in the block
     uint32_t attr_off;     // offset of the AttributeArea, 0 when there is none
     unsigned char *data;   // the data block
 };
+static_assert(sizeof(ItemRecord) == 48, "an item record is 48 bytes");
 
 // Memberships of the reserved indexes in bits 0-3 of the MembershipWord;
 // bits 4 and up count the 16-byte named-index names that follow it.

@@ -4,12 +4,24 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
+#include <cstdio>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VELKO_LEAK_CHECKED 1
+#else
+#define VELKO_LEAK_CHECKED 0
+#endif
+
+unsigned char *model_arena_base = nullptr;
 
 namespace {
 
@@ -46,72 +58,108 @@ void report_failure() {
 }
 
 // Small blocks (item records and the data blocks of most items) come from
-// slabs cut into equal chunks, one free list per size class of 8 bytes
-// (every block is 8-byte aligned, enough for the records and the words and
-// reals of data blocks; an item record of 56 bytes then wastes nothing):
-// a model of a million items then costs two pointer bumps per item instead
-// of two heap requests, and no heap header per block. Every block is freed
-// with the size it was taken with (the contract above), which names its
-// class. Chunks freed go back to their class's list for the next request;
-// the slabs themselves stay with the program.
-constexpr size_t kGrain = 8;
+// one arena of address space reserved at the first request and handed out
+// by a cursor, with one free list per size class of 4 bytes: a model of a
+// million items then costs one cursor bump per item instead of two heap
+// requests, no heap header per block, and no padding between a record and
+// its block. A chunk whose size is a multiple of 8 is always 8-byte aligned
+// (what a structure of that size may need); one of 4 more than a multiple
+// of 8 only 4-byte aligned, as nothing of that size can need more. A
+// reader's pair of a 48-byte record and a 60-byte block therefore goes
+// record first after an even pair and block first after an odd one, and
+// the pairs tile the arena without a gap. Every block is freed with the
+// size it was taken with (the contract above), which names its class.
+// Chunks freed go back to their class's list for the next request; the
+// arena itself stays with the program. Because the arena is one range, a
+// small block is also named by a 32-bit ref (see model_arena_ref), which
+// is what the item chain's links and the handle table hold.
+constexpr size_t kGrain = 4;
 constexpr size_t kSmallMax = 512;
 constexpr size_t kClassCount = kSmallMax / kGrain;
-// Slabs are huge-page sized and aligned, and asked to be backed by huge
-// pages: loading a large model then takes one page fault per 2 MB instead
-// of one per 4 KB.
-constexpr size_t kSlabBytes = size_t(2) << 20;
-
-struct FreeChunk {
-    FreeChunk *next;
-};
+// The arena is aligned to huge pages and asked to be backed by them: loading
+// a large model then takes one page fault per 2 MB instead of one per 4 KB.
+// The reservation costs nothing until pages are written; a machine that
+// will not reserve the largest size gets a smaller arena.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kArenaSizes[] = {size_t(1) << 34, size_t(1) << 32, size_t(1) << 30, size_t(1) << 28};
 
 struct SmallPool {
-    FreeChunk *free[kClassCount] = {};
-    unsigned char *cursor = nullptr;  // the unused rest of the newest slab
-    size_t left = 0;
+    uint32_t free[kClassCount] = {};  // arena refs of the first free chunk of each class
+    unsigned char *cursor = nullptr;  // the arena's unused rest
+    unsigned char *end = nullptr;
+    unsigned char *scanned = nullptr;  // leak checkers scan the arena up to here
+    bool reserve_failed = false;
 };
 
 SmallPool g_pool;
 
-// The class of a request: 0 for 1..8 bytes (and for 0 bytes, which still
+// The class of a request: 0 for 1..4 bytes (and for 0 bytes, which still
 // get a block of their own), up to kClassCount - 1.
 size_t class_of(size_t size) { return size ? (size - 1) / kGrain : 0; }
+size_t chunk_bytes(size_t size) { return (class_of(size) + 1) * kGrain; }
+bool aligned8(const void *at) { return reinterpret_cast<uintptr_t>(at) % 8 == 0; }
+
+bool reserve_arena() {
+    if (g_pool.reserve_failed) return false;
+    for (size_t bytes : kArenaSizes) {
+        void *at = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                        -1, 0);
+        if (at == MAP_FAILED) continue;
+        unsigned char *base = reinterpret_cast<unsigned char *>(
+            (reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage * kHugePage);
+        madvise(base, bytes, MADV_HUGEPAGE);
+        model_arena_base = base;
+        // The first 8 bytes are never handed out, so that ref 0 names nothing.
+        g_pool.cursor = g_pool.scanned = base + 8;
+        g_pool.end = base + bytes;
+        return true;
+    }
+    g_pool.reserve_failed = true;
+    return false;
+}
+
+// A leak checker does not look into memory it did not hand out itself, so
+// the part of the arena in use is named to it as a place that may hold
+// pointers (to large blocks, for one).
+void arena_scanned_to(unsigned char *to) {
+#if VELKO_LEAK_CHECKED
+    if (to <= g_pool.scanned) return;
+    unsigned char *next = g_pool.scanned + kHugePage;
+    if (next < to) next = to;
+    if (next > g_pool.end) next = g_pool.end;
+    __lsan_register_root_region(g_pool.scanned, size_t(next - g_pool.scanned));
+    g_pool.scanned = next;
+#else
+    (void)to;
+#endif
+}
+
+// bytes from the cursor, 8-byte aligned when bytes is a multiple of 8 (the
+// 4 bytes skipped then are lost).
+unsigned char *bump(size_t bytes) {
+    if (!g_pool.cursor && !reserve_arena()) return nullptr;
+    unsigned char *at = g_pool.cursor;
+    if (bytes % 8 == 0 && !aligned8(at)) at += 4;
+    if (size_t(g_pool.end - at) < bytes) return nullptr;
+    g_pool.cursor = at + bytes;
+    arena_scanned_to(g_pool.cursor);
+    return at;
+}
 
 void *pool_take(size_t size) {
     const size_t c = class_of(size);
-    if (FreeChunk *chunk = g_pool.free[c]) {
-        g_pool.free[c] = chunk->next;
+    if (const uint32_t ref = g_pool.free[c]) {
+        void *chunk = model_arena_at(ref);
+        std::memcpy(&g_pool.free[c], chunk, 4);
         return chunk;
     }
-    const size_t bytes = (c + 1) * kGrain;
-    if (g_pool.left < bytes) {
-        // The rest of the old slab goes to the free lists it fits.
-        while (g_pool.left >= kGrain) {
-            const size_t piece = std::min(g_pool.left, kSmallMax) / kGrain * kGrain;
-            FreeChunk *chunk = reinterpret_cast<FreeChunk *>(g_pool.cursor);
-            chunk->next = g_pool.free[class_of(piece)];
-            g_pool.free[class_of(piece)] = chunk;
-            g_pool.cursor += piece;
-            g_pool.left -= piece;
-        }
-        unsigned char *slab = static_cast<unsigned char *>(std::aligned_alloc(kSlabBytes, kSlabBytes));
-        if (!slab) return nullptr;
-        madvise(slab, kSlabBytes, MADV_HUGEPAGE);
-        g_pool.cursor = slab;
-        g_pool.left = kSlabBytes;
-    }
-    void *chunk = g_pool.cursor;
-    g_pool.cursor += bytes;
-    g_pool.left -= bytes;
-    return chunk;
+    return bump(chunk_bytes(size));
 }
 
 void pool_give(void *block, size_t size) {
-    FreeChunk *chunk = static_cast<FreeChunk *>(block);
     const size_t c = class_of(size);
-    chunk->next = g_pool.free[c];
-    g_pool.free[c] = chunk;
+    std::memcpy(block, &g_pool.free[c], 4);
+    g_pool.free[c] = model_arena_ref(block);
 }
 
 void *raw_take(size_t size) { return size <= kSmallMax ? pool_take(size) : std::malloc(size); }
@@ -160,7 +208,7 @@ void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_
 
 // Two requests as usual; kept out of line so that the common case below
 // stays short.
-__attribute__((noinline)) bool pair_take_apart(size_t first, size_t second, void **a, void **b) {
+__attribute__((noinline)) bool pair_take(size_t first, size_t second, void **a, void **b) {
     *a = raw_take(first);
     if (!*a) return false;
     *b = raw_take(second);
@@ -170,20 +218,10 @@ __attribute__((noinline)) bool pair_take_apart(size_t first, size_t second, void
     return false;
 }
 
-// Two small blocks straight from the newest slab when neither class has a
-// chunk to reuse; otherwise two requests as usual.
-bool pair_take(size_t first, size_t second, void **a, void **b) {
-    if (first <= kSmallMax && second <= kSmallMax && !g_pool.free[class_of(first)] && !g_pool.free[class_of(second)]) {
-        const size_t first_bytes = (class_of(first) + 1) * kGrain, second_bytes = (class_of(second) + 1) * kGrain;
-        if (g_pool.left >= first_bytes + second_bytes) {
-            *a = g_pool.cursor;
-            *b = g_pool.cursor + first_bytes;
-            g_pool.cursor += first_bytes + second_bytes;
-            g_pool.left -= first_bytes + second_bytes;
-            return true;
-        }
-    }
-    return pair_take_apart(first, second, a, b);
+// Whether chunks of first and then second bytes fit at at, each aligned as
+// its size needs, without a gap.
+bool fit_back_to_back(const unsigned char *at, size_t first, size_t second) {
+    return (first % 8 != 0 || aligned8(at)) && (second % 8 != 0 || aligned8(at + first));
 }
 
 void counted_free(size_t *counter, void *block, size_t size) {
@@ -212,18 +250,31 @@ int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void 
     size_t *counter = in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
     // The common case of a reader: no failure pending, both blocks small and
     // well under the limit, and no freed chunk of either class to reuse, so
-    // both come from the newest slab in one bump.
+    // both come from the arena's cursor in one bump.
     if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax &&
         *counter <= kCounterLimit - 2 * kSmallMax) {
-        const size_t first_bytes = (class_of(record_size) + 1) * kGrain;
-        const size_t both = first_bytes + (class_of(block_size) + 1) * kGrain;
-        if (g_pool.left >= both && !g_pool.free[class_of(record_size)] && !g_pool.free[class_of(block_size)]) {
-            *record = g_pool.cursor;
-            *block = g_pool.cursor + first_bytes;
-            g_pool.cursor += both;
-            g_pool.left -= both;
-            *counter += record_size + block_size;
-            return 1;
+        const size_t first_bytes = chunk_bytes(record_size), second_bytes = chunk_bytes(block_size);
+        unsigned char *at = g_pool.cursor;
+        if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[class_of(record_size)] &&
+            !g_pool.free[class_of(block_size)]) {
+            // The record first, or the block first where only that keeps
+            // both aligned with no gap between them.
+            bool ok = true;
+            if (fit_back_to_back(at, first_bytes, second_bytes)) {
+                *record = at;
+                *block = at + first_bytes;
+            } else if (fit_back_to_back(at, second_bytes, first_bytes)) {
+                *block = at;
+                *record = at + second_bytes;
+            } else {
+                ok = false;
+            }
+            if (ok) {
+                g_pool.cursor = at + first_bytes + second_bytes;
+                arena_scanned_to(g_pool.cursor);
+                *counter += record_size + block_size;
+                return 1;
+            }
         }
     }
     *record = *block = nullptr;
@@ -266,4 +317,17 @@ int model_out_of_memory(void) { return g_memory.out_of_memory; }
 void model_clear_out_of_memory(void) { g_memory.out_of_memory = 0; }
 
 void model_alloc_fail_after(int n) { g_memory.fail_countdown = n > 0 ? n : 0; }
+
+size_t model_free_chunks(size_t size) {
+    if (size > kSmallMax) return 0;
+    size_t n = 0;
+    for (uint32_t ref = g_pool.free[class_of(size)]; ref; ++n) std::memcpy(&ref, model_arena_at(ref), 4);
+    return n;
+}
+}
+
+__attribute__((cold, noinline)) uint32_t model_arena_ref_slow(const void *block) {
+    if (!block) return 0;
+    std::fprintf(stderr, "velko-occ: a link names %p, which is not a small block of the model's memory\n", block);
+    std::abort();
 }

@@ -14,6 +14,7 @@
 //   messages are printed unless messages are suppressed.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 extern "C" {
 // size bytes booked on the model counter; null after the messages above.
@@ -34,7 +35,9 @@ void model_free_item(void *block, size_t size);
 // one step on the model counter (in_model non-zero) or the detached-item
 // counter, as a reader makes every item: the same bytes, limit, messages and
 // testing-aid count as two requests, the record first; each is freed on its
-// own with its size. 0 with nothing taken when either cannot be had.
+// own with its size. 0 with nothing taken when either cannot be had. Pairs
+// taken one after another lie back to back, each chunk aligned as
+// model_malloc's; the block may come before the record.
 int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block);
 
 // Moves bytes booked on one counter to the other (to_model non-zero: from
@@ -64,4 +67,24 @@ void model_clear_out_of_memory(void);
 // Testing aid: the n-th allocation or reallocation from now (n >= 1) fails
 // as if memory were exhausted; 0 cancels a pending failure.
 void model_alloc_fail_after(int n);
+// Testing aid: the freed chunks waiting for requests of size bytes (0 for
+// sizes above 512, which the heap takes).
+size_t model_free_chunks(size_t size);
 }
+
+// Every small block (512 bytes or less: every item record, most data
+// blocks) lies in one arena, so it is also named by a 32-bit ref: its
+// distance from the arena's start in 4-byte steps; ref 0 names nothing.
+// The arena's start is null until the first small block is taken.
+extern unsigned char *model_arena_base;
+// The ref of block; 0 for null. Stops the program with a message when
+// block lies outside the arena (a record on the stack linked into a chain,
+// say), which no ref can name.
+uint32_t model_arena_ref_slow(const void *block);
+inline uint32_t model_arena_ref(const void *block) {
+    // One test for both: inside the 16 GB a ref can name, on a 4-byte step.
+    const uintptr_t d = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(model_arena_base);
+    if (__builtin_expect((d & ~((uintptr_t(1) << 34) - 4)) == 0, 1)) return uint32_t(d >> 2);
+    return model_arena_ref_slow(block);
+}
+inline void *model_arena_at(uint32_t ref) { return ref ? model_arena_base + size_t(ref) * 4 : nullptr; }

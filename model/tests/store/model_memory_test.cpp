@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "model/store/item_record.h"
 #include "model/tests/model_fixture.h"
 
 namespace {
@@ -214,6 +215,99 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
     EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) the model would exceed its memory limit"});
     EXPECT_EQ(model_item_bytes_in_use(), items);
     EXPECT_EQ(model_out_of_memory(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Small blocks come from one arena: a chunk of a multiple of 8 bytes is
+// 8-byte aligned whatever came before it, one of 4 more is at least 4-byte
+// aligned, each block is named by its ref and back, and a freed chunk goes
+// only to a request of its own class (sizes 4 apart are different classes).
+TEST_F(ModelMemoryTest, SmallBlocksKeepTheirAlignmentAndRefs) {
+    struct Taken {
+        void *at;
+        size_t size;
+    };
+    std::vector<Taken> taken;
+    // Odd-sized chunks between even ones: the even ones must still be 8-aligned.
+    for (size_t size : {4u, 8u, 12u, 16u, 20u, 44u, 48u, 52u, 56u, 60u, 64u, 508u, 512u, 1u, 9u, 13u}) {
+        for (int k = 0; k < 3; ++k) {
+            void *p = model_malloc_item(size);
+            ASSERT_NE(p, nullptr) << size;
+            const size_t chunk = (size + 3) / 4 * 4;
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % (chunk % 8 == 0 ? 8 : 4), 0u) << size;
+            EXPECT_EQ(model_arena_at(model_arena_ref(p)), p) << size;
+            std::memset(p, int(size & 0xFF), size);
+            taken.push_back({p, size});
+        }
+    }
+    for (const Taken &t : taken) {
+        const unsigned char *b = static_cast<const unsigned char *>(t.at);
+        EXPECT_TRUE(std::all_of(b, b + t.size, [&](unsigned char x) { return x == (t.size & 0xFF); })) << t.size;
+    }
+    EXPECT_EQ(model_arena_ref(nullptr), 0u);
+    EXPECT_EQ(model_arena_at(0), nullptr);
+    // A 60-byte chunk freed is not handed to a 64-byte request, nor the other way.
+    void *sixty = model_malloc_item(60), *sixty_four = model_malloc_item(64);
+    model_free_item(sixty, 60);
+    model_free_item(sixty_four, 64);
+    void *again64 = model_malloc_item(64), *again60 = model_malloc_item(60);
+    EXPECT_EQ(again64, sixty_four);
+    EXPECT_EQ(again60, sixty);
+    model_free_item(again64, 64);
+    model_free_item(again60, 60);
+    for (const Taken &t : taken) model_free_item(t.at, t.size);
+}
+
+// A reader's pairs lie back to back with no gap (a line item: a 48-byte
+// record and a 60-byte block), the record 8-byte aligned, so the block goes
+// first in every other pair; across many pairs and the 2 MB steps in which
+// the arena is handed to the leak checker. A block whose size is a multiple
+// of 8 still lands 8-aligned.
+TEST_F(ModelMemoryTest, PairsLieBackToBack) {
+    const size_t record = sizeof(ItemRecord), pairs = 60000;  // over 6 MB
+    // Chunks other tests freed are taken out of the two classes first.
+    std::vector<std::pair<void *, size_t>> drained;
+    for (size_t size : {record, size_t(60)}) {
+        for (size_t n = model_free_chunks(size); n > 0; --n) drained.push_back({model_malloc_item(size), size});
+        EXPECT_EQ(model_free_chunks(size), 0u);
+    }
+    std::vector<std::pair<unsigned char *, unsigned char *>> taken;
+    taken.reserve(pairs);
+    for (size_t k = 0; k < pairs; ++k) {
+        void *r = nullptr, *b = nullptr;
+        ASSERT_EQ(model_malloc_pair(0, record, 60, &r, &b), 1);
+        taken.push_back({static_cast<unsigned char *>(r), static_cast<unsigned char *>(b)});
+        std::memset(r, 0x5A, record);
+        std::memset(b, int(k & 0xFF), 60);
+    }
+    size_t block_first = 0;
+    for (size_t k = 0; k < pairs; ++k) {
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(taken[k].first) % 8, 0u) << k;
+        ASSERT_EQ(taken[k].second[59], (k & 0xFF)) << k;
+        ASSERT_TRUE(taken[k].second == taken[k].first + record || taken[k].first == taken[k].second + 60)
+            << k << " " << static_cast<void *>(taken[k].first) << " " << static_cast<void *>(taken[k].second);
+        block_first += taken[k].second < taken[k].first;
+        if (k == 0) continue;
+        const unsigned char *start = std::min(taken[k].first, taken[k].second);
+        const unsigned char *end_before = std::max(taken[k - 1].first, taken[k - 1].second) +
+                                          (taken[k - 1].first > taken[k - 1].second ? record : 60);
+        ASSERT_EQ(start, end_before) << k;
+    }
+    EXPECT_NEAR(double(block_first), pairs / 2.0, 1.0);
+    for (const auto &d : drained) model_free_item(d.first, d.second);
+    void *r = nullptr, *b = nullptr;
+    ASSERT_EQ(model_malloc_pair(0, record, 56, &r, &b), 1);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % 8, 0u);
+    model_free_item(r, record);
+    model_free_item(b, 56);
+    for (const auto &p : taken) {
+        model_free_item(p.first, record);
+        model_free_item(p.second, 60);
+    }
 }
 
 }  // namespace
