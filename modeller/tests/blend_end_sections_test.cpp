@@ -442,43 +442,58 @@ TEST_F(BlendEndSections, ATunnelThroughTheStopsCornerIsRefused) {
 
 // Other things in the way of the stop, each refused before the solid
 // changes: a tunnel whose wall lies in the stop's plane through the
-// corner the stop closes, and a hollow inside what the round takes off
-// along the chain's end edge (a shell of its own the round would leave
-// floating outside the solid). A hollow deeper inside, where the round
-// leaves the material, is no obstacle.
+// corner the stop closes; a hollow inside what the round takes off along
+// the chain's end edge (a shell of its own the round would leave floating
+// outside the solid); a small body standing apart where a fill fills in
+// (it would end up inside the fill). A hollow deeper inside, where the
+// round leaves the material, and a body beyond the fill's surface are no
+// obstacle.
 TEST_F(BlendEndSections, SomethingInTheStopsWayIsRefused) {
     struct Case {
         const char *name;
-        std::array<double, 3> lo, hi;  // the box taken out of the rounded box
+        bool fill;  // the fill along the rounded step's foot (else the round along the box's top)
+        std::array<double, 3> lo, hi;  // the box taken out of the rounded box, or added beside the step
         bool refused;
     };
     const Case cases[] = {
-        {"tunnel wall in the stop plane", {9.6, 2, 29.6}, {9.8, 21, 29.8}, true},
-        {"hollow under the last facet", {9.855, 1.607, 29.93}, {9.895, 1.647, 29.97}, true},
-        {"hollow deeper inside", {9.5, 1.607, 29.5}, {9.54, 1.647, 29.54}, false},
+        {"tunnel wall in the stop plane", false, {9.6, 2, 29.6}, {9.8, 21, 29.8}, true},
+        {"hollow under the last facet", false, {9.855, 1.607, 29.93}, {9.895, 1.647, 29.97}, true},
+        {"hollow deeper inside", false, {9.5, 1.607, 29.5}, {9.54, 1.647, 29.54}, false},
+        {"body in the fill's way", true, {14.958, 6.592, 10.03}, {14.988, 6.622, 10.06}, true},
+        {"body beyond the fill", true, {15.4, 6.5, 10.5}, {15.43, 6.53, 10.53}, false},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
         blend_state_reset();
         ufo_blend_select_reset();
-        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
         int32_t id = 0;
-        const int32_t box = make_box(lo, hi);
-        ASSERT_EQ(ufo_fillet_edge(box, edge_at(definition(box), v_lo, v_hi), 0, 4, 0, 2, 2), 1) << capture.text();
-        ASSERT_EQ(ufo_boolean(kBoolDifference, box, make_box(c.lo.data(), c.hi.data()), &id), 1) << capture.text();
+        std::vector<std::array<double, 3>> picks;
+        const double theta = M_PI / 8;
+        if (c.fill) {
+            const int32_t step = make_rounded_step(2, 4);
+            ASSERT_EQ(ufo_boolean(kBoolUnion, step, make_box(c.lo.data(), c.hi.data()), &id), 1) << capture.text();
+            picks = {{0, 5, 10}, {13, 5, 10}, {13, 5, 10}, {13 + 2 * std::sin(theta), 7 - 2 * std::cos(theta), 10}};
+        } else {
+            const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
+            const int32_t box = make_box(lo, hi);
+            ASSERT_EQ(ufo_fillet_edge(box, edge_at(definition(box), v_lo, v_hi), 0, 4, 0, 2, 2), 1) << capture.text();
+            ASSERT_EQ(ufo_boolean(kBoolDifference, box, make_box(c.lo.data(), c.hi.data()), &id), 1) << capture.text();
+            picks = {{0, 0, 30}, {8, 0, 30}, {8, 0, 30}, {8 + 2 * std::sin(theta), 2 - 2 * std::cos(theta), 30}};
+        }
         SolidDefinition *def = definition(id);
         BrepCounts before;
         ASSERT_EQ(brep_check(def, &before, nullptr), 1) << c.name;
         const double v0 = volume(def);
-        const std::array<double, 3> front0 = {0, 0, 30}, arc0 = {8, 0, 30};
-        const std::array<double, 3> arc1 = {8 + 2 * std::sin(M_PI / 8), 2 - 2 * std::cos(M_PI / 8), 30};
-        const int made = blend_picks(id, {front0, arc0, arc0, arc1}, 4, 1.0, &capture);
+        const int made = blend_picks(id, picks, 4, 1.0, &capture);
         BrepCounts after;
         ASSERT_EQ(brep_check(def, &after, nullptr), 1) << c.name;
         if (!c.refused) {
             EXPECT_EQ(made, 1) << c.name << capture.text();
             EXPECT_EQ(after.shells, before.shells) << c.name;
-            EXPECT_LT(volume(def), v0) << c.name;
+            if (c.fill)
+                EXPECT_GT(volume(def), v0) << c.name;
+            else
+                EXPECT_LT(volume(def), v0) << c.name;
             continue;
         }
         EXPECT_EQ(made, 0) << c.name;
@@ -629,8 +644,7 @@ TEST_F(BlendEndSections, AMitreOverACappedInsideEdgeMatchesTheEdgeFillets) {
             // The inside edge's top end is now where the first round's
             // tangent line meets the wall x = 10.
             const double top[3] = {10, 10, 30 - c.r};
-            int32_t inside = edge_at(def, foot, top);
-            if (!inside) inside = edge_at(def, foot, corner);
+            const int32_t inside = edge_at(def, foot, top);
             ASSERT_NE(inside, 0) << c.name;
             ASSERT_EQ(ufo_fillet_edge(id, inside, 0, 4, 0, c.inside, c.inside), 1) << c.name << capture.text();
             ASSERT_EQ(brep_check(def, nullptr, nullptr), 1) << c.name;
