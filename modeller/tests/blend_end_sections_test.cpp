@@ -317,6 +317,105 @@ TEST_F(BlendEndSections, AChainEndingAtAnEarlierRoundsFarTangentLineStopsSquare)
     }
 }
 
+// A plate 20 x 20 x 10 with a 15 x 10 x 10 block standing on it flush
+// with its left side, the block's vertical edge at (15, 5) rounded with
+// radius R in the given facets.
+int32_t make_rounded_step(double R, int facets) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 10}, b_lo[3] = {0, 5, 10}, b_hi[3] = {15, 15, 20};
+    const double v_lo[3] = {15, 5, 10}, v_hi[3] = {15, 5, 20};
+    int32_t id = 0;
+    EXPECT_EQ(ufo_boolean(kBoolUnion, make_box(lo, hi), make_box(b_lo, b_hi), &id), 1);
+    EXPECT_EQ(ufo_fillet_edge(id, edge_at(definition(id), v_lo, v_hi), 0, facets, 0, R, R), 1);
+    return id;
+}
+
+// The same end for a fill: chains along the block's front foot (from the
+// plate's left side) over the end arc of the round on the block's
+// vertical edge, ending (or starting) at the round's far tangent line
+// (15, 5 + R). The fill stops square in the plane y = 5 + R, closed by
+// one flat face of its own facing on along the chain, and the foot of the
+// block's right wall runs on sharp from there (before, the fill ran on
+// slanted along that foot). Volume: the exact
+// fill along its centroid's line (outside the foot's, so the joints add),
+// within the facets' chords above it.
+TEST_F(BlendEndSections, AFillEndingAtAnEarlierRoundsFarTangentLineStopsSquare) {
+    struct Case {
+        const char *name;
+        double R;
+        int facets;     // the earlier round's
+        bool from_arc;  // picked from the arc: the chain's start at the stop
+        double r;
+        int count;
+    };
+    const Case cases[] = {
+        {"front foot and round", 2, 4, false, 1.0, 4},
+        {"picked from the arc", 2, 4, true, 1.0, 6},
+        {"a larger round in 6 facets", 4, 6, false, 1.5, 6},
+        {"a larger fill in 5 facets", 2, 4, false, 1.8, 5},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double R = c.R;
+        const int32_t id = make_rounded_step(R, c.facets);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(brep_check(def, nullptr, nullptr), 1) << c.name << capture.text();
+        const double v0 = volume(def);
+        const int32_t highest = def->highest_face_tag;
+        const double theta = M_PI / (2 * c.facets);
+        const std::array<double, 3> front0 = {0, 5, 10}, arc0 = {15 - R, 5, 10};
+        const std::array<double, 3> arc1 = {15 - R + R * std::sin(theta), 5 + R - R * std::cos(theta), 10};
+        std::vector<std::array<double, 3>> picks = {front0, arc0, arc0, arc1};
+        if (c.from_arc) picks = {arc0, arc1, front0, arc0};
+        ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // The stop: one new plain face, in the plane y = 5 + R, facing +y
+        // and holding the end vertex; the right wall's foot whole from it.
+        const double end_vertex[3] = {15, 5 + R, 10}, back[3] = {15, 15, 10};
+        EXPECT_NE(edge_at(def, end_vertex, back), 0) << c.name;
+        int stops = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (f.tag <= highest) return;
+            const double *n = brep_point(def, f.normal);
+            EXPECT_NEAR(n[1], 1.0, 1e-9) << c.name;
+            const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+            bool holds = false;
+            for (const auto &q : pts) {
+                EXPECT_NEAR(q[1], 5 + R, 1e-9) << c.name;
+                holds = holds || pt_coincident(q.data(), end_vertex, 1);
+            }
+            EXPECT_TRUE(holds) << c.name;
+            ++stops;
+        });
+        EXPECT_EQ(stops, 1) << c.name;
+        // Nothing of the fill along the right wall's foot past the stop.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[1] > 5 + R + 1e-9 && p[1] < 15 && p[0] >= 15 - 1e-9 && p[0] < 15 + c.r + 1e-9 && p[2] >= 10 - 1e-9 &&
+                p[2] < 10 + c.r + 1e-9 && !pt_coincident(p, back, 1))
+                ADD_FAILURE() << c.name << " vertex by the right foot at x " << p[0] << " y " << p[1] << " z " << p[2];
+        });
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, inset = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double path = (15 - R) + c.facets * 2 * R * std::sin(theta / 2);
+        const double turns = 2 * std::tan(theta / 4) + (c.facets - 1) * 2 * std::tan(theta / 2) + std::tan(theta / 2);
+        const double exact = v0 + sec * (path + inset * turns);
+        const double step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * path;
+        const double v = volume(def);
+        EXPECT_GE(v, exact - 1e-9 * exact) << c.name;
+        EXPECT_LE(v, exact + 1.5 * chords) << c.name;
+    }
+}
+
 // A tunnel through the corner the stop would close is refused before the
 // solid changes.
 TEST_F(BlendEndSections, ATunnelThroughTheStopsCornerIsRefused) {
@@ -339,6 +438,70 @@ TEST_F(BlendEndSections, ATunnelThroughTheStopsCornerIsRefused) {
     EXPECT_EQ(after.faces, before.faces);
     EXPECT_EQ(after.edges, before.edges);
     EXPECT_EQ(volume(def), v0);
+}
+
+// Other things in the way of the stop, each refused before the solid
+// changes: a tunnel whose wall lies in the stop's plane through the
+// corner the stop closes; a hollow inside what the round takes off along
+// the chain's end edge (a shell of its own the round would leave floating
+// outside the solid); a small body standing apart where a fill fills in
+// (it would end up inside the fill). A hollow deeper inside, where the
+// round leaves the material, and a body beyond the fill's surface are no
+// obstacle.
+TEST_F(BlendEndSections, SomethingInTheStopsWayIsRefused) {
+    struct Case {
+        const char *name;
+        bool fill;  // the fill along the rounded step's foot (else the round along the box's top)
+        std::array<double, 3> lo, hi;  // the box taken out of the rounded box, or added beside the step
+        bool refused;
+    };
+    const Case cases[] = {
+        {"tunnel wall in the stop plane", false, {9.6, 2, 29.6}, {9.8, 21, 29.8}, true},
+        {"hollow under the last facet", false, {9.855, 1.607, 29.93}, {9.895, 1.647, 29.97}, true},
+        {"hollow deeper inside", false, {9.5, 1.607, 29.5}, {9.54, 1.647, 29.54}, false},
+        {"body in the fill's way", true, {14.958, 6.592, 10.03}, {14.988, 6.622, 10.06}, true},
+        {"body beyond the fill", true, {15.4, 6.5, 10.5}, {15.43, 6.53, 10.53}, false},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        std::vector<std::array<double, 3>> picks;
+        const double theta = M_PI / 8;
+        if (c.fill) {
+            const int32_t step = make_rounded_step(2, 4);
+            ASSERT_EQ(ufo_boolean(kBoolUnion, step, make_box(c.lo.data(), c.hi.data()), &id), 1) << capture.text();
+            picks = {{0, 5, 10}, {13, 5, 10}, {13, 5, 10}, {13 + 2 * std::sin(theta), 7 - 2 * std::cos(theta), 10}};
+        } else {
+            const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
+            const int32_t box = make_box(lo, hi);
+            ASSERT_EQ(ufo_fillet_edge(box, edge_at(definition(box), v_lo, v_hi), 0, 4, 0, 2, 2), 1) << capture.text();
+            ASSERT_EQ(ufo_boolean(kBoolDifference, box, make_box(c.lo.data(), c.hi.data()), &id), 1) << capture.text();
+            picks = {{0, 0, 30}, {8, 0, 30}, {8, 0, 30}, {8 + 2 * std::sin(theta), 2 - 2 * std::cos(theta), 30}};
+        }
+        SolidDefinition *def = definition(id);
+        BrepCounts before;
+        ASSERT_EQ(brep_check(def, &before, nullptr), 1) << c.name;
+        const double v0 = volume(def);
+        const int made = blend_picks(id, picks, 4, 1.0, &capture);
+        BrepCounts after;
+        ASSERT_EQ(brep_check(def, &after, nullptr), 1) << c.name;
+        if (!c.refused) {
+            EXPECT_EQ(made, 1) << c.name << capture.text();
+            EXPECT_EQ(after.shells, before.shells) << c.name;
+            if (c.fill)
+                EXPECT_GT(volume(def), v0) << c.name;
+            else
+                EXPECT_LT(volume(def), v0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(made, 0) << c.name;
+        EXPECT_NE(capture.text().find("\nError - interference detected\n"), std::string::npos) << c.name << capture.text();
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_EQ(volume(def), v0) << c.name;
+    }
 }
 
 // The top edge at an L-block's inside corner, after the other top edge
@@ -448,6 +611,68 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
     EXPECT_EQ(after.faces, before.faces);
     EXPECT_EQ(after.edges, before.edges);
     EXPECT_EQ(volume(def), v0);
+}
+
+// The same mitre after the inside edge under the corner was rounded
+// between the two rounds (its fill capped flat level with the first
+// round's tangent line): the chain's round matches the edge fillet's own
+// second round there within the facets' chords, in either direction.
+TEST_F(BlendEndSections, AMitreOverACappedInsideEdgeMatchesTheEdgeFillets) {
+    struct Case {
+        const char *name;
+        double r, inside;  // the top rounds' radius, the inside edge's
+        int count;
+        bool from_corner;
+    };
+    const Case cases[] = {
+        {"towards the corner", 2.0, 2.0, 4, false},
+        {"from the corner", 2.0, 2.0, 4, true},
+        {"a smaller inside round", 3.0, 1.0, 6, false},
+    };
+    const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30}, foot[3] = {10, 10, 0};
+    for (const Case &c : cases) {
+        const std::array<double, 3> far = {20, 10, 30}, near = {10 - c.r, 10, 30};
+        double expected = 0, v0 = 0;
+        SolidDefinition *def = nullptr;
+        for (int loop = 0; loop <= 1; ++loop) {
+            ufo_reset_instances();
+            blend_state_reset();
+            ufo_blend_select_reset();
+            const int32_t id = make_ell();
+            def = definition(id);
+            ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, inner, corner), 0, c.count, 0, c.r, c.r), 1) << capture.text();
+            // The inside edge's top end is now where the first round's
+            // tangent line meets the wall x = 10.
+            const double top[3] = {10, 10, 30 - c.r};
+            const int32_t inside = edge_at(def, foot, top);
+            ASSERT_NE(inside, 0) << c.name;
+            ASSERT_EQ(ufo_fillet_edge(id, inside, 0, 4, 0, c.inside, c.inside), 1) << c.name << capture.text();
+            ASSERT_EQ(brep_check(def, nullptr, nullptr), 1) << c.name;
+            v0 = volume(def);
+            if (loop == 0) {
+                ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, far.data(), near.data()), 0, c.count, 0, c.r, c.r), 1)
+                    << c.name << capture.text();
+                expected = volume(def);
+                continue;
+            }
+            std::vector<std::array<double, 3>> picks = {far, near};
+            if (c.from_corner) picks = {near, far};
+            ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
+            EXPECT_EQ(capture.text(), "") << c.name;
+        }
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        const double step = M_PI / (2 * c.count), length = 10 + 2 * c.r;
+        const double chords = c.count * 0.5 * c.r * c.r * (step - std::sin(step)) * length;
+        EXPECT_NEAR(volume(def), expected, chords) << c.name;
+        EXPECT_LT(volume(def), v0 - 1.0) << c.name;
+    }
 }
 
 }  // namespace

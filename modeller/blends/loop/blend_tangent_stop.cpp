@@ -64,13 +64,72 @@ bool in_triangle(const double a[3], const double b[3], const double c[3], const 
     return true;
 }
 
+// Whether no vertex of the solid lies inside what the round takes off (a
+// fill fills in) along the chain's end edge e, between the stop plane
+// (normal n through pv, the end vertex v) and the edge's other vertex: in
+// the section, inside the corner between the chain's two faces (f1 holds
+// the track point a1, f2 a2), beyond the round's arc. Such a vertex
+// belongs to something the blend would cut through unseen (a void, or
+// another body in the way of a fill).
+bool end_stretch_clear(const SolidDefinition *def, const BrepEdge *e, int32_t v, const double pv[3],
+                       const double n[3], int at_start, const double a1[3], const double a2[3], const BrepFace *f1,
+                       const BrepFace *f2, bool concave) {
+    const double *po = fillet_vertex_point(def, fillet_far_end(e, v));
+    const double *n1 = brep_point(def, f1->normal), *n2 = brep_point(def, f2->normal);
+    if (!po || !n1 || !n2) return true;
+    double along[3], d[3];
+    vec_sub3(pv, po, along);
+    const double length = vec_len3(along);
+    if (!vec_unit3(along, d)) return true;
+    // The section square to the edge: the track points and the round's
+    // axis there (r inside both faces of a round, outside both of a fill).
+    auto square = [&](const double x[3], double out[3]) {
+        double w[3];
+        vec_sub3(x, pv, w);
+        const double t = vec_dot3(w, d);
+        for (int i = 0; i < 3; ++i) out[i] = w[i] - t * d[i];
+    };
+    double q1[3], q2[3], w[3];
+    square(a1, q1);
+    square(a2, q2);
+    const double r = std::fabs(vec_dot3(q1, n2));
+    const double s = concave ? 1.0 : -1.0;
+    double axis[3];
+    for (int i = 0; i < 3; ++i) axis[i] = q1[i] + s * r * n1[i];
+    double other[3];
+    for (int i = 0; i < 3; ++i) other[i] = q2[i] + s * r * n2[i];
+    vec_sub3(axis, other, w);
+    if (r <= 0 || vec_len3(w) > 1e-6 * (r + 1.0)) return true;
+    const double zero[3] = {0, 0, 0}, chain_side = at_start ? 1.0 : -1.0;
+    const double margin = 10.0 * modeller_tol * (length + 1.0);
+    bool clear = true;
+    brep_for_each_live<BrepVertex>(const_cast<SolidDefinition *>(def), [&](BrepVertex &x) {
+        if (!clear || x.id == v) return;
+        const double *p = brep_vertex_point(def, &x);
+        if (!p) return;
+        double rel[3], q[3], c[3];
+        vec_sub3(p, pv, rel);
+        if (chain_side * vec_dot3(rel, n) <= margin || -vec_dot3(rel, d) >= length - margin) return;
+        square(p, q);
+        // Strictly inside the corner: off both faces, on their inner sides
+        // for a round, outer for a fill, and nearer the corner than the
+        // track points' chord.
+        if (s * vec_dot3(q, n1) <= margin || s * vec_dot3(q, n2) <= margin) return;
+        if (!in_triangle(zero, q1, q2, q)) return;
+        vec_sub3(q, axis, c);
+        if (vec_len3(c) <= r + margin) return;
+        clear = false;
+    });
+    return clear;
+}
+
 }  // namespace
 
 int blend_tangent_stop_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const double d[3],
                              const double p[3], int at_start, TgNode *side2_track, TgNode *side1_track,
                              BlendTangentStop *out) {
     *out = BlendTangentStop();
-    if (blend_state().blend_concave) return 0;
+    const bool concave = blend_state().blend_concave != 0;
     const BrepFace *fa = face_of(def, e->nloop), *fb = face_of(def, e->ploop);
     if (!fa || !fb || (fa->tag < 0) == (fb->tag < 0)) return 0;
     const BrepFace *round = fa->tag < 0 ? fa : fb, *plain = fa->tag < 0 ? fb : fa;
@@ -136,14 +195,15 @@ int blend_tangent_stop_setup(const SolidDefinition *def, const BrepEdge *e, int3
         for (int i = 0; i < 3; ++i) c[i] = a[i] + sa / (sa - sb) * (b[i] - a[i]);
         if (in_triangle(pv, out->at1, out->at2, c)) clear = false;
     });
-    if (!clear) {
+    if (!clear || !end_stretch_clear(def, e, v, pv, n, at_start, out->at1, out->at2, f1, f2, concave)) {
         vel_printf("\nError - interference detected\n");
         return -1;
     }
-    // The corner face looks back along the chain, to where the round took
-    // the material off.
+    // The corner face of a round looks back along the chain, to where the
+    // round took the material off; a fill's end face looks away from the
+    // fill, on along the chain.
     vec_copy3(n, out->normal);
-    if (!at_start) vec_scale3(-1.0, out->normal, out->normal);
+    if ((at_start != 0) == concave) vec_scale3(-1.0, out->normal, out->normal);
     out->face = beyond->id;
     out->plain_side = f1 == plain ? 1 : 2;
     return 1;

@@ -7,7 +7,9 @@
 // fanned over the round would lie in), instead of running on slanted along
 // that face's edge. The corner between the end section and the end vertex
 // becomes a flat face of its own closing the round's end; the edge beyond
-// stays sharp.
+// stays sharp. A fill along a chain of inside edges ends the same way: it
+// fills in up to that plane, its end face there facing on along the
+// chain.
 #pragma once
 #include <cstdint>
 
@@ -31,7 +33,8 @@ struct BlendTangentStop {
 // unit direction there, at_start 1 at its start vertex, whose point is p)
 // is such an end for the two tracks: 1 with *out filled; 0 when it is not
 // (nothing printed); -1 after "interference detected" when an edge of the
-// solid runs through the corner the end would close.
+// solid runs through the corner the end would close, or a vertex of the
+// solid lies inside what the round takes off (the fill fills in) along e.
 int blend_tangent_stop_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const double d[3],
                              const double p[3], int at_start, TgNode *side2_track, TgNode *side1_track,
                              BlendTangentStop *out);
