@@ -6,9 +6,10 @@ set -euo pipefail
 
 BENCH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BENCH_BUILD="${BENCH_BUILD:-$BENCH_ROOT/build-release}"
+# The benchmarks run in scratch folders of their own: a build folder or a
+# program named by a relative path is found from where the run was started.
+case "$BENCH_BUILD" in /*) ;; *) BENCH_BUILD="$PWD/$BENCH_BUILD" ;; esac
 VELKO="${VELKO:-$BENCH_BUILD/bin/velko-occ}"
-# The benchmarks run in scratch folders of their own: a program named by a
-# relative path is found from where the run was started.
 case "$VELKO" in /*) ;; *) VELKO="$PWD/$VELKO" ;; esac
 BENCH_PLUGIN="$BENCH_BUILD/bench/libvelko_bench_plugin.so"
 
