@@ -175,4 +175,68 @@ TEST_F(FilletProfileStepTest, PiecesThatCannotEndTheProfileAreRefused) {
     EXPECT_EQ(expect_valid(def, "elsewhere").edges, before.edges);
 }
 
+// Old edges removed chain by chain in the L's top face: a loose chain of
+// edges goes edge by edge with its vertices back to the vertex it hangs
+// from; an edge that cuts a face off the top face goes with that face and
+// the chain ends at the next edge carrying a profile index; an edge held
+// at both ends by other edges is refused and the solid kept.
+TEST_F(FilletProfileStepTest, OldEdgesGoChainByChain) {
+    struct Case {
+        const char *what;
+        int shape;  // 0 a loose chain of two edges, 1 a face cut off
+        int expect;
+        const char *message;  // for a refusal
+    } cases[] = {
+        {"a loose chain back to its vertex", 0, 1, nullptr},
+        {"a face cut off, then a profile edge", 1, 1, nullptr},
+        {"an edge held at both ends", 2, 0, "Error - failed to kill edge vertex"},
+    };
+    const double up[3] = {0, 0, 1};
+    for (const Case &c : cases) {
+        fresh();
+        const BrepCounts plain = expect_valid(def, c.what);
+        const int32_t corner = vertex_at({0, 0, 1});
+        int32_t start = 0, at = 0, cut_off = 0;
+        if (c.shape == 1) {
+            BrepEdge *e = nullptr;
+            BrepFace *f = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, corner, vertex_at({1, 1, 1}), up, 0, &e, &f), 1) << c.what;
+            start = e->id;
+            at = corner;
+            cut_off = f->id;
+            // Every other edge at the corner is a profile's: the chain stops
+            // there.
+            for (BrepEdge *x : fillet_edges_at(def, corner))
+                if (x->id != start) x->class_word = 1;
+        } else {
+            BrepVertex *a = nullptr, *b = nullptr;
+            BrepEdge *ea = nullptr, *eb = nullptr;
+            const double pa[3] = {0.5, 0.5, 1}, pb[3] = {0.7, 0.4, 1};
+            ASSERT_EQ(fillet_grow(def, corner, top, pa, &a, &ea), 1) << c.what;
+            ASSERT_EQ(fillet_grow(def, a->id, top, pb, &b, &eb), 1) << c.what;
+            start = c.shape == 0 ? eb->id : ea->id;
+            at = c.shape == 0 ? b->id : corner;
+        }
+        const BrepCounts before = expect_valid(def, c.what);
+        capture.clear();
+        EXPECT_EQ(fillet_kill_chain(def, start, at, 1, top, corner), c.expect) << c.what << capture.text();
+        const BrepCounts after = expect_valid(def, c.what);
+        if (!c.expect) {
+            EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.what << capture.text();
+            EXPECT_EQ(after.edges, before.edges) << c.what;
+            EXPECT_EQ(after.vertices, before.vertices) << c.what;
+            continue;
+        }
+        EXPECT_EQ(capture.text(), "") << c.what;
+        EXPECT_EQ(after.faces, plain.faces) << c.what;
+        EXPECT_EQ(after.edges, plain.edges) << c.what;
+        EXPECT_EQ(after.vertices, plain.vertices) << c.what;
+        EXPECT_NE(brep_find_face(def, top), nullptr) << c.what;
+        if (cut_off) {
+            EXPECT_EQ(brep_find_face(def, cut_off), nullptr) << c.what;
+        }
+        EXPECT_NE(brep_find_vertex(def, corner), nullptr) << c.what;
+    }
+}
+
 }  // namespace

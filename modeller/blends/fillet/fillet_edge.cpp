@@ -34,6 +34,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -461,6 +462,10 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.
     if (bool_break_requested()) return kBlendInterrupted;
+    // The end profiles' edges carry their step in the class word, which
+    // bounds the removal of the old corners: marks an earlier selection
+    // left there must not.
+    brep_clear_marks(def, 4);
 
     // The tangent lines' end vertices split the four wings.
     int32_t t[2][2];

@@ -12,6 +12,7 @@
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/ufo_euler_by_id.h"
 
 namespace {
 
@@ -156,16 +157,63 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     return 1;
 }
 
+int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int sense, int32_t strip, int32_t stop) {
+    int32_t at = vertex, x = edge;
+    for (int guard = 0; guard < 100000; ++guard) {
+        BrepEdge *e = brep_find_edge(def, x);
+        if (!e) return fail(kMsgFailedToFindAddress);
+        // The profile's own edges bound the corner: the chain ends there.
+        if (e->class_word != 0) return 1;
+        // The edge that follows round the chain's vertex, found while the
+        // edge is still there.
+        auto next_round = [&](int32_t around, int32_t *next) {
+            BrepEdge *n = nullptr;
+            BrepLoop *ln = nullptr, *lp = nullptr;
+            BrepVertex *far = nullptr;
+            const double *pfar = nullptr;
+            if (!brep_edge_from_edge(def, e, around, sense, &n, &ln, &lp, &far, &pfar))
+                return fail("\nError - failed to get edge from edge\n");
+            *next = n->id;
+            return 1;
+        };
+        if (e->nloop != e->ploop) {
+            // Between two faces: the one that is not the strip joins it.
+            const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
+            BrepFace *gone = brep_find_face(def, fa == strip ? fb : fa);
+            if (!gone) return fail(kMsgFailedToFindAddress);
+            int32_t next = 0;
+            if (!next_round(at, &next)) return 0;
+            if (!brep_kef(def, e, gone)) return fail("\nError - failed to kill edge face\n");
+            if (next == x) return 1;
+            x = next;
+            continue;
+        }
+        // The strip on both sides: the edge goes with its loose end.
+        const int32_t far = fillet_far_end(e, at);
+        const bool at_loose = fillet_edges_at(def, at).size() == 1;
+        if (!at_loose && fillet_edges_at(def, far).size() != 1) return fail("\nError - failed to kill edge vertex\n");
+        const int32_t loose = at_loose ? at : far, kept = at_loose ? far : at;
+        int32_t next = 0;
+        if (kept != stop && !next_round(kept, &next)) return 0;
+        BrepVertex *gone = brep_find_vertex(def, loose);
+        if (!gone) return fail(kMsgFailedToFindAddress);
+        if (!brep_kev(def, e, gone)) return fail("\nError - failed to kill edge vertex\n");
+        if (kept == stop) return 1;
+        at = kept;
+        x = next;
+    }
+    return fail("\nError - failed to kill edges\n");
+}
+
 int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face) {
-    // The corner's two old edges: the first goes with the corner face, the
-    // second (now inside the strip face on both sides) with the vertex.
-    BrepEdge *first = fillet_edge_between(def, v, t1);
-    BrepEdge *second = fillet_edge_between(def, v, t2);
-    BrepFace *corner = brep_find_face(def, corner_face);
-    BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!first || !second || !corner || !vertex) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, first, corner)) return fail("\nError - failed to kill edge face\n");
-    if (!brep_kev(def, second, vertex)) return fail("\nError - failed to kill edge vertex\n");
+    // The chain starts with the old edge from v to t1: the corner face goes
+    // with it into the strip on its other side.
+    const BrepEdge *first = fillet_edge_between(def, v, t1);
+    if (!first || !brep_find_face(def, corner_face)) return fail(kMsgFailedToFindAddress);
+    const int32_t fa = fillet_face_of_loop(def, first->nloop), fb = fillet_face_of_loop(def, first->ploop);
+    if (fa != corner_face && fb != corner_face) return fail(kMsgFailedToFindAddress);
+    const int32_t strip = fa == corner_face ? fb : fa;
+    if (!fillet_kill_chain(def, first->id, v, 1, strip, t2)) return fail("\nError - failed to kill edges\n");
     return 1;
 }
 

@@ -50,7 +50,17 @@ int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double
                         const std::vector<double> &points, int n, std::vector<int32_t> *ids);
 
 // Removes the old corner at end vertex v between the new profile and the
-// tangent lines' vertices t1 and t2: the corner face cut off by the
-// profile joins the strip face across the old edge from v to t1, and the
-// edge from v to t2 goes with v. 0 after a message.
+// tangent lines' vertices t1 and t2: the chain of old edges from the edge
+// v-t1 at v (fillet_kill_chain), so that the corner face cut off by the
+// profile joins the strip face and the edge from v to t2 goes with v. 0
+// after a message.
 int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face);
+
+// Removes old edges one after the other from edge (at vertex), turning
+// round the chain's vertex in sense (as brep_edge_from_edge): an edge
+// between two faces goes with the face that is not strip (it joins the
+// strip); an edge with one loop on both sides goes with its loose end, and
+// the chain moves on to its other end. It stops at an edge of a profile
+// (non-zero profile index), or once an edge ending at stop is gone. 0
+// after a message.
+int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int sense, int32_t strip, int32_t stop);
