@@ -239,4 +239,47 @@ TEST_F(FilletProfileStepTest, OldEdgesGoChainByChain) {
     }
 }
 
+// Where a step goes on after a piece from (0, 0, 1) towards (4, 1, 1)
+// left the top face at (2, 0.5, 1), across its edge to the side face
+// x = 2: that face, when the step's generator line meets its plane at a
+// point the profile turns to; none when the line runs parallel to the
+// faces there, meets the plane behind the profile or outside the face.
+TEST_F(FilletProfileStepTest, APieceThatLeavesTheFaceGoesOnInTheFaceBeyond) {
+    struct Case {
+        const char *what;
+        Point line_point, line_dir;
+        int found;
+    } cases[] = {
+        {"down the side face", {4, 1, 1}, {-1, 0, -0.25}, 1},
+        {"a line along the side face", {4, 1, 1}, {0, 1, 0}, 0},
+        {"behind the profile", {4, 0.2, 1}, {-1, 0, -0.25}, 0},
+        {"above the solid", {4, 1, 1}, {-1, 0, 0.25}, 0},
+    };
+    for (const Case &c : cases) {
+        fresh();
+        ASSERT_EQ(piece({0, 0, 1}, {4, 1, 1}, 0, 0), 1) << c.what;
+        ASSERT_EQ(st.crossed, 1) << c.what;
+        ASSERT_EQ(st.done, 0) << c.what;
+        int32_t side = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[0] > 0.5 && fillet_face_has_vertex(def, f.id, st.vertex)) side = f.id;
+        });
+        const int32_t left[2] = {top, st.made_face};
+        const Point at = point_of(def, st.vertex);
+        double profile_dir[3] = {4, 1, 0};
+        vec_unit3(profile_dir, profile_dir);
+        int32_t face = 0;
+        double normal[3] = {0, 0, 0};
+        capture.clear();
+        EXPECT_EQ(fillet_next_face(def, st.vertex, left, at.data(), c.line_point.data(), c.line_dir.data(),
+                                   profile_dir, &face, normal),
+                  c.found)
+            << c.what;
+        EXPECT_EQ(capture.text(), "") << c.what;
+        if (!c.found) continue;
+        EXPECT_EQ(face, side) << c.what;
+        EXPECT_NEAR(normal[0], 1.0, 1e-12) << c.what;
+    }
+}
+
 }  // namespace
