@@ -7,12 +7,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
+#include "modeller/brep_euler.h"
 #include "modeller/tests/solid_fixture.h"
 
 namespace {
@@ -280,6 +282,51 @@ TEST_F(FilletProfileStepTest, APieceThatLeavesTheFaceGoesOnInTheFaceBeyond) {
         EXPECT_EQ(face, side) << c.what;
         EXPECT_NEAR(normal[0], 1.0, 1e-12) << c.what;
     }
+}
+
+// A profile across the L's corner at (2, 0, 1) from (1.5, 0, 1) on its
+// top edge to (2, 0, 0.5) on its vertical edge, with the front face as
+// the strip: the first step leaves the top face at x = 2 and goes on down
+// the side face to where its generator line meets that face; the last
+// ends at the vertical edge's vertex. The corner's parts of both faces
+// then join the strip, and the corner vertex goes.
+TEST_F(FilletProfileStepTest, AProfileGoesOnAcrossTheEdgeOfItsEndFace) {
+    const double up[3] = {0, 0, 1};
+    const int32_t v = vertex_at({2, 0, 1});
+    BrepEdge *half = nullptr;
+    BrepVertex *t1 = nullptr, *t2 = nullptr;
+    const double p1[3] = {1.5, 0, 1}, p2[3] = {2, 0, 0.5};
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {0, 0, 1}, {2, 0, 1})), p1, &half, &t1), 1);
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {2, 0, 1}, {2, 0, 0})), p2, &half, &t2), 1);
+    const BrepCounts before = expect_valid(def, "split");
+    // Step 1 aims beyond the top face; its generator line meets the side
+    // face x = 2 at (2, 0.45, 0.6). Step 2's meets it at (2, 0, 0.5).
+    const std::vector<double> points = {1.5, 0, 1, 2.5, 0.55, 1, 2, 0, 0.5};
+    const std::vector<double> generators = {0, 0, 0, -0.5, -0.1, -0.4, 1, 0, 0};
+    std::vector<int32_t> ids;
+    capture.clear();
+    ASSERT_EQ(fillet_make_profile(def, v, top, up, t1->id, t2->id, points, 2, &ids, generators), 1)
+        << capture.text();
+    ASSERT_EQ(ids.size(), 3u);
+    const Point inner = point_of(def, ids[1]);
+    const Point want = {2, 0.45, 0.6};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(inner[size_t(i)], want[size_t(i)], 1e-9);
+    EXPECT_EQ(brep_find_vertex(def, v), nullptr);
+    // Added: the vertex where the profile crossed x = 2 and the one inside
+    // the side face; gone: the corner vertex. The corner's two face parts
+    // joined the strip: no face more than before.
+    const BrepCounts after = expect_valid(def, "across");
+    EXPECT_EQ(after.vertices, before.vertices + 1);
+    EXPECT_EQ(after.faces, before.faces);
+    EXPECT_EQ(after.genus, 0);
+    // Without the generator lines there is no face to go on in.
+    fresh();
+    const int32_t w = vertex_at({2, 0, 1});
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {0, 0, 1}, {2, 0, 1})), p1, &half, &t1), 1);
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {2, 0, 1}, {2, 0, 0})), p2, &half, &t2), 1);
+    capture.clear();
+    EXPECT_EQ(fillet_make_profile(def, w, top, up, t1->id, t2->id, points, 2, &ids), 0);
+    EXPECT_NE(capture.text().find("Error - failed to find next face"), std::string::npos) << capture.text();
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
             interval_list_free(st.intervals);
             st.intervals = nullptr;
             if (!made) return fail("\nError - failed to make the fillet profile\n");
-            if (st.made_face && fillet_face_has_vertex(def, st.made_face, v)) corner = st.made_face;
+            // The corner is the end face's part at v.
+            if (in_face == f && st.made_face && fillet_face_has_vertex(def, st.made_face, v)) corner = st.made_face;
             vec_copy3(st.target, at);
             if (st.done) break;
             // The piece left the face short of the target: the step goes on
