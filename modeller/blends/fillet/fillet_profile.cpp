@@ -184,15 +184,37 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     // face beyond leaves the next one there.
     st.face = f;
     vec_copy3(n0, st.normal);
+    const double *end_point = fillet_vertex_point(def, t2);
+    if (!end_point) return fail(kMsgFailedToFindAddress);
+    // Moves the step on into the face beyond the one the last piece left,
+    // that step k's generator line leads into on the way to t2 (the
+    // profile may turn sharply where the faces meet at an angle).
+    auto go_on = [&](int k) {
+        const int32_t left[2] = {st.face, st.made_face};
+        double nf[3], towards[3];
+        int32_t next = 0;
+        vec_sub3(end_point, at, towards);
+        if (generators.empty() || !vec_unit3(towards, towards) ||
+            !fillet_next_face(def, st.vertex, left, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], towards,
+                              &next, nf))
+            return fail("\nError - failed to find next face\n");
+        st.face = next;
+        vec_copy3(nf, st.normal);
+        return 1;
+    };
     for (int k = 1; k <= n; ++k) {
         st.k = k;
         st.last = k == n;
+        // A step that ended on the face's boundary hands the next one on to
+        // the face beyond.
+        if (k > 1 && st.crossed && !go_on(k)) return 0;
         vec_copy3(&points[size_t(3 * k)], st.target);
-        if (st.face != f) {
+        // With the generator lines each step aims where its line meets the
+        // face it is in.
+        if (!generators.empty()) {
             int single = 0;
             double t = 0;
-            if (generators.empty() || !LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)],
-                                                &single, &t) || !single)
+            if (!LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
                 return 0;
             for (int i = 0; i < 3; ++i) st.target[i] = points[size_t(3 * k + i)] + t * generators[size_t(3 * k + i)];
         }
@@ -214,20 +236,12 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
             if (st.done) break;
             // The piece left the face short of the target: the step goes on
             // in the face beyond, towards where its generator line meets it.
-            const int32_t left[2] = {in_face, st.made_face};
-            double nf[3];
-            int32_t next = 0;
-            if (generators.empty() || !fillet_next_face(def, st.vertex, left, at, &points[size_t(3 * k)],
-                                                        &generators[size_t(3 * k)], d, &next, nf))
-                return fail("\nError - failed to find next face\n");
+            if (piece == 63 || !go_on(k)) return piece == 63 ? fail("\nError - failed to find next face\n") : 0;
             int single = 0;
             double t = 0;
-            if (!LINEVPLA(nf, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
+            if (!LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
                 return 0;
             for (int i = 0; i < 3; ++i) st.target[i] = points[size_t(3 * k + i)] + t * generators[size_t(3 * k + i)];
-            st.face = next;
-            vec_copy3(nf, st.normal);
-            if (piece == 63) return fail("\nError - failed to find next face\n");
         }
         (*ids)[size_t(k)] = st.vertex;
     }
