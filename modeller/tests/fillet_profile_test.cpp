@@ -7,12 +7,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
+#include "modeller/brep_euler.h"
 #include "modeller/tests/solid_fixture.h"
 
 namespace {
@@ -173,6 +175,158 @@ TEST_F(FilletProfileStepTest, PiecesThatCannotEndTheProfileAreRefused) {
     EXPECT_EQ(piece({0, 0, 1}, {0.5, 0.25, 1}, 0, 0, vertex_at({2, 1, 1})), 0);
     EXPECT_EQ(capture.text(), "");
     EXPECT_EQ(expect_valid(def, "elsewhere").edges, before.edges);
+}
+
+// Old edges removed chain by chain in the L's top face: a loose chain of
+// edges goes edge by edge with its vertices back to the vertex it hangs
+// from; an edge that cuts a face off the top face goes with that face and
+// the chain ends at the next edge carrying a profile index; an edge held
+// at both ends by other edges is refused and the solid kept.
+TEST_F(FilletProfileStepTest, OldEdgesGoChainByChain) {
+    struct Case {
+        const char *what;
+        int shape;  // 0 a loose chain of two edges, 1 a face cut off
+        int expect;
+        const char *message;  // for a refusal
+    } cases[] = {
+        {"a loose chain back to its vertex", 0, 1, nullptr},
+        {"a face cut off, then a profile edge", 1, 1, nullptr},
+        {"an edge held at both ends", 2, 0, "Error - failed to kill edge vertex"},
+    };
+    const double up[3] = {0, 0, 1};
+    for (const Case &c : cases) {
+        fresh();
+        const BrepCounts plain = expect_valid(def, c.what);
+        const int32_t corner = vertex_at({0, 0, 1});
+        int32_t start = 0, at = 0, cut_off = 0;
+        if (c.shape == 1) {
+            BrepEdge *e = nullptr;
+            BrepFace *f = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, corner, vertex_at({1, 1, 1}), up, 0, &e, &f), 1) << c.what;
+            start = e->id;
+            at = corner;
+            cut_off = f->id;
+            // Every other edge at the corner is a profile's: the chain stops
+            // there.
+            for (BrepEdge *x : fillet_edges_at(def, corner))
+                if (x->id != start) x->class_word = 1;
+        } else {
+            BrepVertex *a = nullptr, *b = nullptr;
+            BrepEdge *ea = nullptr, *eb = nullptr;
+            const double pa[3] = {0.5, 0.5, 1}, pb[3] = {0.7, 0.4, 1};
+            ASSERT_EQ(fillet_grow(def, corner, top, pa, &a, &ea), 1) << c.what;
+            ASSERT_EQ(fillet_grow(def, a->id, top, pb, &b, &eb), 1) << c.what;
+            start = c.shape == 0 ? eb->id : ea->id;
+            at = c.shape == 0 ? b->id : corner;
+        }
+        const BrepCounts before = expect_valid(def, c.what);
+        capture.clear();
+        EXPECT_EQ(fillet_kill_chain(def, start, at, 1, top, corner), c.expect) << c.what << capture.text();
+        const BrepCounts after = expect_valid(def, c.what);
+        if (!c.expect) {
+            EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.what << capture.text();
+            EXPECT_EQ(after.edges, before.edges) << c.what;
+            EXPECT_EQ(after.vertices, before.vertices) << c.what;
+            continue;
+        }
+        EXPECT_EQ(capture.text(), "") << c.what;
+        EXPECT_EQ(after.faces, plain.faces) << c.what;
+        EXPECT_EQ(after.edges, plain.edges) << c.what;
+        EXPECT_EQ(after.vertices, plain.vertices) << c.what;
+        EXPECT_NE(brep_find_face(def, top), nullptr) << c.what;
+        if (cut_off) {
+            EXPECT_EQ(brep_find_face(def, cut_off), nullptr) << c.what;
+        }
+        EXPECT_NE(brep_find_vertex(def, corner), nullptr) << c.what;
+    }
+}
+
+// Where a step goes on after a piece from (0, 0, 1) towards (4, 1, 1)
+// left the top face at (2, 0.5, 1), across its edge to the side face
+// x = 2: that face, when the step's generator line meets its plane at a
+// point the profile turns to; none when the line runs parallel to the
+// faces there, meets the plane behind the profile or outside the face.
+TEST_F(FilletProfileStepTest, APieceThatLeavesTheFaceGoesOnInTheFaceBeyond) {
+    struct Case {
+        const char *what;
+        Point line_point, line_dir;
+        int found;
+    } cases[] = {
+        {"down the side face", {4, 1, 1}, {-1, 0, -0.25}, 1},
+        {"a line along the side face", {4, 1, 1}, {0, 1, 0}, 0},
+        {"behind the profile", {4, 0.2, 1}, {-1, 0, -0.25}, 0},
+        {"above the solid", {4, 1, 1}, {-1, 0, 0.25}, 0},
+    };
+    for (const Case &c : cases) {
+        fresh();
+        ASSERT_EQ(piece({0, 0, 1}, {4, 1, 1}, 0, 0), 1) << c.what;
+        ASSERT_EQ(st.crossed, 1) << c.what;
+        ASSERT_EQ(st.done, 0) << c.what;
+        int32_t side = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[0] > 0.5 && fillet_face_has_vertex(def, f.id, st.vertex)) side = f.id;
+        });
+        const int32_t left[2] = {top, st.made_face};
+        const Point at = point_of(def, st.vertex);
+        double profile_dir[3] = {4, 1, 0};
+        vec_unit3(profile_dir, profile_dir);
+        int32_t face = 0;
+        double normal[3] = {0, 0, 0};
+        capture.clear();
+        EXPECT_EQ(fillet_next_face(def, st.vertex, left, at.data(), c.line_point.data(), c.line_dir.data(),
+                                   profile_dir, &face, normal),
+                  c.found)
+            << c.what;
+        EXPECT_EQ(capture.text(), "") << c.what;
+        if (!c.found) continue;
+        EXPECT_EQ(face, side) << c.what;
+        EXPECT_NEAR(normal[0], 1.0, 1e-12) << c.what;
+    }
+}
+
+// A profile across the L's corner at (2, 0, 1) from (1.5, 0, 1) on its
+// top edge to (2, 0, 0.5) on its vertical edge, with the front face as
+// the strip: the first step leaves the top face at x = 2 and goes on down
+// the side face to where its generator line meets that face; the last
+// ends at the vertical edge's vertex. The corner's parts of both faces
+// then join the strip, and the corner vertex goes.
+TEST_F(FilletProfileStepTest, AProfileGoesOnAcrossTheEdgeOfItsEndFace) {
+    const double up[3] = {0, 0, 1};
+    const int32_t v = vertex_at({2, 0, 1});
+    BrepEdge *half = nullptr;
+    BrepVertex *t1 = nullptr, *t2 = nullptr;
+    const double p1[3] = {1.5, 0, 1}, p2[3] = {2, 0, 0.5};
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {0, 0, 1}, {2, 0, 1})), p1, &half, &t1), 1);
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {2, 0, 1}, {2, 0, 0})), p2, &half, &t2), 1);
+    const BrepCounts before = expect_valid(def, "split");
+    // Step 1 aims beyond the top face; its generator line meets the side
+    // face x = 2 at (2, 0.45, 0.6). Step 2's meets it at (2, 0, 0.5).
+    const std::vector<double> points = {1.5, 0, 1, 2.5, 0.55, 1, 2, 0, 0.5};
+    const std::vector<double> generators = {0, 0, 0, -0.5, -0.1, -0.4, 1, 0, 0};
+    std::vector<int32_t> ids;
+    capture.clear();
+    ASSERT_EQ(fillet_make_profile(def, v, top, up, t1->id, t2->id, points, 2, &ids, generators), 1)
+        << capture.text();
+    ASSERT_EQ(ids.size(), 3u);
+    const Point inner = point_of(def, ids[1]);
+    const Point want = {2, 0.45, 0.6};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(inner[size_t(i)], want[size_t(i)], 1e-9);
+    EXPECT_EQ(brep_find_vertex(def, v), nullptr);
+    // Added: the vertex where the profile crossed x = 2 and the one inside
+    // the side face; gone: the corner vertex. The corner's two face parts
+    // joined the strip: no face more than before.
+    const BrepCounts after = expect_valid(def, "across");
+    EXPECT_EQ(after.vertices, before.vertices + 1);
+    EXPECT_EQ(after.faces, before.faces);
+    EXPECT_EQ(after.genus, 0);
+    // Without the generator lines there is no face to go on in.
+    fresh();
+    const int32_t w = vertex_at({2, 0, 1});
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {0, 0, 1}, {2, 0, 1})), p1, &half, &t1), 1);
+    ASSERT_EQ(brep_semv(def, brep_find_edge(def, edge_from_to(def, {2, 0, 1}, {2, 0, 0})), p2, &half, &t2), 1);
+    capture.clear();
+    EXPECT_EQ(fillet_make_profile(def, w, top, up, t1->id, t2->id, points, 2, &ids), 0);
+    EXPECT_NE(capture.text().find("Error - failed to find next face"), std::string::npos) << capture.text();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ struct FilletEnd {
     FilletStraightEnd straight_end;
     bool meets = false;           // the end face is an earlier square end of this round's size
     std::vector<int32_t> meet_ids;
+    std::vector<double> generators;  // per round index: from the other end's arc point to this one's
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round || mitre ? n - earlier.line_index : -1; }
@@ -143,6 +145,10 @@ int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int3
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
               const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, int word, FilletEnd *end) {
     const FilletEndTreatment treat = fillet_end_treatment(word);
+    end->generators.assign(size_t(3 * (arcs.n + 1)), 0.0);
+    for (int k = 0; k <= arcs.n; ++k)
+        vec_sub3(start ? arcs.start_point(k) : arcs.end_point(k), start ? arcs.end_point(k) : arcs.start_point(k),
+                 &end->generators[size_t(3 * k)]);
     end->vertex = v;
     end->word = word;
     end->coplanar = &coplanar;
@@ -361,7 +367,17 @@ int treat_end(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int
     }
     if (end.straight)
         return fillet_straight_end_build(def, end.straight_end, end.vertex, n, strip, t1, t2, end.profile, ids);
-    if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    if (end.two_faces) {
+        // A plain corner over two end faces is walked face by face; a
+        // corner of more faces or one that takes off more vertices, or a
+        // profile through a vertex between the faces, is laid as planned.
+        bool through = false;
+        for (int32_t x : end.two.through) through = through || x != 0;
+        if (end.word == kFilletEndPlain && end.two.corner.empty() && !through && end.two.faces.size() == 2)
+            return fillet_make_profile(def, end.vertex, end.two.faces[0], &end.two.normals[0], t1, t2, end.profile,
+                                       n, ids, end.generators);
+        return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    }
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.squared) return fillet_square_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
@@ -469,6 +485,10 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.
     if (bool_break_requested()) return kBlendInterrupted;
+    // The end profiles' edges carry their step in the class word, which
+    // bounds the removal of the old corners: marks an earlier selection
+    // left there must not.
+    brep_clear_marks(def, 4);
 
     // The tangent lines' end vertices split the four wings.
     int32_t t[2][2];

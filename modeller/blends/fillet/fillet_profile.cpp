@@ -2,6 +2,7 @@
 // by piece through the face's intervals, and the old corner's removal.
 #include "modeller/blends/fillet/fillet_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/messages/output.h"
@@ -10,8 +11,10 @@
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/brep_euler.h"
+#include "modeller/containment/brep_containment.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/ufo_euler_by_id.h"
 
 namespace {
 
@@ -112,41 +115,138 @@ int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st) {
     return 1;
 }
 
+int fillet_next_face(const SolidDefinition *def, int32_t vertex, const int32_t left[2], const double c[3],
+                     const double line_point[3], const double line_dir[3], const double profile_dir[3],
+                     int32_t *face, double normal[3]) {
+    const std::vector<BrepEdge *> at = fillet_edges_at(def, vertex);
+    // How far from c a probe is taken into a face: well inside the edges
+    // that meet there.
+    double shortest = 0;
+    std::vector<int32_t> faces;
+    for (const BrepEdge *e : at) {
+        const double *p = fillet_vertex_point(def, fillet_far_end(e, vertex));
+        if (!p) return 0;
+        double cp[3];
+        vec_sub3(p, c, cp);
+        const double l = vec_len3(cp);
+        if (l > 0 && (shortest == 0 || l < shortest)) shortest = l;
+        for (int32_t loop : {e->nloop, e->ploop}) {
+            const int32_t f = fillet_face_of_loop(def, loop);
+            if (f != left[0] && f != left[1] && std::find(faces.begin(), faces.end(), f) == faces.end())
+                faces.push_back(f);
+        }
+    }
+    if (shortest <= 0) return 0;
+    double best = 0;
+    int found = 0;
+    for (int32_t id : faces) {
+        const BrepFace *f = brep_find_face(def, id);
+        const double *nf = f ? brep_point(def, f->normal) : nullptr;
+        if (!nf || f->tag < 0) continue;
+        int single = 0;
+        double t = 0;
+        if (!LINEVPLA(nf, c, line_point, line_dir, &single, &t) || !single) continue;
+        double q[3], v[3];
+        for (int i = 0; i < 3; ++i) q[i] = line_point[i] + t * line_dir[i];
+        vec_sub3(q, c, v);
+        if (!vec_unit3(v, v)) continue;
+        const double dot = vec_dot3(v, profile_dir);
+        if (!(dot > best)) continue;
+        // The direction must lead into the face from c.
+        double probe[3];
+        for (int i = 0; i < 3; ++i) probe[i] = c[i] + 1e-3 * shortest * v[i];
+        int code = 0;
+        BrepEdge *on = nullptr;
+        BrepVertex *at_vertex = nullptr;
+        if (!brep_point_in_face(def, f, nf, probe, &code, &on, &at_vertex) || on) continue;
+        best = dot;
+        *face = id;
+        vec_copy3(nf, normal);
+        found = 1;
+    }
+    return found;
+}
+
 int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
-                        const std::vector<double> &points, int n, std::vector<int32_t> *ids) {
+                        const std::vector<double> &points, int n, std::vector<int32_t> *ids,
+                        const std::vector<double> &generators) {
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     FilletProfileStep st;
     st.v2 = t2;
-    st.face = f;
     st.vertex = t1;
-    vec_copy3(n0, st.normal);
     const double *c = fillet_vertex_point(def, t1);
     if (!c) return fail(kMsgFailedToFindAddress);
     double at[3];
     vec_copy3(c, at);
+    int32_t corner = 0;
+    // The profile starts in the end face; a step that went on into the
+    // face beyond leaves the next one there.
+    st.face = f;
+    vec_copy3(n0, st.normal);
+    const double *end_point = fillet_vertex_point(def, t2);
+    if (!end_point) return fail(kMsgFailedToFindAddress);
+    // Moves the step on into the face beyond the one the last piece left,
+    // that step k's generator line leads into on the way to t2 (the
+    // profile may turn sharply where the faces meet at an angle).
+    auto go_on = [&](int k) {
+        const int32_t left[2] = {st.face, st.made_face};
+        double nf[3], towards[3];
+        int32_t next = 0;
+        vec_sub3(end_point, at, towards);
+        if (generators.empty() || !vec_unit3(towards, towards) ||
+            !fillet_next_face(def, st.vertex, left, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], towards,
+                              &next, nf))
+            return fail("\nError - failed to find next face\n");
+        st.face = next;
+        vec_copy3(nf, st.normal);
+        return 1;
+    };
     for (int k = 1; k <= n; ++k) {
         st.k = k;
         st.last = k == n;
+        // A step that ended on the face's boundary hands the next one on to
+        // the face beyond.
+        if (k > 1 && st.crossed && !go_on(k)) return 0;
         vec_copy3(&points[size_t(3 * k)], st.target);
-        double d[3];
-        vec_sub3(st.target, at, d);
-        st.length = vec_len3(d);
-        if (!vec_unit3(d, d)) return fail("\nError - failed to make the fillet profile\n");
-        if (!line_in_face(def, f, at, d, n0, &st.intervals)) return 0;
-        if (!st.intervals) return 0;
-        const int made = fillet_profile_step(def, &st);
-        interval_list_free(st.intervals);
-        st.intervals = nullptr;
-        if (!made) return fail("\nError - failed to make the fillet profile\n");
-        // A profile here stays in its one end face: a piece that leaves it
-        // short of the target has no face to go on in.
-        if (!st.done) return fail("\nError - failed to find next face\n");
-        vec_copy3(st.target, at);
+        // With the generator lines each step aims where its line meets the
+        // face it is in.
+        if (!generators.empty()) {
+            int single = 0;
+            double t = 0;
+            if (!LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
+                return 0;
+            for (int i = 0; i < 3; ++i) st.target[i] = points[size_t(3 * k + i)] + t * generators[size_t(3 * k + i)];
+        }
+        for (int piece = 0; piece < 64; ++piece) {
+            double d[3];
+            vec_sub3(st.target, at, d);
+            st.length = vec_len3(d);
+            if (!vec_unit3(d, d)) return fail("\nError - failed to make the fillet profile\n");
+            if (!line_in_face(def, st.face, at, d, st.normal, &st.intervals)) return 0;
+            if (!st.intervals) return 0;
+            const int32_t in_face = st.face;
+            const int made = fillet_profile_step(def, &st);
+            interval_list_free(st.intervals);
+            st.intervals = nullptr;
+            if (!made) return fail("\nError - failed to make the fillet profile\n");
+            // The corner is the end face's part at v.
+            if (in_face == f && st.made_face && fillet_face_has_vertex(def, st.made_face, v)) corner = st.made_face;
+            vec_copy3(st.target, at);
+            if (st.done) break;
+            // The piece left the face short of the target: the step goes on
+            // in the face beyond, towards where its generator line meets it.
+            if (piece == 63 || !go_on(k)) return piece == 63 ? fail("\nError - failed to find next face\n") : 0;
+            int single = 0;
+            double t = 0;
+            if (!LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
+                return 0;
+            for (int i = 0; i < 3; ++i) st.target[i] = points[size_t(3 * k + i)] + t * generators[size_t(3 * k + i)];
+        }
         (*ids)[size_t(k)] = st.vertex;
     }
     if ((*ids)[size_t(n)] != t2) return fail(kCannotComplete);
-    const int32_t corner = fillet_face_has_vertex(def, st.made_face, v) ? st.made_face : f;
+    if (!corner) corner = f;
     if (!fillet_kill_redundant(def, v, t1, t2, corner))
         return fail("\nError - failed to kill the redundant topology\n");
     // The profile's indices are spent once the facets are cut from its
@@ -156,16 +256,63 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     return 1;
 }
 
+int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int sense, int32_t strip, int32_t stop) {
+    int32_t at = vertex, x = edge;
+    for (int guard = 0; guard < 100000; ++guard) {
+        BrepEdge *e = brep_find_edge(def, x);
+        if (!e) return fail(kMsgFailedToFindAddress);
+        // The profile's own edges bound the corner: the chain ends there.
+        if (e->class_word != 0) return 1;
+        // The edge that follows round the chain's vertex, found while the
+        // edge is still there.
+        auto next_round = [&](int32_t around, int32_t *next) {
+            BrepEdge *n = nullptr;
+            BrepLoop *ln = nullptr, *lp = nullptr;
+            BrepVertex *far = nullptr;
+            const double *pfar = nullptr;
+            if (!brep_edge_from_edge(def, e, around, sense, &n, &ln, &lp, &far, &pfar))
+                return fail("\nError - failed to get edge from edge\n");
+            *next = n->id;
+            return 1;
+        };
+        if (e->nloop != e->ploop) {
+            // Between two faces: the one that is not the strip joins it.
+            const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
+            BrepFace *gone = brep_find_face(def, fa == strip ? fb : fa);
+            if (!gone) return fail(kMsgFailedToFindAddress);
+            int32_t next = 0;
+            if (!next_round(at, &next)) return 0;
+            if (!brep_kef(def, e, gone)) return fail("\nError - failed to kill edge face\n");
+            if (next == x) return 1;
+            x = next;
+            continue;
+        }
+        // The strip on both sides: the edge goes with its loose end.
+        const int32_t far = fillet_far_end(e, at);
+        const bool at_loose = fillet_edges_at(def, at).size() == 1;
+        if (!at_loose && fillet_edges_at(def, far).size() != 1) return fail("\nError - failed to kill edge vertex\n");
+        const int32_t loose = at_loose ? at : far, kept = at_loose ? far : at;
+        int32_t next = 0;
+        if (kept != stop && !next_round(kept, &next)) return 0;
+        BrepVertex *gone = brep_find_vertex(def, loose);
+        if (!gone) return fail(kMsgFailedToFindAddress);
+        if (!brep_kev(def, e, gone)) return fail("\nError - failed to kill edge vertex\n");
+        if (kept == stop) return 1;
+        at = kept;
+        x = next;
+    }
+    return fail("\nError - failed to kill edges\n");
+}
+
 int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face) {
-    // The corner's two old edges: the first goes with the corner face, the
-    // second (now inside the strip face on both sides) with the vertex.
-    BrepEdge *first = fillet_edge_between(def, v, t1);
-    BrepEdge *second = fillet_edge_between(def, v, t2);
-    BrepFace *corner = brep_find_face(def, corner_face);
-    BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!first || !second || !corner || !vertex) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, first, corner)) return fail("\nError - failed to kill edge face\n");
-    if (!brep_kev(def, second, vertex)) return fail("\nError - failed to kill edge vertex\n");
+    // The chain starts with the old edge from v to t1: the corner face goes
+    // with it into the strip on its other side.
+    const BrepEdge *first = fillet_edge_between(def, v, t1);
+    if (!first || !brep_find_face(def, corner_face)) return fail(kMsgFailedToFindAddress);
+    const int32_t fa = fillet_face_of_loop(def, first->nloop), fb = fillet_face_of_loop(def, first->ploop);
+    if (fa != corner_face && fb != corner_face) return fail(kMsgFailedToFindAddress);
+    const int32_t strip = fa == corner_face ? fb : fa;
+    if (!fillet_kill_chain(def, first->id, v, 1, strip, t2)) return fail("\nError - failed to kill edges\n");
     return 1;
 }
 

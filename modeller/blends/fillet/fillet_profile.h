@@ -39,8 +39,25 @@ int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st);
 // the first and last at t1 and t2) to side 2's tangent-line vertex t2.
 // The profile's vertices into *ids; the corner
 // between it and v joins the strip face. 0 after a message.
+// A step whose piece leaves the face short of its target goes on in the
+// next face (fillet_next_face) towards where its generator line, through
+// the step's point along generators' direction (3 doubles per point),
+// meets that face's plane; without generators there is no next face.
 int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
-                        const std::vector<double> &points, int n, std::vector<int32_t> *ids);
+                        const std::vector<double> &points, int n, std::vector<int32_t> *ids,
+                        const std::vector<double> &generators = {});
+
+// The face a profile step goes on in after its piece left faces left[0]
+// and left[1] (the face and the part it cut off) at vertex, point c, short
+// of the target: of the other faces at the vertex with a tag that is not
+// negative (not the round's own), those into which the direction from c
+// to where the generator line (line_point along line_dir) meets the
+// face's plane points, the one that turns least from profile_dir (and not
+// back). 1 with *face and its normal; 0 when none qualifies (nothing
+// printed).
+int fillet_next_face(const SolidDefinition *def, int32_t vertex, const int32_t left[2], const double c[3],
+                     const double line_point[3], const double line_dir[3], const double profile_dir[3],
+                     int32_t *face, double normal[3]);
 
 // The profile of an end whose round runs on past the end face's old
 // outline (an inside round filling a corner the end face does not reach):
@@ -50,7 +67,17 @@ int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double
                         const std::vector<double> &points, int n, std::vector<int32_t> *ids);
 
 // Removes the old corner at end vertex v between the new profile and the
-// tangent lines' vertices t1 and t2: the corner face cut off by the
-// profile joins the strip face across the old edge from v to t1, and the
-// edge from v to t2 goes with v. 0 after a message.
+// tangent lines' vertices t1 and t2: the chain of old edges from the edge
+// v-t1 at v (fillet_kill_chain), so that the corner face cut off by the
+// profile joins the strip face and the edge from v to t2 goes with v. 0
+// after a message.
 int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face);
+
+// Removes old edges one after the other from edge (at vertex), turning
+// round the chain's vertex in sense (as brep_edge_from_edge): an edge
+// between two faces goes with the face that is not strip (it joins the
+// strip); an edge with one loop on both sides goes with its loose end, and
+// the chain moves on to its other end. It stops at an edge of a profile
+// (non-zero profile index), or once an edge ending at stop is gone. 0
+// after a message.
+int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int sense, int32_t strip, int32_t stop);

@@ -8,6 +8,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_tangent_lines.h"
+#include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/brep_euler.h"
@@ -850,15 +851,7 @@ int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t fa
         at = (*ids)[size_t(k)] = nv->id;
     }
     if (!cut_to(t2)) return 0;
-    // The corner's two old edges: the first goes with the corner face, the
-    // second (inside the strip face on both sides) with the vertex.
-    BrepEdge *first = fillet_edge_between(def, vertex, t1);
-    BrepEdge *second = fillet_edge_between(def, vertex, t2);
-    BrepFace *corner_face = brep_find_face(def, face);
-    BrepVertex *v = brep_find_vertex(def, vertex);
-    if (!first || !second || !corner_face || !v) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, first, corner_face)) return fail("\nError - failed to kill edge face\n");
-    if (!brep_kev(def, second, v)) return fail("\nError - failed to kill edge vertex\n");
+    if (!fillet_kill_redundant(def, vertex, t1, t2, face)) return 0;
     fillet_coplanar_restore_tags(def, end.halves);
     return 1;
 }

@@ -6,6 +6,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_extend_face.h"
+#include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
@@ -154,12 +155,5 @@ bool fillet_straight_end_meets(const SolidDefinition *def, int32_t v, const Brep
 }
 
 int fillet_straight_end_close(SolidDefinition *def, int32_t v, int32_t face, int32_t t1, int32_t t2) {
-    BrepEdge *first = fillet_edge_between(def, v, t1);
-    BrepEdge *second = fillet_edge_between(def, v, t2);
-    BrepFace *closing = brep_find_face(def, face);
-    BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!first || !second || !closing || !vertex) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, first, closing)) return fail("\nError - failed to kill edge face\n");
-    if (!brep_kev(def, second, vertex)) return fail("\nError - failed to kill edge vertex\n");
-    return 1;
+    return fillet_kill_redundant(def, v, t1, t2, face);
 }
