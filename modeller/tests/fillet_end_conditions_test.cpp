@@ -9,22 +9,12 @@
 #include "modeller/blends/fillet/fillet_end_conditions.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/tests/fillet_sections.h"
 #include "modeller/tests/solid_fixture.h"
 
 namespace {
 
 using Point = std::array<double, 3>;
-
-// An L 1 high: its inner vertical edge at (1, 1) is concave, and the top
-// edge from (2, 1, 1) to (1, 1, 1) ends at that inside corner.
-int32_t make_ell() {
-    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
-    const double bottom[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
-    const double top[6][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
-    int32_t id = 0;
-    EXPECT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
-    return id;
-}
 
 int32_t make_unit_box() {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
@@ -113,7 +103,7 @@ TEST_F(FilletEndConditions, CornersWhereBothTangentLinesMeetTheBoundary) {
     } cases[] = {
         {"box edge along x", make_unit_box, {0, 0, 0}, {1, 0, 0}, kFilletEndPlain},
         {"box edge along z", make_unit_box, {1, 2, 0}, {1, 2, 3}, kFilletEndPlain},
-        {"the L's concave inner edge", make_ell, {1, 1, 0}, {1, 1, 1}, kFilletEndShortSide1},
+        {"the L's concave inner edge", make_small_ell, {1, 1, 0}, {1, 1, 1}, kFilletEndShortSide1},
     };
     for (const Case &c : cases) {
         capture.clear();
@@ -152,7 +142,7 @@ TEST_F(FilletEndConditions, CornersWhereBothTangentLinesMeetTheBoundary) {
 // wall's tangent line still meets the wall's boundary. The other end is
 // a plain corner.
 TEST_F(FilletEndConditions, AnInsideCornerOfTheOutlineEndsTheTopFaceSquare) {
-    const int32_t id = make_ell();
+    const int32_t id = make_small_ell();
     const Point outer = {2, 1, 1}, inner = {1, 1, 1};
     const Ends got = conditions(id, outer, inner, 0.2);
     ASSERT_EQ(got.ok, 1) << capture.text();

@@ -23,6 +23,7 @@
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/fillet_sections.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -38,9 +39,6 @@ int spare_vertices(SolidDefinition *def) {
     });
     return bad;
 }
-
-// The cross-section n facets take off a right-angled edge with radius r.
-double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
 
 class FilletInsideCorner : public ::testing::Test {
 protected:
@@ -182,23 +180,6 @@ int32_t edge_along(SolidDefinition *def, const Point &a, const Point &b) {
         if (e.tag == 0 && on(point_of(def, e.vstart)) && on(point_of(def, e.vend))) found = e.id;
     });
     return found;
-}
-
-// The first moment about its wall of the cross-section n facets take off
-// a right-angled edge with radius r (the polygon from the corner through
-// the arc points, s measured from the wall).
-double corner_moment(double r, int n) {
-    std::vector<std::array<double, 2>> poly{{0, 0}};
-    for (int k = 0; k <= n; ++k) {
-        const double a = 0.5 * M_PI * k / n;
-        poly.push_back({r - r * std::cos(a), r - r * std::sin(a)});
-    }
-    double m = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const auto &p = poly[i], &q = poly[(i + 1) % poly.size()];
-        m += (p[0] + q[0]) * (p[0] * q[1] - q[0] * p[1]);
-    }
-    return std::fabs(m) / 6.0;
 }
 
 const Point kLo = {0, 0, 0}, kHi = {2, 2, 3}, kCutLo = {1, 1, -1}, kCutHi = {3, 3, 4};

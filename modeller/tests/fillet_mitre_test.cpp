@@ -16,6 +16,8 @@
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/fillet_sections.h"
+#include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -42,38 +44,7 @@ int32_t edge_along(SolidDefinition *def, const Point &a, const Point &b) {
     return found;
 }
 
-// The cross-section n facets take off a right-angled edge with radius r.
-double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
-
-// Its first moment about its wall (the polygon from the corner through
-// the arc points, measured from the wall).
-double corner_moment(double r, int n) {
-    std::vector<std::array<double, 2>> poly{{0, 0}};
-    for (int k = 0; k <= n; ++k) {
-        const double a = 0.5 * M_PI * k / n;
-        poly.push_back({r - r * std::cos(a), r - r * std::sin(a)});
-    }
-    double m = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const auto &p = poly[i], &q = poly[(i + 1) % poly.size()];
-        m += (p[0] + q[0]) * (p[0] * q[1] - q[0] * p[1]);
-    }
-    return std::fabs(m) / 6.0;
-}
-
-class FilletMitre : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-    }
-    void TearDown() override {
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class FilletMitre : public BlendEngineTest {};
 
 // The chevron: walls from the inside corner C along u1 (angle 0) and u2
 // (angle `air`, the opening between the walls), each `length` long and

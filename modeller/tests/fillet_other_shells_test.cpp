@@ -12,6 +12,7 @@
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -19,19 +20,7 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-class FilletOtherShells : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-    }
-    void TearDown() override {
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class FilletOtherShells : public BlendEngineTest {};
 
 // A box 2 x 2 x 3 with a void, its top back edge rounded at 0.2 (constant
 // or growing from 0.1 to 0.3 along the edge) in 4 facets.

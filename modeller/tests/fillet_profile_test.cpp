@@ -15,22 +15,12 @@
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/brep_euler.h"
+#include "modeller/tests/fillet_sections.h"
 #include "modeller/tests/solid_fixture.h"
 
 namespace {
 
 using Point = std::array<double, 3>;
-
-// An L 1 high over the outline (0,0) (2,0) (2,1) (1,1) (1,2) (0,2): its
-// top face has an inside corner at (1, 1).
-int32_t make_ell() {
-    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
-    const double bottom[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
-    const double top[6][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
-    int32_t id = 0;
-    EXPECT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
-    return id;
-}
 
 class FilletProfileStepTest : public ::testing::Test {
 protected:
@@ -43,7 +33,7 @@ protected:
     void fresh() {
         ufo_reset_instances();
         top = 0;
-        def = definition(make_ell());
+        def = definition(make_small_ell());
         ASSERT_NE(def, nullptr);
         brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
             if (brep_point(def, f.normal)[2] > 0.5) top = f.id;

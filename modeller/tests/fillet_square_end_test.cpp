@@ -22,6 +22,7 @@
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/fillet_sections.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -36,8 +37,6 @@ int32_t vertex_at(SolidDefinition *def, const Point &p) {
     });
     return found;
 }
-
-double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
 
 class FilletSquareEnd : public ::testing::Test {
 protected:
