@@ -62,6 +62,7 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
         int start;                 // the foot side the pick starts on (from corner start to start + 1)
         double r;                  // the fill's radius
         int count;                 // and facets
+        bool by_blend = false;     // the edges rounded as one-edge loop blends
     };
     const Case cases[] = {
         {"one round, pick far from it", {0}, 2.0, 4, 2, 1.0, 4},
@@ -71,6 +72,8 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
         {"one round of 6 facets", {2}, 3.0, 6, 0, 1.0, 4},
         {"two rounds", {0, 2}, 2.0, 4, 1, 1.0, 4},
         {"all four rounded", {0, 1, 2, 3}, 2.0, 4, 0, 1.0, 4},
+        {"one round by a blend", {0}, 2.0, 4, 2, 1.0, 4, true},
+        {"two rounds by blends", {1, 3}, 1.5, 6, 0, 1.0, 4, true},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
@@ -85,7 +88,13 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
             const double a[3] = {p[0], p[1], kFoot}, b[3] = {p[0], p[1], kTop};
             const int32_t e = edge_between(def, a, b);
             ASSERT_NE(e, 0) << c.name;
-            ASSERT_EQ(ufo_fillet_edge(id, e, 0, c.rcount, 0, c.rr, c.rr), 1) << c.name << capture.text();
+            if (c.by_blend) {
+                int32_t result = -1, err = 0;
+                ASSERT_EQ(ufo_blend_pick(id, e, 0, 1, 1, kIdentity, 0, &result, &err), 1) << c.name << capture.text();
+                ASSERT_EQ(ufo_blend_edges(id, 2, c.rcount, 0, c.rr), 1) << c.name << capture.text();
+            } else {
+                ASSERT_EQ(ufo_fillet_edge(id, e, 0, c.rcount, 0, c.rr, c.rr), 1) << c.name << capture.text();
+            }
         }
         // The rounds leave the plate's top with its outline and the foot
         // as its hole: every face flat, its loops in its plane.
