@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
@@ -316,6 +317,57 @@ int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t
     return 1;
 }
 
+namespace {
+
+bool loop_holds_vertex(const SolidDefinition *def, int32_t loop, int32_t v) {
+    bool found = false;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &e) {
+        if ((e.nloop == loop || e.ploop == loop) && (e.vstart == v || e.vend == v)) found = true;
+    });
+    return found;
+}
+
+// The corner cut off at vertex v goes into the round's strip, so it must
+// carry no loop but its own. Where the end face's loop at v is a hole of
+// that face (a boss's edge ending on the plate it stands on, the corner
+// lying in the boss's foot), the cut splits the hole and may leave the
+// face's outer boundary and its other holes with the corner: they go
+// back to the rest of the end face, the outer boundary first, with its
+// box.
+int keep_other_loops_out_of_corner(SolidDefinition *def, int32_t corner, int32_t rest, int32_t v) {
+    BrepFace *cf = brep_find_face(def, corner), *rf = brep_find_face(def, rest);
+    if (!cf || !rf) return fail(kMsgFailedToFindAddress);
+    std::vector<int32_t> others;
+    bool outer_moves = false;
+    for (int32_t id = cf->first_loop; id > 0;) {
+        const BrepLoop *l = brep_find_loop(def, id);
+        if (!l) return fail(kMsgFailedToFindAddress);
+        if (!loop_holds_vertex(def, id, v)) {
+            if (id == cf->first_loop) outer_moves = true;
+            others.push_back(id);
+        }
+        id = l->next;
+    }
+    for (int32_t id : others) {
+        BrepLoop *l = brep_find_loop(def, id);
+        const bool outer = outer_moves && id == others.front();
+        if (!l || !brep_unlink_loop(def, cf, l) || !(outer ? brep_prepend_loop(def, rf, l) : brep_append_loop(def, rf, l)))
+            return fail("\nError - invalid solid definition\n");
+    }
+    if (outer_moves) {
+        BrepGeometry *rmin = brep_find_geometry(def, rf->box_min), *rmax = brep_find_geometry(def, rf->box_max);
+        const double *cmin = brep_point(def, cf->box_min), *cmax = brep_point(def, cf->box_max);
+        if (rmin && rmax && cmin && cmax)
+            for (int i = 0; i < 3; ++i) {
+                rmin->xyz[i] = std::min(rmin->xyz[i], cmin[i]);
+                rmax->xyz[i] = std::max(rmax->xyz[i], cmax[i]);
+            }
+    }
+    return 1;
+}
+
+}  // namespace
+
 int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
                         const std::vector<double> &points, int n, std::vector<int32_t> *ids) {
     ids->assign(size_t(n + 1), 0);
@@ -337,5 +389,6 @@ int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     if (!fillet_cut_face(def, f, at, t2, n0, 0, &closing, &made)) return 0;
     made->tag = tag;
     const int32_t corner = fillet_face_has_vertex(def, made->id, v) ? made->id : f;
+    if (!keep_other_loops_out_of_corner(def, corner, corner == made->id ? f : made->id, v)) return 0;
     return fillet_kill_redundant(def, v, t1, t2, corner);
 }
