@@ -586,10 +586,25 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
         if (!c.turn) {
             // The blend's sections space their facets by the conic's own
             // rule, the edge fillet's by equal angles: the two differ by
-            // less than the chords' area along the edge.
-            const double step = M_PI / (2 * c.count), length = 10 + 2 * c.r;
-            const double chords = c.count * 0.5 * c.r * c.r * (step - std::sin(step)) * length;
-            EXPECT_NEAR(volume(def), expected, chords) << c.name;
+            // the difference of the areas the sections take off (the
+            // blend's read from its end face at x = 20) along the round,
+            // at most 10 + r0 + r long.
+            double area = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+                bool end_face = true;
+                for (const auto &p : pts) end_face = end_face && p[0] == 20;
+                if (!end_face) return;
+                for (size_t i = 0; i < pts.size(); ++i) {
+                    const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+                    area += 0.5 * (p[1] * q[2] - q[1] * p[2]);
+                }
+            });
+            const double step = M_PI / (2 * c.count);
+            const double taken = 300 - std::fabs(area), taken_equal = c.r * c.r * (1 - c.count * 0.5 * std::sin(step));
+            EXPECT_GE(taken, taken_equal - 1e-12) << c.name;
+            EXPECT_LT(taken, c.r * c.r) << c.name;
+            EXPECT_NEAR(volume(def), expected, (taken - taken_equal) * (10 + c.r0 + c.r) + 1e-9) << c.name;
             EXPECT_LT(volume(def), v0 - 1.0) << c.name;
         } else {
             // The mitred turn at (20, 10) and the mitre at the corner: the
