@@ -530,6 +530,8 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
         // The crease ends inside a chord of the earlier arc.
         {"a smaller round", 3.0, 4, 2.0, 4, false, false},
         {"a smaller round from the corner", 3.0, 6, 2.0, 4, true, false},
+        // The crease ends at an arc vertex short of the arc's end.
+        {"to an inner arc vertex", 2.0, 4, 2 * (1 - std::cos(3 * M_PI / 8)), 4, false, false},
         // Corners on one round's generators only, ending at the arc's end.
         {"more facets", 2.0, 4, 2.0, 6, false, false},
         {"fewer facets from the corner", 2.0, 6, 2.0, 4, true, false},
