@@ -506,25 +506,38 @@ TEST_F(BlendEndSections, SomethingInTheStopsWayIsRefused) {
 
 // The top edge at an L-block's inside corner, after the other top edge
 // there was rounded first and its round ran on to the wall: an open chain
-// of that edge, of the earlier round's radius and facets, meets it in a
-// mitre, the solid within the facets' chords of the edge fillet's own
-// mitre of that edge (the exact shape where two rounds of one size meet at
-// a concave corner of the outline); either way along the edge, or after a
-// turn. Of
-// another size the end is refused and the solid left as it was.
+// of that edge meets the earlier round beyond its end arc, in a mitre when
+// both rounds have one radius and facet count, along the bent crease
+// where their facets cross when they do not (down the earlier round's
+// wall when the new round is the larger). The solid is within the
+// facets' chords of the edge fillet's own round of that edge on the same
+// solid; either way along the edge, or after a turn.
 TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
     struct Case {
         const char *name;
+        double r0;   // the earlier round's radius
+        int count0;  // and facets
         double r;
         int count;
         bool from_corner;  // picked from the corner's end
         bool turn;         // the edge before it at (20, 0) .. (20, 10) first
     };
     const Case cases[] = {
-        {"towards the corner", 2.0, 4, false, false},
-        {"from the corner", 2.0, 4, true, false},
-        {"in 6 facets", 3.0, 6, false, false},
-        {"after a turn", 2.0, 4, false, true},
+        {"towards the corner", 2.0, 4, 2.0, 4, false, false},
+        {"from the corner", 2.0, 4, 2.0, 4, true, false},
+        {"in 6 facets", 3.0, 6, 3.0, 6, false, false},
+        {"after a turn", 2.0, 4, 2.0, 4, false, true},
+        // The crease ends inside a chord of the earlier arc.
+        {"a smaller round", 3.0, 4, 2.0, 4, false, false},
+        {"a smaller round from the corner", 3.0, 6, 2.0, 4, true, false},
+        // The crease ends at an arc vertex short of the arc's end.
+        {"to an inner arc vertex", 2.0, 4, 2 * (1 - std::cos(3 * M_PI / 8)), 4, false, false},
+        // Corners on one round's generators only, ending at the arc's end.
+        {"more facets", 2.0, 4, 2.0, 6, false, false},
+        {"fewer facets from the corner", 2.0, 6, 2.0, 4, true, false},
+        // The crease runs on down the earlier round's wall.
+        {"a larger round", 2.0, 4, 3.0, 4, false, false},
+        {"a larger round in 6 facets from the corner", 2.0, 4, 3.0, 6, true, false},
     };
     const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30};
     for (const Case &c : cases) {
@@ -533,10 +546,10 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
         blend_state_reset();
         ufo_blend_select_reset();
         double expected = 0;
-        const std::array<double, 3> far = {20, 10, 30}, near = {10 - c.r, 10, 30}, turn0 = {20, 0, 30};
+        const std::array<double, 3> far = {20, 10, 30}, near = {10 - c.r0, 10, 30}, turn0 = {20, 0, 30};
         if (!c.turn) {
             const int32_t id = make_ell();
-            ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count, 0, c.r, c.r), 1);
+            ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count0, 0, c.r0, c.r0), 1);
             SolidDefinition *def = definition(id);
             ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, far.data(), near.data()), 0, c.count, 0, c.r, c.r), 1)
                 << c.name << capture.text();
@@ -546,7 +559,7 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
         blend_state_reset();
         ufo_blend_select_reset();
         const int32_t id = make_ell();
-        ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count, 0, c.r, c.r), 1);
+        ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count0, 0, c.r0, c.r0), 1);
         SolidDefinition *def = definition(id);
         const double v0 = volume(def);
         std::vector<std::array<double, 3>> picks;
@@ -575,10 +588,25 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
         if (!c.turn) {
             // The blend's sections space their facets by the conic's own
             // rule, the edge fillet's by equal angles: the two differ by
-            // less than the chords' area along the edge.
-            const double step = M_PI / (2 * c.count), length = 10 + 2 * c.r;
-            const double chords = c.count * 0.5 * c.r * c.r * (step - std::sin(step)) * length;
-            EXPECT_NEAR(volume(def), expected, chords) << c.name;
+            // the difference of the areas the sections take off (the
+            // blend's read from its end face at x = 20) along the round,
+            // at most 10 + r0 + r long.
+            double area = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+                bool end_face = true;
+                for (const auto &p : pts) end_face = end_face && p[0] == 20;
+                if (!end_face) return;
+                for (size_t i = 0; i < pts.size(); ++i) {
+                    const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+                    area += 0.5 * (p[1] * q[2] - q[1] * p[2]);
+                }
+            });
+            const double step = M_PI / (2 * c.count);
+            const double taken = 300 - std::fabs(area), taken_equal = c.r * c.r * (1 - c.count * 0.5 * std::sin(step));
+            EXPECT_GE(taken, taken_equal - 1e-12) << c.name;
+            EXPECT_LT(taken, c.r * c.r) << c.name;
+            EXPECT_NEAR(volume(def), expected, (taken - taken_equal) * (10 + c.r0 + c.r) + 1e-9) << c.name;
             EXPECT_LT(volume(def), v0 - 1.0) << c.name;
         } else {
             // The mitred turn at (20, 10) and the mitre at the corner: the
@@ -593,24 +621,6 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
             EXPECT_GE(v, exact - 1.5 * chords - sec * r) << c.name;
         }
     }
-    // Another radius at the same corner: refused, the solid unchanged.
-    ufo_reset_instances();
-    blend_state_reset();
-    ufo_blend_select_reset();
-    const int32_t id = make_ell();
-    ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, 4, 0, 2, 2), 1);
-    SolidDefinition *def = definition(id);
-    BrepCounts before;
-    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
-    const double v0 = volume(def);
-    EXPECT_EQ(blend_picks(id, {{20, 10, 30}, {8, 10, 30}}, 4, 3.0, &capture), 0);
-    EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
-        << capture.text();
-    BrepCounts after;
-    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
-    EXPECT_EQ(after.faces, before.faces);
-    EXPECT_EQ(after.edges, before.edges);
-    EXPECT_EQ(volume(def), v0);
 }
 
 // The same mitre after the inside edge under the corner was rounded

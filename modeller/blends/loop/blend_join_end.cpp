@@ -5,6 +5,7 @@
 #include <map>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/loop/blend_conic.h"
 #include "modeller/blends/loop/blend_faces.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_mitre_end.h"
@@ -34,15 +35,29 @@ bool borders_tag_once(const SolidDefinition *def, const BrepEdge *e, int32_t tag
 }
 
 
-// A mitre of rounds of one size: every corner of the crease lies on a
-// generator of both rounds and the crease ends at the earlier arc's far
-// vertex. The chain's own tracks end there; a crease of rounds of other
-// sizes would need the track's end moved to where it meets the arc.
-bool plain_mitre(const FilletMitreEnd &m) {
-    if (!m.bottom_vertex || m.inside_edge) return false;
-    for (size_t c = 0; c < m.corners(); ++c)
-        if (m.by_new[c] < 0 || m.by_old[c] < 0) return false;
-    return true;
+// The round's arcs at both ends of the edge sampled as the blend samples
+// its own sections (the conic through the two tangent points, square to
+// the edge) instead of at equal angles: where the end meets an earlier
+// round along the crease of their facets, the crease's corners between
+// the new round's generators then lie in the blend's own facet planes,
+// which run from this end's section to the next section on the same
+// generator lines. 0 when a conic cannot be made (nothing printed).
+int conic_arcs(const double n1[3], const double n2[3], FilletArcs *arcs) {
+    const int n = arcs->n;
+    std::vector<double> *both[] = {&arcs->start, &arcs->end};
+    for (std::vector<double> *points : both) {
+        const double p[3] = {(*points)[0], (*points)[1], (*points)[2]};
+        const double q[3] = {(*points)[size_t(3 * n)], (*points)[size_t(3 * n + 1)], (*points)[size_t(3 * n + 2)]};
+        double shoulder[3], corner[3];
+        std::vector<double> out(size_t(3 * (n + 1)));
+        if (!PRE_CONIC(p, q, n1, n2, arcs->d, shoulder, corner) ||
+            !GEN_CONIC(p, q, shoulder, corner, arcs->d, n + 1, n, out.data()))
+            return 0;
+        // The tangent points exactly as they were.
+        for (int i = 0; i < 3; ++i) out[size_t(i)] = p[i], out[size_t(3 * n + i)] = q[i];
+        *points = out;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -99,12 +114,16 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
         return 1;
     }
     // At a concave corner of the face's outline, where the earlier round
-    // ran on to the wall: the two rounds meet in a mitre beyond its arc.
-    const int mitre = fillet_mitre_end_setup(def, v, w1, w2, f1, f2, end_face, arcs, start, &out->meet,
-                                             &out->profile);
+    // ran on to the wall: the two rounds meet beyond its arc, in a mitre
+    // or along the crease of their facets.
+    FilletArcs sampled = arcs;
+    const int mitre = conic_arcs(n1, n2, &sampled) ? fillet_mitre_end_setup(def, v, w1, w2, f1, f2, end_face,
+                                                                            sampled, start, &out->meet, &out->profile)
+                                                   : 0;
     if (mitre < 0) return -1;
-    if (mitre == 1 && plain_mitre(out->meet)) {
+    if (mitre == 1) {
         out->kind = 5;
+        out->earlier = out->meet.earlier;
         return 1;
     }
     const int joined =

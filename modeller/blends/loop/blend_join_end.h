@@ -3,8 +3,9 @@
 // line (in one of the edge's faces) meets its end arc (in the other). The
 // round's end profile runs across the earlier round's facets to its end
 // arc, or on across the face beyond when the new round is the larger; an
-// earlier round of the new one's radius and facet count is met in a
-// mitre. The part of the earlier round beyond the profile goes with the
+// earlier round that ran on to the wall at a concave corner of the face's
+// outline is met beyond its end arc, in a mitre or along the crease where
+// the two rounds' facets cross. The part of the earlier round beyond the profile goes with the
 // corner. Where two earlier rounds of the new one's size already meet at
 // the vertex, the corner is closed by a faceted sphere. The geometry and
 // the corner's removal are the edge fillet's.
@@ -22,8 +23,8 @@
 struct BlendJoinEnd {
     // 0 none, 1 an earlier round of the same size, 2 of another size, 3 two
     // rounds (a sphere), 4 walked across two rounds of another size, 5 a
-    // mitre with an earlier round of the same size that ran on to the wall
-    // at a concave corner of the face's outline
+    // mitre or crease with an earlier round of any size that ran on to the
+    // wall at a concave corner of the face's outline
     int kind = 0;
     FilletRoundEnd earlier;
     FilletMitreEnd meet;
