@@ -24,17 +24,6 @@ namespace {
 
 class BlendEndSections : public BlendEngineTest {};
 
-int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
-            found = e.id;
-    });
-    return found;
-}
-
 // Picks one segment per point pair and blends the chain.
 int blend_picks(int32_t id, const std::vector<std::array<double, 3>> &picks, int count, double r,
                 OutputCapture *capture) {

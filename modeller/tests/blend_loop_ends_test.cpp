@@ -28,18 +28,6 @@ namespace {
 
 class BlendLoopEnds : public BlendEngineTest {};
 
-// The edge from a to b (points), 0 when there is none.
-int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
-            found = e.id;
-    });
-    return found;
-}
-
 // The solids of the cases: the L-shaped prism, a 20 x 20 x 10 plate with
 // a 10 x 10 x 10 boss on it, the prism with a thin tunnel along x
 // through the corner under its inner corner (10, 10, 30), and a box whose

@@ -42,6 +42,19 @@ protected:
 };
 
 
+// The edge from a to b (points, within the modeller's tolerance), 0 when
+// there is none.
+inline int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
+            found = e.id;
+    });
+    return found;
+}
+
 // An L-shaped prism: two arms of width 10 meeting square, 30 high.
 inline int32_t make_ell() {
     const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};

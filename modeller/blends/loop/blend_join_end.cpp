@@ -7,6 +7,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_conic.h"
 #include "modeller/blends/loop/blend_faces.h"
+#include "modeller/blends/loop/blend_run_on_end.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_mitre_end.h"
 #include "modeller/blends/fillet/fillet_topology.h"
@@ -166,15 +167,9 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
         // the face carries that line on.
         if (end.kind == 5 && !fillet_face_has_vertex(def, end.earlier.arc_face, target->id) &&
             !fillet_edge_between(def, end.vertex, target->id)) {
-            const std::vector<BrepEdge *> at = fillet_edges_at(def, target->id);
-            if (at.size() != 1) return fail("\nError - blend inconsistency detected\n");
-            const int32_t face = fillet_face_of_loop(def, at[0]->nloop);
-            const BrepFace *f = brep_find_face(def, face);
-            const double *n = f ? brep_point(def, f->normal) : nullptr;
-                    if (!n || !fillet_face_has_vertex(def, face, end.vertex)) return fail(kMsgFailedToFindAddress);
+            int32_t face = 0, face_tag = 0;
             double normal[3];
-            vec_copy3(n, normal);
-            const int32_t face_tag = f->tag;
+            if (!blend_free_end_face(def, target->id, end.vertex, &face, normal, &face_tag)) return 0;
             BrepEdge *grown = nullptr;
             BrepFace *made = nullptr;
             if (!fillet_cut_face(def, face, target->id, end.vertex, normal, 0, &grown, &made)) return 0;

@@ -35,6 +35,19 @@ void mark_outline(BrepEdge *e) {
 
 }  // namespace
 
+int blend_free_end_face(const SolidDefinition *def, int32_t j, int32_t end_vertex, int32_t *face, double normal[3],
+                        int32_t *tag) {
+    const std::vector<BrepEdge *> at = fillet_edges_at(def, j);
+    if (at.size() != 1) return fail("\nError - blend inconsistency detected\n");
+    *face = fillet_face_of_loop(def, at[0]->nloop);
+    const BrepFace *f = brep_find_face(def, *face);
+    const double *n = f ? brep_point(def, f->normal) : nullptr;
+    if (!n || !fillet_face_has_vertex(def, *face, end_vertex)) return fail(kMsgFailedToFindAddress);
+    vec_copy3(n, normal);
+    *tag = f->tag;
+    return 1;
+}
+
 int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *j1, BrepVertex *j2) {
     if (end.word & kBlendEndCornerJoinsFace) {
         // Both junctions lie on the end face's edges at the vertex: those
@@ -49,15 +62,9 @@ int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *
     BrepVertex *runs = end.word & kBlendEndRunOn1 ? j1 : j2, *meets = runs == j1 ? j2 : j1;
     // The running-on junction is the free end of its side's boundary, in
     // the face that runs on.
-    const std::vector<BrepEdge *> at = fillet_edges_at(def, runs->id);
-    if (at.size() != 1) return fail("\nError - blend inconsistency detected\n");
-    const int32_t face = fillet_face_of_loop(def, at[0]->nloop);
-    const BrepFace *f = brep_find_face(def, face);
-    const double *n = f ? brep_point(def, f->normal) : nullptr;
-    if (!n || !fillet_face_has_vertex(def, face, end.vertex)) return fail(kMsgFailedToFindAddress);
+    int32_t face = 0, tag = 0;
     double normal[3];
-    vec_copy3(n, normal);
-    const int32_t tag = f->tag;
+    if (!blend_free_end_face(def, runs->id, end.vertex, &face, normal, &tag)) return 0;
     BrepEdge *grown = nullptr, *ea = nullptr, *eb = nullptr;
     int sa = 0, sb = 0;
     BrepVertex *v = brep_find_vertex(def, end.vertex);

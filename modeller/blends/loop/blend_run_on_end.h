@@ -8,6 +8,12 @@
 
 #include "modeller/blends/loop/blend_ends.h"
 
+// The face a boundary's free end j lies in (the face of the one edge at
+// j), which must hold the end vertex too: its id, plane normal and tag.
+// 0 after a message.
+int blend_free_end_face(const SolidDefinition *def, int32_t j, int32_t end_vertex, int32_t *face, double normal[3],
+                        int32_t *tag);
+
 // Before the old edges go: the edge from the running-on junction back to
 // the end vertex across its face, and the piece of the end face's edge
 // from the vertex to the other junction, both made part of the blend's
