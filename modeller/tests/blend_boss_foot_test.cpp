@@ -127,14 +127,7 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
             continue;
         }
         EXPECT_EQ(capture.text(), "") << c.name;
-        const BrepCounts after = expect_valid(def, c.name);
-        EXPECT_EQ(after.shells, 1) << c.name;
-        EXPECT_EQ(after.genus, 0) << c.name;
-        expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        expect_sound_blend(def, c.name);
         // The exact fill of the faceted outline: the quarter-round's
         // section along the foot (the straight sides less rr at each end by
         // a rounded corner, the chords of the earlier rounds' facets), plus

@@ -206,10 +206,7 @@ TEST_F(BlendEndSections, ASlantedEndFaceTakesTheRoundsOwnFacetsCutOff) {
         });
         // Both sections' points (the junctions included) on the round.
         EXPECT_EQ(on_round, 2 * (c.count + 1)) << c.name;
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_EQ(marks_left(def), 0) << c.name;
     }
 }
 
@@ -260,14 +257,7 @@ TEST_F(BlendEndSections, AChainEndingAtAnEarlierRoundsFarTangentLineStopsSquare)
         }
         ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
         EXPECT_EQ(capture.text(), "") << c.name;
-        const BrepCounts after = expect_valid(def, c.name);
-        EXPECT_EQ(after.shells, 1) << c.name;
-        EXPECT_EQ(after.genus, 0) << c.name;
-        expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        expect_sound_blend(def, c.name);
         // The stop: one new plain face, in the plane y = R, holding the end
         // vertex; the top right edge whole from there.
         const double end_vertex[3] = {10, R, 30}, back[3] = {10, 20, 30};
@@ -359,14 +349,7 @@ TEST_F(BlendEndSections, AFillEndingAtAnEarlierRoundsFarTangentLineStopsSquare) 
         if (c.from_arc) picks = {arc0, arc1, front0, arc0};
         ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
         EXPECT_EQ(capture.text(), "") << c.name;
-        const BrepCounts after = expect_valid(def, c.name);
-        EXPECT_EQ(after.shells, 1) << c.name;
-        EXPECT_EQ(after.genus, 0) << c.name;
-        expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        expect_sound_blend(def, c.name);
         // The stop: one new plain face, in the plane y = 5 + R, facing +y
         // and holding the end vertex; the right wall's foot whole from it.
         const double end_vertex[3] = {15, 5 + R, 10}, back[3] = {15, 15, 10};
@@ -559,14 +542,7 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
             picks.insert(picks.end(), {far, near});
         ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
         EXPECT_EQ(capture.text(), "") << c.name;
-        const BrepCounts after = expect_valid(def, c.name);
-        EXPECT_EQ(after.shells, 1) << c.name;
-        EXPECT_EQ(after.genus, 0) << c.name;
-        expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        expect_sound_blend(def, c.name);
         // Nothing left of the old top edge or of the earlier round's end
         // on the wall y = 10 at the top.
         brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
@@ -659,14 +635,7 @@ TEST_F(BlendEndSections, AMitreOverACappedInsideEdgeMatchesTheEdgeFillets) {
             ASSERT_EQ(blend_picks(id, picks, c.count, c.r, &capture), 1) << c.name << capture.text();
             EXPECT_EQ(capture.text(), "") << c.name;
         }
-        const BrepCounts after = expect_valid(def, c.name);
-        EXPECT_EQ(after.shells, 1) << c.name;
-        EXPECT_EQ(after.genus, 0) << c.name;
-        expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        expect_sound_blend(def, c.name);
         const double step = M_PI / (2 * c.count), length = 10 + 2 * c.r;
         const double chords = c.count * 0.5 * c.r * c.r * (step - std::sin(step)) * length;
         EXPECT_NEAR(volume(def), expected, chords) << c.name;

@@ -139,10 +139,7 @@ TEST_F(BlendLoopEnds, ARoundRunsOnPastItsEndVertexToTheEndFacesPlane) {
                 EXPECT_NEAR(vec_dot3(d, n), 0.0, 1e-9) << c.name << " face " << f->id;
             }
         });
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_EQ(marks_left(def), 0) << c.name;
         const double r = c.r, sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
         double length = 0;
         for (size_t k = 0; k + 1 < c.points.size(); ++k) {
@@ -253,10 +250,7 @@ TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
         const BrepCounts after = expect_valid(def, c.name);
         EXPECT_EQ(after.shells, 1) << c.name;
         EXPECT_EQ(after.genus, 0) << c.name;
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_EQ(marks_left(def), 0) << c.name;
         // No vertex left on the chain's line at the top: the round's end
         // arc and the straight edges are all gone.
         brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {

@@ -297,10 +297,7 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
         EXPECT_EQ(blend_faces, c.profiles * c.count) << c.name;
         expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_EQ(marks_left(def), 0) << c.name;
         // The exact rounded solid: each straight stretch loses the round's
         // section (1 - pi/4) r^2, less at the mitred corners, where the
         // rounds of two stretches meet (8 r^3 (5/6 - pi/4) over four
@@ -792,10 +789,7 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
         brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
         EXPECT_EQ(blend_faces, c.edges * c.count) << c.name;
         expect_flat_faces(def, c.name);
-        int marked = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
-        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
-        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_EQ(marks_left(def), 0) << c.name;
         // Every vertex lies on the box's surface or inside it, none at the
         // chain's corners any more, and every end section's points lie in
         // its end face at the radius's arc about the rounded edge.

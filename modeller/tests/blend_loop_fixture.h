@@ -137,6 +137,25 @@ inline void expect_flat_faces(SolidDefinition *def, const char *name) {
     });
 }
 
+// The edges and vertices a blend left a working mark on (class word).
+inline int marks_left(SolidDefinition *def) {
+    int marked = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+    return marked;
+}
+
+// What every blended solid must be: valid, one shell, genus 0, every face
+// flat and facing out, no working marks left. Its counts.
+inline BrepCounts expect_sound_blend(SolidDefinition *def, const char *name) {
+    const BrepCounts after = expect_valid(def, name);
+    EXPECT_EQ(after.shells, 1) << name;
+    EXPECT_EQ(after.genus, 0) << name;
+    expect_flat_faces(def, name);
+    EXPECT_EQ(marks_left(def), 0) << name;
+    return after;
+}
+
 // The notch: its corners on the top front edge of the box (0..20, 0..20,
 // 0..30) at x1 and x2, its bottom on the front at (xm, 0, z0) and its far
 // corner on the top at (xm, d, 30). The box less a three-sided prism whose

@@ -47,14 +47,6 @@ protected:
     }
 };
 
-// No edge or vertex of the shell keeps a blend mark.
-int marks_left(SolidDefinition *def) {
-    int n = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { n += e.class_word != 0; });
-    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { n += v.class_word != 0; });
-    return n;
-}
-
 double length_of(const std::vector<std::array<double, 3>> &corners) {
     double length = 0;
     for (size_t k = 0; k + 1 < corners.size(); ++k)
