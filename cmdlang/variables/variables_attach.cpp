@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cmdlang/variables/alias_table.h"
 #include "cmdlang/variables/declarations.h"
@@ -15,6 +16,7 @@
 #include "cmdlang/statements/trace_table.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/families/token_array.h"
+#include "cmdlang/variables/variable_nodes.h"
 #include "cmdlang/variables/variable_store.h"
 #include "model/files/model_file_hooks.h"
 #include "model/geometry/service_hooks.h"
@@ -147,6 +149,24 @@ int numbered_point(int number, double point[3]) {
     return point_variable_get(name, length, point) == 0 ? 1 : 0;
 }
 
+// The same for the thousands of numbers a saved model's header asks
+// after: "P<number>" is already a normalised name (upper case, no blank,
+// a letter first), so the store's table is asked directly, without the
+// formatting, normalising and remembering of a name that a statement's
+// reading needs.
+int numbered_point_direct(int number, double point[3]) {
+    if (number <= 0) return numbered_point(number, point);
+    char digits[12];
+    int n = 0;
+    for (unsigned rest = unsigned(number); rest; rest /= 10) digits[n++] = char('0' + rest % 10);
+    std::string name(size_t(n) + 1, 'P');
+    for (int k = 0; k < n; ++k) name[size_t(k) + 1] = digits[n - 1 - k];
+    const PntVarNode *node = var_find_pnt(name);
+    if (!node || !node->value.defined) return 0;
+    std::memcpy(point, node->value.point.data(), sizeof(double) * 3);
+    return 1;
+}
+
 // P<number>. The other kind of point variable that a negative number
 // selects has no store of its own here, so both read P<number>.
 int numbered_point_of_kind(int number, int, double point[3]) { return numbered_point(number, point); }
@@ -175,7 +195,7 @@ void attach_model_readers() {
     m.numbered_point = numbered_point_of_kind;
     m.point_element = point_element_defined;
     m.numbered_number_name = numbered_number_name;
-    model_file_hooks().point_variable = numbered_point;
+    model_file_hooks().point_variable = numbered_point_direct;
 }
 
 void text_carets(char *dst, const char *src) { text_expand_carets(dst, src); }

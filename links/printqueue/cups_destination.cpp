@@ -10,10 +10,13 @@ namespace {
 
 class CupsDestination : public Destination {
 public:
-    ~CupsDestination() override { cupsFreeOptions(option_count_, options_); }
+    ~CupsDestination() override {
+        if (options_) cupsFreeOptions(option_count_, options_);
+    }
 
     bool create_job(const std::string &queue, const std::string &title, const std::string &options,
                     std::string *error) override {
+        if (!cups_available(error)) return false;
         queue_ = queue;
         if (!options.empty()) option_count_ = cupsParseOptions(options.c_str(), 0, &options_);
         job_ = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), option_count_, options_);
@@ -70,6 +73,7 @@ private:
 }  // namespace
 
 JobState queued_job_state(const std::string &queue, int job_id) {
+    if (!cups_available(nullptr)) return JobState::kUnknown;
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
     JobState state = JobState::kUnknown;
@@ -90,6 +94,7 @@ JobState queued_job_state(const std::string &queue, int job_id) {
 }
 
 bool cancel_queued_job(const std::string &queue, int job_id, std::string *error) {
+    if (!cups_available(error)) return false;
     if (cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job_id, 0) > IPP_STATUS_OK_CONFLICTING) {
         *error = cupsLastErrorString();
         return false;

@@ -2,6 +2,7 @@
 #include <cups/cups.h>
 
 #include "links/printqueue/print_manager.h"
+#include "links/printqueue/print_queue.h"
 
 namespace velko::printqueue {
 
@@ -40,6 +41,7 @@ MediaSize media_size(cups_dest_t *dest, cups_dinfo_t *info, const cups_size_t &s
 class CupsPrinters : public PrinterSource {
 public:
     bool printers(std::vector<PrinterRecord> *out, std::string *error) override {
+        if (!cups_available(error)) return false;
         cups_dest_t *dests = nullptr;
         const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
         if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
@@ -67,6 +69,7 @@ public:
 
     bool media(const std::string &printer, std::vector<MediaSize> *out, std::string *default_name,
                std::string *error) override {
+        if (!cups_available(error)) return false;
         cups_dest_t *dests = nullptr;
         const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
         const size_t slash = printer.find('/');

@@ -43,6 +43,10 @@ public:
 
 // The libcups destination (raw format, default server).
 std::unique_ptr<Destination> make_cups_destination();
+// Loads libcups on first use (cups_entry_points.cpp); false, with the
+// reason in *error when given, when it cannot be loaded. Every use of the
+// library asks this first.
+bool cups_available(std::string *error);
 
 // Where new jobs go; null restores libcups. Returns the previous maker.
 using DestinationMaker = std::unique_ptr<Destination> (*)();

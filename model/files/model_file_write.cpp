@@ -171,44 +171,79 @@ void header_head(unsigned char head[64], const double min[3], const double max[3
     std::memcpy(head + 40, max, 24);
 }
 
-// The write shared by the selection and the list: header, items, shapes.
-int write_items(int unit, const std::vector<ItemRecord *> &items, const std::string &file, const double min[3],
-                const double max[3], int first_point, int last_point, int description_value,
-                const char description[16], int allocator) {
+// The items of a write, in order: a caller's list, or the whole model
+// walked along its chain (for a large model, building the list of pointers
+// costs more than the walks themselves). each(f) calls f on every item and
+// stops when f gives false; it gives whether it reached the end.
+struct ListedItems {
+    const std::vector<ItemRecord *> &items;
+    template <class F>
+    bool each(F &&f) const {
+        for (ItemRecord *item : items)
+            if (!f(item)) return false;
+        return true;
+    }
+};
+
+struct WholeModelItems {
+    ItemRecord *head;
+    template <class F>
+    bool each(F &&f) const {
+        for (ItemRecord *item = head; item; item = item->next)
+            if (whole_model_writes(item) && !f(item)) return false;
+        return true;
+    }
+};
+
+// The write shared by the selection and the list: header (its box that of
+// the items), items, shapes.
+template <class Items>
+int write_items(int unit, const Items &items, const std::string &file, int first_point, int last_point,
+                int description_value, const char description[16], int allocator) {
     ModelFileHooks &hooks = model_file_hooks();
     if (shape_layer_present()) hooks.save_list_clear();
     g_shapes_written = false;
     const int self_count = self_reference().count;
 
     const bool exclude = get_exclusion_switch() != 0;
-    // Only generic dimensions write their references as ordinals, so the
+    // One walk gives the box and tells whether any item is a generic
+    // dimension: only those write their references as ordinals, so the
     // table of ordinals is made only when the items hold one.
+    ItemsBox box;
+    bool any_gdim = false;
+    items.each([&](const ItemRecord *item) {
+        box.add(item);
+        any_gdim = any_gdim || std::abs(item->type) == kGdim;
+        return true;
+    });
+    double min[3], max[3];
+    box.corners(min, max);
     std::unordered_map<uint32_t, int32_t> ordinals;
-    const bool any_gdim = std::any_of(items.begin(), items.end(),
-                                      [](const ItemRecord *item) { return std::abs(item->type) == kGdim; });
     int32_t base = 0;
-    for (const ItemRecord *item : items) {
-        if (!any_gdim) break;
-        if (names_file(item, file))
-            base += self_count;
-        else if (gets_record(item, exclude))
-            ordinals[item->handle] = ++base;
-    }
+    if (any_gdim)
+        items.each([&](const ItemRecord *item) {
+            if (names_file(item, file))
+                base += self_count;
+            else if (gets_record(item, exclude))
+                ordinals[item->handle] = ++base;
+            return true;
+        });
 
     ModelBlockWriter writer(unit);
     if (!model_header_write(&writer, min, max, first_point, last_point, description_value, description)) return 0;
     base = 0;
-    for (const ItemRecord *item : items) {
+    const bool written = items.each([&](const ItemRecord *item) {
         if (names_file(item, file)) {
-            if (!write_expanded(&writer, item, allocator, file, base)) return 0;
+            if (!write_expanded(&writer, item, allocator, file, base)) return false;
             base += self_count;
         } else if (gets_record(item, exclude)) {
             // Checked above as model_item_write would check it.
-            if (!record_put(&writer, item, ordinal_from_map, &ordinals)) return 0;
+            if (!record_put(&writer, item, ordinal_from_map, &ordinals)) return false;
             ++base;
         }
-    }
-    return shapes_write(&writer) && writer.finish() ? 1 : 0;
+        return true;
+    });
+    return written && shapes_write(&writer) && writer.finish() ? 1 : 0;
 }
 
 // Reads a file's point records after the header (the reader stands on the
@@ -414,12 +449,10 @@ bool brep_record_write(ModelBlockWriter *writer, const std::string &text) {
 }
 
 int model_file_write_list(int unit, const std::vector<ItemRecord *> &items, const std::string &file_name) {
-    double min[3], max[3];
-    items_box(items, min, max);
     char description[kDescriptionBytes];
     std::memset(description, ' ', sizeof description);
     self_reference_free();
-    return write_items(unit, items, file_name, min, max, 1, 0, 0, description, 0);
+    return write_items(unit, ListedItems{items}, file_name, 1, 0, 0, description, 0);
 }
 
 extern "C" {
@@ -429,13 +462,13 @@ int model_file_write_items(int mode, int n, const char *index_name, int file_len
                            int allocator, int /*unused*/) {
     const std::string file = without_trailing_blank(file_name, file_length);
     int result = 0;
-    double min[3], max[3];
-    if (mode >= 1 && mode <= 10) {
-        // One walk of the model: the box and the records come from the same list.
+    if (mode == 5) {
+        result = write_items(unit, WholeModelItems{active_stack()->head}, file, first_point, last_point,
+                             description_value, description, allocator);
+    } else if (mode >= 1 && mode <= 10) {
         const std::vector<ItemRecord *> items = written_items(mode, n, index_name);
-        items_box(items, min, max);
-        result = write_items(unit, items, file, min, max, first_point, last_point, description_value, description,
-                             allocator);
+        result = write_items(unit, ListedItems{items}, file, first_point, last_point, description_value,
+                             description, allocator);
     }
     self_reference_free();
     return result;

@@ -255,18 +255,29 @@ int items_bbox(int mode, int n, const char *name, double min[3], double max[3]) 
 }
 
 int items_box(const std::vector<ItemRecord *> &items, double min[3], double max[3]) {
-    Box total;
-    for (const ItemRecord *item : items) {
-        if (std::abs(item->type) == kLine) continue;
-        Box one;
-        if (item_bbox(item, one.hi, one.lo)) {
-            one.empty = false;
-            total.add(one);
-        }
-    }
-    for (int k = 0; k < 3; ++k) {
-        min[k] = total.lo[k];
-        max[k] = total.hi[k];
-    }
+    ItemsBox total;
+    for (const ItemRecord *item : items) total.add(item);
+    total.corners(min, max);
     return 1;
+}
+
+void ItemsBox::add_boxed(const ItemRecord *item) {
+    Box one;
+    if (!item_bbox(item, one.hi, one.lo)) return;
+    one.empty = false;
+    Box total;
+    total.empty = empty_;
+    std::memcpy(total.lo, lo_, sizeof lo_);
+    std::memcpy(total.hi, hi_, sizeof hi_);
+    total.add(one);
+    empty_ = total.empty;
+    std::memcpy(lo_, total.lo, sizeof lo_);
+    std::memcpy(hi_, total.hi, sizeof hi_);
+}
+
+void ItemsBox::corners(double min[3], double max[3]) const {
+    for (int k = 0; k < 3; ++k) {
+        min[k] = lo_[k];
+        max[k] = hi_[k];
+    }
 }

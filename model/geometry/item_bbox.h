@@ -6,13 +6,31 @@
 // selection (mode, n, name) and gives the minimum corner first, returning 1,
 // with a zero box when the selection holds no boxed item.
 #pragma once
+#include <cstdlib>
 #include <vector>
 
-struct ItemRecord;
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
 
 // The union of the boxes of the items, lines left out; both corners zero
 // when none has a box. Returns 1.
 int items_box(const std::vector<ItemRecord *> &items, double min[3], double max[3]);
+
+// The same union built one item at a time, for a walk that does other work
+// on each item as it goes.
+class ItemsBox {
+public:
+    // Lines are the bulk of most models and have no box: passed over here.
+    void add(const ItemRecord *item) {
+        if (std::abs(item->type) != kLine) add_boxed(item);
+    }
+    void corners(double min[3], double max[3]) const;
+
+private:
+    void add_boxed(const ItemRecord *item);
+    bool empty_ = true;
+    double lo_[3] = {0.0, 0.0, 0.0}, hi_[3] = {0.0, 0.0, 0.0};
+};
 
 extern "C" {
 // Sets the two corners of the item's box: the vertices of surfaces, vector

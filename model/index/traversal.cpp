@@ -193,10 +193,8 @@ std::vector<ItemRecord *> written_items(int mode, int n, const char *name) {
     // the BUFFER index, no filter) in one pass, keeping the items of the
     // FOREGROUND and PARTITION indexes.
     std::vector<ItemRecord *> kept;
-    for (ItemRecord *item = active_stack()->head; item; item = item->next) {
-        const int32_t word = block_get_int(item->data, item->member_off);
-        if (!(word & kMemberBuffer) && (word & (kMemberForeground | kMemberPartition))) kept.push_back(item);
-    }
+    for (ItemRecord *item = active_stack()->head; item; item = item->next)
+        if (whole_model_writes(item)) kept.push_back(item);
     return kept;
 }
 

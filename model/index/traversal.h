@@ -52,6 +52,13 @@ std::vector<ItemRecord *> selection_items(int mode, int n, const char *name, boo
 // of its partition, in the chain's order, so that items picked into the
 // partition are never left out of a saved model or item list.
 std::vector<ItemRecord *> written_items(int mode, int n, const char *name);
+// Whether a write of selection 5 takes the item of the workspace's chain:
+// a member of its foreground or partition not parked in the BUFFER index.
+// Asked of every item of a saved model, so kept inline.
+inline bool whole_model_writes(const ItemRecord *item) {
+    const int32_t word = block_get_int(item->data, item->member_off);
+    return !(word & kMemberBuffer) && (word & (kMemberForeground | kMemberPartition));
+}
 // Whether an item passes a visibility filter.
 bool item_passes_filter(const ItemRecord *item, int filter);
 

@@ -138,7 +138,7 @@ bool take_node(xmlNode *node, const std::string &file, const KiroPtr &into, std:
         const std::string attribute = reinterpret_cast<const char *>(a->name);
         xmlChar *value = xmlNodeListGetString(node->doc, a->children, 1);
         const std::string v = value ? reinterpret_cast<const char *>(value) : "";
-        xmlFree(value);
+        xml_free(value);
         const auto type = rule->second.attributes.find(attribute);
         if (type == rule->second.attributes.end()) {
             *message = where(file, line) + ": <" + name + "> has no attribute " + attribute;
@@ -317,11 +317,13 @@ void KiroElement::replace(const std::string &name, const KiroPtr &child) {
 
 bool kiro_read_file(const std::string &host_path, KiroPtr *root, std::string *message) {
     root->reset();
+    if (!xml_available(message)) return false;
     return take_document(xmlReadFile(host_path.c_str(), nullptr, kReadOptions), host_path, root, message);
 }
 
 bool kiro_read_text(const std::string &text, const std::string &name, KiroPtr *root, std::string *message) {
     root->reset();
+    if (!xml_available(message)) return false;
     return take_document(xmlReadMemory(text.data(), int(text.size()), name.c_str(), nullptr, kReadOptions), name,
                          root, message);
 }
@@ -335,12 +337,13 @@ std::string kiro_text_of(const KiroElement &root) {
     int size = 0;
     xmlDocDumpFormatMemoryEnc(doc, &bytes, &size, "UTF-8", 1);
     std::string out(reinterpret_cast<const char *>(bytes), size_t(size > 0 ? size : 0));
-    xmlFree(bytes);
+    xml_free(bytes);
     xmlFreeDoc(doc);
     return out;
 }
 
 bool kiro_write_file(const KiroElement &root, const std::string &host_path, std::string *message) {
+    if (!xml_available(message)) return false;
     if (velko::replace_file_contents(host_path, kiro_text_of(root)) != 0) {
         *message = "cannot write " + host_path;
         return false;

@@ -83,6 +83,12 @@ private:
     std::vector<KiroPtr> children_;
 };
 
+// Loads libxml2 on first use (xml_entry_points.cpp); false, with the
+// reason in *error when given, when it cannot be loaded. The readers and
+// the writer ask it first; kiro_text_of is only reached once it loaded.
+bool xml_available(std::string *error);
+// Frees memory libxml2 handed out (its xmlFree, read from the library).
+void xml_free(void *memory);
 // Reads the host file into *root and checks it: the root element must be
 // "Kiro"; an element, attribute or value the builders do not know is an
 // error. On an error *message gets "FILE, line N: what is wrong" and the

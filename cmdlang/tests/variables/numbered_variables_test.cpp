@@ -1,6 +1,7 @@
 // Numbered variables: parsing names, range checks of statements, walks,
 // value lists into consecutive variables or elements, the A suffix, and
 // the transfer of values for procedure arguments.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
+#include "model/files/model_file_hooks.h"
 #include "model/geometry/service_hooks.h"
 #include "cmdlang/tests/variables_fixture.h"
 
@@ -273,4 +275,38 @@ TEST_F(NumberedVariablesTest, ModelLayerReachesTheVariablesThroughItsHooks) {
         const int length = h.numbered_number_name(c.n, name);
         EXPECT_EQ(std::string(name, size_t(length)), c.name);
     }
+}
+
+// The model-file header asks after P1..P9999 through its own hook, which
+// skips the general name reading: it must find what that reading finds.
+TEST_F(NumberedVariablesTest, HeaderPointsAgreeWithTheReadingOfTheirNames) {
+    int st = 0;
+    const double defined[3] = {1, 2, 3}, later[3] = {4, 5, 6};
+    var_set_pnt_at_level("P7", 2, 1, defined, &st);
+    hst_set_pnt("P7", 0, defined);
+    var_set_pnt_at_level("P8", 2, 1, defined, &st);  // declared, never given a value
+    var_set_pnt_at_level("p 123", 5, 1, later, &st);
+    hst_set_pnt("P123", 0, later);
+    var_set_pnt_at_level("P2147483647", 11, 1, later, &st);
+    hst_set_pnt("P2147483647", 0, later);
+    ASSERT_EQ(st, 0);
+    int (*header_point)(int, double[3]) = model_file_hooks().point_variable;
+    ASSERT_NE(header_point, nullptr);
+    for (int number : {7, 8, 9, 12, 123, 321, 2147483647, 0, -7}) {
+        char name[16];
+        const int length = std::snprintf(name, sizeof name, "P%d", number);
+        double by_name[3] = {-1, -1, -1}, by_hook[3] = {-1, -1, -1};
+        int level = 0, status = 1;
+        keppts(name, &length, by_name, &level, &status);
+        const int found = header_point(number, by_hook);
+        EXPECT_EQ(found, status == 0 ? 1 : 0) << name;
+        if (found) {
+            EXPECT_EQ(std::memcmp(by_hook, by_name, sizeof by_hook), 0) << name;
+        }
+    }
+    double p[3];
+    EXPECT_EQ(header_point(123, p), 1);
+    EXPECT_EQ(p[0], 4);
+    EXPECT_EQ(header_point(8, p), 0);
+    EXPECT_EQ(header_point(12, p), 0);
 }
