@@ -566,6 +566,96 @@ TEST_F(BlendLoopFaces, EachBoundaryIsCheckedInTheFaceThatHoldsIt) {
     }
 }
 
+// A square face laid into the top of a box (z = 30) at x0..x1, y0..y1:
+// the top then has it as an inner loop.
+bool inset_top_square(SolidDefinition *def, double x0, double y0, double x1, double y1) {
+    BrepFace *top = nullptr;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (brep_point(def, f.normal)[2] > 0.5) top = &f;
+    });
+    const double corners[4][3] = {{x0, y0, 30}, {x1, y0, 30}, {x1, y1, 30}, {x0, y1, 30}};
+    BrepVertex *first = nullptr;
+    if (!top || !brep_mvr(def, top, corners[0], &first)) return false;
+    BrepVertex *v = first;
+    BrepEdge *e = nullptr, *first_edge = nullptr;
+    int side = 0;
+    for (int i = 1; i < 4; ++i) {
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!brep_mev(def, v, side, e, 0, 0, corners[i], &nv, &ne)) return false;
+        if (!first_edge) first_edge = ne;
+        v = nv, e = ne, side = 1;
+    }
+    const double up[3] = {0, 0, 1};
+    for (int f = 0; f <= 1; ++f) {
+        BrepEdge *made = nullptr;
+        BrepFace *face = nullptr;
+        if (!brep_mef(def, v, 1, e, first, f, first_edge, 0, 0, up, &made, &face)) continue;
+        face->tag = ++def->highest_face_tag;
+        return true;
+    }
+    return false;
+}
+
+// Each boundary is formed again as intervals of its line in its face: a
+// face split by an earlier step is found again and the blend goes on; an
+// inner loop of the face across a boundary's line cuts it off, which is
+// interference, and the solid stays as it was; an inner loop beside the
+// line leaves it whole.
+TEST_F(BlendLoopFaces, EachBoundaryLineIsFormedAgainInItsFace) {
+    struct Case {
+        const char *name;
+        int prepare;  // 0 top split along its diagonal, 1 a square in the top
+        double x0, y0, x1, y1;
+        bool blends;
+    };
+    const Case cases[] = {
+        {"split top", 0, 0, 0, 0, 0, true},
+        {"square across the boundary", 1, 0.5, 8, 1.5, 12, false},
+        {"square beside the boundary", 1, 4, 8, 6, 12, true},
+    };
+    for (const Case &c : cases) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(c.prepare == 0 ? split_top(def) : inset_top_square(def, c.x0, c.y0, c.x1, c.y1)) << c.name;
+        const BrepCounts before = expect_valid(def, c.name);
+        std::vector<std::array<double, 3>> points;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            points.push_back({p[0], p[1], p[2]});
+        });
+        ASSERT_TRUE(pick_top(id)) << c.name;
+        // Its own capture: the split's quiet one ended the fixture's.
+        OutputCapture seen;
+        const int done = ufo_blend_edges(id, 2, 4, 0, 1.0);
+        def = definition(id);
+        if (c.blends) {
+            EXPECT_EQ(done, 1) << c.name << seen.text();
+            expect_sound_blend(def, c.name);
+        } else {
+            EXPECT_EQ(done, 0) << c.name;
+            EXPECT_NE(seen.text().find("\nError - interference detected\n"), std::string::npos)
+                << c.name << seen.text();
+            const BrepCounts after = expect_valid(def, c.name);
+            EXPECT_EQ(after.faces, before.faces) << c.name;
+            EXPECT_EQ(after.edges, before.edges) << c.name;
+            EXPECT_EQ(after.rings, before.rings) << c.name;
+            size_t k = 0;
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const double *p = brep_vertex_point(def, &v);
+                ASSERT_LT(k, points.size()) << c.name;
+                for (int i = 0; i < 3; ++i) EXPECT_EQ(p[i], points[k][i]) << c.name;
+                ++k;
+            });
+            EXPECT_EQ(k, points.size()) << c.name;
+        }
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+    }
+}
+
 // A closed loop over the end of an earlier round (the top outline of a box
 // whose vertical edge was rounded): the sections at the round's tangent
 // lines hold those lines, the ones between fan out over the round's

@@ -7,7 +7,11 @@
 #include <utility>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/interval_ops.h"
+#include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/blends/loop/blend_run_on_end.h"
+#include "modeller/boolean/bool_intercepts.h"
+#include "modeller/boolean/bool_intervals.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
@@ -197,43 +201,18 @@ BrepEdge *join(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double 
     return nullptr;
 }
 
-// Where segment pq (projected on the plane of normal n) meets segment ab
-// anywhere but at the ends they share: 1 when they cross or touch.
-bool segments_meet(const double *p, const double *q, const double *a, const double *b, const double n[3]) {
-    int drop = 0;
-    for (int i = 1; i < 3; ++i)
-        if (std::fabs(n[i]) > std::fabs(n[drop])) drop = i;
-    const int u = (drop + 1) % 3, v = (drop + 2) % 3;
-    auto cross = [&](const double *o, const double *x, const double *y) {
-        return (x[u] - o[u]) * (y[v] - o[v]) - (x[v] - o[v]) * (y[u] - o[u]);
-    };
-    double pq[3], ab[3];
-    vec_sub3(q, p, pq);
-    vec_sub3(b, a, ab);
-    const double scale = vec_len3(pq) * vec_len3(ab);
-    const double d1 = cross(p, q, a), d2 = cross(p, q, b), d3 = cross(a, b, p), d4 = cross(a, b, q);
-    const double eps = 10.0 * modeller_tol * (scale + 1.0);
-    auto sign = [&](double x) { return x > eps ? 1 : (x < -eps ? -1 : 0); };
-    const int s1 = sign(d1), s2 = sign(d2), s3 = sign(d3), s4 = sign(d4);
-    if (s1 * s2 < 0 && s3 * s4 < 0) return true;
-    // An end of ab lying on pq between its ends (collinear overlaps too).
-    auto between = [&](const double *x) {
-        double w[3];
-        vec_sub3(x, p, w);
-        const double t = vec_dot3(w, pq) / (vec_len3(pq) * vec_len3(pq));
-        return t > 1e-9 && t < 1 - 1e-9;
-    };
-    return (s1 == 0 && between(a)) || (s2 == 0 && between(b));
-}
-
 // The face in which the boundary of one side of a profile runs from
 // junction a to junction b, found again after the junctions and the
 // boundaries made before it changed the faces: a face holding both whose
 // plane faces along the side normal, or, when none does, any face holding
-// both ("INVALID NORMAL" reported, the blend carries on). The stretch from
-// a to b must lie in that face: a boundary of it met on the way, or a
-// midpoint outside it, is interference. 0 after a message.
-int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side_normal[3], BrepFace **face) {
+// both ("INVALID NORMAL" reported, the blend carries on). The stretch's
+// intervals are then formed again in that face: of the run of connected
+// intervals reaching a, the part from a on must run on to b with nothing
+// of the face between (in: the side's in-face direction, side 1 or 0).
+// A hole or a notch crossing the stretch is interference. 0 after a
+// message.
+int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side_normal[3], const double in[3],
+           int side, BrepFace **face) {
     *face = nullptr;
     const double *pa = brep_vertex_point(def, a), *pb = brep_vertex_point(def, b);
     if (!pa || !pb) return fail("\nError - failed to find address\n");
@@ -261,30 +240,40 @@ int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side
     const double *n = brep_point(def, (*face)->normal);
     if (!n) return fail("\nError - failed to find address\n");
     if (edge_between(def, a, b)) return 1;
-    double mid[3];
-    vec_add3(pa, pb, mid);
-    vec_scale3(0.5, mid, mid);
-    bool clear = inside_face(def, *face, mid);
-    for (int32_t id = (*face)->first_loop; clear && id > 0;) {
-        const BrepLoop *l = brep_find_loop(def, id);
-        if (!l) return fail("\nError - failed to find address\n");
-        id = l->next;
-        BrepEdge *e = brep_find_edge(def, l->ring_edge);
-        if (!e) continue;
-        LoopWalk pos{e, e->ploop == l->id ? e->vstart : e->vend};
-        const LoopWalk first = pos;
-        for (int guard = loop_walk_limit(l); clear && guard > 0; --guard) {
-            const int32_t from = pos.at;
-            if (!walk_next(def, &pos)) return fail("\nError - failed to find address\n");
-            const int32_t to = pos.at;
-            if (from != a->id && from != b->id && to != a->id && to != b->id) {
-                const double *x = brep_vertex_point(def, brep_find_vertex(def, from));
-                const double *y = brep_vertex_point(def, brep_find_vertex(def, to));
-                if (x && y && segments_meet(pa, pb, x, y, n)) clear = false;
-            }
-            if (pos.edge == first.edge && pos.at == first.at) break;
-        }
+    // The old stretch: from a (parameter 0) to b along d.
+    double d[3];
+    vec_sub3(pb, pa, d);
+    const double length = vec_len3(d);
+    if (!vec_unit3(d, d)) return fail("\nError - invalid solid definition\n");
+    int hit = 0;
+    Intercept *intercepts = nullptr;
+    if (!LINEVFACE(def, *face, 0, 0, 0, pa, d, n, &hit, &intercepts)) {
+        give_intercepts(intercepts);
+        return fail("\nError - failed to intersect line with face\n");
     }
+    if (!intercepts) return fail("\nError - no intersections found in tangent face\n");
+    IntervalNode *list = nullptr;
+    const int formed = bool_form_intervals(def, 2, (*face)->id, intercepts, d, n, &list);
+    give_intercepts(intercepts);
+    if (!formed) {
+        give_intervals(list);
+        return fail("\nError - failed to form intersection intervals\n");
+    }
+    if (!list) return fail("\nError - no intervals formed in tangent face\n");
+    if (!keep_interval_run(def, &list, (*face)->id, in, 0.0, side)) {
+        give_intervals(list);
+        return 0;
+    }
+    if (!list) return fail("\nError - no valid intervals found in tangent face\n");
+    int first = 0, second = 0;
+    bool clear = ININT(&list, 0.0, pa, 0, &first, &second) && list && list->start_vertex == a;
+    if (clear) {
+        clear = ININT(&list, length, pb, 1, &first, &second) != 0;
+        const IntervalNode *last = list;
+        while (last && last->next) last = last->next;
+        clear = clear && last && last->end_vertex == b;
+    }
+    give_intervals(list);
     return clear ? 1 : fail("\nError - interference detected\n");
 }
 
@@ -520,7 +509,9 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
             BrepVertex *a = side == 1 ? j1[a_at] : j2[a_at];
             BrepVertex *b = side == 1 ? j1[b_at] : j2[b_at];
             BrepFace *made = nullptr, *in = nullptr;
-            if (!RECOMP(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, &in)) return 0;
+            if (!RECOMP(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, side == 1 ? p->neg_in : p->pos_in,
+                        side == 1 ? 1 : 0, &in))
+                return 0;
             BrepEdge *e = join(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, 0, &made, in->id);
             if (!e) return fail("\nError - failed to create profile in face\n");
             if (e->class_word == kBlendEdgeForward || e->class_word == kBlendEdgeBackward)
