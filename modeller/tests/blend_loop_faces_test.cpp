@@ -590,9 +590,11 @@ bool inset_top_square(SolidDefinition *def, double x0, double y0, double x1, dou
     for (int f = 0; f <= 1; ++f) {
         BrepEdge *made = nullptr;
         BrepFace *face = nullptr;
-        if (!brep_mef(def, v, 1, e, first, f, first_edge, 0, 0, up, &made, &face)) continue;
+        if (!brep_mef(def, first, f, first_edge, v, 1, e, 0, 0, up, &made, &face)) continue;
         face->tag = ++def->highest_face_tag;
-        return true;
+        // The top keeps its outline and holds the square as a hole.
+        const BrepFace *kept = brep_find_face(def, top->id);
+        return kept && kept->first_loop != kept->last_loop;
     }
     return false;
 }
@@ -654,6 +656,19 @@ TEST_F(BlendLoopFaces, EachBoundaryLineIsFormedAgainInItsFace) {
         blend_state_reset();
         ufo_blend_select_reset();
     }
+    // A square laid into the top once the tracks were found: a boundary's
+    // line runs into it and on beyond it; only the run from the boundary's
+    // start counts, so its far junction is not reached.
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    LoopPieces pieces;
+    ASSERT_TRUE(loop_pieces(def, 1.0, 4, &pieces)) << capture.text();
+    ASSERT_TRUE(inset_top_square(def, 0.5, 8, 1.5, 12));
+    OutputCapture seen;
+    EXPECT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, 4), 0);
+    EXPECT_EQ(seen.text(), "\nError - interference detected\n");
 }
 
 // A closed loop over the end of an earlier round (the top outline of a box
