@@ -105,14 +105,25 @@ size_t text_length(const char *text, int length) {
 void set_output_sink(OutputSink sink) { out().sink = std::move(sink); }
 void reset_output_sink() { out().sink = nullptr; }
 
+namespace {
+// The sinks the open captures replaced, innermost last: a capture opened
+// inside another gives the lines back to the outer one when it ends.
+std::vector<OutputSink> &replaced_sinks() {
+    static std::vector<OutputSink> sinks;
+    return sinks;
+}
+}  // namespace
+
 OutputCapture::OutputCapture() {
     message_flush();
+    replaced_sinks().push_back(out().sink);
     set_output_sink([this](const std::string &l) { lines_.push_back(l); });
 }
 
 OutputCapture::~OutputCapture() {
     message_flush();
-    reset_output_sink();
+    out().sink = std::move(replaced_sinks().back());
+    replaced_sinks().pop_back();
 }
 
 const std::vector<std::string> &OutputCapture::lines() {

@@ -23,6 +23,20 @@ TEST(Output, PrintfEndsLinesAtNewlinesAndContinuesPartialLines) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) first 1 still first", "second", "", "third"}));
 }
 
+// A capture opened inside another (a helper keeping a step quiet) takes
+// the lines while it lives and gives the outer capture the rest.
+TEST(Output, ACaptureInsideAnotherGivesTheLinesBackWhenItEnds) {
+    OutputCapture outer;
+    vel_printf("before\n");
+    {
+        OutputCapture inner;
+        vel_printf("inside\n");
+        EXPECT_EQ(inner.text(), "inside\n");
+    }
+    vel_printf("after\n");
+    EXPECT_EQ(outer.text(), "before\nafter\n");
+}
+
 TEST(Output, NewLineCallsCloseTheLineBeingBuilt) {
     OutputCapture out;
     message_text_out("abc", 3);
