@@ -21,17 +21,6 @@ namespace {
 
 class BlendBossFoot : public BlendEngineTest {};
 
-int32_t edge_between(SolidDefinition *def, const double a[3], const double b[3]) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
-            found = e.id;
-    });
-    return found;
-}
-
 // The live face whose plane is z = 10 facing up (the plate's top).
 int32_t plate_top(SolidDefinition *def) {
     int32_t found = 0;
@@ -86,7 +75,7 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
         for (int k : c.rounded) {
             const auto p = corner(k);
             const double a[3] = {p[0], p[1], kFoot}, b[3] = {p[0], p[1], kTop};
-            const int32_t e = edge_between(def, a, b);
+            const int32_t e = edge_at(def, a, b);
             ASSERT_NE(e, 0) << c.name;
             if (c.by_blend) {
                 int32_t result = -1, err = 0;
