@@ -65,9 +65,7 @@ TEST_F(BlendBossFoot, TheFootOfABossWithRoundedEdgesIsFilled) {
         {"two rounds by blends", {1, 3}, 1.5, 6, 0, 1.0, 4, true},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {40, 40, kFoot}, b_lo[3] = {kLo, kLo, kFoot}, b_hi[3] = {kHi, kHi, kTop};
         int32_t id = 0;
         ASSERT_EQ(ufo_boolean(kBoolUnion, make_box(lo, hi), make_box(b_lo, b_hi), &id), 1) << c.name;

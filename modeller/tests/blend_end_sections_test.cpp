@@ -158,9 +158,7 @@ TEST_F(BlendEndSections, ASlantedEndFaceTakesTheRoundsOwnFacetsCutOff) {
          1.5},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int m = int(c.outline.size());
         std::vector<std::array<double, 3>> bottom(static_cast<size_t>(m)), top(static_cast<size_t>(m));
         for (int i = 0; i < m; ++i) {
@@ -235,14 +233,10 @@ TEST_F(BlendEndSections, AChainEndingAtAnEarlierRoundsFarTangentLineStopsSquare)
         {"left, front and round", 2, 4, false, true, 1.5, 5},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
-        const int32_t id = make_box(lo, hi);
-        SolidDefinition *def = definition(id);
+        new_case();
         const double R = c.R;
-        ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, v_lo, v_hi), 0, c.facets, 0, R, R), 1) << capture.text();
+        const int32_t id = box_with_rounded_edge(R, c.facets);
+        SolidDefinition *def = definition(id);
         const double v0 = volume(def);
         const int32_t highest = def->highest_face_tag;
         const std::array<double, 3> front0 = {0, 0, 30}, arc0 = {10 - R, 0, 30};
@@ -333,9 +327,7 @@ TEST_F(BlendEndSections, AFillEndingAtAnEarlierRoundsFarTangentLineStopsSquare) 
         {"a larger fill in 5 facets", 2, 4, false, 1.8, 5},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double R = c.R;
         const int32_t id = make_rounded_step(R, c.facets);
         SolidDefinition *def = definition(id);
@@ -435,9 +427,7 @@ TEST_F(BlendEndSections, SomethingInTheStopsWayIsRefused) {
         {"body beyond the fill", true, {15.4, 6.5, 10.5}, {15.43, 6.53, 10.53}, false},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         int32_t id = 0;
         std::vector<std::array<double, 3>> picks;
         const double theta = M_PI / 8;
@@ -514,9 +504,7 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
     const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30};
     for (const Case &c : cases) {
         // The edge fillet's mitre, for comparison.
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         double expected = 0;
         const std::array<double, 3> far = {20, 10, 30}, near = {10 - c.r0, 10, 30}, turn0 = {20, 0, 30};
         if (!c.turn) {
@@ -527,9 +515,7 @@ TEST_F(BlendEndSections, AnEndAtAnInsideCornerMeetsTheEarlierRoundInAMitre) {
                 << c.name << capture.text();
             expected = volume(def);
         }
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = make_ell();
         ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, c.count0, 0, c.r0, c.r0), 1);
         SolidDefinition *def = definition(id);
@@ -610,9 +596,7 @@ TEST_F(BlendEndSections, AMitreOverACappedInsideEdgeMatchesTheEdgeFillets) {
         double expected = 0, v0 = 0;
         SolidDefinition *def = nullptr;
         for (int loop = 0; loop <= 1; ++loop) {
-            ufo_reset_instances();
-            blend_state_reset();
-            ufo_blend_select_reset();
+            new_case();
             const int32_t id = make_ell();
             def = definition(id);
             ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, inner, corner), 0, c.count, 0, c.r, c.r), 1) << capture.text();

@@ -68,9 +68,7 @@ TEST_F(BlendFaceTurns, ALoopRoundAVNotchIsMitredAtTheTopFrontEdgeWithinEachWall)
         const Notch &n = *c.notch;
         const std::string name = std::string(c.notch == &even ? "even" : "lopsided") + " notch r " +
                                  std::to_string(c.r) + " from rim edge " + std::to_string(c.start);
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = notched_box(n);
         ASSERT_GT(id, 0) << name << capture.text();
         SolidDefinition *def = definition(id);
@@ -183,9 +181,7 @@ TEST_F(BlendFaceTurns, ChainsTurningDownABoxsEdgeMeetInMitres) {
         const bool closed_loop = c.to - c.from == 6;
         const std::string name = std::to_string(c.to - c.from) + " edges from corner " + std::to_string(c.from) +
                                  (c.reversed ? " reversed" : "") + " r " + std::to_string(c.r);
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);

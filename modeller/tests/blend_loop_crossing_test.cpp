@@ -83,9 +83,7 @@ TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
     };
     const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
@@ -169,9 +167,7 @@ TEST_F(BlendLoopCrossing, StripsThatWouldOverlapOnTheFaceAreRefused) {
     };
     const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);

@@ -102,9 +102,7 @@ TEST_F(BlendLoopEnds, ARoundRunsOnPastItsEndVertexToTheEndFacesPlane) {
         {"boss edge up from the plate", 1, {{15, 15, 10}, {15, 15, 20}}, 6, 2.0, 0, false},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = make_solid(c.solid);
         SolidDefinition *def = definition(id);
         BrepCounts before;
@@ -179,9 +177,7 @@ TEST_F(BlendLoopEnds, ARunOnEndThatWouldCutIntoTheSolidIsRefused) {
         {"pocket beyond two rounds", 3, {{0, 0, 3}, {0, 0, 0.2}}, 0.9, "\nError - interference detected\n"},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = make_solid(c.solid);
         SolidDefinition *def = definition(id);
         BrepCounts before;
@@ -226,9 +222,7 @@ TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
         {"right, round, front, run back", {{10, 20, 30}, {10, 2, 30}, a1, a0, {8, 0, 30}, {0, 0, 30}}, 1.5, 6, 26, 0},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
@@ -317,14 +311,10 @@ TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
          2.0, 4, true},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
-        const int32_t id = make_box(lo, hi);
-        SolidDefinition *def = definition(id);
+        new_case();
         const double R = c.R;
-        ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, v_lo, v_hi), 0, c.facets, 0, R, R), 1) << capture.text();
+        const int32_t id = box_with_rounded_edge(R, c.facets);
+        SolidDefinition *def = definition(id);
         if (c.two) {
             const double r_a[3] = {10, R, 30}, r_b[3] = {10, 20, 30};
             ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, r_a, r_b), 0, c.facets, 0, R, R), 1) << capture.text();

@@ -269,9 +269,7 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         {"box r 4.9", 0, 4.9, 4, 4, 60, 200},
     };
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         int32_t id = 0;
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
         id = c.solid == 1 ? make_ell() : make_box(lo, hi);
@@ -535,9 +533,7 @@ TEST_F(BlendLoopFaces, EachBoundaryIsCheckedInTheFaceThatHoldsIt) {
         capture.clear();
         EXPECT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, count), 0);
         EXPECT_EQ(capture.text(), "\nError - interference detected\n");
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
     }
     {
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
@@ -652,9 +648,7 @@ TEST_F(BlendLoopFaces, EachBoundaryLineIsFormedAgainInItsFace) {
             });
             EXPECT_EQ(k, points.size()) << c.name;
         }
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
     }
     // A square laid into the top once the tracks were found: a boundary's
     // line runs into it and on beyond it; only the run from the boundary's
@@ -691,9 +685,7 @@ TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
     };
     const Case cases[] = {{0, 1.0, 0}, {1, 1.0, 0}, {2, 1.0, 0}, {0, 2.0, 0}, {0, 1.0, 1}, {0, 2.0, 1}};
     for (const auto &[start, r, corner] : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
         auto edge_where = [&](auto &&wanted) {
@@ -866,9 +858,7 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, ell_hi[3] = {20, 20, 30};
     const double box_a[2] = {0, 0}, box_b[2] = {10, 0}, ell_a[2] = {0, 20}, ell_b[2] = {0, 0};
     for (const Case &c : cases) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const int32_t id = c.ell ? make_ell() : make_box(lo, hi);
         SolidDefinition *def = definition(id);
         const double *a = c.ell ? ell_a : box_a, *b = c.ell ? ell_b : box_b, *top = c.ell ? ell_hi : hi;
@@ -929,9 +919,7 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
 // meet in a mitre across it, wherever it lies along the loop.
 TEST_F(BlendLoopFaces, AFaceTooShortForTheRadiusIsPassedOver) {
     for (int at = 0; at < 5; ++at) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
         const double outline[5][3] = {{0, 0, 0}, {9.5, 0, 0}, {10, 0.5, 0}, {10, 20, 0}, {0, 20, 0}};
         double bottom[5][3], top[5][3];
@@ -983,9 +971,7 @@ TEST_F(BlendLoopFaces, AnOpenChainEndsInASlantedEndFace) {
     double top[4][3];
     for (int i = 0; i < 4; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
     for (double r : {1.0, 3.0}) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         int32_t id = 0;
         ASSERT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
         SolidDefinition *def = definition(id);
@@ -1046,9 +1032,7 @@ TEST_F(BlendLoopFaces, ATrackStoppedShortOfItsEndFaceIsStretchedToIt) {
             bottom[i][1] = top[i][1] = q[1];
             bottom[i][2] = 0, top[i][2] = 30;
         }
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         int32_t id = 0;
         ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
         SolidDefinition *def = definition(id);
@@ -1165,9 +1149,7 @@ TEST_F(BlendLoopFaces, ARoundOverAShortLastFaceEndsInTheFaceBeyond) {
     const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
     const double outline[5][2] = {{0, 0}, {9.5, 0}, {10, 0.5}, {10, 20}, {0, 20}};
     for (double r : {0.3, 2.0}) {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         double bottom[5][3], top[5][3];
         for (int i = 0; i < 5; ++i) {
             bottom[i][0] = top[i][0] = outline[i][0];

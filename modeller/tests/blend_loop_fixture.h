@@ -21,6 +21,19 @@
 
 inline const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+// The edge from a to b (points, within the modeller's tolerance), 0 when
+// there is none.
+inline int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
+            found = e.id;
+    });
+    return found;
+}
+
 // The blend engine attached for the test and its state, picks, working
 // records and instances dropped afterwards; messages are captured.
 class BlendEngineTest : public ::testing::Test {
@@ -37,23 +50,26 @@ protected:
         blend_engine_hooks() = saved_;
         ufo_reset_instances();
     }
+    // A table's next case starts from no instances, no blend state and no
+    // picks.
+    void new_case() {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+    }
+    // A 10 x 20 x 30 box whose vertical edge at (10, 0) is rounded with
+    // radius r in the given number of facets.
+    int32_t box_with_rounded_edge(double r, int facets) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
+        const int32_t id = make_box(lo, hi);
+        EXPECT_EQ(ufo_fillet_edge(id, edge_at(definition(id), v_lo, v_hi), 0, facets, 0, r, r), 1) << capture.text();
+        return id;
+    }
     BlendEngineHooks saved_;
     OutputCapture capture;
 };
 
 
-// The edge from a to b (points, within the modeller's tolerance), 0 when
-// there is none.
-inline int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
-    int32_t found = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-        if ((pt_coincident(p, a, 1) && pt_coincident(q, b, 1)) || (pt_coincident(p, b, 1) && pt_coincident(q, a, 1)))
-            found = e.id;
-    });
-    return found;
-}
 
 // An L-shaped prism: two arms of width 10 meeting square, 30 high.
 inline int32_t make_ell() {

@@ -40,9 +40,7 @@ protected:
         return true;
     }
     void fresh() {
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         capture.clear();
     }
 };

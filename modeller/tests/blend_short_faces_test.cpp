@@ -80,9 +80,7 @@ TEST_F(BlendShortFaces, AShortChamferAtAnEndOfTheChainIsPassedOver) {
     for (const Case &c : cases) {
         const std::string name = std::string(c.left ? "left, " : "") + "front and chamfer" +
                                  (c.mirror ? " mirrored" : "") + " r " + std::to_string(c.r);
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double m = c.mirror ? -1 : 1;
         std::vector<Point2> o;
         for (size_t i = 0; i < outline.size(); ++i) {
@@ -160,9 +158,7 @@ TEST_F(BlendShortFaces, AChainTurningAtACornerOfSlopedFacesIsMitredOnThePlaneBet
     for (const Case &c : cases) {
         const std::string name = "set in " + std::to_string(c.front) + " and " + std::to_string(c.right) + " r " +
                                  std::to_string(c.r);
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
         const double xr = 20 - c.right, yf = c.front;
         const double bottom[4][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}};
@@ -237,9 +233,7 @@ TEST_F(BlendShortFaces, AToothAlongAClosedLoopIsPassedOverByTheFrontInOnePlane) 
                 const std::vector<Point2> &o = refused ? step : tooth;
                 const std::string name =
                     std::string(refused ? "step" : "tooth") + " from " + std::to_string(at) + " r " + std::to_string(r);
-                ufo_reset_instances();
-                blend_state_reset();
-                ufo_blend_select_reset();
+                new_case();
                 const int32_t id = prism(o);
                 SolidDefinition *def = definition(id);
                 const double before = volume(def);
@@ -311,9 +305,7 @@ TEST_F(BlendShortFaces, AShortChamferInsideAnOpenChainIsPassedOver) {
     for (const bool mirror : {false, true})
         for (double r : {2.0, 3.0}) {
             const std::string name = std::string(mirror ? "mirrored " : "") + "r " + std::to_string(r);
-            ufo_reset_instances();
-            blend_state_reset();
-            ufo_blend_select_reset();
+            new_case();
             const double m = mirror ? -1 : 1;
             std::vector<Point2> o;
             for (size_t i = 0; i < outline.size(); ++i) {
@@ -372,9 +364,7 @@ TEST_F(BlendShortFaces, AnOpenChainOverATopSplitInOnePlaneIsMitredAtItsCorner) {
     const int count = 6;
     for (double r : {1.0, 2.0}) {
         const std::string name = "r " + std::to_string(r);
-        ufo_reset_instances();
-        blend_state_reset();
-        ufo_blend_select_reset();
+        new_case();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
