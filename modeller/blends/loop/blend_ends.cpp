@@ -15,6 +15,31 @@
 
 namespace {
 
+// What one side's track finds at a candidate end face: where it crosses
+// the face's plane on the face's outline (intersection, kind 0;
+// at_vertex_edge when on an edge at the end vertex between the face and
+// the track's own face), or inside its own chain face past the vertex
+// (projection, kind 2: the round runs on). Kind -1: neither.
+struct FaceCondition {
+    int kind = -1;
+    bool at_vertex_edge = false;
+    TgNode *piece = nullptr;
+    double at[3] = {0, 0, 0};
+};
+
+// The condition of the side whose faces hold track at candidate end face
+// f (d the chain's direction at the end, chain_faces the end edge's two
+// faces). 0 after a message.
+int face_end_condition(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
+            TgNode *track, const int32_t chain_faces[2], FaceCondition *out);
+
+// The end-condition word of a pair of side conditions at face f: both
+// reaching its outline (square or slanted end; run_on 0), or one running
+// on while the other meets the face at the vertex's edge (run_on 1, the
+// corner checked clear). *word 0: the pair gives no end. 0 after a message.
+int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
+            int at_start, int run_on, const FaceCondition &c1, const FaceCondition &c2, int *word);
+
 const char *const kNoEnd = "\nError - cannot set up end conditions for this blend\n";
 
 int fail(const char *message) {
@@ -246,11 +271,9 @@ const BrepEdge *chain_edge_at(SolidDefinition *def, int32_t v, const double d[3]
     return nullptr;
 }
 
-}  // namespace
-
-int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
-            TgNode *track, const int32_t chain_faces[2], EndCondition *out) {
-    *out = EndCondition();
+int face_end_condition(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
+            TgNode *track, const int32_t chain_faces[2], FaceCondition *out) {
+    *out = FaceCondition();
     const double *n = brep_point(def, f->normal);
     if (!n) return fail(kMsgFailedToFindAddress);
     double along[3];
@@ -271,8 +294,8 @@ int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3]
     return 1;
 }
 
-int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
-            int at_start, int run_on, const EndCondition &c1, const EndCondition &c2, int *word) {
+int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
+            int at_start, int run_on, const FaceCondition &c1, const FaceCondition &c2, int *word) {
     *word = 0;
     const double *n = brep_point(def, f->normal);
     if (!n) return fail(kMsgFailedToFindAddress);
@@ -319,7 +342,7 @@ int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const doubl
     const int concave = blend_state().blend_concave;
     const double into = at_start ? vec_dot3(n, d) : -vec_dot3(n, d);
     if (f->tag < 0 || tol_zero(into, 10.0) || (into > 0) == (concave != 0)) return 1;
-    const EndCondition *runs = nullptr, *meets = nullptr;
+    const FaceCondition *runs = nullptr, *meets = nullptr;
     int pair = 0;
     if (c1.kind == 0 && c2.kind == 2)
         runs = &c2, meets = &c1, pair = kBlendEndRunOn2;
@@ -332,6 +355,8 @@ int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const doubl
     return 1;
 }
 
+
+}  // namespace
 
 int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
               TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
@@ -425,12 +450,12 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         for (BrepFace *f : candidates) {
             // The side-2 track lies in side-1 faces: side 1's condition is
             // found on it.
-            EndCondition c1, c2;
-            if (!ENDCOND(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
-                !ENDCOND(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
+            FaceCondition c1, c2;
+            if (!face_end_condition(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
+                !face_end_condition(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
                 return 0;
             int pair_word = 0;
-            if (!COMBEND(def, end_vertex->id, f, d, end_point, at_start, pass, c1, c2, &pair_word)) return 0;
+            if (!face_end_pair(def, end_vertex->id, f, d, end_point, at_start, pass, c1, c2, &pair_word)) return 0;
             if (!pair_word) continue;
             cut_track(side2_track, side2_closed, c1.piece, c1.at, at_start);
             cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);

@@ -57,31 +57,6 @@ inline bool blend_end_runs_on(int word) {
     return (word & (kBlendEndRunOn1 | kBlendEndRunOn2 | kBlendEndCornerJoinsFace)) != 0;
 }
 
-// What one side's track finds at a candidate end face: where it crosses
-// the face's plane on the face's outline (intersection, kind 0;
-// at_vertex_edge when on an edge at the end vertex between the face and
-// the track's own face), or inside its own chain face past the vertex
-// (projection, kind 2: the round runs on). Kind -1: neither.
-struct EndCondition {
-    int kind = -1;
-    bool at_vertex_edge = false;
-    TgNode *piece = nullptr;
-    double at[3] = {0, 0, 0};
-};
-
-// The condition of the side whose faces hold track at candidate end face
-// f (d the chain's direction at the end, chain_faces the end edge's two
-// faces). 0 after a message.
-int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
-            TgNode *track, const int32_t chain_faces[2], EndCondition *out);
-
-// The end-condition word of a pair of side conditions at face f: both
-// reaching its outline (square or slanted end; run_on 0), or one running
-// on while the other meets the face at the vertex's edge (run_on 1, the
-// corner checked clear). *word 0: the pair gives no end. 0 after a message.
-int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
-            int at_start, int run_on, const EndCondition &c1, const EndCondition &c2, int *word);
-
 // The end at end_vertex (at_start 1 for the chain's start vertex, whose
 // edge is end_edge): finds the end face, cuts both tracks at its plane
 // (pieces before a start lost, or moved behind the tail of a closed track;
