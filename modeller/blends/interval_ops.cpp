@@ -2,6 +2,9 @@
 #include "modeller/blends/interval_ops.h"
 
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_intercepts.h"
+#include "modeller/boolean/bool_intervals.h"
+#include "modeller/boolean/bool_pools.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
@@ -305,5 +308,31 @@ int interval_copy(const IntervalNode *source, IntervalNode *destination) {
     *destination = *source;
     destination->next = next;
     destination->point_flag = 0;
+    return 1;
+}
+
+int blend_line_in_face(SolidDefinition *def, int32_t f, const double p[3], const double d[3], const double n[3],
+                       IntervalNode **out, int *failed_step) {
+    *out = nullptr;
+    *failed_step = 0;
+    BrepFace *face = brep_find_face(def, f);
+    if (!face) return 0;
+    Intercept *intercepts = nullptr;
+    int hit = 0;
+    // A null chain given back would free the whole pool.
+    if (!LINEVFACE(def, face, 0, 0, 0, p, d, n, &hit, &intercepts)) {
+        if (intercepts) pool_put_intercepts(intercepts);
+        *failed_step = 1;
+        return 0;
+    }
+    if (!intercepts) return 1;
+    const int formed = bool_form_intervals(def, 2, f, intercepts, d, n, out);
+    pool_put_intercepts(intercepts);
+    if (!formed) {
+        if (*out) interval_list_free(*out);
+        *out = nullptr;
+        *failed_step = 2;
+        return 0;
+    }
     return 1;
 }

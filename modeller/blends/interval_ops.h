@@ -45,3 +45,11 @@ int interval_clip(IntervalNode **head, double t, const double point[3], int keep
 // Copies every field but the link, clearing the single-point flag of the
 // copy. 0 (destination untouched) when source is null.
 int interval_copy(const IntervalNode *source, IntervalNode *destination);
+
+// The intervals (mode 2) of the line from p along unit d in face f
+// (normal n): 1 with the list, null when the line misses the face; 0
+// silently with *failed_step 1 when the line could not be intersected with
+// the face, 2 when the intervals could not be formed, 0 when the face is
+// missing.
+int blend_line_in_face(SolidDefinition *def, int32_t f, const double p[3], const double d[3], const double n[3],
+                       IntervalNode **out, int *failed_step);

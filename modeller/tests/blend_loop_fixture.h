@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "modeller/blends/fillet/fillet_edge.h"
 #include "modeller/blends/loop/blend_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
@@ -64,6 +66,17 @@ protected:
         const int32_t id = make_box(lo, hi);
         EXPECT_EQ(ufo_fillet_edge(id, edge_at(definition(id), v_lo, v_hi), 0, facets, 0, r, r), 1) << capture.text();
         return id;
+    }
+    // Picks the chain through the corners, edge by edge; *closed as the
+    // last pick left it.
+    bool pick_chain(int32_t id, const std::vector<std::array<double, 3>> &corners, int32_t *closed) {
+        SolidDefinition *def = definition(id);
+        int32_t err = 0;
+        for (size_t k = 0; k + 1 < corners.size(); ++k) {
+            const int32_t e = edge_from_to(def, corners[k], corners[k + 1]);
+            if (!e || ufo_blend_pick(id, e, 0, 1, k == 0, kIdentity, 0, closed, &err) != 1) return false;
+        }
+        return true;
     }
     BlendEngineHooks saved_;
     OutputCapture capture;

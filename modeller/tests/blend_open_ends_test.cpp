@@ -28,17 +28,6 @@ namespace {
 
 class BlendOpenEnds : public BlendEngineTest {
 protected:
-    // Picks the chain through the corners, edge by edge; *closed as the
-    // last pick left it.
-    bool pick_chain(int32_t id, const std::vector<std::array<double, 3>> &corners, int32_t *closed) {
-        SolidDefinition *def = definition(id);
-        int32_t err = 0;
-        for (size_t k = 0; k + 1 < corners.size(); ++k) {
-            const int32_t e = edge_from_to(def, corners[k], corners[k + 1]);
-            if (!e || ufo_blend_pick(id, e, 0, 1, k == 0, kIdentity, 0, closed, &err) != 1) return false;
-        }
-        return true;
-    }
     void fresh() {
         new_case();
         capture.clear();

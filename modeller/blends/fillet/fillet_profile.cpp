@@ -8,6 +8,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/blends/interval_ops.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
@@ -31,25 +32,11 @@ int fail(const char *message) {
 // after a message, 1 with the list (null when the line misses the face).
 int line_in_face(SolidDefinition *def, int32_t f, const double p[3], const double d[3], const double n[3],
                  IntervalNode **out) {
-    *out = nullptr;
-    BrepFace *face = brep_find_face(def, f);
-    if (!face) return fail(kMsgFailedToFindAddress);
-    Intercept *intercepts = nullptr;
-    int hit = 0;
-    // A null chain given back would free the whole pool.
-    if (!LINEVFACE(def, face, 0, 0, 0, p, d, n, &hit, &intercepts)) {
-        if (intercepts) pool_put_intercepts(intercepts);
-        return fail("\nError - failed to intersect line with a face\n");
-    }
-    if (!intercepts) return 1;
-    const int formed = bool_form_intervals(def, 2, f, intercepts, d, n, out);
-    pool_put_intercepts(intercepts);
-    if (!formed) {
-        if (*out) interval_list_free(*out);
-        *out = nullptr;
-        return fail("\nError - failed to form intersection intervals\n");
-    }
-    return 1;
+    int step = 0;
+    if (blend_line_in_face(def, f, p, d, n, out, &step)) return 1;
+    return fail(step == 1 ? "\nError - failed to intersect line with a face\n"
+                : step == 2 ? "\nError - failed to form intersection intervals\n"
+                            : kMsgFailedToFindAddress);
 }
 
 }  // namespace

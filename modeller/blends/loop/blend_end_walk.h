@@ -52,3 +52,13 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *own_loop, Brep
               const double own_normal[3], const double other_normal[3], const double plane_point[3],
               const double plane_normal[3], int sense, int at_start, int *flag, int *index, int *count,
               double point[3]);
+
+// Both sides' conditions at the chain end at end_vertex (end_edge its
+// edge there, d the unit chain direction, at_start 1 at the chain's start
+// vertex), each found on the other side's track: the side-2 track lies in
+// side-1 faces. *loop1 and *loop2 get the end edge's side loops. 0 after a
+// message, also "cannot set up end conditions for this blend" when a side
+// has no condition at all.
+int blend_side_conditions(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
+                          const double d[3], TgNode *side2_track, TgNode *side1_track, int at_start,
+                          SideConditions *side1, SideConditions *side2, BrepLoop **loop1, BrepLoop **loop2);
