@@ -7,6 +7,8 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_end_conditions.h"
+#include "modeller/blends/loop/blend_end_pairs.h"
+#include "modeller/blends/loop/blend_end_walk.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/brep_store.h"
 #include "modeller/containment/brep_containment.h"
@@ -105,6 +107,15 @@ TgNode *piece_holding(TgNode *track, const BrepFace *face, const double p[3]) {
             return q;
     }
     return nullptr;
+}
+
+// How many pieces inwards from the track's end piece q lies; -1 when it
+// is not on the track.
+int piece_index(TgNode *track, const TgNode *q, int at_start) {
+    int i = 0;
+    for (TgNode *k = blend_track_end_piece(track, at_start); k; k = blend_track_inwards(k, at_start), ++i)
+        if (k == q) return i;
+    return -1;
 }
 
 // Cuts a track at its crossing best (point best_at) with the end plane.
@@ -375,8 +386,23 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     else
         vec_sub3(end_point, op, w);
     if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
+    // How each side can end round the vertex, and the first pair of
+    // conditions that fits both.
+    SideConditions s1, s2;
+    BrepLoop *loop1 = nullptr, *loop2 = nullptr;
+    if (!blend_side_conditions(def, end_edge, end_vertex, end_point, d, *side2_track, *side1_track, at_start, &s1,
+                               &s2, &loop1, &loop2))
+        return 0;
+    int pair[2] = {0, 0};
+    BrepVertex *attach1 = nullptr, *attach2 = nullptr;
+    if (!blend_end_pick(def, loop1, loop2, end_edge, end_vertex, end_point, d, at_start, &s1, &s2, &end->conditions,
+                        pair, &attach1, &attach2, end->attach_normal1, end->attach_normal2))
+        return 0;
+    end->pair[0] = pair[0];
+    end->pair[1] = pair[1];
     // A corner an earlier round takes off: both tracks cut where the
-    // round's end profile leaves the chain's two faces.
+    // round's end profile leaves the chain's two faces. An earlier round
+    // met on the walk (extension on either side) must be joined here.
     int joined = blend_join_end_setup(def, end_edge, end_vertex->id, end->radius, end->count, &end->join);
     if (joined < 0) return 0;
     std::vector<double> s;
@@ -392,6 +418,7 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         }
         if (!joined) end->join = BlendJoinEnd();
     }
+    if (joined != 1 && (pair[0] == kEndExtension || pair[1] == kEndExtension)) return fail(kNoEnd);
     if (joined == 1) {
         const double *p1 = s.data(), *p2 = s.data() + 3 * end->join.n;
         double at1[3], at2[3];
@@ -427,10 +454,14 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         *word = kBlendEndTangentStop | (end->stop.plain_side == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2);
         return *end_face ? 1 : fail(kMsgFailedToFindAddress);
     }
-    // The end face: a face at the vertex, other than the chain's two, whose
-    // plane both tracks cross on its outline (one square to the chain
-    // first), else one that one track reaches while the other runs on past
-    // the vertex.
+    // The end face: a face at the vertex, other than the chain's two. Both
+    // sides meeting edges round the vertex, or both ending square to the
+    // chain: a face whose plane both tracks cross on its outline (one
+    // square to the chain first). One side running on: a face the other
+    // side meets at the vertex's edge, the running side carried on in its
+    // own face to that face's plane.
+    const bool run_on = (pair[0] == kEndProjection) != (pair[1] == kEndProjection);
+    const int runs_word = pair[0] == kEndProjection ? kBlendEndRunOn1 : kBlendEndRunOn2;
     const int32_t f1 = loop_face(def, end_edge->nloop), f2 = loop_face(def, end_edge->ploop);
     std::vector<BrepFace *> candidates;
     for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
@@ -446,25 +477,31 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         return na && nb && std::fabs(vec_dot3(na, d)) > std::fabs(vec_dot3(nb, d));
     });
     const int32_t chain_faces[2] = {f1, f2};
-    for (int pass = 0; pass < 2; ++pass)
-        for (BrepFace *f : candidates) {
-            // The side-2 track lies in side-1 faces: side 1's condition is
-            // found on it.
-            FaceCondition c1, c2;
-            if (!face_end_condition(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
-                !face_end_condition(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
-                return 0;
-            int pair_word = 0;
-            if (!face_end_pair(def, end_vertex->id, f, d, end_point, at_start, pass, c1, c2, &pair_word)) return 0;
-            if (!pair_word) continue;
-            cut_track(side2_track, side2_closed, c1.piece, c1.at, at_start);
-            cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);
-            *end_face = f;
-            *word = pair_word;
-            const double *plane = brep_point(def, f->normal);
-            if (!plane) return fail(kMsgFailedToFindAddress);
-            vec_copy3(plane, end->plane);
-            return 1;
-        }
+    for (BrepFace *f : candidates) {
+        // The side-2 track lies in side-1 faces: side 1's condition is
+        // found on it.
+        FaceCondition c1, c2;
+        if (!face_end_condition(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
+            !face_end_condition(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
+            return 0;
+        int pair_word = 0;
+        if (!face_end_pair(def, end_vertex->id, f, d, end_point, at_start, run_on, c1, c2, &pair_word)) return 0;
+        if (!pair_word || (run_on && !(pair_word & runs_word))) continue;
+        // The tracks are cut where the end face's plane crosses them: where
+        // the walk met them, or for a side running on, in its own face.
+        SideConditions cut1 = s1, cut2 = s2;
+        vec_copy3(c1.at, cut1.point[pair[0]]);
+        vec_copy3(c2.at, cut2.point[pair[1]]);
+        cut1.index[pair[0]] = piece_index(*side2_track, c1.piece, at_start);
+        cut2.index[pair[1]] = piece_index(*side1_track, c2.piece, at_start);
+        if (cut1.index[pair[0]] < 0 || cut2.index[pair[1]] < 0) return fail(kMsgFailedToFindAddress);
+        if (!blend_end_trim(side2_track, side1_track, side2_closed, side1_closed, at_start, cut1, cut2, pair)) return 0;
+        *end_face = f;
+        *word = pair_word;
+        const double *plane = brep_point(def, f->normal);
+        if (!plane) return fail(kMsgFailedToFindAddress);
+        vec_copy3(plane, end->plane);
+        return 1;
+    }
     return fail(kNoEnd);
 }

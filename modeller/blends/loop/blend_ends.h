@@ -40,6 +40,12 @@ struct BlendEnd {
     // itself may lie beside the chain too and go into the blend's face.
     double plane[3] = {0, 0, 0};
     int word = 0;
+    // The conditions each side's walk round the vertex found fitting:
+    // their word, the pair (intersection 0, extension 1, projection 2 on
+    // side 1 and side 2) and the two sides' attach normals.
+    int conditions = 0;
+    int pair[2] = {0, 0};
+    double attach_normal1[3] = {0, 0, 0}, attach_normal2[3] = {0, 0, 0};
     int32_t vertex = 0;
     double radius = 0;
     int count = 0;
