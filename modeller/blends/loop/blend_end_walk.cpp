@@ -89,8 +89,8 @@ bool piece_meets(const TgNode *q, int at_start, int32_t vertex, const BrepEdge *
     return e1 == edge || e2 == edge;
 }
 
-// 1 when d lies strictly inside the angle swept from a to b turning
-// counter-clockwise about axis.
+// 1 when d lies in the angle swept from a to b turning counter-clockwise
+// about axis, its two sides included.
 bool in_sector(const double axis[3], const double a[3], const double b[3], const double d[3]) {
     auto angle = [&](const double v[3]) {
         double c[3];
@@ -101,7 +101,7 @@ bool in_sector(const double axis[3], const double a[3], const double b[3], const
     };
     const double limit = angle(b), t = angle(d);
     const double tol = 10.0 * modeller_tol;
-    return t > tol && t < limit - tol;
+    return t < tol || t > 2.0 * M_PI - tol || t < limit + tol;
 }
 
 // L = unit(N x n) turned so that it runs away from the other face for a
