@@ -13,6 +13,7 @@
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
