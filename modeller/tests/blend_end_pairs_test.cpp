@@ -37,7 +37,7 @@ struct Corner {
     double d[3] = {0, 0, 0};
 };
 
-enum Solid { kBox, kSlanted, kRounded };
+enum Solid { kBox, kSlanted, kRounded, kSplit };
 enum Attach { kNone, kAtEnd, kElsewhere };
 
 class BlendEndPairs : public BlendEngineTest {
@@ -68,8 +68,17 @@ protected:
         const double ra[3] = {10, 0, 30}, rb[3] = {0, 10, 30};
         EXPECT_EQ(ufo_fillet_edge(wedge, edge_at(definition(wedge), ra, rb), 0, 4, 0, 2.0, 2.0), 1) << capture.text();
         rounded_ = at(wedge, {0, 0, 30}, {0, 0, 0});
+        // A box whose top is split along its diagonal from (0, 0, 30): at
+        // that corner, turning from the top front edge one way meets the
+        // diagonal (not square to the chain) and the top left edge, the
+        // other way the vertical and the top left edge (both square).
+        const int32_t split = make_box(lo, hi);
+        EXPECT_TRUE(split_top(definition(split)));
+        split_ = at(split, {0, 0, 30}, {10, 0, 30});
     }
-    const Corner &corner(Solid s) const { return s == kBox ? box_ : s == kSlanted ? slanted_ : rounded_; }
+    const Corner &corner(Solid s) const {
+        return s == kBox ? box_ : s == kSlanted ? slanted_ : s == kRounded ? rounded_ : split_;
+    }
     BrepVertex *attach(const Corner &c, Attach a) const {
         return a == kNone ? nullptr : a == kAtEnd ? c.vertex : c.other;
     }
@@ -91,7 +100,7 @@ protected:
         vec_unit3(c.d, c.d);
         return c;
     }
-    Corner box_, slanted_, rounded_;
+    Corner box_, slanted_, rounded_, split_;
 };
 
 // The word of each pair: the convexities against the chain's own for two
@@ -122,9 +131,18 @@ TEST_F(BlendEndPairs, EachPairSetsItsBitWhenItFits) {
         {"(0,2) a slanted edge", kSlanted, 0, 0, 2, 2, 2, 0, 0, kNone, kAtEnd, up, x, 0},
         {"(0,2) slanted, one step on side 1", kSlanted, 0, 0, 2, 1, 2, 0, 0, kNone, kAtEnd, up, x, 0x10},
         {"(0,2) slanted, one step on side 2", kSlanted, 0, 0, 2, 3, 1, 0, 0, kNone, kAtEnd, up, x, 0x10},
+        // The side-1 count says how many edges are looked at: none, or both.
+        {"(0,2) slanted, side 1 counted, not side 2", kSlanted, 0, 0, 2, 0, 2, 0, 0, kNone, kAtEnd, up, x, 0x10},
+        {"(0,2) slanted, side 1 counted twice", kSlanted, 0, 0, 2, 2, 0, 0, 0, kNone, kAtEnd, up, x, 0},
+        // Side 2 ending against side 1's intersection turns one way, side 1
+        // against side 2's the other.
+        {"(0,2) turning from the chain edge one way", kSplit, 0, 0, 2, 2, 2, 0, 0, kNone, kAtEnd, up, x, 0x10},
+        {"(2,0) turning the other way", kSplit, 0, 2, 0, 2, 2, 0, 0, kAtEnd, kNone, x, up, 0},
         {"(2,0) edges square to the chain", kBox, 0, 2, 0, 2, 2, 0, 0, kAtEnd, kNone, x, up, 0x40},
         {"(2,0) a slanted edge", kSlanted, 0, 2, 0, 2, 2, 0, 0, kAtEnd, kNone, x, up, 0},
         {"(2,0) slanted, one step on side 2", kSlanted, 0, 2, 0, 2, 1, 0, 0, kAtEnd, kNone, x, up, 0x40},
+        {"(2,0) slanted, side 2 counted, not side 1", kSlanted, 0, 2, 0, 2, 0, 0, 0, kAtEnd, kNone, x, up, 0x40},
+        {"(2,0) slanted, side 2 counted twice", kSlanted, 0, 2, 0, 0, 2, 0, 0, kAtEnd, kNone, x, up, 0},
         // An extension tests the edges against its facet normal, not the
         // chain direction: the vertical edge is not square to up.
         {"(0,1) at the end vertex, normal along the chain", kBox, 0, 0, 1, 2, 2, 0, 0, kNone, kAtEnd, up, minus_x,
@@ -133,14 +151,15 @@ TEST_F(BlendEndPairs, EachPairSetsItsBitWhenItFits) {
         {"(0,1) elsewhere, no single step", kBox, 0, 0, 1, 2, 2, 0, 0, kNone, kElsewhere, up, x, 0},
         {"(0,1) elsewhere, no earlier round", kBox, 0, 0, 1, 1, 2, 0, 0, kNone, kElsewhere, up, x, 0},
         {"(0,1) elsewhere, an earlier round", kRounded, 0, 0, 1, 1, 2, 0, 0, kNone, kElsewhere, up, x, 0x8},
+        // Both top edges run square to up: only the attach vertex fails it.
         {"(0,1) elsewhere, an earlier round, no single step", kRounded, 0, 0, 1, 2, 2, 0, 0, kNone, kElsewhere, up,
-         x, 0},
+         up, 0},
         {"(0,1) at the end vertex, one step", kBox, 0, 0, 1, 1, 2, 0, 0, kNone, kAtEnd, up, up, 0x8},
         {"(1,0) at the end vertex, normal along the chain", kBox, 0, 1, 0, 2, 2, 0, 0, kAtEnd, kNone, x, up, 0x20},
         {"(1,0) at the end vertex, normal up", kBox, 0, 1, 0, 2, 2, 0, 0, kAtEnd, kNone, up, x, 0},
         {"(1,0) elsewhere, no earlier round", kBox, 0, 1, 0, 2, 1, 0, 0, kElsewhere, kNone, x, up, 0},
         {"(1,0) elsewhere, an earlier round", kRounded, 0, 1, 0, 2, 1, 0, 0, kElsewhere, kNone, x, up, 0x20},
-        {"(1,0) elsewhere, an earlier round, no single step", kRounded, 0, 1, 0, 2, 2, 0, 0, kElsewhere, kNone, x,
+        {"(1,0) elsewhere, an earlier round, no single step", kRounded, 0, 1, 0, 2, 2, 0, 0, kElsewhere, kNone, up,
          up, 0},
         {"(2,2)", kSlanted, 0, 2, 2, 2, 2, 1, 0, kNone, kNone, up, up, 0x200},
         {"(2,1) at the end vertex, one step, normal along the chain", kBox, 0, 2, 1, 1, 2, 0, 0, kNone, kAtEnd, up,
@@ -202,6 +221,8 @@ TEST_F(BlendEndPairs, TheFirstFittingPairWins) {
          1, 2, 0, 0},
         {"filter: side 1 changed convexity", kBox, 0, side({1, 0, 1}, {2, 0, 2}, 0, 1),
          side({1, 0, 1}, {2, 0, 2}, 0, 0), kNone, 0x40, 2, 0, 0, 1},
+        {"filter: side 2 changed convexity", kBox, 0, side({1, 0, 1}, {2, 0, 2}, 0, 0),
+         side({1, 0, 1}, {2, 0, 2}, 0, 1), kNone, 0x10, 0, 2, 1, 0},
         {"filter: both changed, concave chain", kBox, 1, side({1, 0, 1}, {2, 0, 2}, 1, 1),
          side({1, 0, 1}, {2, 0, 2}, 1, 1), kNone, 0x200, 2, 2, 0, 0},
         {"no filter: an edge not of the chain's convexity", kBox, 0, side({1, 0, 1}, {1, 0, 2}, 1, 1),
