@@ -1,7 +1,8 @@
 // Choosing the pair of end conditions at an end vertex of an open chain
 // blend and cutting the offset tracks to it: the word each pair gives at
 // a box corner (every edge round it square to the chain), at a prism
-// corner whose top edge is slanted, and next to an earlier round; the
+// corner whose top edge is slanted, at a corner of four edges where the
+// sense turned decides, and one step from an earlier round; the
 // order the pairs are tried in, the intersection filter and the attach
 // outputs; and the tracks cut back and clipped, on tracks of straight
 // pieces along x.
