@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ struct Corner {
     double d[3] = {0, 0, 0};
 };
 
-enum Solid { kBox, kSlanted, kRounded, kSplit };
+enum Solid { kBox, kSlanted, kRounded, kSplit, kRoundedFront };
 enum Attach { kNone, kAtEnd, kElsewhere };
 
 class BlendEndPairs : public BlendEngineTest {
@@ -69,6 +71,23 @@ protected:
         const double ra[3] = {10, 0, 30}, rb[3] = {0, 10, 30};
         EXPECT_EQ(ufo_fillet_edge(wedge, edge_at(definition(wedge), ra, rb), 0, 4, 0, 2.0, 2.0), 1) << capture.text();
         rounded_ = at(wedge, {0, 0, 30}, {0, 0, 0});
+        // The same with the top left edge split at (0, 3, 30): one step from
+        // the corner along the top front edge still reaches the earlier
+        // round, one along the top left edge does not; side 1 is the front.
+        int32_t wedge2 = 0;
+        EXPECT_EQ(create_regular(3, nullptr, origin, down, tri, up, tri_top, &wedge2), 1);
+        SolidDefinition *w2 = definition(wedge2);
+        EXPECT_EQ(ufo_fillet_edge(wedge2, edge_at(w2, ra, rb), 0, 4, 0, 2.0, 2.0), 1) << capture.text();
+        const double corner_point[3] = {0, 0, 30}, left_end[3] = {0, 10 - 2 * std::sqrt(2.0), 30};
+        const double mid[3] = {0, 3, 30};
+        BrepEdge *made = nullptr;
+        BrepVertex *made_vertex = nullptr;
+        BrepEdge *left_edge = brep_find_edge(w2, edge_at(w2, corner_point, left_end));
+        EXPECT_NE(left_edge, nullptr);
+        EXPECT_EQ(left_edge ? brep_semv(w2, left_edge, mid, &made, &made_vertex) : 0, 1);
+        front_ = at(wedge2, {0, 0, 30}, {0, 0, 0});
+        const double *n1 = brep_point(w2, brep_find_face(w2, front_.side1->face)->normal);
+        if (n1[1] > -0.5) std::swap(front_.side1, front_.side2);
         // A box whose top is split along its diagonal from (0, 0, 30): at
         // that corner, turning from the top front edge one way meets the
         // diagonal (not square to the chain) and the top left edge, the
@@ -78,7 +97,7 @@ protected:
         split_ = at(split, {0, 0, 30}, {10, 0, 30});
     }
     const Corner &corner(Solid s) const {
-        return s == kBox ? box_ : s == kSlanted ? slanted_ : s == kRounded ? rounded_ : split_;
+        return s == kBox ? box_ : s == kSlanted ? slanted_ : s == kRounded ? rounded_ : s == kSplit ? split_ : front_;
     }
     BrepVertex *attach(const Corner &c, Attach a) const {
         return a == kNone ? nullptr : a == kAtEnd ? c.vertex : c.other;
@@ -101,7 +120,7 @@ protected:
         vec_unit3(c.d, c.d);
         return c;
     }
-    Corner box_, slanted_, rounded_, split_;
+    Corner box_, slanted_, rounded_, split_, front_;
 };
 
 // The word of each pair: the convexities against the chain's own for two
@@ -155,11 +174,15 @@ TEST_F(BlendEndPairs, EachPairSetsItsBitWhenItFits) {
         // Both top edges run square to up: only the attach vertex fails it.
         {"(0,1) elsewhere, an earlier round, no single step", kRounded, 0, 0, 1, 2, 2, 0, 0, kNone, kElsewhere, up,
          up, 0},
+        {"(0,1) elsewhere, the earlier round not beside side 2", kRoundedFront, 0, 0, 1, 1, 2, 0, 0, kNone, kElsewhere,
+         up, x, 0},
         {"(0,1) at the end vertex, one step", kBox, 0, 0, 1, 1, 2, 0, 0, kNone, kAtEnd, up, up, 0x8},
         {"(1,0) at the end vertex, normal along the chain", kBox, 0, 1, 0, 2, 2, 0, 0, kAtEnd, kNone, x, up, 0x20},
         {"(1,0) at the end vertex, normal up", kBox, 0, 1, 0, 2, 2, 0, 0, kAtEnd, kNone, up, x, 0},
         {"(1,0) elsewhere, no earlier round", kBox, 0, 1, 0, 2, 1, 0, 0, kElsewhere, kNone, x, up, 0},
         {"(1,0) elsewhere, an earlier round", kRounded, 0, 1, 0, 2, 1, 0, 0, kElsewhere, kNone, x, up, 0x20},
+        {"(1,0) elsewhere, the earlier round beside side 1", kRoundedFront, 0, 1, 0, 2, 1, 0, 0, kElsewhere, kNone, x,
+         up, 0x20},
         {"(1,0) elsewhere, an earlier round, no single step", kRounded, 0, 1, 0, 2, 2, 0, 0, kElsewhere, kNone, up,
          up, 0},
         {"(2,2)", kSlanted, 0, 2, 2, 2, 2, 1, 0, kNone, kNone, up, up, 0x200},
