@@ -116,6 +116,9 @@ TEST_F(BooleanTest, BreakStopsTheOperationWithoutAResult) {
     EXPECT_EQ(ufo_boolean(kBoolUnion, a, b, &result), 1);
     set_break_polling(0);
     kernel_hooks() = saved;
+    // The break is kept until a front starts; the tests after this one
+    // that call the engine directly must not see it.
+    bool_break_clear();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(polls, 1);  // seen once, kept by every later step
     int instances = 0;

@@ -140,7 +140,7 @@ int COMBEND(SolidDefinition *def, BrepLoop *side1_loop, BrepLoop *side2_loop, Br
     if (a == kEndProjection && b == kEndProjection) {
         *word |= kFilletEndSquareBoth;
     } else if (a == kEndProjection && b == kEndExtension) {
-        if (a2 && vec_parallel(d, normal2)) *word |= kFilletEndSquare1Fillet2;
+        if (a2 && (s1 || s2) && vec_parallel(d, normal2)) *word |= kFilletEndSquare1Fillet2;
     } else if (a == kEndExtension && b == kEndProjection) {
         if (a1 && (s1 || s2 || vec_parallel(d, normal1))) *word |= kFilletEndFillet1Square2;
     }
