@@ -46,10 +46,8 @@ int against_intersection(SolidDefinition *def, const BrepLoop *own_loop, const B
 // The piece k pieces inwards from a track's end piece (its head at the
 // start, its tail at the end); null when the track is shorter.
 TgNode *piece_inwards(TgNode *track, int at_start, int k) {
-    TgNode *p = track;
-    if (!at_start)
-        while (p && p->next) p = p->next;
-    for (; p && k > 0; --k) p = at_start ? p->next : p->prev;
+    TgNode *p = blend_track_end_piece(track, at_start);
+    for (; p && k > 0; --k) p = blend_track_inwards(p, at_start);
     return p;
 }
 
@@ -215,8 +213,12 @@ int blend_end_trim(TgNode **side2_track, TgNode **side1_track, int side2_closed,
             return 0;
         }
     }
-    for (int t = 0; t < 2; ++t) cut_back(tracks[t].head, ends[t], tracks[t].closed, at_start);
     for (int t = 0; t < 2; ++t)
-        if (!clip_end_piece(ends[t], tracks[t].point, at_start)) return 0;
+        if (!blend_track_cut(tracks[t].head, ends[t], tracks[t].closed, at_start, tracks[t].point)) return 0;
     return 1;
+}
+
+int blend_track_cut(TgNode **track, TgNode *piece, int closed, int at_start, const double point[3]) {
+    cut_back(track, piece, closed, at_start);
+    return clip_end_piece(piece, point, at_start);
 }

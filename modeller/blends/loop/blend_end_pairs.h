@@ -56,3 +56,8 @@ int blend_end_pick(SolidDefinition *def, BrepLoop *side1_loop, BrepLoop *side2_l
 // message when a track is shorter than its condition's index.
 int blend_end_trim(TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
                    const SideConditions &side1, const SideConditions &side2, const int pair[2]);
+
+// One track cut back so that piece is its end piece (as blend_end_trim
+// does) and that piece clipped at point. 0 with no message when point
+// lies outside the piece's interval.
+int blend_track_cut(TgNode **track, TgNode *piece, int closed, int at_start, const double point[3]);

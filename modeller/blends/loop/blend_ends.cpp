@@ -54,12 +54,6 @@ int32_t loop_face(const SolidDefinition *def, int32_t loop) {
     return l ? l->face : 0;
 }
 
-double len(const IntervalNode *k) {
-    double d[3];
-    vec_sub3(k->end_point, k->start_point, d);
-    return vec_len3(d);
-}
-
 // Where piece k crosses the plane (normal d through p) going along d:
 // *at the crossing point. false when it does not.
 bool crossing(const IntervalNode *k, const double d[3], const double p[3], double at[3]) {
@@ -73,14 +67,6 @@ bool crossing(const IntervalNode *k, const double d[3], const double p[3], doubl
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     for (int i = 0; i < 3; ++i) at[i] = k->start_point[i] + t * (k->end_point[i] - k->start_point[i]);
     return true;
-}
-
-void release(TgNode *chain) {
-    for (TgNode *q = chain; q; q = q->next) {
-        give_intervals(q->ivp);
-        q->ivp = nullptr;
-    }
-    blend_offset_pool_release(chain);
 }
 
 // Where a track crosses the end plane (normal d, pointing into the chain
@@ -116,44 +102,6 @@ int piece_index(TgNode *track, const TgNode *q, int at_start) {
     for (TgNode *k = blend_track_end_piece(track, at_start); k; k = blend_track_inwards(k, at_start), ++i)
         if (k == q) return i;
     return -1;
-}
-
-// Cuts a track at its crossing best (point best_at) with the end plane.
-void cut_track(TgNode **track, int closed, TgNode *best, const double best_at[3], int at_start) {
-    IntervalNode *k = best->ivp;
-    if (at_start) {
-        if (best != *track) {
-            TgNode *cut = *track;
-            best->prev->next = nullptr;
-            best->prev = nullptr;
-            *track = best;
-            if (closed) {
-                TgNode *tail = best;
-                while (tail->next) tail = tail->next;
-                tail->next = cut;
-                cut->prev = tail;
-            } else {
-                release(cut);
-            }
-        }
-        if (!pt_coincident(best_at, k->start_point, 1)) {
-            vec_copy3(best_at, k->start_point);
-            k->start_vertex = nullptr;
-            k->edge1 = k->edge2 = nullptr;
-        }
-    } else {
-        if (best->next) {
-            release(best->next);
-            best->next = nullptr;
-        }
-        if (!pt_coincident(best_at, k->end_point, 1)) {
-            vec_copy3(best_at, k->end_point);
-            k->end_vertex = nullptr;
-            k->edge3 = k->edge4 = nullptr;
-        }
-    }
-    k->start_parameter = 0.0;
-    k->end_parameter = len(k);
 }
 
 // 1 when p lies on an edge of face f.
@@ -430,8 +378,9 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         if (!c1 || !c2) return fail(kNoEnd);
         vec_copy3(p1, at2);
         vec_copy3(p2, at1);
-        cut_track(side1_track, side1_closed, c1, at1, at_start);
-        cut_track(side2_track, side2_closed, c2, at2, at_start);
+        if (!blend_track_cut(side1_track, c1, side1_closed, at_start, at1) ||
+            !blend_track_cut(side2_track, c2, side2_closed, at_start, at2))
+            return 0;
         // The end face: a face of the earlier round at the vertex.
         for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
             for (int32_t loop : {e->nloop, e->ploop}) {
@@ -448,8 +397,9 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
                                               *side1_track, &end->stop);
     if (stop < 0) return 0;
     if (stop == 1) {
-        cut_track(side2_track, side2_closed, end->stop.piece1, end->stop.at1, at_start);
-        cut_track(side1_track, side1_closed, end->stop.piece2, end->stop.at2, at_start);
+        if (!blend_track_cut(side2_track, end->stop.piece1, side2_closed, at_start, end->stop.at1) ||
+            !blend_track_cut(side1_track, end->stop.piece2, side1_closed, at_start, end->stop.at2))
+            return 0;
         *end_face = brep_find_face(def, end->stop.face);
         *word = kBlendEndTangentStop | (end->stop.plain_side == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2);
         return *end_face ? 1 : fail(kMsgFailedToFindAddress);

@@ -6,6 +6,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
+#include "modeller/blends/loop/blend_offset_walk.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
@@ -15,14 +16,6 @@ namespace {
 int fail(const char *message) {
     vel_printf("%s", message);
     return 0;
-}
-
-void release(TgNode *chain) {
-    for (TgNode *q = chain; q; q = q->next) {
-        give_intervals(q->ivp);
-        q->ivp = nullptr;
-    }
-    blend_offset_pool_release(chain);
 }
 
 // Whether the open end of k (its start at the chain's start, its end
@@ -113,10 +106,10 @@ int blend_offset_loop_ends(SolidDefinition *def, BrepEdge *end_edge, int side, i
         if (at_start) {
             q->prev->next = nullptr;
             q->prev = nullptr;
-            release(*loop);
+            offset_walk::release_pieces(*loop);
             *loop = q;
         } else {
-            release(q->next);
+            offset_walk::release_pieces(q->next);
             q->next = nullptr;
         }
         return 1;
