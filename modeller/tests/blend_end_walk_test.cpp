@@ -204,4 +204,37 @@ TEST_F(BlendEndWalk, EachSideFindsWhereTheOtherTrackEnds) {
     }
 }
 
+// The walk meets an earlier round at the chain's end (its facet leaning
+// back over the vertex) that the blend cannot join: the L's top edge at
+// the inside corner rounded first from radius 2 to another radius. The
+// blend is refused and the solid left as it was; of one radius it joins.
+TEST_F(BlendEndWalk, AnEarlierRoundThatCannotBeJoinedIsRefused) {
+    const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30};
+    for (double r1 : {2.0, 3.0, 1.5}) {
+        new_case();
+        const int32_t id = make_ell();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_at(definition(id), inner, corner), 0, 4, 0, 2.0, r1), 1) << capture.text();
+        SolidDefinition *def = definition(id);
+        int32_t closed = 0;
+        ASSERT_TRUE(pick_chain(id, {{20, 10, 30}, {8, 10, 30}}, &closed)) << r1;
+        BrepCounts before, after;
+        ASSERT_EQ(brep_check(def, &before, nullptr), 1);
+        const double v0 = volume(def);
+        capture.clear();
+        const int made = ufo_blend_edges(id, 2, 4, 0, 2.0);
+        ASSERT_EQ(brep_check(def, &after, nullptr), 1) << r1;
+        if (r1 == 2.0) {
+            EXPECT_EQ(made, 1) << capture.text();
+            EXPECT_LT(volume(def), v0);
+            continue;
+        }
+        EXPECT_EQ(made, 0) << r1;
+        EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
+            << r1 << capture.text();
+        EXPECT_EQ(after.faces, before.faces) << r1;
+        EXPECT_EQ(after.edges, before.edges) << r1;
+        EXPECT_EQ(volume(def), v0) << r1;
+    }
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
-// The ends of an open chain blend. At each end vertex the blend stops in
-// the plane of a face of the solid at the vertex (the end face) that both
-// offset tracks reach on its outline: the face square to the chain when
-// there is one, else a slanted face that the tracks meet at its edges.
-// Both tracks are cut at that plane; the blend's end section lies in the
-// end face and cuts its corner off.
+// The ends of an open chain blend. At each end vertex each side's walk
+// round the vertex finds how that side can end (blend_end_walk.h) and the
+// first pair of conditions that fits both sides decides the end
+// (blend_end_pairs.h). The blend then stops in the plane of a face of the
+// solid at the vertex (the end face): where both tracks meet edges round
+// the vertex, a face whose outline both reach (the face square to the
+// chain first); where one side's face runs on past the vertex, the face
+// the other side meets at the vertex's edge. Both tracks are cut there;
+// the end section lies in the end face and cuts its corner off.
 //
 // Where one track crosses the end face's plane past the end vertex,
 // inside the face of its own side that runs on beyond the vertex (a
