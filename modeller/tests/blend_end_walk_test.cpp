@@ -141,12 +141,12 @@ TEST_F(BlendEndWalk, EachSideFindsWhereTheOtherTrackEnds) {
         // face, so its line in either face runs along an edge and gives no
         // projection.
         {"square corner, end",
-                  {{0, 0}, {10, 0}, {10, 20}, {0, 20}},
+         {{0, 0}, {10, 0}, {10, 20}, {0, 20}},
          false,
          {{0, 0, 30}, {10, 0, 30}},
          {false, {{top, {1, 0, 0}, 0, {Point{10, 2, 30}}}, {front, {1, 0, 0}, 0, {Point{10, 0, 28}}}}}},
         {"square corner, start",
-                  {{0, 0}, {10, 0}, {10, 20}, {0, 20}},
+         {{0, 0}, {10, 0}, {10, 20}, {0, 20}},
          false,
          {{0, 0, 30}, {10, 0, 30}},
          {true, {{top, {1, 0, 0}, 0, {Point{0, 2, 30}}}, {front, {1, 0, 0}, 0, {Point{0, 0, 28}}}}}},
@@ -154,7 +154,7 @@ TEST_F(BlendEndWalk, EachSideFindsWhereTheOtherTrackEnds) {
         // past the plane square to the chain, which it crosses inside the
         // top at the radius from the end vertex.
         {"obtuse corner",
-                  {{0, 0}, {10, 0}, {14, 20}, {0, 20}},
+         {{0, 0}, {10, 0}, {14, 20}, {0, 20}},
          false,
          {{0, 0, 30}, {10, 0, 30}},
          {false,
@@ -163,7 +163,7 @@ TEST_F(BlendEndWalk, EachSideFindsWhereTheOtherTrackEnds) {
         // Acute: the square plane leaves the top outside its corner, and
         // the walk does not cross the slanted side's edge to look for it.
         {"acute corner",
-                  {{0, 0}, {10, 0}, {6, 20}, {0, 20}},
+         {{0, 0}, {10, 0}, {6, 20}, {0, 20}},
          false,
          {{0, 0, 30}, {10, 0, 30}},
          {false, {{top, {1, 0, 0}, 0, {Point{9.6, 2, 30}}}, {front, {1, 0, 0}, 0, {Point{10, 0, 28}}}}}},
