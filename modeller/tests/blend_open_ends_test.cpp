@@ -82,11 +82,7 @@ TEST_F(BlendOpenEnds, FiveEdgesOfABeltStopInFacesTheyRunBeside) {
         capture.clear();
         ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << name << capture.text();
         EXPECT_EQ(capture.text(), "") << name;
-        const BrepCounts after = expect_valid(def, name.c_str());
-        EXPECT_EQ(after.shells, 1) << name;
-        EXPECT_EQ(after.genus, 0) << name;
-        EXPECT_EQ(marks_left(def), 0) << name;
-        expect_flat_faces(def, name.c_str());
+        expect_sound_blend(def, name.c_str());
         // Four square turns, each a mitre of two rounds; both ends stop
         // square in their end faces, so every edge is rounded whole.
         const double r = c.r, sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
@@ -173,11 +169,7 @@ TEST_F(BlendOpenEnds, EveryOpenChainRoundANotchedBoxBlends) {
                             continue;
                         }
                         EXPECT_EQ(capture.text(), "") << name;
-                        const BrepCounts after = expect_valid(def, name.c_str());
-                        EXPECT_EQ(after.shells, 1) << name;
-                        EXPECT_EQ(after.genus, 0) << name;
-                        EXPECT_EQ(marks_left(def), 0) << name;
-                        expect_flat_faces(def, name.c_str());
+                        expect_sound_blend(def, name.c_str());
                         const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
                         const double step = M_PI / (2 * count),
                                      chords = count * 0.5 * r * r * (step - std::sin(step));
@@ -278,11 +270,7 @@ TEST_F(BlendOpenEnds, OpenChainsRoundAVNotchBlend) {
                         capture.clear();
                         ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
                         EXPECT_EQ(capture.text(), "") << name;
-                        const BrepCounts after = expect_valid(def, name.c_str());
-                        EXPECT_EQ(after.shells, 1) << name;
-                        EXPECT_EQ(after.genus, 0) << name;
-                        EXPECT_EQ(marks_left(def), 0) << name;
-                        expect_flat_faces(def, name.c_str());
+                        expect_sound_blend(def, name.c_str());
                         const double off = before - volume(def);
                         EXPECT_GE(off, lower) << name;
                         EXPECT_LE(off, exact + 1.5 * chords + sweep) << name;
