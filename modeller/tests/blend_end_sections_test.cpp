@@ -37,6 +37,26 @@ int blend_picks(int32_t id, const std::vector<std::array<double, 3>> &picks, int
     return ufo_blend_edges(id, 2, count, 0, r);
 }
 
+// The faces tagged above highest: exactly one, in the plane y = y facing
+// along ny (+1 or -1 in y), holding the end vertex.
+void expect_one_stop_face(SolidDefinition *def, int32_t highest, double ny, double y, const double end_vertex[3],
+                          const char *name) {
+    int stops = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (f.tag <= highest) return;
+        const double *n = brep_point(def, f.normal);
+        EXPECT_NEAR(n[1], ny, 1e-9) << name;
+        bool holds = false;
+        for (const auto &q : loop_points(def, brep_find_loop(def, f.first_loop))) {
+            EXPECT_NEAR(q[1], y, 1e-9) << name;
+            holds = holds || pt_coincident(q.data(), end_vertex, 1);
+        }
+        EXPECT_TRUE(holds) << name;
+        ++stops;
+    });
+    EXPECT_EQ(stops, 1) << name;
+}
+
 double distance_to_line(const double p[3], const double o[3], const double dir[3]) {
     double w[3], c[3];
     vec_sub3(p, o, w);
@@ -256,21 +276,7 @@ TEST_F(BlendEndSections, AChainEndingAtAnEarlierRoundsFarTangentLineStopsSquare)
         // vertex; the top right edge whole from there.
         const double end_vertex[3] = {10, R, 30}, back[3] = {10, 20, 30};
         EXPECT_NE(edge_at(def, end_vertex, back), 0) << c.name;
-        int stops = 0;
-        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
-            if (f.tag <= highest) return;
-            const double *n = brep_point(def, f.normal);
-            EXPECT_NEAR(n[1], -1.0, 1e-9) << c.name;
-            const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
-            bool holds = false;
-            for (const auto &q : pts) {
-                EXPECT_NEAR(q[1], R, 1e-9) << c.name;
-                holds = holds || pt_coincident(q.data(), end_vertex, 1);
-            }
-            EXPECT_TRUE(holds) << c.name;
-            ++stops;
-        });
-        EXPECT_EQ(stops, 1) << c.name;
+        expect_one_stop_face(def, highest, -1.0, R, end_vertex, c.name);
         brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
             const double *p = brep_vertex_point(def, &v);
             if (p[0] == 10 && p[1] > R + 1e-9 && p[1] < 20 && p[2] > 30 - c.r - 1e-9)
@@ -346,21 +352,7 @@ TEST_F(BlendEndSections, AFillEndingAtAnEarlierRoundsFarTangentLineStopsSquare) 
         // and holding the end vertex; the right wall's foot whole from it.
         const double end_vertex[3] = {15, 5 + R, 10}, back[3] = {15, 15, 10};
         EXPECT_NE(edge_at(def, end_vertex, back), 0) << c.name;
-        int stops = 0;
-        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
-            if (f.tag <= highest) return;
-            const double *n = brep_point(def, f.normal);
-            EXPECT_NEAR(n[1], 1.0, 1e-9) << c.name;
-            const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
-            bool holds = false;
-            for (const auto &q : pts) {
-                EXPECT_NEAR(q[1], 5 + R, 1e-9) << c.name;
-                holds = holds || pt_coincident(q.data(), end_vertex, 1);
-            }
-            EXPECT_TRUE(holds) << c.name;
-            ++stops;
-        });
-        EXPECT_EQ(stops, 1) << c.name;
+        expect_one_stop_face(def, highest, 1.0, 5 + R, end_vertex, c.name);
         // Nothing of the fill along the right wall's foot past the stop.
         brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
             const double *p = brep_vertex_point(def, &v);
