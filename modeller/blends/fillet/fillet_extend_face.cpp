@@ -110,20 +110,8 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
 int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *strip, int32_t t1, int32_t t2,
                             const std::vector<double> &profile, const double normal[3], BrepFace **corner,
                             std::vector<int32_t> *ids) {
-    ids->assign(size_t(n + 1), 0);
-    (*ids)[0] = t1;
-    (*ids)[size_t(n)] = t2;
-    int32_t at = t1;
-    for (int k = 1; k < n; ++k) {
-        BrepVertex *nv = nullptr;
-        BrepEdge *ne = nullptr;
-        if (!fillet_grow(def, at, *strip, &profile[size_t(3 * k)], &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
-        at = (*ids)[size_t(k)] = nv->id;
-    }
-    BrepEdge *closing = nullptr;
     BrepFace *made = nullptr;
-    if (!fillet_cut_face(def, *strip, at, t2, normal, 0, &closing, &made)) return 0;
+    if (!fillet_lay_profile(def, *strip, t1, t2, profile, n, normal, ids, &made)) return 0;
     const bool made_is_corner = fillet_face_has_vertex(def, made->id, v);
     *corner = made_is_corner ? made : brep_find_face(def, *strip);
     if (!made_is_corner) *strip = made->id;

@@ -357,23 +357,11 @@ int keep_other_loops_out_of_corner(SolidDefinition *def, int32_t corner, int32_t
 
 int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double n0[3], int32_t t1, int32_t t2,
                         const std::vector<double> &points, int n, std::vector<int32_t> *ids) {
-    ids->assign(size_t(n + 1), 0);
-    (*ids)[0] = t1;
-    (*ids)[size_t(n)] = t2;
-    int32_t at = t1;
-    for (int k = 1; k < n; ++k) {
-        BrepVertex *nv = nullptr;
-        BrepEdge *ne = nullptr;
-        if (!fillet_grow(def, at, f, &points[size_t(3 * k)], &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
-        at = (*ids)[size_t(k)] = nv->id;
-    }
-    BrepEdge *closing = nullptr;
     BrepFace *made = nullptr;
     const BrepFace *face = brep_find_face(def, f);
     if (!face) return fail(kMsgFailedToFindAddress);
     const int32_t tag = face->tag;
-    if (!fillet_cut_face(def, f, at, t2, n0, 0, &closing, &made)) return 0;
+    if (!fillet_lay_profile(def, f, t1, t2, points, n, n0, ids, &made)) return 0;
     made->tag = tag;
     const int32_t corner = fillet_face_has_vertex(def, made->id, v) ? made->id : f;
     if (!keep_other_loops_out_of_corner(def, corner, corner == made->id ? f : made->id, v)) return 0;

@@ -162,6 +162,25 @@ int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3
     return brep_mev(def, from, side, e, 0, 0, point, vertex, edge);
 }
 
+int fillet_lay_profile(SolidDefinition *def, int32_t f, int32_t t1, int32_t t2, const std::vector<double> &points,
+                       int n, const double normal[3], std::vector<int32_t> *ids, BrepFace **made) {
+    ids->assign(size_t(n + 1), 0);
+    (*ids)[0] = t1;
+    (*ids)[size_t(n)] = t2;
+    int32_t at = t1;
+    for (int k = 1; k < n; ++k) {
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!fillet_grow(def, at, f, &points[size_t(3 * k)], &nv, &ne)) {
+            vel_printf("\nError - failed to make edge vertex\n");
+            return 0;
+        }
+        at = (*ids)[size_t(k)] = nv->id;
+    }
+    BrepEdge *closing = nullptr;
+    return fillet_cut_face(def, f, at, t2, normal, 0, &closing, made);
+}
+
 bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vector<const double *> &polygon,
                          int new_from, int new_to, const std::vector<int32_t> &own_vertices,
                          const std::vector<int32_t> &own_edges) {

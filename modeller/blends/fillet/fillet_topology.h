@@ -31,6 +31,13 @@ int fillet_cut_face(SolidDefinition *def, int32_t f, int32_t a, int32_t b, const
 // operator's message.
 int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3], BrepVertex **vertex,
                 BrepEdge **edge);
+// A profile of n pieces laid across face f from vertex t1 to vertex t2:
+// its inner points (points, three doubles each, the first and last being
+// t1's and t2's) grown one edge after another from t1, then f cut from
+// the last to t2, the new face *made getting normal. ids gets the n + 1
+// vertex ids along it. 0 after a message.
+int fillet_lay_profile(SolidDefinition *def, int32_t f, int32_t t1, int32_t t2, const std::vector<double> &points,
+                       int n, const double normal[3], std::vector<int32_t> *ids, BrepFace **made);
 
 // Whether the closed polygon (in face f's plane) may be cut off the face:
 // no vertex of f other than those named lies inside it or on its new
