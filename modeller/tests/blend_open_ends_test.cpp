@@ -280,7 +280,8 @@ TEST_F(BlendOpenEnds, OpenChainsRoundAVNotchBlend) {
 // Whether the edges round an end vertex run square to the chain: at a box
 // corner both other edges do; at a prism's 150 degree corner the vertical
 // edge does and the slanted top edge does not, so the answer depends on
-// the sense turned and how many edges are looked at.
+// the sense turned and how many edges are looked at (past the other two,
+// the turn comes round to the chain's own edge).
 TEST_F(BlendOpenEnds, EdgesRoundAnEndVertexSquareToTheChain) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
     SolidDefinition *box = definition(make_box(lo, hi));
@@ -302,6 +303,9 @@ TEST_F(BlendOpenEnds, EdgesRoundAnEndVertexSquareToTheChain) {
         {"box corner, clockwise", box, {0, 0, 30}, {10, 0, 30}, 0, 2, 1},
         {"prism corner, both edges", prism, {10, 10, 30}, {10, 0, 30}, 1, 2, 0},
         {"prism corner, both edges the other way", prism, {10, 10, 30}, {10, 0, 30}, 0, 2, 0},
+        // Looking at more edges than the corner's other two comes round to
+        // the chain's own edge, which runs along the chain.
+        {"box corner, round to the chain's edge", box, {0, 0, 30}, {10, 0, 30}, 1, 3, 0},
     };
     int firsts[2] = {-1, -1};
     for (const Case &c : cases) {

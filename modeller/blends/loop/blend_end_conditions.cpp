@@ -33,10 +33,9 @@ int blend_edges_perpendicular(const SolidDefinition *def, const BrepEdge *edge, 
         BrepLoop *a = nullptr, *b = nullptr;
         BrepVertex *far = nullptr;
         const double *fp = nullptr;
-        if (!brep_edge_from_edge(def, k, vertex, sense, &next, &a, &b, &far, &fp) || !fp)
+        if (!brep_edge_from_edge(def, k, vertex, sense, &next, &a, &b, &far, &fp) || !next || !fp)
             return fail("\nError - failed to get edge from edge\n");
         k = next;
-        if (k == edge) return 1;
         if (k->tag != 0) continue;
         double w[3], u[3];
         vec_sub3(fp, point, w);

@@ -12,7 +12,8 @@
 // clockwise), passing over tagged edges (those between facets of one
 // curved surface) without counting them. *result 1 when each of the first
 // count untagged edges met runs square to direction (unit) from point, 0
-// as soon as one does not. 0 after "failed to get edge from edge".
+// as soon as one does not (a count past the vertex's other edges comes
+// round to edge itself, which does not). 0 after "failed to get edge from edge".
 int blend_edges_perpendicular(const SolidDefinition *def, const BrepEdge *edge, int32_t vertex, const double point[3],
                               const double direction[3], int sense, int count, int *result);
 

@@ -79,14 +79,15 @@ int in_direction(const double d[3], const double n[3], int side, double out[3]) 
 }
 
 // The class of a piece's interval at the chain end concerned: its start
-// vertex and edges at the start, its end ones at the end.
+// vertex, else its first start edge (the second when there is no first),
+// at the start; its end ones at the end.
 bool piece_meets(const TgNode *q, int at_start, int32_t vertex, const BrepEdge *edge) {
     const IntervalNode *k = q->ivp;
     if (!k) return false;
     const BrepVertex *v = at_start ? k->start_vertex : k->end_vertex;
     const BrepEdge *e1 = at_start ? k->edge1 : k->edge3, *e2 = at_start ? k->edge2 : k->edge4;
     if (v) return v->id == vertex;
-    return e1 == edge || e2 == edge;
+    return (e1 ? e1 : e2) == edge;
 }
 
 // 1 when d lies in the angle swept from a to b turning counter-clockwise
@@ -104,17 +105,16 @@ bool in_sector(const double axis[3], const double a[3], const double b[3], const
     return t < tol || t > 2.0 * M_PI - tol || t < limit + tol;
 }
 
-// L = unit(N x n) turned so that it runs away from the other face for a
-// round (towards it for a fill). false when the plane and face are
-// parallel or L runs along the other face.
+// L = unit(N x n), reversed unless it runs clearly away from the other
+// face for a round (clearly towards it for a fill). false when the plane
+// and face are parallel.
 bool plane_line(const double plane_normal[3], const double n[3], const double other_normal[3], double out[3]) {
     double c[3];
     vec_cross(plane_normal, n, c);
     if (!vec_unit3(c, out)) return false;
     const double s = vec_dot3(out, other_normal);
-    if (!significant(s)) return false;
     const bool concave = blend_state().blend_concave != 0;
-    if ((s > 0) != concave) vec_scale3(-1.0, out, out);
+    if (!(significant(s) && (s > 0) == concave)) vec_scale3(-1.0, out, out);
     return true;
 }
 
@@ -339,8 +339,7 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
             if (!q->fp || !q->ivp || q->fp->tag != own_face->tag) continue;
             int crosses = 0, code = 0;
             double y[3];
-            if (!EDGEVPLA(plane_normal, c, q->ivp->start_point, q->ivp->end_point, &crosses, &code, y, 1.0) ||
-                !crosses)
+            if (!EDGEVPLA(plane_normal, c, q->ivp->start_point, q->ivp->end_point, &crosses, &code, y) || !crosses)
                 continue;
             if (code == kPosFirstEnd) {
                 if (!at_start) continue;

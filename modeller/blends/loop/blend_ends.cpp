@@ -267,9 +267,9 @@ int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const
         // the chain through the vertex.
         int square = 0;
         const BrepEdge *end_edge = chain_edge_at(def, vertex, d);
-        if (!end_edge ||
-            !blend_edges_perpendicular(def, end_edge, vertex, end_point, d, at_start,
-                                       int(edges_round_vertex(def, vertex).size()) - 1, &square))
+        int others = 0;
+        for (const BrepEdge *e : edges_round_vertex(def, vertex)) others += e != end_edge && e->tag == 0;
+        if (!end_edge || !blend_edges_perpendicular(def, end_edge, vertex, end_point, d, at_start, others, &square))
             return 0;
         *word = square ? kBlendEndPerpendicular : kBlendEndAtFace;
         // A round taking material off whose corner lies inside the solid
