@@ -437,14 +437,24 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         int pair_word = 0;
         if (!face_end_pair(def, end_vertex->id, f, d, end_point, at_start, run_on, c1, c2, &pair_word)) return 0;
         if (!pair_word || (run_on && !(pair_word & runs_word))) continue;
-        // The tracks are cut where the end face's plane crosses them: where
-        // the walk met them, or for a side running on, in its own face.
+        // The tracks are cut where the walk met them at an edge; a side
+        // ending square to the chain is cut where the end face's plane
+        // crosses its track (the same point where that face is square to
+        // the chain; a running-on side is carried on to the slanted end
+        // face's plane, in which its section must lie).
         SideConditions cut1 = s1, cut2 = s2;
-        vec_copy3(c1.at, cut1.point[pair[0]]);
-        vec_copy3(c2.at, cut2.point[pair[1]]);
-        cut1.index[pair[0]] = piece_index(*side2_track, c1.piece, at_start);
-        cut2.index[pair[1]] = piece_index(*side1_track, c2.piece, at_start);
-        if (cut1.index[pair[0]] < 0 || cut2.index[pair[1]] < 0) return fail(kMsgFailedToFindAddress);
+        struct Cut {
+            SideConditions *side;
+            int condition;
+            const FaceCondition *at;
+            TgNode *track;
+        };
+        for (const Cut &k : {Cut{&cut1, pair[0], &c1, *side2_track}, Cut{&cut2, pair[1], &c2, *side1_track}}) {
+            if (k.condition == kEndIntersection) continue;
+            vec_copy3(k.at->at, k.side->point[k.condition]);
+            k.side->index[k.condition] = piece_index(k.track, k.at->piece, at_start);
+            if (k.side->index[k.condition] < 0) return fail(kMsgFailedToFindAddress);
+        }
         if (!blend_end_trim(side2_track, side1_track, side2_closed, side1_closed, at_start, cut1, cut2, pair)) return 0;
         *end_face = f;
         *word = pair_word;
