@@ -201,6 +201,39 @@ TEST_F(BlendLoop, RefusedSegmentsLeaveTheSelectionAsItWas) {
     expect_consistent_chain(t);
 }
 
+TEST_F(BlendLoop, ASegmentFromTheChainsMiddleToAnEndIsRefused) {
+    // A triangular prism: the chain climbs a vertical edge and runs round
+    // two sides of the top; the third side of the top runs from the
+    // chain's middle to its far end, and taking it would fork the chain.
+    ufo_reset_instances();
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[3][3] = {{0, 0, 0}, {20, 0, 0}, {0, 20, 0}};
+    double top[3][3];
+    for (int i = 0; i < 3; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    ASSERT_EQ(create_regular(3, nullptr, origin, down, bottom, up, top, &id_), 1);
+    def_ = definition(id_);
+    // The side's own first vertex is the one on the chain's middle: the
+    // walk back from there is the one that meets the chain.
+    const int32_t chord = edge_from_to(def_, {0, 0, 30}, {20, 0, 30});
+    ASSERT_NE(chord, 0);
+    const BrepEdge *ce = brep_find_edge(def_, chord);
+    const std::array<double, 3> middle = point_of(def_, ce->vstart), end = point_of(def_, ce->vend);
+    const std::vector<std::array<double, 3>> chain = {{middle[0], middle[1], 0}, middle, {0, 20, 30}, end};
+    for (size_t k = 0; k + 1 < chain.size(); ++k)
+        ASSERT_EQ(pick(edge_from_to(def_, chain[k], chain[k + 1]), 0, k == 0), 1) << capture.text();
+    const BlendSelection before = blend_state().selection;
+    capture.clear();
+    int32_t err = -1;
+    EXPECT_EQ(pick(chord, 0, 0, nullptr, &err), 0);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(capture.text(), "\nError - blend segments are not joined correctly\n");
+    EXPECT_EQ(marked_edges(), 3);
+    EXPECT_EQ(marked_vertices(), 4);
+    EXPECT_EQ(blend_state().selection.sel_start_edge, before.sel_start_edge);
+    EXPECT_EQ(blend_state().selection.sel_end_edge, before.sel_end_edge);
+    EXPECT_EQ(blend_state().blend_open, 1);
+}
+
 TEST_F(BlendLoop, ALoopPickedWithItsFaceIsClosedAndTheSameLoopAgainIsRefused) {
     int32_t top_face = 0, side_face = 0;
     brep_for_each_live<BrepFace>(def_, [&](BrepFace &f) {
