@@ -80,3 +80,24 @@ int blend_extension_near_end(SolidDefinition *def, BrepEdge *end_edge, BrepVerte
     *flag = k >= 0 && k <= walked / 2 ? 1 : 0;
     return 1;
 }
+
+bool blend_point_in_triangle(const double a[3], const double b[3], const double c[3], const double r[3], int sides) {
+    const double *t[3] = {a, b, c};
+    double n[3], u[3], w[3];
+    vec_sub3(b, a, u);
+    vec_sub3(c, a, w);
+    vec_cross(u, w, n);
+    const double scale = vec_len3(n);
+    if (!sides && scale <= 0) return false;
+    for (int i = 0; i < 3; ++i) {
+        double s[3], q[3], m[3];
+        vec_sub3(t[(i + 1) % 3], t[i], s);
+        vec_sub3(r, t[i], q);
+        vec_cross(s, q, m);
+        const double turn = vec_dot3(m, n);
+        if (!sides && turn <= 10.0 * modeller_tol * scale) return false;
+        if (sides && (turn < -10.0 * modeller_tol * (vec_len3(s) * vec_len3(q) + 1.0) || pt_coincident(r, t[i], 1)))
+            return false;
+    }
+    return true;
+}

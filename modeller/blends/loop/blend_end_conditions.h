@@ -24,3 +24,7 @@ int blend_edges_perpendicular(const SolidDefinition *def, const BrepEdge *edge, 
 // it lies beyond, or no edge's midpoint lies past x. 0 after a message.
 int blend_extension_near_end(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double x[3],
                              int *flag);
+
+// Whether r lies in the triangle abc (all in one plane): strictly inside
+// (sides 0), or inside or on its sides but not at a corner (sides 1).
+bool blend_point_in_triangle(const double a[3], const double b[3], const double c[3], const double r[3], int sides);

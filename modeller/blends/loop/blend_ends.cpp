@@ -132,25 +132,6 @@ bool on_edge_at(SolidDefinition *def, int32_t v, int32_t f, int32_t other, const
     return false;
 }
 
-// Whether r lies strictly inside triangle abc (all in one plane).
-bool inside_triangle(const double a[3], const double b[3], const double c[3], const double r[3]) {
-    const double *t[3] = {a, b, c};
-    double n[3], u[3], w[3];
-    vec_sub3(b, a, u);
-    vec_sub3(c, a, w);
-    vec_cross(u, w, n);
-    const double scale = vec_len3(n);
-    if (scale <= 0) return false;
-    for (int i = 0; i < 3; ++i) {
-        double s[3], q[3], m[3];
-        vec_sub3(t[(i + 1) % 3], t[i], s);
-        vec_sub3(r, t[i], q);
-        vec_cross(s, q, m);
-        if (vec_dot3(m, n) <= 10.0 * modeller_tol * scale) return false;
-    }
-    return true;
-}
-
 // The corner a run-on end turns into end face: the triangle of the end
 // vertex v and the two end points, in the end face's plane (outward
 // normal n). No edge of the solid other than those at v may reach into
@@ -173,7 +154,7 @@ bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], co
         vec_sub3(y, pv, py);
         const double dx = vec_dot3(px, n), dy = vec_dot3(py, n);
         const bool x_on = tol_zero(dx, 10.0), y_on = tol_zero(dy, 10.0);
-        if ((x_on && inside_triangle(pv, a, b, x)) || (y_on && inside_triangle(pv, a, b, y))) clear = false;
+        if ((x_on && blend_point_in_triangle(pv, a, b, x, 0)) || (y_on && blend_point_in_triangle(pv, a, b, y, 0))) clear = false;
         if (x_on && y_on) {
             // An edge in the plane crossing the run-on stretch of either
             // side from v.
@@ -201,7 +182,7 @@ bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], co
         if (x_on || y_on || (dx > 0) == (dy > 0)) return;
         double c[3];
         for (int i = 0; i < 3; ++i) c[i] = x[i] + dx / (dx - dy) * (y[i] - x[i]);
-        if (inside_triangle(pv, a, b, c)) clear = false;
+        if (blend_point_in_triangle(pv, a, b, c, 0)) clear = false;
     });
     if (!clear) return false;
     double probe[3], size[3];

@@ -7,6 +7,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/blends/loop/blend_end_conditions.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
@@ -43,25 +44,6 @@ TgNode *crossing(TgNode *track, const double n[3], const double p[3], int at_sta
         if (best) return best;
     }
     return nullptr;
-}
-
-// Whether r lies inside triangle abc or on its sides but not at a corner
-// (all in one plane).
-bool in_triangle(const double a[3], const double b[3], const double c[3], const double r[3]) {
-    const double *t[3] = {a, b, c};
-    double u[3], w[3], n[3];
-    vec_sub3(b, a, u);
-    vec_sub3(c, a, w);
-    vec_cross(u, w, n);
-    for (int i = 0; i < 3; ++i) {
-        double s[3], q[3], m[3];
-        vec_sub3(t[(i + 1) % 3], t[i], s);
-        vec_sub3(r, t[i], q);
-        vec_cross(s, q, m);
-        if (vec_dot3(m, n) < -10.0 * modeller_tol * (vec_len3(s) * vec_len3(q) + 1.0)) return false;
-        if (pt_coincident(r, t[i], 1)) return false;
-    }
-    return true;
 }
 
 // Whether no vertex of the solid lies inside what the round takes off (a
@@ -115,7 +97,7 @@ bool end_stretch_clear(const SolidDefinition *def, const BrepEdge *e, int32_t v,
         // for a round, outer for a fill, and nearer the corner than the
         // track points' chord.
         if (s * vec_dot3(q, n1) <= margin || s * vec_dot3(q, n2) <= margin) return;
-        if (!in_triangle(zero, q1, q2, q)) return;
+        if (!blend_point_in_triangle(zero, q1, q2, q, 1)) return;
         vec_sub3(q, axis, c);
         if (vec_len3(c) <= r + margin) return;
         clear = false;
@@ -188,12 +170,12 @@ int blend_tangent_stop_setup(const SolidDefinition *def, const BrepEdge *e, int3
         vec_sub3(b, pv, db);
         const double sa = vec_dot3(da, n), sb = vec_dot3(db, n);
         const bool a_on = tol_zero(sa, 10.0), b_on = tol_zero(sb, 10.0);
-        if (a_on && in_triangle(pv, out->at1, out->at2, a)) clear = false;
-        if (b_on && in_triangle(pv, out->at1, out->at2, b)) clear = false;
+        if (a_on && blend_point_in_triangle(pv, out->at1, out->at2, a, 1)) clear = false;
+        if (b_on && blend_point_in_triangle(pv, out->at1, out->at2, b, 1)) clear = false;
         if (a_on || b_on || (sa > 0) == (sb > 0)) return;
         double c[3];
         for (int i = 0; i < 3; ++i) c[i] = a[i] + sa / (sa - sb) * (b[i] - a[i]);
-        if (in_triangle(pv, out->at1, out->at2, c)) clear = false;
+        if (blend_point_in_triangle(pv, out->at1, out->at2, c, 1)) clear = false;
     });
     if (!clear || !end_stretch_clear(def, e, v, pv, n, at_start, out->at1, out->at2, f1, f2, concave)) {
         vel_printf("\nError - interference detected\n");
