@@ -24,6 +24,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include "exchange/shape/shape_lists.h"
+#include "exchange/shape/point_checks.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
 #include "kernel/messages/output.h"
@@ -42,8 +43,6 @@ bool edge_curve_length(const TopoDS_Edge &edge, double *length) {
     *length = GCPnts_AbscissaPoint::Length(adaptor);
     return true;
 }
-
-gp_Pnt pnt(const double p[3]) { return gp_Pnt(p[0], p[1], p[2]); }
 
 void put(double *out, int k, const gp_Pnt &p) {
     out[3 * k] = p.X();

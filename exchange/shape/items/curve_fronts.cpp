@@ -39,6 +39,7 @@ int ellipse_arc(const double centre[3], const double major_point[3], const doubl
         const gp_Pnt c(centre[0], centre[1], centre[2]);
         const gp_Pnt s1(major_point[0], major_point[1], major_point[2]);
         const gp_Pnt s2(minor_point[0], minor_point[1], minor_point[2]);
+        if (!points_apart(c, s1) || !point_off_line(s2, c, s1)) return 0;
         gce_MakeElips ellipse(s1, s2, c);
         if (!ellipse.IsDone()) return 0;
         const double from = direction == 1 ? first : second, to = direction == 1 ? second : first;

@@ -24,6 +24,7 @@
 #include <TopoDS_Edge.hxx>
 
 #include "exchange/shape/items/items_from_shapes.h"
+#include "exchange/shape/point_checks.h"
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
@@ -72,6 +73,7 @@ int project_along_normals(const Handle(Geom_Curve) &curve, const TopoDS_Shape &f
 
 int project_along_direction(const Handle(Geom_Curve) &curve, const TopoDS_Shape &face, const ShapePlacement &fp,
                             const double start[3], const double end[3], int *count) {
+    if (!points_apart(start, end)) return 0;
     BRepBuilderAPI_MakeEdge profile(curve);
     if (!profile.IsDone()) return 0;
     GC_MakeSegment segment(gp_Pnt(start[0], start[1], start[2]), gp_Pnt(end[0], end[1], end[2]));

@@ -308,7 +308,7 @@ int pipe_circle_along_arc(const double centre[3], const double normal[3], double
     if (radius <= kCoincidence) return 0;
     try {
         const gp_Vec n(normal[0], normal[1], normal[2]);
-        if (n.Magnitude() <= kCoincidence) return 0;
+        if (n.Magnitude() <= kCoincidence || !points_fix_circle(a, b, c)) return 0;
         GC_MakeArcOfCircle spine(gp_Pnt(a[0], a[1], a[2]), gp_Pnt(b[0], b[1], b[2]), gp_Pnt(c[0], c[1], c[2]));
         if (!spine.IsDone()) return 0;
         const TopoDS_Wire path = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(spine.Value()).Edge()).Wire();

@@ -27,6 +27,7 @@
 
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/items/shape_sections.h"
+#include "exchange/shape/point_checks.h"
 #include "exchange/shape/polyline_walks.h"
 #include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_registry.h"
@@ -40,7 +41,6 @@ namespace {
 
 const double kOnTolerance = 1e-6;
 
-gp_Pnt pnt(const double p[3]) { return gp_Pnt(p[0], p[1], p[2]); }
 void put(double *out, const gp_Pnt &p) {
     out[0] = p.X();
     out[1] = p.Y();
@@ -248,6 +248,7 @@ int point_in_shape(int item_id, const double point[3], double *result, int *stat
 int arc_item_curve_nearest_point(const double p1[3], const double p2[3], const double p3[3], int circle,
                                  int shape_id, const ShapePlacement &placement, const double reference[3],
                                  double nearest[3]) {
+    if (!points_fix_circle(p1, p2, p3)) return 0;
     try {
         Handle(Geom_Curve) arc;
         if (circle) {
@@ -328,6 +329,7 @@ int item_curve_surface_intersections(int curve_id, const ShapePlacement &curve, 
 
 int segment_item_curve_nearest_point(const double p1[3], const double p2[3], int shape_id,
                                      const ShapePlacement &placement, const double reference[3], double nearest[3]) {
+    if (!points_apart(p1, p2)) return 0;
     try {
         GC_MakeSegment segment(pnt(p1), pnt(p2));
         if (!segment.IsDone()) return 0;
@@ -342,6 +344,7 @@ int segment_item_curve_nearest_point(const double p1[3], const double p2[3], int
 int segment_item_surface_nearest_point(const double p1[3], const double p2[3], int shape_id,
                                        const ShapePlacement &placement, const double reference[3],
                                        double nearest[3]) {
+    if (!points_apart(p1, p2)) return 0;
     try {
         GC_MakeSegment segment(pnt(p1), pnt(p2));
         if (!segment.IsDone()) return 0;
@@ -362,6 +365,7 @@ int segment_shape_faces_nearest_point(const double p1[3], const double p2[3], in
     try {
         const Handle(TopTools_HSequenceOfShape) &list = active_list();
         if (list->IsEmpty() || shape_id_of(list->Value(1)) != shape_id) return 0;
+        if (!points_apart(p1, p2)) return 0;
         GC_MakeSegment segment(pnt(p1), pnt(p2));
         if (!segment.IsDone()) return 0;
         for (TopExp_Explorer f(list->Value(1), TopAbs_FACE); f.More(); f.Next()) {

@@ -17,6 +17,7 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 
+#include "exchange/shape/point_checks.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
 #include "kernel/messages/output.h"
@@ -32,7 +33,6 @@ void put(const gp_XYZ &v, double out[3]) {
     out[2] = v.Z();
 }
 
-gp_Pnt pnt(const double p[3]) { return gp_Pnt(p[0], p[1], p[2]); }
 
 // The placed copy of the edge's curve (trimmed to the edge's range when
 // asked); null when the id is no edge of the active list.

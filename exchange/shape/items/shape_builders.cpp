@@ -30,8 +30,6 @@
 
 namespace {
 
-gp_Pnt pnt(const double p[3]) { return gp_Pnt(p[0], p[1], p[2]); }
-
 double distance(const double a[3], const double b[3]) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
@@ -75,6 +73,7 @@ int segment_edge_make(const double p[3], const double q[3], int *id) {
 }
 
 int arc_edge_make(const double p1[3], const double p2[3], const double p3[3], int reverse, int *id, int circle) {
+    if (!points_fix_circle(p1, p2, p3)) return 0;
     try {
         TopoDS_Edge edge;
         if (circle) {
@@ -107,6 +106,7 @@ int polyline_edges_make(const double *points, int count, int reverse, int *id) {
 }
 
 int disc_face_make(const double p1[3], const double p2[3], const double p3[3], int *id) {
+    if (!points_fix_circle(p1, p2, p3)) return 0;
     try {
         GC_MakeCircle circle(pnt(p1), pnt(p2), pnt(p3));
         if (!circle.IsDone()) return 0;
@@ -141,7 +141,7 @@ int cone_face_make(const double p1[3], const double p2[3], double r1, double r2,
 
 int cylinder_face_make(const double p1[3], const double p2[3], const double p3[3], int *id) {
     const double height = distance(p1, p2);
-    if (height <= kCoincidence) return 0;
+    if (height <= kCoincidence || !point_off_line(pnt(p3), pnt(p1), pnt(p2))) return 0;
     try {
         GC_MakeCylindricalSurface cylinder(pnt(p1), pnt(p2), pnt(p3));
         if (!cylinder.IsDone()) return 0;
@@ -158,6 +158,7 @@ int cylinder_face_make(const double p1[3], const double p2[3], const double p3[3
 int cylinder_cut_make(const double b1[3], const double a1[3], double r1, double h1, const double b2[3],
                       const double a2[3], double r2, double h2, int *id) {
     if (r1 <= kCoincidence || h1 <= kCoincidence || r2 <= kCoincidence || h2 <= kCoincidence) return 0;
+    if (!vector_usable(a1) || !vector_usable(a2)) return 0;
     try {
         const gp_Ax2 axis1(pnt(b1), gp_Dir(a1[0], a1[1], a1[2]));
         const gp_Ax2 axis2(pnt(b2), gp_Dir(a2[0], a2[1], a2[2]));
@@ -238,7 +239,8 @@ int wire_edge_list_walk_next(int *id) {
 
 int interpolate_curve(int count, const double *points, int, int start_given, const double start[3], int end_given,
                       const double end[3], int *id) {
-    if (count < 2) return 0;
+    if (count < 2 || !consecutive_points_apart(points, count)) return 0;
+    if (start_given && end_given && (!vector_usable(start) || !vector_usable(end))) return 0;
     try {
         Handle(TColgp_HArray1OfPnt) array = new TColgp_HArray1OfPnt(1, count);
         for (int k = 0; k < count; ++k) array->SetValue(k + 1, pnt(points + 3 * k));

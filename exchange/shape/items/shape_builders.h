@@ -12,7 +12,7 @@
 
 #include <TopoDS_Shape.hxx>
 
-constexpr double kCoincidence = 1e-7;
+#include "exchange/shape/point_checks.h"
 
 // Appends the shape to the target list; its id.
 int register_target_shape(const TopoDS_Shape &shape);

@@ -26,8 +26,6 @@
 
 namespace {
 
-gp_Pnt pnt(const double p[3]) { return gp_Pnt(p[0], p[1], p[2]); }
-
 // The placed, trimmed copy of the edge registered under the id.
 bool placed_curve_edge(int id, const ShapePlacement &placement, TopoDS_Edge *edge) {
     const TopoDS_Shape *shape = shape_registry_lookup(id);
@@ -67,12 +65,13 @@ bool wire_of(const Handle(Geom_Curve) & curve, TopoDS_Wire *wire) {
 }
 
 bool segment_spine(const double start[3], const double end[3], TopoDS_Wire *wire) {
-    if (pnt(start).Distance(pnt(end)) <= kCoincidence) return false;
+    if (!points_apart(start, end)) return false;
     GC_MakeSegment segment(pnt(start), pnt(end));
     return segment.IsDone() && wire_of(segment.Value(), wire);
 }
 
 bool arc_spine(const double a[3], const double b[3], const double c[3], bool full, TopoDS_Wire *wire) {
+    if (!points_fix_circle(a, b, c)) return false;
     if (full) {
         GC_MakeCircle circle(pnt(a), pnt(b), pnt(c));
         return circle.IsDone() && wire_of(circle.Value(), wire);
@@ -214,6 +213,7 @@ int dished_head_make(const double p0[3], const double t[3], const double e[3], c
         const double depth = base.Distance(pnt(t)), radius = base.Distance(rim);
         if (depth <= kCoincidence || radius <= kCoincidence) return 0;
         const gp_Pnt top = centre.Translated(depth * axis);
+        if (!points_fix_circle(top, rim, centre)) return 0;
         gce_MakeElips ellipse = depth > radius ? gce_MakeElips(top, rim, centre) : gce_MakeElips(rim, top, centre);
         if (!ellipse.IsDone()) return 0;
         GC_MakeArcOfEllipse quarter(ellipse.Value(), 0.0, 1.570796326795, Standard_True);
