@@ -3,9 +3,10 @@
 # cloth in pen 3, a stroke of the right button in pen 0, the middle
 # button ends the painting. The cloth saved afterwards holds both
 # strokes, and where the left stroke began and ended it is pen 3's.
-# Exit status 77 (skipped) without xvfb-run or xdotool.
+# Exit status 77 (skipped) without Xvfb or xdotool.
 program="$1"
-for tool in xvfb-run xdotool; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xauth xdotool; do
     if ! command -v $tool >/dev/null 2>&1; then
         echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
         exit 77
@@ -40,7 +41,7 @@ xdotool click 2
 wait_for done
 kill $pid 2>/dev/null
 SH
-timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh drive.sh "$program" >/dev/null 2>&1
+timeout 60 sh "$here/on_private_display.sh" sh drive.sh "$program" >/dev/null 2>&1
 [ -f painted.tif ] || { echo "FAIL: BRUSH did not end or the cloth was not saved"; exit 1; }
 /usr/bin/python3 - <<'PY' || exit 1
 from PIL import Image

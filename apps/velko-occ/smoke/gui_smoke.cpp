@@ -327,9 +327,24 @@ void type_line(CMainFrame &frame, const std::string &line) {
             return wxWindow::FindFocus() == frame.command_edit();
         }))
         fail("the command edit does not get the keyboard");
+    // On a busy machine the simulated keys can be lost or arrive cut ("yle=1"
+    // for "style=1"): Enter goes only when the edit holds the whole line,
+    // and a line that did not arrive whole is typed again.
     wxUIActionSimulator sim;
-    if (!line.empty() && !sim.Text(line.c_str())) fail("the input simulation cannot type");
-    pump(50);
+    const wxString wanted = wxString::FromUTF8(line.c_str());
+    for (int attempt = 1;; ++attempt) {
+        if (!line.empty() && !sim.Text(line.c_str())) fail("the input simulation cannot type");
+        if (wait_for([&] { return frame.command_edit()->GetValue() == wanted; })) break;
+        if (attempt == 3)
+            fail("the command edit holds [" + frame.command_edit()->GetValue().ToStdString() +
+                 "] after typing [" + line + "] three times");
+        frame.command_edit()->Clear();
+        if (!wait_for([&] {
+                frame.command_edit()->SetFocus();
+                return wxWindow::FindFocus() == frame.command_edit() && frame.command_edit()->IsEmpty();
+            }))
+            fail("the command edit cannot be cleared for typing again");
+    }
     sim.Char(WXK_RETURN);
     pump(50);
 }

@@ -4,6 +4,7 @@
 # the start-up file of LOGIN from the window's timer and ends with status 0
 # when that file says END, writing nothing to standard output.
 program="$1"
+here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd "$home" || exit 1
@@ -47,12 +48,12 @@ typed") ;;
 *) fail "with a damaged window layer the program wrote: $out" ;;
 esac
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: xvfb-run is not installed (bash scripts/setup.sh installs it)"
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "skipped: Xvfb is not installed (bash scripts/setup.sh installs it)"
     exit 77
 fi
 echo "END" > end.cmd
-out=$(VELKO_HOME="$home" LOGIN=end.cmd timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+out=$(VELKO_HOME="$home" LOGIN=end.cmd timeout 30 sh "$here/on_private_display.sh" \
     "$program" </dev/null) || fail "the windowed program did not end with status 0"
 [ -z "$out" ] || fail "the windowed program wrote to standard output: $out"
 echo "passed"

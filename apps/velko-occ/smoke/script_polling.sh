@@ -1,10 +1,11 @@
 #!/bin/sh
 # A script's polling wait in the windowed program: while System.polling
 # waits, a macro thread keeps ticking, and a click into the graphics window
-# ends the wait with its point. Exit status 77 (skipped) without xvfb-run
+# ends the wait with its point. Exit status 77 (skipped) without Xvfb
 # or xdotool.
 program="$1"
-for tool in xvfb-run xdotool; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xauth xdotool; do
     if ! command -v $tool >/dev/null 2>&1; then
         echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
         exit 77
@@ -39,7 +40,7 @@ answer() {
 answer armed1 xdotool mousemove 400 300 click 1
 wait $pid
 SH
-timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh drive.sh "$program" >/dev/null 2>&1
+timeout 60 sh "$here/on_private_display.sh" sh drive.sh "$program" >/dev/null 2>&1
 [ -f result ] || { echo "FAIL: the script did not end its waits"; exit 1; }
 expected="(1, True, True, True)"
 [ "$(cat result)" = "$expected" ] || { echo "FAIL: the waits ended with $(cat result), not $expected"; exit 1; }
