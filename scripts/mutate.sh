@@ -3,7 +3,10 @@
 #   scripts/mutate.sh FOLDER [SECONDS]
 # Picks a bounded sample of small faults in the non-test sources of FOLDER
 # (a comparison flipped, an integer constant changed by one, the two
-# arguments of a call swapped, the body of an if dropped), plants them one
+# arguments of a call swapped, the body of an if dropped, a sign turned
+# (a minus dropped, a difference reversed, a plus made a minus), a negation
+# dropped, the branches of a conditional expression swapped, the first and
+# last of three components or colour channels swapped), plants them one
 # at a time, rebuilds incrementally, runs the folder's test program, the
 # transcript tests and the picture gallery, and lists the mutants no test
 # noticed. The tree is restored after every mutant and when the run is
@@ -115,6 +118,16 @@ declaration = re.compile(r'[A-Za-z_][\w:<>]*(\s+[*&]*|[*&]+\s*)[A-Za-z_]\w*$')
 if_block = re.compile(r'^(\s*(?:\}\s*else\s+)?if\s*\(.*\)\s*\{)\s*$')
 if_line = re.compile(r'^(\s*if\s*\((.*)\)\s*)([^{;][^;]*;)\s*$')
 
+neg_sign = re.compile(r'(?:(?<=[=(,\[?] )|(?<=[(\[]))(-)([A-Za-z_]\w*(?:\[\w+\])?)(?![\w\[(>-])')
+factor = r'[A-Za-z_]\w*(?:\[\w+\])?(?:\.\w+)?'
+product_difference = re.compile(r'(%s \* %s) - (%s \* %s)' % (factor, factor, factor, factor))
+binary_sign = re.compile(r'(?<=[\w\)\]]) ([-+]) (?=[\w(])')
+negation = re.compile(r'(?<![\w)\]!=])!(?=[A-Za-z_(])')
+ternary = re.compile(r'\? ([^?:;]+?) : ([^?:;,)}]+)')
+three_parts = re.compile(r'\b([A-Za-z_]\w*)?[({]([^(){},;]+),([^(){},;]+),([^(){},;]+)[)}]')
+subscript = re.compile(r'\[([0-3])\]')
+component_maker = re.compile(r'^(?:[A-Z][a-z]\w*|\w*(?:[Rr]gb|[Cc]olou?r|[Pp]nt|[Pp]oint|[Vv]ec|[Xx]yz|[Dd]ir)\w*)$')
+
 def code_part(line):
     # Mutants stay out of comments and string literals.
     cut = line.split('//', 1)[0]
@@ -163,6 +176,44 @@ for f in files:
             old = raw[m.start(0):m.end(0)]
             new = '%s(%s, %s)' % (m.group(1), b, a)
             cands.append((f, i, 'swap', m.start(0), old, new))
+        # Signs: a unary minus dropped, a difference reversed, a binary
+        # minus made a plus and a plus a minus.
+        for m in neg_sign.finditer(code):
+            cands.append((f, i, 'sign', m.start(1), m.group(1) + m.group(2), m.group(2)))
+        for m in product_difference.finditer(code):
+            old = raw[m.start(0):m.end(0)]
+            cands.append((f, i, 'sign', m.start(0), old, '%s - %s' % (m.group(2), m.group(1))))
+        for m in binary_sign.finditer(code):
+            cands.append((f, i, 'sign', m.start(1), m.group(1), '+' if m.group(1) == '-' else '-'))
+        for m in negation.finditer(code):
+            cands.append((f, i, 'not', m.start(0), '!', ''))
+        for m in ternary.finditer(code):
+            a, b = m.group(1), m.group(2)
+            if a.strip() == b.strip() or not balanced(a) or not balanced(b) or code[m.end():].lstrip().startswith('?'):
+                continue
+            old = raw[m.start(0):m.end(0)]
+            cands.append((f, i, 'ternary', m.start(0), old, '? %s : %s' % (b.strip(), a.strip())))
+        for m in three_parts.finditer(code):
+            parts = [m.group(k) for k in (2, 3, 4)]
+            if parts[0].strip() == parts[2].strip() or not all(balanced(x) and x.strip() for x in parts):
+                continue
+            if m.group(1) in not_calls or declaration.search(parts[0]) or declaration.search(parts[2]):
+                continue
+            # Components: a brace list, or a call that makes a point, vector
+            # or colour, not any call of three arguments.
+            if m.group(1) and not component_maker.search(m.group(1)):
+                continue
+            old = raw[m.start(0):m.end(0)]
+            opener, closer = old[len(m.group(1) or '')], old[-1]
+            new = '%s%s%s, %s, %s%s' % (m.group(1) or '', opener, parts[2].strip(), parts[1].strip(), parts[0].strip(),
+                                        closer)
+            cands.append((f, i, 'channels', m.start(0), old, new))
+        subs = list(subscript.finditer(code))
+        digits = sorted({x.group(1) for x in subs})
+        if len(digits) >= 2:
+            a, b = digits[0], digits[-1]
+            first = next(x for x in subs if x.group(1) == a)
+            cands.append((f, i, 'channels', first.start(0), '[%s]' % a, '[%s]' % b))
         m = if_block.match(code)
         if m and balanced(m.group(1)):
             # The body ends at the line that closes the if's brace (a
