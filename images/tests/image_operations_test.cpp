@@ -164,6 +164,49 @@ TEST(ImageRectangles, CopyOrsBitmapBitsAndRefusesMixedKinds) {
     for (ImageRecord *r : {a, b, m}) image_free(r);
 }
 
+// A rectangle copied from inside one image into another lands where it is
+// put, for every kind: each destination pixel is the source pixel it stands
+// for inside the rectangle and untouched outside it.
+TEST(ImageRectangles, ACopyFromAndToOffsetsMovesEveryKindPixelForPixel) {
+    const unsigned w = 12, h = 7;
+    const int sx = 3, sy = 2, dx = 5, dy = 1, rw = 4, rh = 3;
+    for (int kind : {kImageBitmap, kImageMapped, kImageTrueColour}) {
+        ImageRecord *source = kind == kImageBitmap   ? image_create_bitmap(w, h)
+                              : kind == kImageMapped ? numbered(w, h)
+                                                     : image_create_truecolour(w, h);
+        ImageRecord *target = kind == kImageBitmap   ? image_create_bitmap(w, h)
+                              : kind == kImageMapped ? image_create_mapped(w, h, 8)
+                                                     : image_create_truecolour(w, h);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(target, nullptr);
+        const size_t row = image_row_bytes(source);
+        for (unsigned y = 0; y < h; ++y)
+            for (unsigned x = 0; x < w; ++x) {
+                if (kind == kImageBitmap && (x * 7 + y * 3) % 5 < 2)
+                    source->data[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+                if (kind == kImageTrueColour)
+                    for (unsigned c = 0; c < 3; ++c)
+                        source->data[y * row + 3 * x + c] = static_cast<unsigned char>(x * 20 + y * 3 + c * 90);
+            }
+        std::memset(target->data, 0, image_row_bytes(target) * h);
+        ASSERT_EQ(image_copy_rectangle(target, source, dx, dy, rw, rh, sx, sy), 1) << kind;
+        for (unsigned y = 0; y < h; ++y)
+            for (unsigned x = 0; x < w; ++x) {
+                const bool inside = int(x) >= dx && int(x) < dx + rw && int(y) >= dy && int(y) < dy + rh;
+                // Mapped pixels by their index (the two palettes differ),
+                // the others by their colour.
+                auto pixel = [kind](const ImageRecord *im, unsigned px, unsigned py) -> unsigned long {
+                    return kind == kImageMapped ? image_pixel_value(im, px, py) : image_pixel_rgb(im, px, py);
+                };
+                const unsigned long want =
+                    inside ? pixel(source, unsigned(int(x) - dx + sx), unsigned(int(y) - dy + sy)) : 0;
+                EXPECT_EQ(pixel(target, x, y), want) << "kind " << kind << " at " << x << ", " << y;
+            }
+        image_free(source);
+        image_free(target);
+    }
+}
+
 TEST(ImageRectangles, SmoothingAveragesTheNeighbourhood) {
     ImageRecord *im = image_create_truecolour(5, 5);
     std::memset(im->data, 0, 5 * 5 * 3);
