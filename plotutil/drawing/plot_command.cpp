@@ -239,7 +239,12 @@ void raster_plot_steps() {
             return;
         }
     }
+    // The end steps end the page; the image must not end it before them.
+    RasterState &image = raster_state();
+    const bool kept = image.keep_plot_open;
+    if (ps.driver_family == kFamilyHpgl2) image.keep_plot_open = true;
     dev_raster_plot();
+    image.keep_plot_open = kept;
 }
 
 // The plot fitted to the area the plotter offers (ELASTIC on), placed at
