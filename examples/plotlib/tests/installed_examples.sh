@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the plotlib component of the build at BUILD into a fresh folder,
-# builds the installed graph example's source with the flags of the
-# installed velkoplot.pc alone, runs it and the installed program, and
-# checks their files (the same bytes) through hp2xx's picture.
-#   installed_graph.sh BUILD BUILT-GRAPH-PROGRAM CHECKER
-build="$1"; built="$2"; check="$3"
+# builds the installed examples' sources (the HP-GL/2 graph and the DARO
+# plot) with the flags of the installed velkoplot.pc alone, runs each with
+# the installed and the built program (the same bytes), and checks the
+# graph through hp2xx's picture and the DARO plot through its blocks.
+#   installed_examples.sh BUILD BUILT-GRAPH GRAPH-CHECKER BUILT-DARO DARO-CHECKER
+build="$1"; built="$2"; check="$3"; built_daro="$4"; check_daro="$5"
 py=/usr/bin/python3; [ -x "$py" ] || py=python3
 command -v hp2xx >/dev/null 2>&1 || { echo "hp2xx is not installed"; exit 1; }
 command -v pkg-config >/dev/null 2>&1 || { echo "pkg-config is not installed"; exit 1; }
@@ -14,14 +15,22 @@ cmake --install "$build" --component plotlib --prefix "$work/usr" >"$work/instal
     || { echo "the plotlib component does not install:"; cat "$work/install.txt"; exit 1; }
 for f in lib/libvelkoplot.a lib/pkgconfig/velkoplot.pc include/plotutil/drivers/hpgl2/hpb_driver.h \
          include/plotutil/drivers/daro/daro_driver.h bin/velko-plotlib-graph bin/velko-plotlib-example \
-         share/velko/examples/plotlib/plotlib_graph.cpp; do
+         bin/velko-plotlib-daro share/velko/examples/plotlib/plotlib_graph.cpp \
+         share/velko/examples/plotlib/plotlib_daro.cpp; do
     [ -s "$work/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 flags=$(PKG_CONFIG_PATH="$work/usr/lib/pkgconfig" pkg-config --cflags --libs velkoplot) \
     || { echo "pkg-config does not read velkoplot.pc"; exit 1; }
 cd "$work" || exit 1
-c++ -std=c++17 -o graph usr/share/velko/examples/plotlib/plotlib_graph.cpp $flags >cc.txt 2>&1 \
-    || { echo "the example does not build with: $flags"; cat cc.txt; exit 1; }
+for example in graph daro; do
+    c++ -std=c++17 -o $example usr/share/velko/examples/plotlib/plotlib_$example.cpp $flags >cc.txt 2>&1 \
+        || { echo "the $example example does not build with: $flags"; cat cc.txt; exit 1; }
+done
+./daro mine.daro || { echo "the DARO example built here failed"; exit 1; }
+usr/bin/velko-plotlib-daro installed.daro || { echo "the installed DARO example failed"; exit 1; }
+"$built_daro" built.daro || { echo "the built DARO example failed"; exit 1; }
+cmp -s mine.daro installed.daro && cmp -s mine.daro built.daro || { echo "the three DARO programs' files differ"; exit 1; }
+"$py" "$check_daro" mine.daro || exit 1
 ./graph mine.plt || { echo "the example built here failed"; exit 1; }
 usr/bin/velko-plotlib-graph installed.plt || { echo "the installed example failed"; exit 1; }
 "$built" built.plt || { echo "the built example failed"; exit 1; }
