@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the plotlib component of the build at BUILD into a fresh folder,
-# builds the installed examples' sources (the HP-GL/2 graph and the DARO
-# plot) with the flags of the installed velkoplot.pc alone, runs each with
+# builds the installed examples' C sources (the HP-GL/2 graph and the DARO
+# plot) with the C compiler and the flags of the installed velkoplot.pc alone, runs each with
 # the installed and the built program (the same bytes), and checks the
 # graph through hp2xx's picture and the DARO plot through its blocks.
 #   installed_examples.sh BUILD BUILT-GRAPH GRAPH-CHECKER BUILT-DARO DARO-CHECKER
@@ -15,15 +15,15 @@ cmake --install "$build" --component plotlib --prefix "$work/usr" >"$work/instal
     || { echo "the plotlib component does not install:"; cat "$work/install.txt"; exit 1; }
 for f in lib/libvelkoplot.a lib/pkgconfig/velkoplot.pc include/plotutil/drivers/hpgl2/hpb_driver.h \
          include/plotutil/drivers/daro/daro_driver.h bin/velko-plotlib-graph bin/velko-plotlib-example \
-         bin/velko-plotlib-daro share/velko/examples/plotlib/plotlib_graph.cpp \
-         share/velko/examples/plotlib/plotlib_daro.cpp; do
+         bin/velko-plotlib-daro share/velko/examples/plotlib/plotlib_graph.c \
+         share/velko/examples/plotlib/plotlib_daro.c include/plotutil/drivers/velkoplot.h; do
     [ -s "$work/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 flags=$(PKG_CONFIG_PATH="$work/usr/lib/pkgconfig" pkg-config --cflags --libs velkoplot) \
     || { echo "pkg-config does not read velkoplot.pc"; exit 1; }
 cd "$work" || exit 1
 for example in graph daro; do
-    c++ -std=c++17 -o $example usr/share/velko/examples/plotlib/plotlib_$example.cpp $flags >cc.txt 2>&1 \
+    cc -std=c99 -o $example usr/share/velko/examples/plotlib/plotlib_$example.c $flags >cc.txt 2>&1 \
         || { echo "the $example example does not build with: $flags"; cat cc.txt; exit 1; }
 done
 ./daro mine.daro || { echo "the DARO example built here failed"; exit 1; }

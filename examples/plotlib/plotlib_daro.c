@@ -10,34 +10,29 @@
 //
 // The output file is daro.plt unless named; it holds the DARO blocks as
 // the library writes them, 800 steps per centimetre.
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <errno.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
 
-#include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/velkoplot.h"
 
-namespace {
+static FILE *g_out = NULL;
+static int g_failed = 0;
 
-std::FILE *g_out = nullptr;
-bool g_failed = false;
-
-void write_out(const char *bytes, int count) {
-    if (count > 0 && std::fwrite(bytes, 1, size_t(count), g_out) != size_t(count)) g_failed = true;
+static void write_out(const char *bytes, int count) {
+    if (count > 0 && fwrite(bytes, 1, (size_t)count, g_out) != (size_t)count) g_failed = 1;
 }
 
-void move(float x, float y, int code) { daro_call_move(&x, &y, &code); }
+static void move(float x, float y, int code) { daro_call_move(&x, &y, &code); }
 
-void op(int a1, int a2, int operation) { daro_call_op(&a1, &a2, &operation, nullptr); }
-
-}  // namespace
+static void op(int a1, int a2, int operation) { daro_call_op(&a1, &a2, &operation, NULL); }
 
 int main(int argc, char **argv) {
-    const std::string name = argc > 1 ? argv[1] : "daro.plt";
-    g_out = std::fopen(name.c_str(), "wb");
+    const char *name = argc > 1 ? argv[1] : "daro.plt";
+    g_out = fopen(name, "wb");
     if (!g_out) {
-        std::fprintf(stderr, "(E) Cannot write %s: %s\n", name.c_str(), std::strerror(errno));
+        fprintf(stderr, "(E) Cannot write %s: %s\n", name, strerror(errno));
         return 1;
     }
     daro_set_writer(write_out);
@@ -55,8 +50,8 @@ int main(int argc, char **argv) {
     // Ten readings on axes of 12 and 8 cm from (3, 3).
     float xs[12], ys[12];
     for (int i = 0; i < 10; ++i) {
-        xs[i] = float(i * 5);
-        ys[i] = float(20 + 15 * std::sin(i * 0.6));
+        xs[i] = (float)(i * 5);
+        ys[i] = (float)(20 + 15 * sin(i * 0.6));
     }
     daro_scale(xs, 12, 10, 1);
     daro_scale(ys, 8, 10, 1);
@@ -98,9 +93,9 @@ int main(int argc, char **argv) {
     daro_sheet_layout(&roll, &length, &width, &frame);
     move(0, 0, 999);
     op(0, 0, 5);  // the buffer written out
-    std::fclose(g_out);
+    fclose(g_out);
     if (g_failed) {
-        std::fprintf(stderr, "(E) Writing %s failed\n", name.c_str());
+        fprintf(stderr, "(E) Writing %s failed\n", name);
         return 1;
     }
     return 0;

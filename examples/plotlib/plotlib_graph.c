@@ -8,34 +8,30 @@
 //   velko-plotlib-graph [output file]
 //
 // The output file is graph.plt unless named.
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <errno.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
 
-#include "plotutil/drivers/hpgl2/hpb_driver.h"
+#include "plotutil/drivers/velkoplot.h"
 
-namespace {
+static FILE *g_out = NULL;
+static int g_failed = 0;
 
-std::FILE *g_out = nullptr;
-bool g_failed = false;
-
-void write_out(int count, const char *bytes) {
-    if (count > 0 && std::fwrite(bytes, 1, size_t(count), g_out) != size_t(count)) g_failed = true;
+static void write_out(int count, const char *bytes) {
+    if (count > 0 && fwrite(bytes, 1, (size_t)count, g_out) != (size_t)count) g_failed = 1;
 }
 
-}  // namespace
-
 int main(int argc, char **argv) {
-    const std::string name = argc > 1 ? argv[1] : "graph.plt";
-    g_out = std::fopen(name.c_str(), "wb");
+    const char *name = argc > 1 ? argv[1] : "graph.plt";
+    g_out = fopen(name, "wb");
     if (!g_out) {
-        std::fprintf(stderr, "(E) Cannot write %s: %s\n", name.c_str(), std::strerror(errno));
+        fprintf(stderr, "(E) Cannot write %s: %s\n", name, strerror(errno));
         return 1;
     }
     hpb_set_sink(write_out);
     // A page of 30 by 21 cm, in centimetres, with the cutter after it.
-    hpb_open_device(nullptr, 0, 1);
+    hpb_open_device(NULL, 0, 1);
     hpb_set_cutter_mode(0);
     hpb_begin_plot(30, 21, 0, 0, 0, 0, 0, 0, -1, 0, 0);
     hpb_select_pen(1);
@@ -45,8 +41,8 @@ int main(int argc, char **argv) {
     // Twelve months of a measurement, fitted to axes of 20 and 12 cm.
     float months[14], values[14];
     for (int i = 0; i < 12; ++i) {
-        months[i] = float(i + 1);
-        values[i] = float(12 + 9 * std::sin(i * 0.55) + i * 0.8);
+        months[i] = (float)(i + 1);
+        values[i] = (float)(12 + 9 * sin(i * 0.55) + i * 0.8);
     }
     hpb_scale(months, 20, 12, 1);
     hpb_scale(values, 12, 12, 1);
@@ -87,9 +83,9 @@ int main(int argc, char **argv) {
     hpb_select_pen(1);
     hpb_rectangle(1, 1, 29, 20);
     hpb_plot_to(0, 0, 999);
-    std::fclose(g_out);
+    fclose(g_out);
     if (g_failed) {
-        std::fprintf(stderr, "(E) Writing %s failed\n", name.c_str());
+        fprintf(stderr, "(E) Writing %s failed\n", name);
         return 1;
     }
     return 0;
