@@ -74,7 +74,11 @@ int main(int argc, char **argv) {
 
     // A title above the graph, and a note beside it.
     hpb_select_font(0, 1, 0, 0.6, 0, 3, 48, 0, 0, 1);
-    hpb_label(0, 13.5, "Readings of the year");
+    /* A label takes printable characters only: others become blanks. */
+    char title[] = "Readings of the year";
+    for (char *c = title; *c; ++c)
+        if (!hpb_label_char_ok((unsigned char)*c)) *c = ' ';
+    hpb_label(0, 13.5, title);
     hpb_text(14, 13.5, 0.35, 0.3, "(monthly)", 0, 9);
 
     // A second page: the same page size again, a border round it.
