@@ -1,8 +1,9 @@
 // The user guide cannot drift from the program: every page of docs/ has
 // its heading and help line, every typed example (a ```transcript block)
 // is followed by the ```output block velko-occ -alpha prints for it, line
-// for line, every plotting session (a ```vanto block) by the ```output
-// block vanto-console prints for it from its first prompt, and HELP finds
+// for line, every plotting session (a ```vanto block, or ```vanto FAMILY
+// for another driver family) by the ```output block vanto-console prints
+// for it from its first prompt, and HELP finds
 // each page by its name and by every help word it lists.
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -59,15 +60,27 @@ std::string run_program(const std::string &typed) {
 }
 
 // The typed lines run through vanto-console in a fresh folder holding a
-// settings file that names an HP-GL/2 plotter writing to files; what it
-// printed from its first prompt on (the banner before it names the build).
-std::string run_vanto(const std::string &typed) {
+// settings file that names a plotter of the family ("hpgl2" unless the
+// fence names "hpgl", "daro" or "duz") writing to files; what it printed
+// from its first prompt on (the banner before it names the build).
+std::string run_vanto(const std::string &typed, const std::string &family) {
     char templ[] = "/tmp/velko-guide-XXXXXX";
     if (!mkdtemp(templ)) return "(mkdtemp failed)";
     const std::string dir = templ;
+    std::string driver, entry = "*DESIGNJET\nCLA=PLO MOD=7600 VER=A TYP=HP\n";
+    if (family == "hpgl") {
+        driver = "PLOT_DRIVER=HPGL\n";
+        entry = "*PENPLOT\nCLA=PLO MOD=7585B VER=A TYP=HP\nPLOTOPTIONS: STEPS=400 HANDSHAKE=NONE\n";
+    } else if (family == "daro") {
+        driver = "PLOT_DRIVER=DARO\n";
+        entry = "*DAROPLOT\nCLA=PLO MOD=1043A VER=A TYP=CALCOMP\nPLOTOPTIONS: STEPS=800\n";
+    } else if (family == "duz") {
+        driver = "PLOT_DRIVER=DUZ\n";
+        entry = "*DUZPLOT\nCLA=PLO MOD=1234 VER=A TYP=OCE\nPLOTOPTIONS: STEPS=100\n";
+    }
     std::ofstream(dir + "/typed.txt", std::ios::binary) << typed;
-    std::ofstream(dir + "/velko.ini", std::ios::binary) << "[plotting]\ndriverconfigfile=plot.dcf\n";
-    std::ofstream(dir + "/plot.dcf", std::ios::binary) << "*DESIGNJET\nCLA=PLO MOD=7600 VER=A TYP=HP\n";
+    std::ofstream(dir + "/velko.ini", std::ios::binary) << "[plotting]\ndriverconfigfile=plot.dcf\n" << driver;
+    std::ofstream(dir + "/plot.dcf", std::ios::binary) << entry;
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
@@ -142,7 +155,8 @@ TEST(UserGuide, ExamplesPrintWhatThePagesSayAndHelpFindsEveryPage) {
 
         const std::vector<Fence> fences = fences_of(page);
         for (size_t i = 0; i < fences.size(); ++i) {
-            const bool vanto = fences[i].info == "vanto";
+            const bool vanto = fences[i].info.compare(0, 5, "vanto") == 0;
+            const std::string family = vanto && fences[i].info.size() > 6 ? fences[i].info.substr(6) : "hpgl2";
             if (fences[i].info != "transcript" && !vanto) continue;
             if (i + 1 >= fences.size() || fences[i + 1].info != "output") {
                 ADD_FAILURE() << name << ":" << fences[i].line_number << ": an example without its output block";
@@ -151,7 +165,7 @@ TEST(UserGuide, ExamplesPrintWhatThePagesSayAndHelpFindsEveryPage) {
             ++examples;
             std::string typed;
             for (const std::string &l : fences[i].lines) typed += l + "\n";
-            const std::vector<std::string> got = lines_of(vanto ? run_vanto(typed) : run_program(typed));
+            const std::vector<std::string> got = lines_of(vanto ? run_vanto(typed, family) : run_program(typed));
             const std::vector<std::string> &want = fences[i + 1].lines;
             for (size_t k = 0; k < std::max(got.size(), want.size()); ++k) {
                 const std::string w = k < want.size() ? want[k] : "(no line)";
