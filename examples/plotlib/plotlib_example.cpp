@@ -1,7 +1,8 @@
 // A program drawing through the plotting utility's HP-GL/2 library into a
 // file: a star of 20,000 points, far more than a device's polygon buffer
-// takes, filled band by band; a filled rectangle and wedge, an ellipse
-// filled and edged, and a spline through six points.
+// takes, filled band by band; a filled rectangle and wedge, a polyline, an
+// elliptic arc, an ellipse filled and edged, and a spline through six
+// points.
 //
 //   velko-plotlib-example [output file [polygon limit]]
 //
@@ -70,6 +71,11 @@ int main(int argc, char **argv) {
     hpb_fill_type(10, 1, 100, 0);
     hpb_rectangle(25, 2, 32, 7);
     hpb_wedge(28, 13, 4, 30, 300);
+    // A zigzag as one polyline and a quarter of an ellipse turned by 30
+    // degrees, both open.
+    const float zx[5] = {25, 26.5, 28, 29.5, 31}, zy[5] = {7.5, 8.5, 7.5, 8.5, 7.5};
+    hpb_polyline(zx, zy, 5);
+    hpb_elliptic_arc(28, 27, 30, 3, 1.5, 0, 90);
     hpb_set_fill_mode(3);
     hpb_ellipse(28, 23, 20, 4, 2);
     float sx[6] = {2, 6, 10, 14, 18, 22}, sy[6] = {24, 27, 24, 27, 24, 27};

@@ -169,7 +169,9 @@ int dev_query_pens(float *width_default) {
 int dev_query_output_form() {
     // HP-GL/2 polylines carry binary-encoded numbers: a line end put into
     // them by text records would corrupt the plot, so its bytes are kept.
-    const int text = family() == kFamilyHpgl2 ? 0 : 1;
+    // DUZ records end with their own end-of-line sequence: a text record's
+    // line end behind it would be a second one.
+    const int text = family() == kFamilyHpgl2 || family() == kFamilyDuz ? 0 : 1;
     device_model().output_text_mode = text;
     return text;
 }

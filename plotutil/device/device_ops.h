@@ -55,6 +55,13 @@ struct DriverRoutines {
     void (*pen_colour)(int pen, int r, int g, int b) = nullptr;                          // HP-GL/2
     void (*pen_colour_index)(int pen, int colour) = nullptr;                             // HP-GL/2
     void (*pen_state)(int down) = nullptr;                                              // HP-GL
+    // HP-GL: one call of the instruction output as it stands (kind 1/2
+    // characters, 3 writes then reads count values back into codes, 4/5
+    // integers), the driver's plot origin in plotter units, and the origin
+    // taken from the plotter's current position.
+    void (*hpgl_call)(int kind, int *codes, int count) = nullptr;
+    void (*set_origin)(int x, int y) = nullptr;
+    void (*read_origin)() = nullptr;
     void (*fill)(int mode, float x, float y, int type, int pen) = nullptr;               // HP-GL/2
     void (*set_copies)(int copies) = nullptr;                                           // HP-GL/2
     void (*set_offset)(float x, float y) = nullptr;                                     // HP-GL/2

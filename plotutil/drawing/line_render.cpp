@@ -67,6 +67,13 @@ double dash_element(float element) {
     return scale != 0 ? -element / (scale * 10) : 0;
 }
 
+int plot_dash_lengths(int line_type, float *elements) {
+    if (line_type < 1 || line_type > kDashPatterns) return 0;
+    const DashPattern &p = draw_state().dashes[line_type];
+    if (p.count < 1) return 0;
+    return dash_lengths_scaled(p.elements, std::min(p.count, 6), elements);
+}
+
 double pen_spacing(int logical_pen) {
     double width = logical_pen >= 1 && logical_pen <= kPenCount ? plot_settings().pen_width[logical_pen] : 0;
     if (width < 0.0001) width = device_model().pen_width_default;

@@ -19,3 +19,7 @@ void plot_circle_chords(const double centre[2], double start_angle, double end_a
 double pen_spacing(int logical_pen);
 // A pattern element in drawing centimetres (negative: paper millimetres).
 double dash_element(float element);
+// The element lengths of dash pattern line_type on the paper (cm) as the
+// plotters with dashes of their own take them; the element count comes
+// back, 0 for a solid line or a pattern not defined.
+int plot_dash_lengths(int line_type, float *elements);

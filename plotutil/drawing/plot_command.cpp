@@ -13,6 +13,7 @@
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drawing/draw_state.h"
 #include "plotutil/drawing/plot_draw.h"
+#include "plotutil/drawing/plot_frames.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
@@ -22,6 +23,7 @@
 #include "plotutil/settings/pen_loading.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
+#include "plotutil/settings/plotter_query.h"
 #include "plotutil/settings/plotter_setup.h"
 #include "plotutil/startup/console_messages.h"
 
@@ -118,6 +120,8 @@ void banner(bool schedule) {
     }
     if (plot_geometry().plot_option == kOptionOverlay)
         plot_print("Plot Origin: %s\n", pen_switches().overlay_origin.c_str());
+    else if (ps.elastic && ps.output_mode == 1)
+        plot_print("Elastic plot:  Set the scaling points\n");
     else
         plot_print("Plot origin:  <Default >\n");
     plot_print(" \n");
@@ -235,7 +239,46 @@ void raster_plot_steps() {
             return;
         }
     }
+    // The end steps end the page; the image must not end it before them.
+    RasterState &image = raster_state();
+    const bool kept = image.keep_plot_open;
+    if (ps.driver_family == kFamilyHpgl2) image.keep_plot_open = true;
     dev_raster_plot();
+    image.keep_plot_open = kept;
+}
+
+// The plot fitted to the area the plotter offers (ELASTIC on), placed at
+// its middle; with ELASTIC off the device's scaling is turned off and the
+// plot keeps its own scale. The fit works in drawing centimetres, so it
+// takes the plot size as the geometry left it.
+void elastic_steps() {
+    const PlotSettings &ps = plot_settings();
+    if (!device_state().elastic_capable) return;
+    PlotGeometry &g = plot_geometry();
+    PlotTransform &t = plot_transform();
+    float area[2] = {float(g.available[0]), float(g.available[1])};
+    float scale = float(t.scale);
+    const int mode = ps.elastic ? (ps.elastic_fixed ? 1 : 2) : 0;
+    dev_elastic_setup(mode, &area[0], &area[1], float(g.plot_size[0]), float(g.plot_size[1]), &scale);
+    if (!ps.elastic) return;
+    g.available[0] = area[0];
+    g.available[1] = area[1];
+    t.scale = scale;
+    t.origin[0] = t.origin[1] = 0;
+}
+
+// The MARK frames with a paper size, each in its own pen (solid) when the
+// plot draws that pen.
+void draw_frames() {
+    const PlotSettings &ps = plot_settings();
+    if (!paper_code_set()) return;
+    const bool any_pen = ps.device_model.compare(0, 3, "580") == 0;
+    const int *pens = pen_switches().mark_pens;
+    for (int kind = kFrameCorners; kind <= kFrameViewport; ++kind) {
+        const int pen = pens[kind - 1];
+        if (pen <= 0) continue;
+        if (plot_select_pen(pen_word_pack(pen, 0, 0)) || any_pen) plot_draw_frame(kind);
+    }
 }
 
 }  // namespace
@@ -267,10 +310,16 @@ void cmd_plot() {
     if (ps.output_mode != 1) {
         int status = 0;
         plot_output_open(&status);
-        if (status == -1) return;
+        // The open has said why; nothing may pass for plotted.
+        if (status != 0) return;
     }
+    const bool scale_set = ps.scale_numerator != 0 && ps.scale_denominator != 0;
+    const bool ask = ps.output_mode == 1 && !scale_set &&
+                     (!paper_code_set() || ps.paper_code.empty() || ps.paper_code[0] == 'X');
+    dev_query_page(ps.paper_size, ps.margins, ask ? 1 : 0);
     if (ps.copies > 0) dev_set_copies(ps.copies);
     dev_begin_plot_page(ps.paper_size[0], ps.paper_size[1]);
+    if (ask && ps.paper_size[0] > 0) ps.paper_code = "XX";
 
     char option[kCommandLineLength + 1];
     int length = 0;
@@ -326,7 +375,16 @@ void cmd_plot() {
             plot_geometry().rotated_for_best_fit = false;
             return;
         }
+        if (plot_geometry().plot_option == kOptionOverlay) {
+            int status = 0;
+            dev_read_origin(&status);
+            if (status != 0) {
+                end_steps();
+                return;
+            }
+        }
     }
+    elastic_steps();
     if (schedule != 2) {
         std::vector<TurretRecord> records(static_cast<size_t>(positions()));
         for (int p = 1; p <= positions(); ++p) {
@@ -346,6 +404,7 @@ void cmd_plot() {
     DrawState &s = draw_state();
     for (int k = 1; k <= panels; ++k) {
         s.pen_pass = 0;
+        draw_frames();
         for (int pass = 1; pass <= positions(); ++pass) {
             int flag = 0;
             plot_interrupt_flag(&flag);

@@ -7,6 +7,7 @@
 #include "images/gif_file.h"
 #include "images/image_geometry.h"
 #include "images/image_record.h"
+#include "images/image_rectangles.h"
 #include "images/raster_file.h"
 #include "images/tiff_file.h"
 #include "kernel/files/file_names.h"
@@ -275,8 +276,20 @@ void zoom_current(float x, float y, int recompute) {
     raster_zoom(&raster_state().image, x, y, recompute, &status);
 }
 
-// The image library has no smoothing yet: say so rather than do nothing.
-void smooth_current(int) { plot_print(" (E) Smoothing a raster image is not available yet \n"); }
+// Passes of the image library's 3x3 mean over the current image, which
+// becomes its colour-mapped smoothed copy.
+void smooth_current(int value) {
+    RasterState &r = raster_state();
+    ImageRecord *smoothed = r.image ? image_smooth(r.image, value, 0) : nullptr;
+    if (!smoothed) {
+        plot_print("\n Error in smoothing the image\n");
+        return;
+    }
+    replace(&r.image, smoothed);
+    palette_to_colours(smoothed, true);
+    r.width = int(smoothed->width);
+    r.height = int(smoothed->height);
+}
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "plotutil/drivers/plot_services.h"
 #include "plotutil/plot_hooks.h"
 #include "plotutil/drawing/draw_state.h"
+#include "plotutil/drawing/line_render.h"
 #include "plotutil/drawing/plot_command.h"
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
@@ -297,4 +298,5 @@ void plot_system_install() {
     hooks.directory_command = cmd_directory;
     hooks.path_command = cmd_path;
     device_data_hooks().colour = colour_table_get;
+    device_data_hooks().dash_lengths = plot_dash_lengths;
 }

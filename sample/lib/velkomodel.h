@@ -3,6 +3,11 @@
  * same item store and model-file code as velko-occ, without the command
  * language, the display or the windows.
  *
+ * The archive holds C++ code: a C program is linked with the C++ and maths
+ * run-times after it,
+ *     cc myprog.c -I/usr/local/include -L/usr/local/lib -lvelkomodel -lstdc++ -lm
+ * (or with a C++ compiler driver, which adds them itself).
+ *
  * Conventions: scalars pass by value, arrays and results by pointer.
  * Functions that succeed or fail return 1 for success and 0 for failure;
  * status results are 0 (done), -1 (nothing could be read) and -2 (reading

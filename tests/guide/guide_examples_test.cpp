@@ -1,8 +1,10 @@
 // The user guide cannot drift from the program: every page of docs/ has
 // its heading and help line, every typed example (a ```transcript block)
 // is followed by the ```output block velko-occ -alpha prints for it, line
-// for line, and HELP finds each page by its name and by every help word it
-// lists.
+// for line, every plotting session (a ```vanto block, or ```vanto FAMILY
+// for another driver family) by the ```output block vanto-console prints
+// for it from its first prompt, and HELP finds
+// each page by its name and by every help word it lists.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,49 @@ std::string run_program(const std::string &typed) {
     waitpid(pid, &status, 0);
     std::string printed = read_file(dir + "/printed.txt");
     std::filesystem::remove_all(dir);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printed += "(exit status " + std::to_string(status) + ")\n";
+    return printed;
+}
+
+// The typed lines run through vanto-console in a fresh folder holding a
+// settings file that names a plotter of the family ("hpgl2" unless the
+// fence names "hpgl", "daro" or "duz") writing to files; what it printed
+// from its first prompt on (the banner before it names the build).
+std::string run_vanto(const std::string &typed, const std::string &family) {
+    char templ[] = "/tmp/velko-guide-XXXXXX";
+    if (!mkdtemp(templ)) return "(mkdtemp failed)";
+    const std::string dir = templ;
+    std::string driver, entry = "*DESIGNJET\nCLA=PLO MOD=7600 VER=A TYP=HP\n";
+    if (family == "hpgl") {
+        driver = "PLOT_DRIVER=HPGL\n";
+        entry = "*PENPLOT\nCLA=PLO MOD=7585B VER=A TYP=HP\nPLOTOPTIONS: STEPS=400 HANDSHAKE=NONE\n";
+    } else if (family == "daro") {
+        driver = "PLOT_DRIVER=DARO\n";
+        entry = "*DAROPLOT\nCLA=PLO MOD=1043A VER=A TYP=CALCOMP\nPLOTOPTIONS: STEPS=800\n";
+    } else if (family == "duz") {
+        driver = "PLOT_DRIVER=DUZ\n";
+        entry = "*DUZPLOT\nCLA=PLO MOD=1234 VER=A TYP=OCE\nPLOTOPTIONS: STEPS=100\n";
+    }
+    std::ofstream(dir + "/typed.txt", std::ios::binary) << typed;
+    std::ofstream(dir + "/velko.ini", std::ios::binary) << "[plotting]\ndriverconfigfile=plot.dcf\n" << driver;
+    std::ofstream(dir + "/plot.dcf", std::ios::binary) << entry;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        setenv("VELKO_HOME", dir.c_str(), 1);
+        const int in = open("typed.txt", O_RDONLY);
+        const int out = open("printed.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        execl(VELKO_VANTO_CONSOLE, "vanto-console", "-ini=velko.ini", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string printed = read_file(dir + "/printed.txt");
+    std::filesystem::remove_all(dir);
+    const size_t prompt = printed.compare(0, 5, "Plot>") == 0 ? 0 : printed.find("\nPlot>");
+    printed = prompt == std::string::npos ? printed : printed.substr(prompt == 0 ? 0 : prompt + 1);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printed += "(exit status " + std::to_string(status) + ")\n";
     return printed;
 }
@@ -110,22 +155,25 @@ TEST(UserGuide, ExamplesPrintWhatThePagesSayAndHelpFindsEveryPage) {
 
         const std::vector<Fence> fences = fences_of(page);
         for (size_t i = 0; i < fences.size(); ++i) {
-            if (fences[i].info != "transcript") continue;
+            const bool vanto = fences[i].info.compare(0, 5, "vanto") == 0;
+            const std::string family = vanto && fences[i].info.size() > 6 ? fences[i].info.substr(6) : "hpgl2";
+            if (fences[i].info != "transcript" && !vanto) continue;
             if (i + 1 >= fences.size() || fences[i + 1].info != "output") {
-                ADD_FAILURE() << name << ":" << fences[i].line_number << ": a transcript without its output block";
+                ADD_FAILURE() << name << ":" << fences[i].line_number << ": an example without its output block";
                 continue;
             }
             ++examples;
             std::string typed;
             for (const std::string &l : fences[i].lines) typed += l + "\n";
-            const std::vector<std::string> got = lines_of(run_program(typed));
+            const std::vector<std::string> got = lines_of(vanto ? run_vanto(typed, family) : run_program(typed));
             const std::vector<std::string> &want = fences[i + 1].lines;
             for (size_t k = 0; k < std::max(got.size(), want.size()); ++k) {
                 const std::string w = k < want.size() ? want[k] : "(no line)";
                 const std::string g = k < got.size() ? got[k] : "(no line)";
                 if (w != g) {
                     ADD_FAILURE() << name << ":" << fences[i + 1].line_number + 1 + k << ": expected \"" << w
-                                  << "\", velko-occ -alpha printed \"" << g << "\"";
+                                  << "\", " << (vanto ? "vanto-console" : "velko-occ -alpha") << " printed \"" << g
+                                  << "\"";
                     break;
                 }
             }

@@ -2,7 +2,7 @@
 """  check_duz.py FILE [PICTURE.png]
 
 Decodes a DUZ plot file (records "_=", two length characters, data, "*",
-an end-of-line sequence) of velko-occ's dump: a line of 10 by 5 cm and a
+CR LF and nothing more) of velko-occ's dump: a line of 10 by 5 cm and a
 circle of radius 2 cm about its middle, at 100 steps per cm. Every
 record's length characters must match its data; the plot must open with
 the begin-of-plot and begin-of-frame controls and end with the end of
@@ -14,10 +14,12 @@ import sys
 
 def records(data):
     out = []
-    for raw in data.split(b'\r\n'):
-        raw = raw.strip(b'\n')
-        if not raw:
-            continue
+    if not data.endswith(b'*\r\n'):
+        raise ValueError('the file does not end with a record and its CR LF: %r' % data[-8:])
+    for raw in data[:-2].split(b'\r\n'):
+        # Each record ends with its CR LF alone: no further line end.
+        if b'\n' in raw or b'\r' in raw:
+            raise ValueError('a record holds a line end of its own: %r' % raw[:20])
         if raw[:2] != b'_=' or raw[-1:] != b'*':
             raise ValueError('not a record: %r' % raw)
         n = (raw[2] - 32) * 64 + raw[3] - 32

@@ -1,7 +1,8 @@
 #!/bin/sh
 # A one-bit TIFF nominated with FILE and plotted in batch mode: on an
 # HP-GL/2 plotter at the image's own 300 dpi (the RTL raster decoded must
-# be the image, pixel for pixel but for the dither's dots), by vanto-console
+# be the image, pixel for pixel but for the dither's dots, and one page end
+# must close the file), by vanto-console
 # too (the same bytes), and on a DARO plotter fitted to A4 (the raster
 # blocks decoded must be the image resampled). With KEEP_PICTURE set the
 # decoded pictures are kept there.
@@ -21,6 +22,9 @@ log_holds "HP-GL/2: " 'Begin raster plot: ' 'File raster size:     240 by     16
 [ -s pic.hpgl ] || { echo "HP-GL/2: no plot file"; cat log.txt; exit 1; }
 picture=""; [ -n "$KEEP_PICTURE" ] && picture="$KEEP_PICTURE.rtl.png"
 "$py" "$plots/check_raster.py" rtl pic.hpgl pic.tif $picture || { status=1; cat log.txt; }
+# One page end, at the end: a second would feed a blank page.
+pages=$("$py" -c 'import sys; print(open(sys.argv[1], "rb").read().count(b"PG;"))' pic.hpgl)
+[ "$pages" = 1 ] || { echo "HP-GL/2: $pages page ends after the raster, not one"; status=1; }
 mv pic.hpgl batch.hpgl
 "$console" -ini=hp.ini hp >console.txt 2>&1 </dev/null || { echo "vanto-console failed"; cat console.txt; exit 1; }
 cmp -s batch.hpgl pic.hpgl || { echo "vanto-console's file differs from vanto -B's"; status=1; }

@@ -5,6 +5,9 @@
 // encoder's writer (the output layer's plot_device_write unless a test
 // replaces it).
 #pragma once
+// The routines a C program may call as well are declared, with C linkage,
+// in velkoplot.h; their descriptions stay here beside the others.
+#include "plotutil/drivers/velkoplot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,14 +40,9 @@ DaroStreamState &daro_stream();
 void daro_stream_reset();
 // The configured scales (the STEPS value of the configuration, in steps
 // per user unit) and the three working scales set to them.
-void daro_configure_scales(const float steps[6]);
 
-using DaroWriter = void (*)(const char *bytes, int count);
-DaroWriter daro_set_writer(DaroWriter writer);  // null: the output layer
 
 // The encoder's three entries.
-void daro_call_move(float *x, float *y, const int *code);
-void daro_call_op(int *a1, int *a2, const int *operation, const char *text);
 void daro_call_raster(const int *values, const int *count, const int *digits, const void *ignored);
 
 // Plot start, pens and line types.
@@ -91,7 +89,6 @@ struct DaroTextState {
     int last_font_cell[2] = {};
 };
 DaroTextState &daro_text_state();
-void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n);
 
 // Colours as halftone patterns. The pattern caches and the downward
 // pattern-number counter are kept for the whole run.
@@ -124,35 +121,24 @@ void yiq_to_rgb(float y, float i, float q, float rgb[3]);
 // in a point, -1 a whole number, below -1 drops -decimals - 1 digits); the
 // characters it writes.
 std::string daro_number_text(double value, int decimals);
-void daro_number(float x, float y, float height, float value, float angle, int decimals);
 
 // The first value and step (1, 2, 4, 5, 8, 10 or 20 times a power of ten)
 // for n values read every |k|-th on an axis of the given length, stored
 // at n*|k| and (n+1)*|k|; k below 1 runs the axis downward. The plotting
 // factor for every later coordinate, and the pen position in user units
 // with the factor.
-void daro_scale(float *values, float length, int n, int k);
-void daro_set_factor(float factor);
-void daro_where(float *x, float *y, float *factor);
 // The n points of two scaled arrays (every k-th value, first value and
 // step behind the data) as a line, with the symbol at every |j|-th point
 // (j > 0), symbols only (j < 0) or none (j = 0); drawn from the end nearer
 // the pen.
-void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, int symbol);
 // An axis from (x, y) at the angle (degrees) with a tick every unit,
 // values every second unit and a title of |nc| characters, on the
 // counter-clockwise side for nc >= 0.
-void daro_axis(float x, float y, const char *title, int nc, float length, float angle, float first,
-               float increment);
 
 // Filled polygons (vertex counts one per polygon; a negative polygon
 // count draws the outlines too). A pattern 1..1024 is filled by the
 // device, pattern 0 hatched at the angle (degrees) and spacing; a first
 // count below 1 sets the pattern from its magnitude instead.
-void daro_set_polygon_fill(const int *pattern);
-int daro_polygon_fill();
-void daro_fill_polygons(const float *x, const float *y, const int *counts, const float *angle, const float *spacing,
-                        const int *polygons);
 // The hatch lines, as pairs of points (from, to) line after line.
 struct DaroHatch {
     float x, y;
@@ -174,9 +160,6 @@ void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows
 // or more both. A length of 0 or less closes the roll. daro_set_rotation
 // turns the device by delta degrees from the angle kept by pen request
 // 1103; daro_set_window sets the device window (mode 1000 stores it).
-void daro_sheet_layout(const float *roll_width, const float *length, const float *width, const int *frame_mode);
-void daro_set_rotation(int delta);
-void daro_set_window(int mode, float x1, float y1, float x2, float y2);
 int daro_roll_mode();
 void daro_sheets_reset();
 // Where the layout's pen requests go (daro_call_move unless replaced).

@@ -87,4 +87,10 @@ void hpgl_driver_install() {
     r.text = text;
     r.send_instruction = send_instruction;
     r.hpgl_initialise = initialise;
+    r.hpgl_call = [](int kind, int *codes, int count) { hpgl_send_instruction(kind, codes, nullptr, count); };
+    r.set_origin = [](int x, int y) {
+        const int32_t xy[2] = {x, y};
+        hpgl_set_origin(xy);
+    };
+    r.read_origin = hpgl_read_origin;
 }

@@ -5,6 +5,9 @@
 // the buffer's sink (the output layer's hpb_send, or a test's capture).
 // User units are centimetres unless the unit code says otherwise.
 #pragma once
+// The routines a C program may call as well are declared, with C linkage,
+// in velkoplot.h; their descriptions stay here beside the others.
+#include "plotutil/drivers/velkoplot.h"
 #include <cstdint>
 #include <string>
 
@@ -57,8 +60,6 @@ HpbDriverState &hpb_state();
 void hpb_state_reset();
 
 // Where full buffers go: the output layer's hpb_send unless replaced.
-using HpbSink = void (*)(int count, const char *bytes);
-HpbSink hpb_set_sink(HpbSink sink);
 
 // The output buffer and the number formats.
 void hpb_put_char(int byte);
@@ -66,7 +67,6 @@ void hpb_put_string(const char *text);
 void hpb_put_int(int32_t value);
 void hpb_put_real(double value);
 void hpb_put_pe_number(int32_t value);
-void hpb_flush();
 void hpb_end_pe();
 void hpb_pe_open();
 void hpb_pe_close();
@@ -96,32 +96,15 @@ void hpb_string_parameter(const char *text);
 void hpb_instruction(int kind, const int *ints, const char *chars, const float *reals, int count, int separator);
 
 // Plot control and drawing.
-void hpb_set_units(int character_set, int unit_code);
-void hpb_open_device(const void *ignored, int character_set, int unit_code);
 // The begin-plot sequence with every option (page size in user units, a
 // data window to scale into, media type 1-5, quality 0-100, rotation 0, 90,
 // 180, 270 or below 0 for the stand-alone form, transparency 0 or 1).
-void hpb_begin_plot(double length, double width, int window, double x0, double y0, double x1, double y1,
-                    int media, int quality, int rotation, int transparency);
 // The sequence as the device layer starts a plot.
 void hpb_begin_plot(int quality);
-void hpb_begin_file(int character_set, int unit_code, const char *name);
-void hpb_begin_device(int, int, const void *);
-void hpb_next_plot(double length, double width, int window, double x0, double y0, double x1, double y1,
-                   int media, int quality, int rotation, int transparency);
-void hpb_set_cutter_mode(int mode);
-void hpb_set_scale(double scale);
-void hpb_set_data_window(double ref_x, double factor_x, double ref_y, double factor_y);
-void hpb_input_window(double x0, double y0, double x1, double y1);
-void hpb_pe_number(int value);
-void hpb_pech(int value);
-void hpb_page_end();
 void hpb_init(const void *a, const void *b, int character_set, int unit_code, const void *c);
 void hpb_set_offset(double x, double y);
 void hpb_set_copies(int copies);
 void hpb_page_size(const float *length, const float *width);
-void hpb_plot_to(double x, double y, int16_t code);
-void hpb_select_pen(int pen);
 void hpb_pen_colour(int pen, int red, int green, int blue);
 void hpb_pen_colour_index(int pen, int index);
 void hpb_circle(double x, double y, double radius, double chord);
@@ -138,23 +121,15 @@ void hpb_palette_string(char *buffer, int capacity);
 // Line and pen attributes; each ends an open polyline and sends only the
 // values within range.
 void hpb_define_raster_fill(int index, int width, int height, const int *pens);
-void hpb_line_attributes(int ends, int joins, int type);
 void hpb_screened_vectors(int kind, double first, double second);
 void hpb_velocity(int pen, int velocity);
 // unit kind 1 millimetres, 2 sixteenths of a millimetre, 3 user units;
 // negative: the same, not multiplied by the drawing scale.
-void hpb_pen_width(int pen, double width, int kind);
 
 // Fills.
-void hpb_set_fill_mode(int mode);
-void hpb_fill_type(int type, int pen, double shading, double second);
 void hpb_anchor_corner(double x, double y);
-void hpb_polygon_end(int mode);
 
 // Texts and symbols: a count of 0 or more is a label, below 0 a symbol.
-void hpb_text(double x, double y, double height, double width, const char *text, double angle, int count);
-void hpb_define_symbols();
-int hpb_label_char_ok(int byte);
 
 // The by-reference entries of the device operations.
 void hpb_circle_f(const float *x, const float *y, const float *radius, const float *chord);
@@ -180,13 +155,8 @@ void hpb_fill_type_f(const int *type, const int *pen, const float *first, const 
 // -1 a whole number, below -1 the number divided by 10^(-d - 1). The digits
 // it sends; and where the pen is in user units, with the drawing scale.
 std::string hpb_number_text(double v, int d);
-void hpb_number(double x, double y, double h, double v, double a, int d);
-void hpb_where(float *x, float *y, float *scale);
 // The font and the defaults later labels use; hpb_label writes a text in
 // them at (x, y).
-void hpb_select_font(int symbol_set, int spacing, double width, double height, int posture, int stroke,
-                     int typeface, double slant, double direction, int label_origin);
-void hpb_label(double x, double y, const char *text);
 // Moves the label bookkeeping on by c characters of width w (a label or a
 // number written at (x, y), 999 for the pen); a symbol when c is below 0.
 void hpb_text_advance(bool at_pen, bool absolute_before, int characters, double width);
@@ -196,10 +166,6 @@ void hpb_size_instruction(bool with_sizes, double width, double height);
 // Diagrams in user units: a first value and step that fit an axis, stored
 // behind the n values (stride k) at n*|k| and (n+1)*|k|; an axis with
 // ticks, values and a title; the data as a line and/or marks.
-void hpb_scale(float *values, double length, int n, int k);
-void hpb_axis(double x, double y, const char *title, int n, double length, double angle, double first,
-              double step);
-void hpb_graph_line(const float *x, const float *y, int n, int k, int j, int mark);
 
 // The nominated raster image through the RTL writer: 0 sent or nothing to
 // send, -1 refused or short of memory.
@@ -214,14 +180,6 @@ void hpb_raster_row(const ImageRecord *image, int y, int width, unsigned char *r
 // the polygon limit (512 unless set; a negative count sets 512) are filled
 // band by band. Angles in degrees, counter-clockwise; a spline may drop
 // repeated points from its arrays.
-void hpb_set_polygon_limit(int count);
-void hpb_polygon(const float *x, const float *y, int *ring_sizes, int rings);
-void hpb_rectangle(double x0, double y0, double x1, double y1);
-void hpb_wedge(double x, double y, double radius, double start, double end);
-void hpb_ellipse(double x, double y, double rotation, double a, double b);
-void hpb_elliptic_arc(double x, double y, double rotation, double a, double b, double start, double end);
-void hpb_spline(float *x, float *y, int n);
-void hpb_polyline(const float *x, const float *y, int n);
 
 // Fills the device operations' routine table of the HP-GL/2 family.
 void hpgl2_driver_install();

@@ -415,9 +415,63 @@ TEST_F(RasterPlot, TheLoopsImageCommandsWorkOnTheCurrentImage) {
     hooks.raster_dither();
     ASSERT_TRUE(raster_state().image);
     EXPECT_EQ(raster_state().image->kind, unsigned(kImageBitmap));
-    capture();
     hooks.raster_smooth(3);
-    EXPECT_NE(messages().find(" (E) "), std::string::npos) << "smoothing says it is not there";
+    ASSERT_TRUE(raster_state().image);
+    EXPECT_EQ(raster_state().image->kind, unsigned(kImageMapped)) << "the smoothed copy has grey levels";
+    EXPECT_EQ(raster_state().image, raster_state().images[0]) << "the smoothed image is the nominated one";
+    plot_system_hooks() = PlotSystemHooks();
+}
+
+// A grey level of the current image at (x, y): the red of its colour
+// (percent of full intensity).
+int colour_at(int x, int y) {
+    const ImageRecord *m = raster_state().image;
+    const int index = m->data[size_t(y) * image_row_bytes(m) + size_t(x)];
+    return int(m->red[index] * 100.0 / 65535 + 0.5);
+}
+
+TEST_F(RasterPlot, SmoothingAveragesThePixelsWithTheirNeighbours) {
+    raster_setup_install();
+    PlotSystemHooks &hooks = plot_system_hooks();
+    hpgl2_device(300);
+    {
+        // White (colour 0) with one black 3 by 3 block about (4, 4).
+        ImageOwner m{image_create_mapped(9, 9, 8)};
+        std::memset(m.image->data, 0, image_data_bytes(m.image));
+        m.image->used = 2;
+        m.image->red[0] = m.image->green[0] = m.image->blue[0] = 65535;
+        m.image->red[1] = m.image->green[1] = m.image->blue[1] = 0;
+        for (int y = 3; y <= 5; ++y)
+            for (int x = 3; x <= 5; ++x) m.image->data[y * image_row_bytes(m.image) + x] = 1;
+        ASSERT_EQ(ras_write(path("b.ras").c_str(), m.image), 0);
+    }
+    run(cmd_file_nominate, "b.ras");
+    ASSERT_EQ(hooks.raster_count(), 1);
+    const ImageRecord *before = raster_state().image;
+    capture();
+    hooks.raster_smooth(1);
+    EXPECT_EQ(messages(), "");
+    ASSERT_TRUE(raster_state().image);
+    EXPECT_NE(raster_state().image, before);
+    EXPECT_EQ(raster_state().width, 9);
+    EXPECT_EQ(raster_state().height, 9);
+    // One pass of the 3x3 mean: the block's middle keeps black, its edge
+    // has 6 of 9 black neighbours, its corner 4, the pixel beside the edge
+    // 3 and beside the corner 1; two pixels away all stays white (within
+    // what the reduction to a colour map leaves of the levels).
+    const struct {
+        int x, y, black_ninths;
+    } pixels[] = {{4, 4, 9}, {4, 3, 6}, {3, 3, 4}, {4, 2, 3}, {2, 2, 1}, {4, 1, 0}, {0, 0, 0}, {8, 8, 0}};
+    for (const auto &p : pixels) {
+        const int want = int(100 - 100.0 * p.black_ninths / 9 + 0.5);
+        EXPECT_NEAR(colour_at(p.x, p.y), want, 4) << p.x << "," << p.y;
+    }
+    // No passes: the library makes no copy; the image stays as it was.
+    const ImageRecord *smoothed = raster_state().image;
+    capture();
+    hooks.raster_smooth(0);
+    EXPECT_EQ(messages(), "\n Error in smoothing the image\n");
+    EXPECT_EQ(raster_state().image, smoothed);
     plot_system_hooks() = PlotSystemHooks();
 }
 

@@ -1,0 +1,127 @@
+// PLOT on an HP-GL pen plotter on line, with the plotter answering what it
+// is asked as a live one would: the elastic plot fitted to the scaling
+// points the plotter reports, named in the banner, and the scale it gives
+// reported when the plot completes.
+#include <algorithm>
+#include <string>
+
+#include "graphics/plot/plot_writer.h"
+#include "plotutil/drawing/draw_state.h"
+#include "plotutil/drawing/plot_command.h"
+#include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/plotfile/plot_transform.h"
+#include "plotutil/settings/pen_switches.h"
+#include "plotutil/settings/plot_geometry.h"
+#include "plotutil/settings/plotter_query.h"
+#include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
+#include "plotutil/tests/plotfile/plot_fixture.h"
+
+void hpgl_driver_install();
+
+namespace {
+
+// The plotter's answer to the instruction sent last: its scaling points
+// (20 by 15 cm at 400 units per cm), options, status, limits, position.
+void plotter_answers(char *buffer, int capacity, int *count) {
+    std::string asked;
+    for (auto it = hpgl_writes().rbegin(); it != hpgl_writes().rend() && asked.size() < 8; ++it) asked = *it + asked;
+    std::string reply = "0";
+    if (asked.find("OP;") != std::string::npos) reply = "0,0,8000,6000";
+    else if (asked.find("OH") != std::string::npos) reply = "0,0,16000,11200";
+    else if (asked.find("OO;") != std::string::npos) reply = "1,0,0,0,0,0,0,0";
+    else if (asked.find("OA;") != std::string::npos) reply = "0,0,0";
+    const int n = int(reply.size()) < capacity - 1 ? int(reply.size()) : capacity - 1;
+    reply.copy(buffer, size_t(n));
+    *count = n;
+}
+
+class PlotCommand : public HpglFixture {
+protected:
+    void SetUp() override {
+        HpglFixture::SetUp();
+        hpgl_set_reader(plotter_answers);
+        hpgl_driver_install();
+        nominated_files_reset();
+        plot_transform_reset();
+        plot_geometry_reset();
+        pen_switches_reset();
+        draw_state_reset();
+        hp_status_flag() = false;
+        DeviceModel &m = device_model();
+        m.model_number = 7585;
+        m.hp_units_per_cm = 400;
+        m.hp_handshake = kHpglNone;
+        PlotSettings &ps = plot_settings();
+        ps.output_mode = 1;
+        ps.continuous = true;
+        ps.paper_code = "A4";
+        int turn = 0;
+        ASSERT_TRUE(paper_size_lookup("A4", ps.paper_size, &turn));
+    }
+    void TearDown() override {
+        plot_words_close();
+        nominated_files_reset();
+        plot_transform_reset();
+        plot_geometry_reset();
+        pen_switches_reset();
+        draw_state_reset();
+        hp_status_flag() = false;
+        HpglFixture::TearDown();
+    }
+    // A line 10 cm by 5 cm in pen 1 (a file in centimetres).
+    void nominate_line() {
+        const int32_t words[] = {kPlotHeader, real(10), real(5), real(0), real(0), kPlotUnits, units("CM"),
+                                 0,           real(0),  real(0), 1,       real(10), real(5),  kPlotEnd};
+        std::ofstream out(folder_ + "/line.plo", std::ios::binary);
+        out.write(reinterpret_cast<const char *>(words), sizeof words);
+        out.close();
+        command_line_set("line.plo");
+        cmd_file_nominate();
+    }
+    // What the plotter received, without the carriage return that ends
+    // every write on line.
+    static std::string received() {
+        std::string out = sent_and_held();
+        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+        return out;
+    }
+    std::string plot() {
+        command_line_set("");
+        capture();
+        cmd_plot();
+        return messages();
+    }
+};
+
+TEST_F(PlotCommand, AnElasticPlotFillsTheScalingPointsThePlotterGives) {
+    plot_settings().elastic = 1;
+    plot_settings().elastic_fixed = 1;
+    nominate_line();
+    const std::string printed = plot();
+    EXPECT_NE(printed.find("Elastic plot:  Set the scaling points\n"), std::string::npos) << printed;
+    // 10 by 5 cm into 20 by 15: twice the size.
+    EXPECT_NE(printed.find(" Plot completed  . Scale = 2:1 \n"), std::string::npos) << printed;
+    const std::string out = received();
+    // After the plot's set-up the scaling points are asked for and the
+    // scaling set to them; the line, twice its size, runs about their
+    // middle (4000, 3000).
+    EXPECT_NE(out.find("SP1;OP;SC0,8000,0,6000;"), std::string::npos) << out;
+    EXPECT_NE(out.find("PA0,1000;PD;PA8000,5000;"), std::string::npos) << out;
+    EXPECT_EQ(plot_transform().origin[0], 0);
+    EXPECT_FLOAT_EQ(hpgl_state().origin[0], 4000) << "the plot about the middle of the scaling points";
+    EXPECT_FLOAT_EQ(hpgl_state().origin[1], 3000);
+}
+
+TEST_F(PlotCommand, WithoutElasticThePlotKeepsItsScaleAndTheScalingIsOff) {
+    nominate_line();
+    const std::string printed = plot();
+    EXPECT_NE(printed.find("Plot origin:  <Default >\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Elastic plot:"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Scale = 2:1"), std::string::npos) << printed;
+    const std::string out = received();
+    EXPECT_NE(out.find("SP1;SC;"), std::string::npos) << out;
+    EXPECT_EQ(out.find("SP1;OP;"), std::string::npos) << "no scaling points asked for: " << out;
+    EXPECT_EQ(out.find("SC0,"), std::string::npos) << out;
+}
+
+}  // namespace
