@@ -15,6 +15,7 @@
 // jpeglib.h needs the definitions of <cstdio> first.
 #include <jpeglib.h>
 
+#include "images/codec_libraries.h"
 #include "images/image_input.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
@@ -103,6 +104,10 @@ unsigned char *jpg_read(const char *name, unsigned *width, unsigned *height, int
         delete read;
         return nullptr;
     }
+    if (!image_codec_ready(ImageCodec::kJpeg)) {
+        delete read;
+        return nullptr;
+    }
     read->cinfo.err = &read->error.manager;
     take_errors(read->error);
     if (setjmp(read->error.recovery)) {
@@ -162,6 +167,7 @@ ImageRecord *jpg_probe(const char *name, const char *title, int verbose) {
 
 int jpg_write(const char *name, const unsigned char *data, unsigned width, unsigned height, int quality, int depth,
               int count, const unsigned short *red, const unsigned short *green, const unsigned short *blue) {
+    if (!image_codec_ready(ImageCodec::kJpeg)) return 0;
     const std::string expanded = image_expanded_name(name);
     JpegWrite *write = new JpegWrite();
     if (velko::replacement_open(expanded, &write->file) != kFileDone) {
