@@ -6,7 +6,9 @@
 # Each side writes each kind RUNS (3) times in one run of its own and its
 # best processor time counts: PICTURE's between two clock lines of the
 # program, PIL's around its own save. PIL opens the BMP that PICTURE wrote,
-# so that both write the very same pixels.
+# so that both write the very same pixels. Then the reads: DISPLAY of a
+# 4000 x 4000 JPEG, LZW TIFF and GIF file (SIDE=) that PIL made, beside
+# PIL's open and load of the same file in a Python function.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
@@ -65,3 +67,56 @@ echo "PICTURE of $LINES lines in 1024 x 768 pixels beside PIL's save of the same
 figure "PICTURE .jpg ms beside PIL" "$(ours jpg)" "$(pil jpg)" ms 1.5
 figure "PICTURE .tif ms beside PIL" "$(ours tif)" "$(pil tif)" ms 1.5
 figure "PICTURE .bmp ms beside PIL" "$(ours bmp)" "$(pil bmp)" ms 1.5
+
+SIDE=${SIDE:-4000}
+cat > pil_files.py <<'PY'
+import random, sys
+from PIL import Image, ImageDraw
+side = int(sys.argv[1])
+random.seed(5)
+image = Image.new('RGB', (side, side), (20, 30, 40))
+draw = ImageDraw.Draw(image)
+for _ in range(3000):
+    draw.line([(random.randrange(side), random.randrange(side)), (random.randrange(side), random.randrange(side))],
+              fill=(random.randrange(256), random.randrange(256), random.randrange(256)), width=3)
+image.save('big.jpg', quality=90)
+image.save('big.tif', compression='tiff_lzw')
+image.convert('P', palette=Image.ADAPTIVE, colors=256).save('big.gif')
+PY
+cat > pil_load.py <<'PY'
+import sys, time
+from PIL import Image
+
+def best_load(path, runs):
+    best = None
+    for _ in range(runs):
+        t0 = time.process_time()
+        with Image.open(path) as image:
+            image.load()
+        t = time.process_time() - t0
+        best = t if best is None or t < best else best
+    return best * 1000
+
+for kind in ('jpg', 'tif', 'gif'):
+    print(kind, '%.4f' % best_load('big.' + kind, int(sys.argv[1])))
+PY
+"$PYTHON" pil_files.py "$SIDE"
+{
+    printf 'LOAD %s\n' "$BENCH_PLUGIN"
+    for kind in jpg tif gif; do
+        for r in $(seq "$RUNS"); do
+            printf 'BENCHCLOCK %s-%s-start\nDISPLAY big.%s\nBENCHCLOCK %s-%s-end\n' "$kind" "$r" "$kind" "$kind" "$r"
+        done
+    done
+} > reads.in
+"$VELKO" -alpha < reads.in > pictures.out 2>&1
+if grep -q '(E)' pictures.out; then
+    echo "DISPLAY failed:" >&2
+    grep '(E)' pictures.out | head >&2
+    exit 1
+fi
+"$PYTHON" pil_load.py "$RUNS" > pil.out
+echo "DISPLAY of a $SIDE x $SIDE file beside PIL's open and load of it, best of $RUNS (processor time)"
+figure "DISPLAY .jpg ms beside PIL" "$(ours jpg)" "$(pil jpg)" ms 1.5
+figure "DISPLAY .tif ms beside PIL" "$(ours tif)" "$(pil tif)" ms 1.5
+figure "DISPLAY .gif ms beside PIL" "$(ours gif)" "$(pil gif)" ms 1.5
