@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The command language against tclsh 8.6 on the same loops of 200,000
-# turns: a numeric sum, a string loop (FMT, UPP, LEN), SQRT and point
-# arithmetic. Each side's time is the best of three runs less the best of
-# its empty run (start-up), so the figures are the loops' own.
-# LOOPS_MEASURE=instructions counts the instructions each side executes
-# under valgrind instead (billions, one run each): slower, but the same on
-# a busy machine as on a quiet one.
+# The command language against tclsh 8.6 and Python 3 on the same loops of
+# 200,000 turns: a numeric sum, a string loop (FMT, UPP, LEN), SQRT and
+# point arithmetic. Each reference runs the loop as its users write one:
+# Tcl inside a proc (compiled, its variables local) and /usr/bin/python3
+# inside a function. Each side's time is the best of three runs less the
+# best of its empty run (start-up), so the figures are the loops' own; with
+# valgrind at hand the instructions each side executes are counted too, in
+# the same run (billions, one run each, less the empty run's): slower, but
+# the same on a busy machine as on a quiet one. LOOPS_MEASURE=time leaves
+# the instructions out.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
@@ -29,35 +32,39 @@ tcl_body() {
             'set p1 [list [expr {$x + 0.5}] [expr {$y + 1}] [expr {$z - 0.25}]]' ;;
     esac
 }
-
-LOOPS_MEASURE=${LOOPS_MEASURE:-time}
-# One side's figure for the command given: the best time of three runs, or
-# its instruction count.
-measure() {
-    if [ "$LOOPS_MEASURE" = instructions ]; then
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-            awk '/Collected :/ { printf "%.4f", $NF / 1e9 }'
-    else
-        best_of 3 "$@"
-    fi
+python_body() {
+    case $1 in
+        sum) echo '        v2 = v2 + v1 * 2 - 1' ;;
+        string) printf '%s\n' "        s1 = ('%.2f' % v1).upper() + 'x'" '        v3 = v3 + len(s1)' ;;
+        sqrt) echo '        v3 = v3 + math.sqrt(v1)' ;;
+        point) printf '%s\n' '        p2 = (v1, 2 * v1, 1.0)' '        x, y, z = p1' '        p1 = (x + 0.5, y + 1, z - 0.25)' ;;
+    esac
 }
-unit=s
-[ "$LOOPS_MEASURE" = instructions ] && unit=Gi
-if [ "$LOOPS_MEASURE" = instructions ] && ! command -v valgrind >/dev/null; then
-    echo "valgrind is missing: bash scripts/setup.sh" >&2
-    exit 1
-fi
+PYTHON=${PYTHON:-/usr/bin/python3}
+[ -x "$PYTHON" ] || { echo "$PYTHON is missing" >&2; exit 1; }
+
+LOOPS_MEASURE=${LOOPS_MEASURE:-both}
+command -v valgrind >/dev/null || LOOPS_MEASURE=time
+# The instructions (billions) of one run of the command given.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null </dev/null |
+        awk '/Collected :/ { printf "%.4f", $NF / 1e9 }'
+}
+less() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a - b }'; }
 
 printf 'TELL %s\n' "'empty'" > empty.cmd
 echo 'puts empty' > empty.tcl
-velko_empty=$(measure "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
-tcl_empty=$(measure tclsh8.6 empty.tcl)
-
-if [ "$LOOPS_MEASURE" = instructions ]; then
-    echo "Loops of $TURNS turns: velko-occ instructions beside tclsh 8.6 instructions (billions)"
-else
-    echo "Loops of $TURNS turns: velko-occ seconds beside tclsh 8.6 seconds ($BENCH_CLOCK time)"
+echo 'pass' > empty.py
+velko_empty=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
+tcl_empty=$(best_of 3 tclsh8.6 empty.tcl)
+python_empty=$(best_of 3 "$PYTHON" empty.py)
+if [ "$LOOPS_MEASURE" != time ]; then
+    velko_empty_i=$(instructions "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd")
+    tcl_empty_i=$(instructions tclsh8.6 empty.tcl)
+    python_empty_i=$(instructions "$PYTHON" empty.py)
 fi
+
+echo "Loops of $TURNS turns: velko-occ beside tclsh 8.6 (in a proc) and $PYTHON (in a function); $BENCH_CLOCK seconds${LOOPS_MEASURE/both/ and billions of instructions}"
 while IFS='|' read -r name decl body result; do
     {
         printf '%b\n' "${decl//; /\\n}"
@@ -66,21 +73,35 @@ while IFS='|' read -r name decl body result; do
         printf 'NEXT V1\nTELL %s\n' "$result"
     } > "$name.cmd"
     {
-        printf 'set v2 0\nset v3 0\nset p1 {0.0 0.0 0.0}\n'
-        printf 'for {set v1 1} {$v1 <= %s} {incr v1} {\n%s\n}\n' "$TURNS" "$(tcl_body "$name")"
-        printf 'puts [expr {$v2 + $v3}]\n'
+        printf 'proc run {} {\n    set v2 0\n    set v3 0\n    set p1 {0.0 0.0 0.0}\n'
+        printf '    for {set v1 1} {$v1 <= %s} {incr v1} {\n%s\n    }\n' "$TURNS" "$(tcl_body "$name")"
+        printf '    return [expr {$v2 + $v3}]\n}\nputs [run]\n'
     } > "$name.tcl"
-    # Both sides must get the same result, or the figures mean nothing.
+    {
+        printf 'import math\n\ndef run():\n    v2 = 0\n    v3 = 0\n    p1 = (0.0, 0.0, 0.0)\n'
+        printf '    for v1 in range(1, %s + 1):\n%s\n' "$TURNS" "$(python_body "$name")"
+        printf '    return v2 + v3\n\nprint(run())\n'
+    } > "$name.py"
+    # Every side must get the same result, or the figures mean nothing.
     got=$("$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null | tail -1)
     want=$(tclsh8.6 "$name.tcl")
-    if [ "$name" != point ] && ! awk -v a="${got%% *}" -v b="$want" 'BEGIN { d = a - b; exit !(d < 1e-6 * (b < 0 ? -b : b) + 1e-3 && -d < 1e-6 * (b < 0 ? -b : b) + 1e-3) }'; then
-        echo "$name loop: velko-occ printed '$got', tclsh '$want'" >&2
+    python_got=$("$PYTHON" "$name.py")
+    same() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; m = (b < 0 ? -b : b); exit !(d < 1e-6 * m + 1e-3 && -d < 1e-6 * m + 1e-3) }'; }
+    if [ "$name" != point ] && { ! same "${got%% *}" "$want" || ! same "$python_got" "$want"; }; then
+        echo "$name loop: velko-occ printed '$got', tclsh '$want', python '$python_got'" >&2
         exit 1
     fi
-    ours=$(measure "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null)
-    ref=$(measure tclsh8.6 "$name.tcl")
-    ours=$(awk -v a="$ours" -v b="$velko_empty" 'BEGIN { printf "%.4f", a - b }')
-    ref=$(awk -v a="$ref" -v b="$tcl_empty" 'BEGIN { printf "%.4f", a - b }')
+    ours=$(less "$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null)" "$velko_empty")
+    tcl=$(less "$(best_of 3 tclsh8.6 "$name.tcl")" "$tcl_empty")
+    python=$(less "$(best_of 3 "$PYTHON" "$name.py")" "$python_empty")
     # The aim is tclsh's own cost on every loop.
-    figure "$name loop" "$ours" "$ref" "$unit" 1
+    figure "$name loop s beside tclsh" "$ours" "$tcl" s 1
+    figure "$name loop s beside python3" "$ours" "$python" s ""
+    if [ "$LOOPS_MEASURE" != time ]; then
+        ours_i=$(less "$(instructions "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd")" "$velko_empty_i")
+        tcl_i=$(less "$(instructions tclsh8.6 "$name.tcl")" "$tcl_empty_i")
+        python_i=$(less "$(instructions "$PYTHON" "$name.py")" "$python_empty_i")
+        figure "$name loop Gi beside tclsh" "$ours_i" "$tcl_i" Gi 1
+        figure "$name loop Gi beside python3" "$ours_i" "$python_i" Gi ""
+    fi
 done < loops.txt

@@ -3,9 +3,10 @@
 # items through addlin, SAVE writes them, and GET $name reads them into a
 # fresh program. SAVE is set beside cp of the same file, GET beside cat of
 # it (both from the page cache), once between the clock lines around it and
-# once as a whole process of its own (start-up and end included, as cat's
-# figure is); the aim for SAVE and the whole GET is half the reference's
-# rate. The lines give MB/s, items per second, the
+# once as a whole process (GET: a process of its own, start-up and end
+# included, as cat's figure is; SAVE: a process that builds and saves less
+# one that only builds); the aim for SAVE and the whole GET is half the
+# reference's rate. The lines give MB/s, items per second, the
 # growth from the small to the large model, and GET's peak memory beside the
 # file's size (both in MB of 1,000,000 bytes; the aim is 1.5 times the file).
 # Beside the whole GET process stand its floor on this machine: a program
@@ -61,6 +62,13 @@ for n in $SIZES; do
     done
     file="big$n.mod"
     [ -f "$file" ] || { echo "SAVE wrote no $file:" >&2; cat save.out >&2; exit 1; }
+    # SAVE as a whole process, as cp's figure is: a run that builds the
+    # items and saves them less one that only builds them.
+    printf 'LOAD %s\nBENCHLINES %s\nSAVE bigp%s\n\n' "$BENCH_PLUGIN" "$n" "$n" > save_process.in
+    printf 'LOAD %s\nBENCHLINES %s\n' "$BENCH_PLUGIN" "$n" > build_process.in
+    save_process_s=$(awk -v a="$(best_of 3 sh -c "rm -f bigp$n.mod bigp$n.des; \"\$0\" -alpha < save_process.in" "$VELKO")" \
+        -v b="$(best_of 3 sh -c '"$0" -alpha < build_process.in' "$VELKO")" 'BEGIN { d = a - b; printf "%.4f", (d > 0 ? d : 0.0001) }')
+    rm -f "bigp$n.mod" "bigp$n.des"
     bytes=$(stat -c %s "$file")
 
     printf 'LOAD %s\nBENCHCLOCK start\nGET $big%s\nBENCHCLOCK got\n' "$BENCH_PLUGIN" "$n" > get.in
@@ -90,14 +98,16 @@ for n in $SIZES; do
 
     echo "Model of $n line items ($(mb "$bytes" 1) MB file, $BENCH_CLOCK time)"
     rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 0.5 ratio
+    rate_figure "  SAVE process MB/s beside cp" "$(mb "$bytes" "$save_process_s")" "$(mb "$bytes" "$cp_s")" MB/s 0.5 ratio
     rate_figure "  GET MB/s beside cat" "$(mb "$bytes" "${get_s[$n]}")" "$(mb "$bytes" "$cat_s")" MB/s 300
     rate_figure "  GET process MB/s beside cat" "$(mb "$bytes" "$get_process_s")" "$(mb "$bytes" "$cat_s")" MB/s 0.5 ratio
     rate_figure "  GET floor ($kept_bytes B/item) beside cat" "$(mb "$bytes" "$floor_s")" "$(mb "$bytes" "$cat_s")" MB/s "" ratio
     rate_figure "  GET floor + start-up beside cat" "$(mb "$bytes" "$floor_start_s")" "$(mb "$bytes" "$cat_s")" MB/s "" ratio
+    figure "  GET process s beside its floor" "$get_process_s" "$floor_start_s" s 1.5
     awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
         printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
     echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"
-    echo "  seconds ($BENCH_CLOCK): GET process $get_process_s, floor $floor_s, start-up and end $startup_s, cat $cat_s"
+    echo "  seconds ($BENCH_CLOCK): SAVE process $save_process_s, cp $cp_s, GET process $get_process_s, floor $floor_s, start-up and end $startup_s, cat $cat_s"
     figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 1.5
     rm -f "$file" "big$n.des"
 done

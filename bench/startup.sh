@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
 # Start-up: velko-occ reading an empty input and ending, beside the 25 ms
-# it should stay under and beside tclsh 8.6 doing the same.
+# it should stay under and beside tclsh 8.6 doing the same: processor time
+# (the aim is tclsh's or less) and peak memory (the aim is at most twice
+# tclsh's).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
 RUNS=${RUNS:-20}
 cd "$BENCH_DIR"
 echo 'exit' > empty.tcl
-ours=$(best_of "$RUNS" "$VELKO" -alpha </dev/null)
-tcl=$(best_of "$RUNS" tclsh8.6 empty.tcl)
+# The processor time of RUNS runs in a row, divided by RUNS: finer than the
+# millisecond one run's time is given in. The best of three such rows.
+per_run() {
+    local total
+    total=$(best_of 3 bash -c 'n=$1; shift; for _ in $(seq "$n"); do "$@" </dev/null >/dev/null 2>&1; done' - "$RUNS" "$@")
+    awk -v t="$total" -v n="$RUNS" 'BEGIN { printf "%.5f", t / n }'
+}
+ours=$(per_run "$VELKO" -alpha)
+tcl=$(per_run tclsh8.6 empty.tcl)
 ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
-echo "Start-up, best of $RUNS runs ($BENCH_CLOCK time)"
+echo "Start-up, the mean of $RUNS runs, best of three ($BENCH_CLOCK time)"
 figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
-figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms ""
+figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms 1
+# The least peak resident size (kilobytes) of RUNS runs.
+peak_of() {
+    local best="" k
+    for _ in $(seq "$RUNS"); do
+        /usr/bin/time -f '%M' -o "$BENCH_DIR/peak.txt" "$@" >/dev/null 2>&1
+        k=$(tail -1 "$BENCH_DIR/peak.txt")
+        best=$(awk -v a="$best" -v b="$k" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+    done
+    echo "$best"
+}
+mib() { awk -v k="$1" 'BEGIN { printf "%.2f", k / 1024 }'; }
+figure "start-up peak MiB beside tclsh8.6" "$(mib "$(peak_of "$VELKO" -alpha </dev/null)")" \
+    "$(mib "$(peak_of tclsh8.6 empty.tcl)")" MiB 2
 # The main window's toolkit is a module loaded only when a window opens,
 # and the drawing libraries are loaded when the program first draws: the
 # text-only program itself must pull in neither.

@@ -115,6 +115,13 @@ void graphics_startup(const char *title, const int *length, const int *lines, in
     }
     WindowLayerWords &w = window_layer_words();
     const WindowLayerHooks &h = window_layer_hooks();
+    // Save-under: the window is repainted from its off-screen picture,
+    // unless SAVE_UNDER begins with n in either case.
+    {
+        bool defined;
+        const std::string v = setting("SAVE_UNDER", &defined);
+        w.save_under = !(defined && (v[0] == 'n' || v[0] == 'N'));
+    }
     for (int &k : w.key_table) k = -1;
     int xmin, xmax, ymin, ymax;
     query_window_extent(&xmin, &xmax, &ymin, &ymax);

@@ -29,7 +29,11 @@ struct WindowLayerWords {
     int partial_clear = 0;       // parts of the window can be cleared
     int opengl_window = 0;       // the current window renders through OpenGL
     int input_flag = 0;          // set_window_input_flag stores the negated flag here
-    int save_under = 0;          // the save-under option read at graphics start-up
+    int save_under = 1;          // the save-under option read at graphics start-up (SAVE_UNDER)
+    // A flush has been asked for but the current window is only brought up
+    // to date when it is next shown, read or drawn on: until then the
+    // cursor cross is not drawn on it (the copy puts it where it then is).
+    int window_copy_owed = 0;
     int alternate_locator = 0;   // alternate locator mode
     int locator_area[4] = {};    // its area: x minimum, x maximum, y minimum, y maximum
     int current_window = 0;      // number of the current graphics window (1..16), 0 none
@@ -102,7 +106,9 @@ struct WindowLayerHooks {
     // Back buffer: 0 composition off, 1 on, 2 create at the window size, 3 free.
     void (*offscreen_buffer)(int mode) = nullptr;
     // Copies a rectangle (y upward) or the whole back buffer to the window;
-    // save_under then draws the cursor cross again when it is shown.
+    // save_under then draws the cursor cross again when it is shown. The
+    // whole copy is made when the window is next shown or read, once for
+    // any number of flushes before that (window_copy_owed).
     void (*flush_area)(int x1, int x2, int y1, int y2) = nullptr;
     void (*save_under)() = nullptr;
     // Repaints the whole drawing area from the back buffer.

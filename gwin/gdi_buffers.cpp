@@ -1,9 +1,9 @@
 // Clears, the back buffer with its flush, and the raster target of the
 // graphics windows.
-#include "graphics/primitives/cursor_cross.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/input/input_state.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/message_output.h"
@@ -43,6 +43,8 @@ void GIF_partialClear(int left, int top, int right, int bottom) {
 void GIF2_clear_window(void) {
     GraphicsTarget *t = current_target();
     if (!t || window_layer_words().printing) return;
+    // A copy still owed would be painted over whole: it is not made.
+    window_layer_words().window_copy_owed = 0;
     gwin_overlays_hide();
     graphics_input_state().band_shown = 0;
     if (t->window_pending)
@@ -70,6 +72,7 @@ void GIF2_offscreen_buffer(int mode) {
             break;
         case 2:
             if (!t) break;
+            gwin_settle_window();  // a copy still owed is made from the old buffer
             // Made on first use (target_buffers); nothing reads the
             // save-under copy before then.
             t->back_buffer.reset();
@@ -79,6 +82,7 @@ void GIF2_offscreen_buffer(int mode) {
             break;
         case 3:
             if (!t) break;
+            gwin_settle_window();
             t->back_buffer.reset();
             t->save_under.reset();
             t->buffers_pending = false;
@@ -97,12 +101,10 @@ void GIF2_flush_area(int x1, int x2, int y1, int y2) {
 }
 
 void GIF_saveUnder(void) {
-    GraphicsTarget *t = current_target();
-    if (!target_buffers(t)) return;
-    gwin_overlays_hide();
-    surface_blit(target_window(t), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
-    toggle_cursor_if_shown();
-    gwin_overlays_show();
+    // Statements flush after every item they draw; the window is brought up
+    // to date when it is next shown or read (target_window), so a run of
+    // them copies the buffer once, and a run nobody looks at not at all.
+    owe_window_copy();
 }
 
 void GIF_restoreImage(int x, int y, int width, int height) {

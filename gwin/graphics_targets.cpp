@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_device_text.h"
 #include "gwin/fonts/graphics_font.h"
@@ -46,13 +47,36 @@ Surface make_surface(int width, int height, uint32_t colour) {
     return s;
 }
 
+namespace {
+
+// The copy a flush left owed: the back buffer over the window, then what
+// is drawn over the picture (the band, the snap marker, the cursor cross)
+// put back as it stands now. The word is cleared first, so that those
+// drawings reach the window instead of coming here again.
+void pay_window_copy(GraphicsTarget *t) {
+    window_layer_words().window_copy_owed = 0;
+    if (!t->back_buffer) return;
+    gwin_overlays_hide();
+    surface_blit(t->window.get(), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
+    toggle_cursor_if_shown();
+    gwin_overlays_show();
+}
+
+}  // namespace
+
 cairo_surface_t *target_window(GraphicsTarget *t) {
     if (!t) return nullptr;
     if (t->window_pending) {
         t->window_pending = false;
         t->window = make_surface(t->width, t->height, t->window_colour);
     }
+    if (window_layer_words().window_copy_owed && t == current_target() && t->window) pay_window_copy(t);
     return t->window.get();
+}
+
+void owe_window_copy() {
+    GraphicsTarget *t = current_target();
+    if (t && target_buffers(t)) window_layer_words().window_copy_owed = 1;
 }
 
 bool target_buffers(GraphicsTarget *t) {
@@ -60,13 +84,27 @@ bool target_buffers(GraphicsTarget *t) {
     if (t->buffers_pending) {
         t->buffers_pending = false;
         t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
-        t->save_under = make_surface(t->width, t->height, palette_pixel(0));
-        surface_blit(t->save_under.get(), 0, 0, target_window(t), 0, 0, t->width, t->height, 0);
+        // The save-under copy only while save-under is on (SAVE_UNDER).
+        if (window_layer_words().save_under) {
+            t->save_under = make_surface(t->width, t->height, palette_pixel(0));
+            surface_blit(t->save_under.get(), 0, 0, target_window(t), 0, 0, t->width, t->height, 0);
+        }
     }
     return bool(t->back_buffer);
 }
 
 GraphicsTarget *current_target() { return g_current ? &g_windows[g_current] : nullptr; }
+
+namespace {
+
+// Only the current window can owe a copy (the cursor cross and the band
+// belong to it): another window made current, or this one resized, is
+// brought up to date first.
+void settle_current() {
+    if (window_layer_words().window_copy_owed) target_window(current_target());
+}
+
+}  // namespace
 
 void set_printer_surface(cairo_surface_t *page) { g_printer_page = page; }
 
@@ -91,6 +129,7 @@ extern "C" {
 int gwin_open_offscreen(int n, int width, int height) {
     if (n < 1 || n > kGraphicsWindows || width <= 0 || height <= 0) return 0;
     gwin_attach();
+    settle_current();
     GraphicsTarget t;
     t.window_pending = true;
     t.window_colour = palette_pixel(0);
@@ -110,6 +149,7 @@ int gwin_resize_window(int n, int width, int height, int keep_picture) {
     if (n < 1 || n > kGraphicsWindows || !g_windows[n].open || width <= 0 || height <= 0) return 0;
     GraphicsTarget &t = g_windows[n];
     if (t.width == width && t.height == height) return 0;
+    if (n == g_current) settle_current();
     const bool buffers = bool(t.back_buffer) || t.buffers_pending;
     Surface kept;
     if (keep_picture && !t.window_pending && t.window) {
@@ -138,6 +178,7 @@ void gwin_close(int n) {
     if (n < 1 || n > kGraphicsWindows) return;
     g_windows[n] = GraphicsTarget();
     if (n == g_current) {
+        window_layer_words().window_copy_owed = 0;
         g_current = 0;
         graphics_off();
     }
@@ -145,6 +186,7 @@ void gwin_close(int n) {
 
 void gwin_close_all(void) {
     for (int n = 1; n <= kGraphicsWindows; ++n) g_windows[n] = GraphicsTarget();
+    window_layer_words().window_copy_owed = 0;
     g_current = 0;
     graphics_off();
     GIF2_make_palette();
@@ -165,6 +207,7 @@ void gwin_release_static_data(void) {
 
 int gwin_select(int n) {
     if (n < 1 || n > kGraphicsWindows || !g_windows[n].open) return 0;
+    if (n != g_current) settle_current();
     g_current = n;
     WindowLayerWords &w = window_layer_words();
     w.graphics_available = 1;
@@ -181,6 +224,8 @@ void gwin_restore_window(int n) {
     surface_blit(target_window(&t), 0, 0, t.back_buffer.get(), 0, 0, t.width, t.height, 0);
     if (current) gwin_overlays_show();
 }
+
+void gwin_settle_window(void) { settle_current(); }
 
 int gwin_current(void) { return g_current; }
 

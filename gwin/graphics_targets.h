@@ -37,6 +37,10 @@ int gwin_select(int n);
 // Copies window n's back buffer onto its window surface (the repaint of a
 // window from its off-screen bitmap); nothing when either is missing.
 void gwin_restore_window(int n);
+// Brings the current window up to date at once when a flush left the copy
+// of its back buffer owed: called where flushes begin to be held back, so
+// that the window keeps the picture of the last flush meanwhile.
+void gwin_settle_window(void);
 // The current window's number, 0 when none.
 int gwin_current(void);
 // The pixel at (x, y) of a target of the current window (0 the window, -2

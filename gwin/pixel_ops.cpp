@@ -2,6 +2,7 @@
 #include "gwin/pixel_ops.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -128,13 +129,34 @@ CopySpan copy_span(int source_width, int source_height, int sx, int sy, int targ
                     std::max({0, -sy, -dy}), std::min({height, source_height - sy, target_height - dy})};
 }
 
+namespace {
+
+// Pixels compared and copied 16 at a time: a block that is already the same
+// is not written, so that copying an empty window into a new buffer leaves
+// both untouched pages unwritten, and a copy over a picture that has barely
+// changed costs little more than reading it.
+constexpr int kCopyBlock = 16;
+
+void copy_changed(const uint32_t *in, uint32_t *out, int n) {
+    if (std::memcmp(in, out, size_t(n) * sizeof *in) == 0) return;
+    for (int i = 0; i < n; i += kCopyBlock) {
+        const int m = std::min(kCopyBlock, n - i);
+        if (std::memcmp(in + i, out + i, size_t(m) * sizeof *in) == 0) continue;
+        for (int k = i; k < i + m; ++k) out[k] = in[k] & kColourBits;
+    }
+}
+
+}  // namespace
+
 void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                   int height, int xor_pixels) {
-    surface_copy_rows(dst, dx, dy, src, sx, sy, width, height, [xor_pixels](const uint32_t *in, uint32_t *out, int n) {
-        // A pixel is stored only when it changes, so that copying an empty
-        // window into a new buffer leaves both untouched pages unwritten.
+    if (!xor_pixels) {
+        surface_copy_rows(dst, dx, dy, src, sx, sy, width, height, copy_changed);
+        return;
+    }
+    surface_copy_rows(dst, dx, dy, src, sx, sy, width, height, [](const uint32_t *in, uint32_t *out, int n) {
         for (int i = 0; i < n; ++i) {
-            const uint32_t v = (xor_pixels ? out[i] ^ in[i] : in[i]) & kColourBits;
+            const uint32_t v = (out[i] ^ in[i]) & kColourBits;
             if (out[i] != v) out[i] = v;
         }
     });

@@ -37,9 +37,13 @@ cairo_status_t surface_bytes_out(void *file, const unsigned char *data, unsigned
 // A new surface of the size filled with the colour; null when it cannot be
 // made.
 Surface make_surface(int width, int height, uint32_t colour);
-// The window's surface, made first if it is still pending; null when it
+// The window's surface, made first if it is still pending and brought up
+// to date when a flush left a copy of the back buffer owed; null when it
 // cannot be made.
 cairo_surface_t *target_window(GraphicsTarget *t);
+// The flush of the current window: the copy of its back buffer is owed
+// until the window is next used (window_copy_owed of the window layer).
+void owe_window_copy();
 // Makes the back buffer and save-under copy asked for by
 // GIF2_offscreen_buffer(2) if they are still pending; true when the target
 // has a back buffer.

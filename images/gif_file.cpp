@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "images/codec_libraries.h"
 #include "images/image_input.h"
 #include "kernel/messages/output.h"
 
@@ -64,7 +65,7 @@ extern "C" ImageRecord *gif_probe(const char *name, const char *, int verbose) {
     GifInput input{&bytes};
     GifCloser file;
     int error = 0;
-    if (signature) file.gif = DGifOpen(&input, read_bytes, &error);
+    if (signature && image_codec_ready(ImageCodec::kGif)) file.gif = DGifOpen(&input, read_bytes, &error);
     GifFileType *gif = file.gif;
     if (!gif || !find_image(gif) || gif->Image.Width <= 0 || gif->Image.Height <= 0) {
         vel_printf("(libgif) Error opening %s\n", expanded.c_str());

@@ -3,7 +3,9 @@
 // to the caller.
 #include "images/jpeg_file.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 // jpeglib.h needs the definitions of <cstdio> first.
 #include <jpeglib.h>
 
+#include "images/codec_libraries.h"
 #include "images/image_input.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
@@ -62,6 +65,33 @@ struct JpegWrite {
 
 }  // namespace
 
+// The red, green and blue bytes of a row of one-byte pixels from the table
+// (each entry the three bytes in memory order); a value at or beyond
+// mapped is black. The first such value, or -1.
+// The table of mapped_row_rgb for the first mapped entries of a map of
+// 16-bit components (the rest stay black).
+static void mapped_rgb_table(const unsigned short *red, const unsigned short *green, const unsigned short *blue,
+                             int mapped, uint32_t *rgb) {
+    for (int v = 0; v < mapped; ++v) {
+        unsigned char *bytes = reinterpret_cast<unsigned char *>(&rgb[v]);
+        bytes[0] = static_cast<unsigned char>(red[v] * 255UL / 65535);
+        bytes[1] = static_cast<unsigned char>(green[v] * 255UL / 65535);
+        bytes[2] = static_cast<unsigned char>(blue[v] * 255UL / 65535);
+        bytes[3] = 0;
+    }
+}
+
+// Each pixel is stored as four bytes, the fourth overwritten by the next
+// pixel: o has one byte to spare.
+static int mapped_row_rgb(const unsigned char *s, unsigned width, const uint32_t *rgb, int mapped, unsigned char *o) {
+    int wrong = -1;
+    if (mapped < 256)
+        for (unsigned x = 0; x < width && wrong < 0; ++x)
+            if (s[x] >= mapped) wrong = s[x];
+    for (unsigned x = 0; x < width; ++x, o += 3) std::memcpy(o, &rgb[s[x]], 4);
+    return wrong;
+}
+
 extern "C" {
 
 unsigned char *jpg_read(const char *name, unsigned *width, unsigned *height, int *bits) {
@@ -71,6 +101,10 @@ unsigned char *jpg_read(const char *name, unsigned *width, unsigned *height, int
     JpegRead *read = new JpegRead();
     if (!image_read_file(expanded, &read->bytes)) {
         vel_printf("(libjpeg) Cannot open file: %s\n", expanded.c_str());
+        delete read;
+        return nullptr;
+    }
+    if (!image_codec_ready(ImageCodec::kJpeg)) {
         delete read;
         return nullptr;
     }
@@ -133,6 +167,7 @@ ImageRecord *jpg_probe(const char *name, const char *title, int verbose) {
 
 int jpg_write(const char *name, const unsigned char *data, unsigned width, unsigned height, int quality, int depth,
               int count, const unsigned short *red, const unsigned short *green, const unsigned short *blue) {
+    if (!image_codec_ready(ImageCodec::kJpeg)) return 0;
     const std::string expanded = image_expanded_name(name);
     JpegWrite *write = new JpegWrite();
     if (velko::replacement_open(expanded, &write->file) != kFileDone) {
@@ -159,10 +194,14 @@ int jpg_write(const char *name, const unsigned char *data, unsigned width, unsig
     jpeg_set_quality(&c, quality, TRUE);
     jpeg_start_compress(&c, TRUE);
     const size_t out_row = size_t(width) * size_t(c.input_components);
-    write->row.assign(out_row, 0);
+    write->row.assign(out_row + 1, 0);
     const int pixel_length = depth == 24 ? 3 : depth <= 8 ? 1 : (depth + 7) / 8;
     const size_t in_row = depth == 1 ? (size_t(width) + 7) / 8 : size_t(width) * size_t(pixel_length);
     bool reported = false;
+    // One byte a pixel: its colour looked up in a table made once.
+    const int mapped = pixel_length == 1 && depth != 1 && depth != 24 ? std::max(0, std::min(count, 256)) : -1;
+    uint32_t rgb[256] = {};
+    mapped_rgb_table(red, green, blue, mapped, rgb);
     while (c.next_scanline < height) {
         const unsigned char *s = data + size_t(c.next_scanline) * in_row;
         unsigned char *o = write->row.data();
@@ -170,6 +209,13 @@ int jpg_write(const char *name, const unsigned char *data, unsigned width, unsig
             std::memcpy(o, s, out_row);
         } else if (depth == 1) {
             for (unsigned x = 0; x < width; ++x) o[x] = (s[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+        } else if (mapped >= 0) {
+            const int wrong = mapped_row_rgb(s, width, rgb, mapped, o);
+            if (wrong >= 0 && !reported) {
+                // Once an image: a damaged map would print a line a pixel.
+                vel_printf("(libjpeg) IRGB value out of range %lu\n", (unsigned long)wrong);
+                reported = true;
+            }
         } else {
             for (unsigned x = 0; x < width; ++x, o += 3) {
                 const unsigned long v = pixel_get(s + size_t(x) * size_t(pixel_length), pixel_length);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "images/codec_libraries.h"
 #include "images/image_input.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
@@ -101,6 +102,7 @@ unsigned char *tif_read(const char *name, unsigned *width, unsigned *height, int
     *table = nullptr;
     *x_resolution = *y_resolution = 0;
     *resolution_unit = 0;
+    if (!image_codec_ready(ImageCodec::kTiff)) return nullptr;
     take_libtiff_messages();
     const std::string expanded = image_expanded_name(name);
     std::vector<unsigned char> bytes;
@@ -238,7 +240,7 @@ ImageRecord *tif_probe(const char *name, const char *title, int verbose, int *x_
 
 int tif_write(const char *name, const ImageRecord *image, int options, int x_resolution, int y_resolution,
               int resolution_unit) {
-    if (!image || !image->data) return -1;
+    if (!image || !image->data || !image_codec_ready(ImageCodec::kTiff)) return -1;
     // What is written: a bitmap, one byte a pixel with a map of at most 256
     // colours, or true colour.
     ImageRecord *converted = nullptr;

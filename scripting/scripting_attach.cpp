@@ -1,10 +1,7 @@
 // Filling the hooks that lead to the interpreter host.
 #include "scripting/scripting_attach.h"
 
-#include <cstring>
-
 #include "cmdlang/statements/statement_services.h"
-#include "cmdlang/variables/variable_store.h"
 #include "commands/files/listing/status_listing.h"
 #include "graphics/display_hooks.h"
 #include "gwin/input/input_state.h"
@@ -26,16 +23,4 @@ void scripting_attach() {
     display_hooks().python_run_line = run_line_done;
     gwin_input_hooks().script_running = interpreter_exists;
     status_listing_hooks().python_state = get_python_state;
-}
-
-void declare_script_exchange_vars() {
-    const int level = 0;
-    const double origin[3] = {0, 0, 0};
-    int status = 0;
-    for (const char *name : {"PY___V1___"}) var_set_num_at_level(name, int(std::strlen(name)), level, 0.0, &status);
-    for (const char *name : {"PY___P1___", "PY___P2___"})
-        var_set_pnt_at_level(name, int(std::strlen(name)), level, origin, &status);
-    for (const char *name : {"PY___S1___", "PY___PNAME___", "PY___FETCH___"})
-        var_set_str_at_level(name, int(std::strlen(name)), level, "", 0, &status);
-    var_decl_num_array("PY___SIN___", 11, level, 128, &status);
 }

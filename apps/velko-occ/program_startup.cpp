@@ -6,6 +6,7 @@
 #include "links/printing/device_statements.h"
 #include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/script_layer.h"
 #include "apps/velko-occ/shape_layer.h"
 
 #include <cstring>
@@ -51,8 +52,6 @@
 #include "commands/model/measure/point_tests.h"
 #include "commands/solid_access/solid_access.h"
 #include "graphics/graphics_startup.h"
-#include "scripting/host.h"
-#include "scripting/scripting_attach.h"
 #include "shell/core/kernel_port.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/mouse_views.h"
@@ -300,14 +299,12 @@ void program_attach_services() {
     // The statements KOLVAR and PYTHON, the polling wait and the status
     // listing reach the interpreter host; the shell offers typed lines to
     // its console and runs ".py" actions as script files.
-    scripting_attach();
+    // The layer (and Python) is loaded when a script is first asked for.
+    script_layer_install();
     // The variables the scripts' methods exchange values through exist
     // before the command language starts, in the window and in the
     // text-only mode alike.
     declare_script_exchange_vars();
-    shell_kernel_port().python_run_line = python_run_line;
-    shell_kernel_port().python_state = get_python_state;
-    shell_kernel_port().run_python_file = python_run_file;
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();

@@ -69,6 +69,19 @@ PointBuffer &point_buffer() {
     return buffer;
 }
 
+namespace {
+
+// The records of a released buffer, kept for the next statement: a record
+// is cleared when it is taken (next_record) and side pens count only up to
+// side_pen_count, so what a former line left in them is never read, and
+// every line statement is spared allocating and clearing the whole buffer.
+std::vector<PointBufferRecord> &spare_records() {
+    static std::vector<PointBufferRecord> spare;
+    return spare;
+}
+
+}  // namespace
+
 FaceSetup &face_setup() {
     static FaceSetup setup;
     return setup;
@@ -78,7 +91,10 @@ extern "C" {
 
 void buffer_start(int fragment) {
     PointBuffer &b = point_buffer();
-    if (b.records.empty()) b.records.assign(kPointBufferRecords, PointBufferRecord{});
+    if (b.records.empty()) {
+        b.records.swap(spare_records());
+        if (b.records.size() != size_t(kPointBufferRecords)) b.records.assign(kPointBufferRecords, PointBufferRecord{});
+    }
     FaceSetup &f = face_setup();
     f = FaceSetup{};
     f.fragment = fragment;
@@ -232,8 +248,8 @@ void force_irregular(void) { point_buffer().forced_irregular = 1; }
 
 void buffer_release(void) {
     PointBuffer &b = point_buffer();
+    if (b.records.size() == size_t(kPointBufferRecords)) spare_records().swap(b.records);
     b.records.clear();
-    b.records.shrink_to_fit();
     b.last = b.split = b.side_pen_count = 0;
 }
 

@@ -160,7 +160,11 @@ void statement_hatch_apply(int n) {
 
 void statement_command_window(int on) { GIF2_show_command_window(on); }
 
-void statement_double_buffer(int on) { set_graphics_option_word(&on); }
+void statement_double_buffer(int on) {
+    // The window keeps the picture of the last flush while flushes copy nothing.
+    if (on) gwin_settle_window();
+    set_graphics_option_word(&on);
+}
 
 void statement_dialogue(int request, int lines) {
     if (request == kDialogueLines && !check_range_message(lines, 1, 64)) return;

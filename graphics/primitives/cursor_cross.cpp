@@ -8,6 +8,8 @@
 void toggle_cursor_cross() {
     const WindowLayerHooks &h = window_layer_hooks();
     if (!graphics_on() || !h.xor_line) return;
+    // The copy the window is owed draws the cross where it then stands.
+    if (window_layer_words().window_copy_owed) return;
     const int cx = pen_state().cursor_x, cy = pen_state().cursor_y;
     // The square's four sides, then the two lines of the cross.
     h.xor_line(cx - 4, cy - 4, cx + 4, cy - 4, 0);

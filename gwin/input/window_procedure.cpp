@@ -420,8 +420,10 @@ void paint(int window) {
     // The current window's copy also puts back what is drawn over the
     // picture (the cursor cross, a band); another window has none of it.
     if (!r.resize_flag) {
-        if (window == GIF2_get_current_window()) GIF_saveUnder();
-        else gwin_restore_window(window);
+        // Without save-under (SAVE_UNDER no) the current window is not
+        // repainted from its off-screen picture.
+        if (window != GIF2_get_current_window()) gwin_restore_window(window);
+        else if (window_layer_words().save_under) GIF_saveUnder();
     }
     r.resize_flag = 0;
     r.restore_from_icon = 0;

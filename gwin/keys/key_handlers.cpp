@@ -103,6 +103,7 @@ void GIF2_command_input_char(int c) {
 void GIF2_hold_refresh(void) {
     if (!g_resize.hold_begun) {
         if (!redraw_state().refresh_hold) {
+            gwin_settle_window();
             redraw_state().refresh_hold = 1;
             g_resize.held_here = 1;
         }

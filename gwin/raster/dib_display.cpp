@@ -75,22 +75,26 @@ int GIF2_make_dib(const unsigned char *pixels, const int part[6], int bits, int 
     {
         PixelAccess px(s.get());
         const size_t stride = depth == 1 ? size_t(W + 7) / 8 : depth == 8 ? size_t(W) : size_t(W) * 3;
+        // The colours of a map looked up in a table made once.
+        uint32_t table[256] = {};
+        const int entries = depth == 1 ? 2 : depth == 8 ? 256 : 0;
+        for (int i = 0; i < entries; ++i) table[i] = table_colour(i, colours, red, green, blue);
         for (int k = 0; k < h; ++k) {
             const unsigned char *row = pixels + size_t(Y0 + k) * stride;
             uint32_t *out = px.at(0, k);
-            for (int i = 0; i < columns; ++i) {
-                if (depth == 1) {
+            if (depth == 1) {
+                for (int i = 0; i < columns; ++i) {
                     const int column = X0 - offset + i;
-                    const int bit = row[column / 8] >> (7 - column % 8) & 1;
-                    out[i] = table_colour(bit, colours, red, green, blue);
-                } else if (depth == 8) {
-                    out[i] = table_colour(row[X0 + i], colours, red, green, blue);
-                } else {
-                    // Red, green, blue bytes; the bitmap stores them blue first,
-                    // which its pixels read back as the same colour.
-                    const unsigned char *p = row + size_t(X0 + i) * 3;
-                    out[i] = rgb(p[0], p[1], p[2]);
+                    out[i] = table[row[column / 8] >> (7 - column % 8) & 1];
                 }
+            } else if (depth == 8) {
+                const unsigned char *in = row + X0;
+                for (int i = 0; i < columns; ++i) out[i] = table[in[i]];
+            } else {
+                // Red, green, blue bytes; the bitmap stores them blue first,
+                // which its pixels read back as the same colour.
+                const unsigned char *p = row + size_t(X0) * 3;
+                for (int i = 0; i < columns; ++i, p += 3) out[i] = rgb(p[0], p[1], p[2]);
             }
         }
     }

@@ -145,6 +145,64 @@ TEST_F(RasterDisplay, AGrabOfMoreThan256ColoursTakesTheNearestForTheRest) {
     std::free(map);
 }
 
+// The grab worked out pixel by pixel beside the window layer's: the map in
+// the order the colours are met, a pixel outside the surface black, a
+// colour past the 256th the nearest of them, over runs of every length and
+// areas that reach over every edge.
+TEST_F(RasterDisplay, AGrabMatchesOneWorkedOutPixelByPixel) {
+    // Stripes 1 to 9 pixels wide in 1,100 colours, each row of one width.
+    for (int i = 0; i < 1100; ++i) GIF2_set_palette_entry(1000 + i, (i * 37) % 256, (i * 91) % 256, i / 5);
+    int colour = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const int width = 1 + y % 9;
+        for (int x = 0; x < kWidth; x += width, colour = (colour + 1) % 1100) {
+            GIF2_set_pen_colour(1000 + colour);
+            GIF2_fill_rectangle(kTargetBackBuffer, x, y, x + width, y + 1, 1000 + colour);
+        }
+    }
+    const struct {
+        int x, y, width, height;
+    } areas[] = {{0, 0, kWidth, kHeight}, {-3, -2, 50, 40}, {kWidth - 20, kHeight - 10, 37, 23}, {5, 7, 1, 1},
+                 {kWidth + 5, 0, 10, 10}, {0, -20, 9, 10}};
+    for (const auto &a : areas) {
+        SCOPED_TRACE(testing::Message() << a.x << "," << a.y << " " << a.width << "x" << a.height);
+        std::vector<uint32_t> table;
+        std::vector<unsigned char> want;
+        for (int j = 0; j < a.height; ++j)
+            for (int i = 0; i < a.width; ++i) {
+                uint32_t c = gwin_pixel(kTargetBackBuffer, a.x + i, a.y + j);
+                if (c == 0xFFFFFFFFu) c = 0;
+                size_t k = 0;
+                while (k < table.size() && table[k] != c) ++k;
+                if (k == table.size() && table.size() < 256) table.push_back(c);
+                if (k == table.size() || table[k] != c) {
+                    long best = -1;
+                    for (size_t n = 0; n < table.size(); ++n) {
+                        const long dr = long(table[n] >> 16 & 0xFF) - long(c >> 16 & 0xFF);
+                        const long dg = long(table[n] >> 8 & 0xFF) - long(c >> 8 & 0xFF);
+                        const long db = long(table[n] & 0xFF) - long(c & 0xFF);
+                        const long d = dr * dr + dg * dg + db * db;
+                        if (best < 0 || d < best) best = d, k = n;
+                    }
+                }
+                want.push_back(static_cast<unsigned char>(k));
+            }
+        int bits = 0, count = 0;
+        unsigned short *map = nullptr;
+        unsigned char *grab = GIF2_grab_area(kTargetBackBuffer, a.x, a.y, a.width, a.height, &bits, &count, &map);
+        ASSERT_NE(grab, nullptr);
+        EXPECT_EQ(std::vector<unsigned char>(grab, grab + want.size()), want);
+        for (size_t k = 0; k < 256; ++k) {
+            const uint32_t c = k < table.size() ? table[k] : 0;
+            EXPECT_EQ(map[k], (c >> 16 & 0xFF) * 257) << k;
+            EXPECT_EQ(map[256 + k], (c >> 8 & 0xFF) * 257) << k;
+            EXPECT_EQ(map[512 + k], (c & 0xFF) * 257) << k;
+        }
+        std::free(grab);
+        std::free(map);
+    }
+}
+
 TEST_F(RasterDisplay, MergedImageColoursAreLoadedOnceAndLimitedByThePalette) {
     const Map map({0x102030, 0x102031, 0x405060});
     const int f = GIF2_load_image_colours(1, 0, 0, map.n(), map.r.data(), map.g.data(), map.b.data());

@@ -19,6 +19,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "links/sound/alsa_library.h"
 #include "links/sound/wave_file.h"
 
 namespace velko {
@@ -46,6 +47,8 @@ public:
         }
     }
     bool open(const std::string &device) {
+        // No library, no device: the caller goes on as without a sound card.
+        if (!sound_library_ready(nullptr)) return false;
         if (snd_pcm_open(&pcm_, device.c_str(), SND_PCM_STREAM_PLAYBACK, 0) < 0) {
             pcm_ = nullptr;
             return false;

@@ -12,6 +12,7 @@
 
 #include "gwin/gdi/raster_ops.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/public/velko_gwin.h"
 #include "graphics/window_layer.h"
 
@@ -80,7 +81,22 @@ bool show_window_picture_with(const ImageRecord *picture, int left, int top, int
         p = expanded;
     }
     const int w = int(p->width), h = int(p->height);
-    const int part[6] = {w, h, 0, 0, w, h};
+    const int sw = width > 0 ? std::min(width, w) : w, sh = height > 0 ? std::min(height, h) : h;
+    // Only the part that lands on the window is made into the bitmap: an
+    // image larger than the window costs no more than what is seen of it.
+    const int dx = left, dy = ymax - top;
+    int x0 = 0, y0 = 0, x1 = sw, y1 = sh, window_width = 0, window_height = 0;
+    if (gwin_target_size(kTargetWindow, &window_width, &window_height)) {
+        x0 = std::min(sw, std::max(0, -dx));
+        y0 = std::min(sh, std::max(0, -dy));
+        x1 = std::max(x0, std::min(sw, window_width - dx));
+        y1 = std::max(y0, std::min(sh, window_height - dy));
+    }
+    if (x1 <= x0 || y1 <= y0) {
+        image_free(expanded);
+        return true;  // nothing of it is seen
+    }
+    const int part[6] = {w, h, x0, y0, x1 - x0, y1 - y0};
     const int bits = p->kind == kImageBitmap ? 1 : p->kind == kImageMapped ? 8 : 24;
     // An image's intensity shows as its high byte; the window layer's maps
     // hold each 8-bit value v as v * 257.
@@ -97,10 +113,9 @@ bool show_window_picture_with(const ImageRecord *picture, int left, int top, int
                                     n ? &map[size_t(2 * n)] : nullptr) != 0;
     image_free(expanded);
     if (!made) return false;
-    const int sw = width > 0 ? std::min(width, w) : w, sh = height > 0 ? std::min(height, h) : h;
     // The off-screen copy first: a later repaint of the window comes from it.
-    GIF2_show_dib(kTargetBackBuffer, transfer, left, ymax - top, sw, sh, 0, 0);
-    GIF2_show_dib(kTargetWindow, transfer, left, ymax - top, sw, sh, 0, 0);
+    GIF2_show_dib(kTargetBackBuffer, transfer, dx + x0, dy + y0, x1 - x0, y1 - y0, 0, 0);
+    GIF2_show_dib(kTargetWindow, transfer, dx + x0, dy + y0, x1 - x0, y1 - y0, 0, 0);
     GIF2_delete_dib();
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "commands/files/pictures/cameo_files.h"
 #include "commands/files/pictures/picture_files.h"
+#include "commands/files/pictures/window_pictures.h"
 #include "commands/files/tests/file_utilities_fixture.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
@@ -19,6 +20,7 @@
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/view_parameters.h"
 #include "images/image_files.h"
+#include "images/image_record.h"
 #include "images/raster_file.h"
 #include "images/targa_file.h"
 #include "kernel/messages/output.h"
@@ -112,6 +114,53 @@ protected:
         using FileUtilitiesTest::exists;
     } files_;
 };
+
+// A picture shown partly off the window, of each kind: every pixel that
+// lands on the window is the picture's own, the rest of the window is
+// left as it was.
+TEST_F(PictureFiles, APicturePartlyOffTheWindowShowsWhatLandsOnIt) {
+    const unsigned w = 150, h = 130;
+    ImageRecord *kinds[3] = {image_create_truecolour(w, h), image_create_mapped(w, h, 8), image_create_bitmap(w, h)};
+    for (ImageRecord *p : kinds) ASSERT_NE(p, nullptr);
+    for (int k = 0; k < 256; ++k) {
+        kinds[1]->red[k] = static_cast<unsigned short>(k * 257);
+        kinds[1]->green[k] = static_cast<unsigned short>((255 - k) * 257);
+        kinds[1]->blue[k] = static_cast<unsigned short>((k * 7 % 256) * 257);
+    }
+    kinds[1]->used = 256;
+    kinds[2]->red[1] = kinds[2]->green[1] = kinds[2]->blue[1] = 0xFFFF;
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x) {
+            unsigned char *t = kinds[0]->data + y * image_row_bytes(kinds[0]) + x * 3;
+            t[0] = static_cast<unsigned char>(x * 2), t[1] = static_cast<unsigned char>(y), t[2] = 77;
+            kinds[1]->data[y * image_row_bytes(kinds[1]) + x] = static_cast<unsigned char>((x + 3 * y) % 256);
+            if ((x * y + x) % 3 == 0)
+                kinds[2]->data[y * image_row_bytes(kinds[2]) + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+    // (left, top) in the primitives' pixels; the window's device rows run
+    // down from kYmax.
+    const struct {
+        int left, top;
+    } places[] = {{-37, kYmax + 21}, {kWidth - 45, 60}, {3, 90}, {-5, 10}};
+    for (int kind = 0; kind < 3; ++kind)
+        for (const auto &at : places) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << at.left << "," << at.top);
+            GIF2_clear_window();
+            GIF2_clear_offscreen();
+            ASSERT_TRUE(show_window_picture(kinds[kind], at.left, at.top));
+            const int dx = at.left, dy = kYmax - at.top;
+            int wrong = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const int ix = x - dx, iy = y - dy;
+                    const bool on = ix >= 0 && iy >= 0 && ix < int(w) && iy < int(h);
+                    const uint32_t want = on ? image_pixel_rgb(kinds[kind], unsigned(ix), unsigned(iy)) : kBlack;
+                    if (gwin_pixel(kTargetWindow, x, y) != want || gwin_pixel(kTargetBackBuffer, x, y) != want) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    for (ImageRecord *p : kinds) image_free(p);
+}
 
 TEST_F(PictureFiles, APagePictureShownBackGivesTheSamePixels) {
     const struct {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/velko-occ/script_layer.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/cursor_statements.h"
@@ -17,7 +18,6 @@
 #include "gwin/input/event_store.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/settings.h"
-#include "scripting/scripting_attach.h"
 #include "scripting/tests/scripting_fixture.h"
 
 namespace {
