@@ -745,10 +745,7 @@ std::vector<DiffCase> diff_random_pairs(unsigned seed, int count) {
     return cases;
 }
 
-namespace {
-// A second instance on a deep copy of the instance's definition, so that
-// a refused step can go on from the solid before it.
-int32_t duplicate(int32_t id) {
+int32_t diff_duplicate(int32_t id) {
     UfoInstance *inst = instance(id);
     SolidDefinition *copy = nullptr;
     if (!inst || !solid_definition_copy(inst->def, &copy)) return 0;
@@ -761,7 +758,10 @@ int32_t duplicate(int32_t id) {
     twin->id = ufo_state.ufo_next_id++;
     return twin->id;
 }
-}  // namespace
+
+void diff_release(int32_t id) {
+    if (UfoInstance *inst = instance(id)) ufo_instance_free(inst);
+}
 
 ChainOutcome diff_random_chain(unsigned seed, int steps) {
     std::mt19937 rng(seed);
@@ -775,7 +775,7 @@ ChainOutcome diff_random_chain(unsigned seed, int steps) {
         // Mostly unions and differences, so that the solid stays.
         const int pick = ops(rng), op = pick < 5 ? 0 : pick < 9 ? 1 : 2;
         if (!current) current = diff_box(lo, hi), lo = random_corner(rng, &hi);
-        const int32_t block = diff_box(lo, hi), before = duplicate(current);
+        const int32_t block = diff_box(lo, hi), before = diff_duplicate(current);
         int32_t result = 0;
         const Comparison c = diff_run(op, current, block, &result);
         ++out.steps_run;

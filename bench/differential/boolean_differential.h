@@ -53,6 +53,13 @@ int32_t diff_cone(const Point3 &c1, const Point3 &apex, double r, int facets);
 // instances built only to make an operand; 0 when it failed or is empty.
 int32_t diff_combine(int op, int32_t a, int32_t b);
 
+// A second instance on a deep copy of the instance's definition and
+// placement (0 when it cannot be made), so that a refused step can go on
+// from the solid before it; and the release of an instance (none is
+// ignored).
+int32_t diff_duplicate(int32_t id);
+void diff_release(int32_t id);
+
 // Copies both operands into Open CASCADE, runs both booleans (the
 // modeller's consumes a and b) and compares. *result is the modeller's
 // result instance, left alive for a next step (0 when none).
