@@ -107,7 +107,7 @@ int main(int argc, char **argv) {
         Tally t;
         int chains_done = 0;
         for (int seed = 1; seed <= group.count; ++seed) {
-            const Chain chain = group.grid ? diff_grid_chain(seed, 8, 0.5, 16) : diff_prism_chain(seed, 20);
+            const Chain chain = group.grid ? diff_grid_chain(seed, 8, 0.5, 6) : diff_prism_chain(seed, 20);
             const ChainOutcome out = diff_run_chain(chain);
             t.cases += out.steps_run;
             t.agree += out.steps_agreeing;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +134,15 @@ Chain diff_prism_chain(unsigned seed, int steps) {
 
 ChainOutcome diff_run_chain(const Chain &chain) {
     ChainOutcome out;
-    const int cells = chain.pitch > 0 ? 16 : 0;
+    // The counted cells cover the first octant up to the farthest corner
+    // (a grid chain's solid lies there; what an operand reaches below
+    // zero is taken away or cut off, never counted).
+    int cells = 0;
+    if (chain.pitch > 0)
+        for (const ChainOperand &o : chain.operands)
+            for (const Point3 &p : o.polygon)
+                cells = std::max({cells, int(std::ceil(p[0] / chain.pitch)), int(std::ceil(p[1] / chain.pitch)),
+                                  int(std::ceil(o.z1 / chain.pitch))});
     Voxels counted(cells, chain.pitch);
     int32_t current = 0;
     for (size_t k = 0; k < chain.operands.size(); ++k) {
