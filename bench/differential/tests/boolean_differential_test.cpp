@@ -135,12 +135,18 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
         bool known_fault;
     };
     std::vector<Row> rows;
-    const std::vector<unsigned> grid_faults = {105, 283}, prism_faults = {46};
+    const std::vector<unsigned> grid_faults = {105}, prism_faults = {46};
     auto faulty = [](const std::vector<unsigned> &list, unsigned seed) {
         return std::find(list.begin(), list.end(), seed) != list.end();
     };
     for (unsigned seed = 1; seed <= 120; ++seed) rows.push_back({diff_grid_chain(seed, 8, 0.5, 6), faulty(grid_faults, seed)});
-    rows.push_back({diff_grid_chain(283, 8, 0.5, 6), true});
+    // Nine boxes whose fourth is united flush with three faces of an
+    // earlier union: the bottom face that union merged from two kept the
+    // box of one, so the fourth box's faces were never paired with it and
+    // the box was taken as inside (a volume 0.25 short, reported as
+    // success).
+    rows.push_back({diff_grid_chain(283, 8, 0.5, 6), false});
+    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
     rows.push_back({prism_notch_chain(), true});
     for (const Row &row : rows) {
