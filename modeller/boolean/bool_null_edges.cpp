@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
@@ -125,6 +126,15 @@ bool beside_coplanar_face(const SolidDefinition *def, const BrepEdge *e, const S
     return false;
 }
 
+// Whether the faces at edge e meet in a concave corner (as where a boss
+// stands on a face), false for a convex one (the mouth of a pocket).
+bool concave_edge(const SolidDefinition *def, const BrepEdge *e) {
+    BrepFace *r, *l;
+    double n_r[3], n_l[3], i_r[3], i_l[3];
+    if (!bool_edge_neighbourhood(def, e, &r, &l, n_r, n_l, i_r, i_l)) return false;
+    return tol_beyond(vec_dot3(i_r, n_l), 0.0);
+}
+
 // Before the joins of one loop: a null edge made by MEV at a vertex that
 // has other edges (a corner of the intersection on an existing vertex or
 // edge, as where a box rests partly against a face plane of the other or
@@ -160,6 +170,18 @@ void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
                              const BrepEdge *leaving, BrepVertex **in, BrepVertex **out, const SolidDefinition *def,
                              const SolidDefinition *other) {
         const BrepEdge *along = arriving ? arriving : leaving;
+        // The mouth of a pocket whose wall lies in the plane of a face of
+        // the other solid facing the same way (a box standing flush with
+        // the wall of a notch): the hole's other edges border the wall
+        // the result keeps, so the corner is the out-vertex and the strip
+        // lies on the face's side; as the in-vertex it handed the whole
+        // pocket to the piece inside the other solid.
+        const SolidDefinition *facing = def == uptr_a ? uptr_b : uptr_a;
+        if (along && n->nloop == n->ploop && !first_loop(def, n->nloop) && !concave_edge(def, along) &&
+            beside_coplanar_face(def, along, facing, true)) {
+            if ((*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+            return;
+        }
         if (along && n->nloop == n->ploop &&
             (!first_loop(def, n->nloop) ||
              (def == uptr_a && overlapping && beside_coplanar_face(def, along, overlapping, true)))) {
