@@ -135,7 +135,10 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
         bool known_fault;
     };
     std::vector<Row> rows;
-    const std::vector<unsigned> grid_faults = {105}, prism_faults = {46};
+    // Prism seed 46 ends with a box lying flush inside a box that is one
+    // shell of the running result beside another: it was added as a
+    // separate solid.
+    const std::vector<unsigned> grid_faults = {105}, prism_faults = {};
     auto faulty = [](const std::vector<unsigned> &list, unsigned seed) {
         return std::find(list.begin(), list.end(), seed) != list.end();
     };
@@ -148,6 +151,10 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     rows.push_back({diff_grid_chain(283, 8, 0.5, 6), false});
     rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
+    // A wrong volume reported as success after sixteen steps (105.77
+    // where Open CASCADE finds 45.38); each of its first nine operands is
+    // needed for it.
+    rows.push_back({diff_prism_chain(107, 20), true});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
