@@ -124,11 +124,15 @@ ChainOutcome diff_random_chain(unsigned seed, int steps);
 
 std::string describe(const Comparison &c);
 
-// A plate with holes round holes (faceted cylinders) cut one by one, by
-// the modeller or by Open CASCADE on the same facets: the seconds of the
+// A plate with holes round holes cut one by one, by the modeller (faceted
+// cylinders) or by Open CASCADE: the seconds of the
 // whole chain, of its slowest step, and the final volume (0 when a step
 // failed).
 struct HoleChain {
     double seconds = 0.0, slowest = 0.0, volume = 0.0;
 };
+// (Open CASCADE cuts its own box with its own round cylinders.)
 HoleChain diff_hole_chain(int holes, bool occ);
+// Open CASCADE's one cut of its plate with all the holes' cylinders as
+// tools at once: its seconds and the volume.
+HoleChain diff_hole_one_cut(int holes);
