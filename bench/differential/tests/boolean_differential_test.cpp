@@ -149,6 +149,10 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // the box was taken as inside (a volume 0.25 short, reported as
     // success).
     rows.push_back({diff_grid_chain(283, 8, 0.5, 6), false});
+    // A box taken away that touches the running result only along an
+    // edge: the face x = 2 of the result pinches at a vertex where the
+    // cutting line runs on along two collinear edges with the face
+    // changing sides, and the interval sweep calls that inconsistent.
     rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
     // A wrong volume reported as success after sixteen steps (105.77
