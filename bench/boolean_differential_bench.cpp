@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/differential/boolean_chains.h"
 #include "bench/differential/boolean_differential.h"
 #include "modeller/ufo_instances.h"
 
@@ -60,7 +61,9 @@ std::vector<DiffCase> step_grid(int op) {
 int main(int argc, char **argv) {
     // With an argument, only the fixed cases whose names hold it, each
     // with the modeller's messages.
-    if (argc > 1) {
+    // With --chains, only the chains written as data.
+    const bool chains_only = argc > 1 && std::string(argv[1]) == "--chains";
+    if (argc > 1 && !chains_only) {
         for (const DiffCase &c : diff_fixed_cases()) {
             if (c.name.find(argv[1]) == std::string::npos) continue;
             const Comparison r = diff_run_case(c);
@@ -70,11 +73,14 @@ int main(int argc, char **argv) {
         return 0;
     }
     std::vector<std::pair<std::string, Tally>> table;
-    run_group("fixed configurations", diff_fixed_cases(), &table);
-    const char *names[3] = {"step grid union", "step grid difference", "step grid intersection"};
-    for (int op = 0; op < 3; ++op) run_group(names[op], step_grid(op), &table);
-    run_group("random pairs", diff_random_pairs(11, 500), &table);
+    if (!chains_only) {
+        run_group("fixed configurations", diff_fixed_cases(), &table);
+        const char *names[3] = {"step grid union", "step grid difference", "step grid intersection"};
+        for (int op = 0; op < 3; ++op) run_group(names[op], step_grid(op), &table);
+        run_group("random pairs", diff_random_pairs(11, 500), &table);
+    }
     for (int steps : {10, 50}) {
+        if (chains_only) break;
         Tally t;
         int chains_done = 0;
         const int count = steps == 10 ? 40 : 6;
@@ -89,6 +95,29 @@ int main(int argc, char **argv) {
         }
         std::printf("chains of %d steps: %d of %d ran to the end\n", steps, chains_done, count);
         table.push_back({"chain steps (" + std::to_string(steps) + ")", t});
+    }
+    // Chains written as data: boxes on a 0.5 grid counted by voxels, and
+    // boxes with seven-sided prisms, 20 steps each.
+    const struct {
+        const char *group;
+        int count;
+        bool grid;
+    } data_chains[] = {{"grid chain steps (8)", 300, true}, {"prism chain steps (20)", 300, false}};
+    for (const auto &group : data_chains) {
+        Tally t;
+        int chains_done = 0;
+        for (int seed = 1; seed <= group.count; ++seed) {
+            const Chain chain = group.grid ? diff_grid_chain(seed, 8, 0.5, 6) : diff_prism_chain(seed, 20);
+            const ChainOutcome out = diff_run_chain(chain);
+            t.cases += out.steps_run;
+            t.agree += out.steps_agreeing;
+            if (out.stopped.empty()) ++chains_done;
+            else if (out.disagreements.empty())
+                std::printf("  %s stopped at %s\n", chain.name.c_str(), out.stopped.c_str());
+            for (const std::string &d : out.disagreements) std::printf("  %s %s\n", chain.name.c_str(), d.c_str());
+        }
+        std::printf("%s: %d of %d ran to the end\n", group.group, chains_done, group.count);
+        table.push_back({group.group, t});
     }
     std::printf("\n%-26s %7s %7s %9s %7s\n", "group", "cases", "agree", "refused", "ratio");
     bool all = true;

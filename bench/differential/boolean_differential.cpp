@@ -13,6 +13,8 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -28,6 +30,8 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 
 #include <algorithm>
@@ -745,10 +749,7 @@ std::vector<DiffCase> diff_random_pairs(unsigned seed, int count) {
     return cases;
 }
 
-namespace {
-// A second instance on a deep copy of the instance's definition, so that
-// a refused step can go on from the solid before it.
-int32_t duplicate(int32_t id) {
+int32_t diff_duplicate(int32_t id) {
     UfoInstance *inst = instance(id);
     SolidDefinition *copy = nullptr;
     if (!inst || !solid_definition_copy(inst->def, &copy)) return 0;
@@ -761,7 +762,10 @@ int32_t duplicate(int32_t id) {
     twin->id = ufo_state.ufo_next_id++;
     return twin->id;
 }
-}  // namespace
+
+void diff_release(int32_t id) {
+    if (UfoInstance *inst = instance(id)) ufo_instance_free(inst);
+}
 
 ChainOutcome diff_random_chain(unsigned seed, int steps) {
     std::mt19937 rng(seed);
@@ -775,7 +779,7 @@ ChainOutcome diff_random_chain(unsigned seed, int steps) {
         // Mostly unions and differences, so that the solid stays.
         const int pick = ops(rng), op = pick < 5 ? 0 : pick < 9 ? 1 : 2;
         if (!current) current = diff_box(lo, hi), lo = random_corner(rng, &hi);
-        const int32_t block = diff_box(lo, hi), before = duplicate(current);
+        const int32_t block = diff_box(lo, hi), before = diff_duplicate(current);
         int32_t result = 0;
         const Comparison c = diff_run(op, current, block, &result);
         ++out.steps_run;
@@ -803,6 +807,39 @@ ChainOutcome diff_random_chain(unsigned seed, int steps) {
     return out;
 }
 
+namespace {
+// Hole i of the hole chains as an Open CASCADE cylinder of radius 0.3
+// through the plate.
+TopoDS_Shape occ_hole_cylinder(int i) {
+    const double x = 0.5 + i % 10, y = 0.5 + i / 10;
+    return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -1), gp_Dir(0, 0, 1)), 0.3, 3.0).Shape();
+}
+}  // namespace
+
+HoleChain diff_hole_one_cut(int holes) {
+    HoleChain out;
+    const int rows = (holes + 9) / 10;
+    const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(10, double(rows), 1)).Shape();
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(plate);
+    for (int i = 0; i < holes; ++i) tools.Append(occ_hole_cylinder(i));
+    const auto started = std::chrono::steady_clock::now();
+    TopoDS_Shape result;
+    {
+        BRepAlgoAPI_Cut cut;
+        cut.SetArguments(arguments);
+        cut.SetTools(tools);
+        cut.Build();
+        if (!cut.IsDone() || cut.HasErrors()) return out;
+        result = cut.Shape();
+    }
+    out.seconds = out.slowest = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(result, props);
+    out.volume = props.Mass();
+    return out;
+}
+
 HoleChain diff_hole_chain(int holes, bool occ) {
     // Ten holes to a row, 1 apart, in a plate 10 wide and as long as the
     // rows need; each hole a 16-facet cylinder of radius 0.3 through it.
@@ -815,16 +852,20 @@ HoleChain diff_hole_chain(int holes, bool occ) {
     };
     using Clock = std::chrono::steady_clock;
     if (occ) {
-        TopoDS_Shape shape = OccCopier().copy(plate);
+        // Open CASCADE cuts its own plate with its own (round) cylinders.
+        if (UfoInstance *inst = instance(plate)) ufo_instance_free(inst);
+        TopoDS_Shape shape = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(10, double(rows), 1)).Shape();
         for (int i = 0; i < holes; ++i) {
-            const int32_t c = cylinder(i);
-            const TopoDS_Shape tool = OccCopier().copy(c);
+            const TopoDS_Shape tool = occ_hole_cylinder(i);
             const auto started = Clock::now();
-            BRepAlgoAPI_Cut cut(shape, tool);
+            TopoDS_Shape next;
+            {
+                BRepAlgoAPI_Cut cut(shape, tool);
+                if (!cut.IsDone()) return ufo_reset_instances(), out;
+                next = cut.Shape();
+            }  // the cut's history goes with it
             const double s = std::chrono::duration<double>(Clock::now() - started).count();
-            if (UfoInstance *inst = instance(c)) ufo_instance_free(inst);
-            if (!cut.IsDone()) return ufo_reset_instances(), out;
-            shape = cut.Shape();
+            shape = next;
             out.seconds += s;
             out.slowest = std::max(out.slowest, s);
         }

@@ -53,6 +53,13 @@ int32_t diff_cone(const Point3 &c1, const Point3 &apex, double r, int facets);
 // instances built only to make an operand; 0 when it failed or is empty.
 int32_t diff_combine(int op, int32_t a, int32_t b);
 
+// A second instance on a deep copy of the instance's definition and
+// placement (0 when it cannot be made), so that a refused step can go on
+// from the solid before it; and the release of an instance (none is
+// ignored).
+int32_t diff_duplicate(int32_t id);
+void diff_release(int32_t id);
+
 // Copies both operands into Open CASCADE, runs both booleans (the
 // modeller's consumes a and b) and compares. *result is the modeller's
 // result instance, left alive for a next step (0 when none).
@@ -117,11 +124,15 @@ ChainOutcome diff_random_chain(unsigned seed, int steps);
 
 std::string describe(const Comparison &c);
 
-// A plate with holes round holes (faceted cylinders) cut one by one, by
-// the modeller or by Open CASCADE on the same facets: the seconds of the
+// A plate with holes round holes cut one by one, by the modeller (faceted
+// cylinders) or by Open CASCADE: the seconds of the
 // whole chain, of its slowest step, and the final volume (0 when a step
 // failed).
 struct HoleChain {
     double seconds = 0.0, slowest = 0.0, volume = 0.0;
 };
+// (Open CASCADE cuts its own box with its own round cylinders.)
 HoleChain diff_hole_chain(int holes, bool occ);
+// Open CASCADE's one cut of its plate with all the holes' cylinders as
+// tools at once: its seconds and the volume.
+HoleChain diff_hole_one_cut(int holes);

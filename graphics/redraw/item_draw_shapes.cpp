@@ -13,6 +13,7 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/placed/surface_items.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/redraw/item_draw_parts.h"
 #include "graphics/primitives/node_marker.h"
@@ -212,15 +213,19 @@ bool draw_area_outline(const ItemRecord *item, int *drawn) {
             second_words[size_t(i)] = w;
         }
     }
-    // Loops are split where a point's word is negative (a gap between loops
-    // or a link); such a point begins the next loop.
+    // The loops are those of a surface's outline: an edge whose start
+    // word is -1 is a pen-up link into or out of a hole (the slit a punch
+    // leaves), never drawn, and the points after it run on to the next
+    // link, so that the outline keeps every side.
     auto draw_loops = [&](const std::vector<std::array<double, 3>> &points, const std::vector<int> &words) {
-        size_t begin = 0;
-        for (size_t i = 1; i <= points.size(); ++i) {
-            if (i < points.size() && words[i] >= 0) continue;
-            draw_loop({points.begin() + long(begin), points.begin() + long(i)},
-                      {words.begin() + long(begin), words.begin() + long(i)}, drawn);
-            begin = i;
+        for (const std::vector<size_t> &loop : outline_loops(points, words)) {
+            std::vector<std::array<double, 3>> ring;
+            std::vector<int> ring_words;
+            for (size_t i : loop) {
+                ring.push_back(points[i]);
+                ring_words.push_back(words[i]);
+            }
+            draw_loop(ring, ring_words, drawn);
         }
     };
     draw_loops(first, first_words);

@@ -234,6 +234,30 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
     }
 }
 
+// A solid whose base outline holds a hole, laid out as a punch leaves it:
+// the outline, a pen-up link (word -1) into the hole, the hole, the link
+// back and the outline's last point again. Seen along the extrusion, the
+// base and the top fall on the same pixels: the outline's four sides and
+// the hole's four, and never the link or a side closing early.
+TEST_F(ItemDraw, ASolidWithAPunchedHoleShowsItsOutlineAndTheHole) {
+    const std::vector<std::vector<double>> points = {{1, 0, 1}, {9, 0, 1}, {9, 0, 9}, {1, 0, 9}, {4, 0, 4},
+                                                     {4, 0, 6}, {6, 0, 6}, {6, 0, 4}, {4, 0, 4}, {1, 0, 9}};
+    const std::vector<int32_t> words = {pen(1), pen(1), pen(1), -1, pen(1), pen(1), pen(1), pen(1), -1, pen(1)};
+    const int handle = vertex_array(points, words);
+    const double normal[3] = {0, -1, 0}, along[3] = {0, 1, 0};
+    int id = 0;
+    ASSERT_EQ(build_solid_item(1, int(points.size()), normal, handle, 1, 0, 0, along, 2.0, 0, 0, nullptr, &id), 1);
+    mafree(&handle);
+    ItemRecord *item = item_find_by_id(id);
+    ASSERT_NE(item, nullptr);
+    segments().clear();
+    EXPECT_EQ(draw(item), 1);
+    const Segments expected = {{10, 10, 90, 10, pen(1)}, {90, 10, 90, 90, pen(1)}, {90, 90, 10, 90, pen(1)},
+                               {10, 90, 10, 10, pen(1)}, {40, 40, 40, 60, pen(1)}, {40, 60, 60, 60, pen(1)},
+                               {60, 60, 60, 40, pen(1)}, {60, 40, 40, 40, pen(1)}};
+    EXPECT_EQ(undirected(drawn_segments()), undirected(expected));
+}
+
 TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
     struct Guide {
         std::string text;

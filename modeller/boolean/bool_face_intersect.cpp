@@ -202,7 +202,11 @@ int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **
                     }
                     sb->class_word = -4;
                     intersected = true;
-                } else if (sb->class_word != -4) {
+                } else if (sb->class_word != -4 && class_b != 0) {
+                    // Only a pair that touched classes the shell: another
+                    // shell of A whose box merely overlaps must not undo
+                    // what a touching one found (a box lying flush inside
+                    // one shell of A, beside another, was taken as apart).
                     sb->class_word = class_b;
                 }
                 if (broken()) {

@@ -3,7 +3,6 @@
 #include "modeller/boolean/bool_lists.h"
 
 #include <cmath>
-#include <functional>
 
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_pools.h"
@@ -58,7 +57,10 @@ BrepEdge *brep_edge_at_vertex_in_face(const SolidDefinition *def, const BrepVert
 
 IntersectionFace *bool_find_face_entry(IntersectionFace **list, BrepFace *face) {
     IntersectionFace *prev = nullptr, *at = *list;
-    while (at && std::less<BrepFace *>()(at->face, face)) {
+    // Ascending face id, never address: the order the faces are met in
+    // later decides which of two near-equal crossings is taken first, and
+    // it must not change with where the heap put the record blocks.
+    while (at && at->face->id < face->id) {
         prev = at;
         at = at->next;
     }

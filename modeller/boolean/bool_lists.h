@@ -24,7 +24,7 @@ int INSERT(BrepFace *fa, BrepFace *fb, BrepVertex *a_start, BrepVertex *a_end, B
            BrepVertex *b_start, BrepVertex *b_end, BrepEdge *b_along, const double start[3], const double end[3],
            IntersectionFace **list_a, IntersectionFace **list_b);
 
-// The entry of face f in the list (ordered by record address), inserted
+// The entry of face f in the list (ordered by face id), inserted
 // when missing; null when the pool has no memory.
 IntersectionFace *bool_find_face_entry(IntersectionFace **list, BrepFace *face);
 

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
+#include "modeller/containment/brep_containment.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
 #include "kernel/geometry/vectors.h"
@@ -29,6 +31,31 @@ int32_t face_id_of_loop(const SolidDefinition *def, int32_t loop_id) {
 bool first_loop(const SolidDefinition *def, int32_t loop_id) {
     const BrepLoop *l = loop_id > 0 ? brep_find_loop(def, loop_id) : nullptr;
     return l && l->prev <= 0;
+}
+
+// A face made without geometry may live on into the result: it gets the
+// box of its loops, or a later boolean would pair it with every face, and
+// a coplanar neighbour merged into it would leave it with that
+// neighbour's box alone (so that the next boolean misses the faces that
+// cross the rest of it).
+int box_made_face(SolidDefinition *def, BrepFace *f) {
+    if (!f || (f->box_min > 0 && f->box_max > 0)) return 1;
+    for (BrepLoop *l = brep_find_loop(def, f->first_loop); l; l = brep_find_loop(def, l->next)) {
+        int grown = 1;
+        if (l->ring_edge <= 0) {
+            const BrepVertex *v = brep_find_vertex(def, l->ring_vertex);
+            const double *p = v ? brep_vertex_point(def, v) : nullptr;
+            grown = p && grow_box(def, &f->box_min, &f->box_max, p);
+        } else if (!brep_walk_loop_sides(def, l, [&](const double *p, const double *) {
+                       grown = grown && grow_box(def, &f->box_min, &f->box_max, p);
+                       return grown != 0;
+                   })) {
+            return 0;
+        }
+        if (!grown) return fail(kMsgFailedToFindAddress);
+        if (l->next <= 0) break;
+    }
+    return 1;
 }
 
 bool ends_at(const BrepEdge *e, const BrepVertex *v) { return v && (e->vstart == v->id || e->vend == v->id); }
@@ -99,6 +126,15 @@ bool beside_coplanar_face(const SolidDefinition *def, const BrepEdge *e, const S
     return false;
 }
 
+// Whether the faces at edge e meet in a concave corner (as where a boss
+// stands on a face), false for a convex one (the mouth of a pocket).
+bool concave_edge(const SolidDefinition *def, const BrepEdge *e) {
+    BrepFace *r, *l;
+    double n_r[3], n_l[3], i_r[3], i_l[3];
+    if (!bool_edge_neighbourhood(def, e, &r, &l, n_r, n_l, i_r, i_l)) return false;
+    return tol_beyond(vec_dot3(i_r, n_l), 0.0);
+}
+
 // Before the joins of one loop: a null edge made by MEV at a vertex that
 // has other edges (a corner of the intersection on an existing vertex or
 // edge, as where a box rests partly against a face plane of the other or
@@ -134,6 +170,18 @@ void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
                              const BrepEdge *leaving, BrepVertex **in, BrepVertex **out, const SolidDefinition *def,
                              const SolidDefinition *other) {
         const BrepEdge *along = arriving ? arriving : leaving;
+        // The mouth of a pocket whose wall lies in the plane of a face of
+        // the other solid facing the same way (a box standing flush with
+        // the wall of a notch): the hole's other edges border the wall
+        // the result keeps, so the corner is the out-vertex and the strip
+        // lies on the face's side; as the in-vertex it handed the whole
+        // pocket to the piece inside the other solid.
+        const SolidDefinition *facing = def == uptr_a ? uptr_b : uptr_a;
+        if (along && n->nloop == n->ploop && !first_loop(def, n->nloop) && !concave_edge(def, along) &&
+            beside_coplanar_face(def, along, facing, true)) {
+            if ((*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+            return;
+        }
         if (along && n->nloop == n->ploop &&
             (!first_loop(def, n->nloop) ||
              (def == uptr_a && overlapping && beside_coplanar_face(def, along, overlapping, true)))) {
@@ -275,7 +323,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         if (!brep_mef(def, out1, s1, e1, out2, s2, e2, 0, kMefNoGeometry, nullptr, &made, &new_face))
             return fail("\nError - failed to make edge face\n");
         made->class_word = class_value;
-        return 1;
+        return box_made_face(def, new_face);
     }
     // The existing edge is one copy of the intersection edge; the other
     // joins the two null edges' ends that it does not touch. Each end keeps
@@ -306,7 +354,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         if (!g) return fail(kMsgOutOfMemory);
         new_face->normal = g->id;
     }
-    return 1;
+    return box_made_face(def, new_face);
 }
 
 int bool_join_null_edges(int op, IntersectionLoop *loops) {

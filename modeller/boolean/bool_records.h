@@ -42,7 +42,7 @@ struct IntersectionLoop;
 struct IntersectionFace {
     BrepFace *face;
     IntersectionVertex *first_vertex;  // ascending label
-    IntersectionFace *prev, *next;
+    IntersectionFace *prev, *next;  // ascending face id
 };
 
 struct IntersectionEdge;

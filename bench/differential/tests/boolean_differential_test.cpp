@@ -5,6 +5,9 @@
 // where both see a non-manifold result the modeller's refusal stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "bench/differential/boolean_chains.h"
 #include "bench/differential/boolean_differential.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_instances.h"
@@ -101,6 +104,99 @@ TEST_F(BooleanDifferential, RandomChainsRunToTheEnd) {
         EXPECT_EQ(out.steps_agreeing, out.steps_run) << "seed " << chain.seed;
         for (const std::string &d : out.disagreements) ADD_FAILURE() << "seed " << chain.seed << " " << d;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The seven-sided prism less a box under part of it, united with a second
+// box that stands flush with the notch the first one left.
+Chain prism_notch_chain() {
+    Chain c{"prism less a box, with a box beside the notch", {}, 0.0};
+    c.operands.push_back({0,
+                          {{0.6938, 3.8005, 0}, {0.6539, 2.2824, 0}, {1.8159, 1.3047, 0}, {3.3048, 1.6036, 0},
+                           {3.9994, 2.9540, 0}, {3.3767, 4.3390, 0}, {1.9056, 4.7158, 0}},
+                          0.5, 2.0});
+    c.operands.push_back(chain_box(1, {1, 3, 0}, {1.5, 3.5, 1}));
+    c.operands.push_back(chain_box(0, {1.5, 3, 0}, {2, 3.5, 3.5}));
+    return c;
+}
+
+// Chains written as data: boxes on a 0.5 grid in a cube of 3 (so that
+// faces often meet in a plane and edges on faces), each step's volume also
+// counted by voxels, and boxes with seven-sided prisms over 20 steps.
+// Every step must agree with Open CASCADE (and the count) and every chain
+// run to its end, except the chains marked as known faults, which must
+// still disagree somewhere (a mend then shows here, and the mark goes).
+TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
+    struct Row {
+        Chain chain;
+        bool known_fault;
+    };
+    std::vector<Row> rows;
+    // Prism seed 46 ends with a box lying flush inside a box that is one
+    // shell of the running result beside another: it was added as a
+    // separate solid.
+    const std::vector<unsigned> grid_faults = {105}, prism_faults = {};
+    auto faulty = [](const std::vector<unsigned> &list, unsigned seed) {
+        return std::find(list.begin(), list.end(), seed) != list.end();
+    };
+    for (unsigned seed = 1; seed <= 120; ++seed) rows.push_back({diff_grid_chain(seed, 8, 0.5, 6), faulty(grid_faults, seed)});
+    // Nine boxes whose fourth is united flush with three faces of an
+    // earlier union: the bottom face that union merged from two kept the
+    // box of one, so the fourth box's faces were never paired with it and
+    // the box was taken as inside (a volume 0.25 short, reported as
+    // success).
+    rows.push_back({diff_grid_chain(283, 8, 0.5, 6), false});
+    // A box taken away that touches the running result only along an
+    // edge: the face x = 2 of the result pinches at a vertex where the
+    // cutting line runs on along two collinear edges with the face
+    // changing sides, and the interval sweep calls that inconsistent.
+    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
+    for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
+    // A wrong volume reported as success after sixteen steps (105.77
+    // where Open CASCADE finds 45.38); each of its first nine operands is
+    // needed for it.
+    rows.push_back({diff_prism_chain(107, 20), true});
+    // The pocket the first box leaves was handed whole to the piece of
+    // the prism inside the second box (13.0704 for 12.9454).
+    rows.push_back({prism_notch_chain(), false});
+    for (const Row &row : rows) {
+        const ChainOutcome out = diff_run_chain(row.chain);
+        const bool clean = out.stopped.empty() && out.disagreements.empty();
+        if (row.known_fault) {
+            EXPECT_FALSE(clean) << row.chain.name << " now agrees: drop its known-fault mark";
+            continue;
+        }
+        EXPECT_TRUE(out.stopped.empty()) << row.chain.name << " stopped at " << out.stopped;
+        for (const std::string &d : out.disagreements) ADD_FAILURE() << row.chain.name << " " << d;
+    }
+}
+
+// The voxel count the grid chains are judged by, on chains whose volumes
+// follow by hand: two unit cubes side by side, the second taken away
+// again, and a cube less its middle row of cells.
+TEST_F(BooleanDifferential, GridChainsAreCountedExactly) {
+    Chain side_by_side{"two cubes", {chain_box(0, {0, 0, 0}, {1, 1, 1}), chain_box(0, {1, 0, 0}, {2, 1, 1})}, 0.5};
+    Chain taken_back = side_by_side;
+    taken_back.operands.push_back(chain_box(1, {1, 0, 0}, {2, 1, 1}));
+    Chain notched{"notched", {chain_box(0, {0, 0, 0}, {1.5, 1.5, 1.5}), chain_box(1, {0.5, -1, 0.5}, {1, 3, 1})},
+                  0.5};
+    for (const Chain &c : {side_by_side, taken_back, notched}) {
+        const ChainOutcome out = diff_run_chain(c);
+        EXPECT_EQ(out.steps_run, int(c.operands.size()) - 1) << c.name;
+        EXPECT_EQ(out.steps_agreeing, out.steps_run) << c.name;
+        for (const std::string &d : out.disagreements) ADD_FAILURE() << c.name << " " << d;
+    }
+    // A chain whose count differs from what the modeller and Open CASCADE
+    // both give must show as a disagreement: a grid finer than the
+    // corners (0.5 against corners on a 0.25 grid) counts the cells whose
+    // centres are inside, which is not the solid's volume.
+    Chain off_grid{"off grid", {chain_box(0, {0, 0, 0}, {1, 1, 1}), chain_box(0, {1, 0, 0}, {1.25, 1, 1})}, 0.5};
+    const ChainOutcome out = diff_run_chain(off_grid);
+    ASSERT_EQ(out.disagreements.size(), 1u);
+    EXPECT_NE(out.disagreements[0].find("counted volume 1"), std::string::npos) << out.disagreements[0];
 }
 
 }  // namespace

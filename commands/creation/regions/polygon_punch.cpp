@@ -164,6 +164,9 @@ void punch_run(int kind) {
     }
     int status = 0;
     if (list_length(cut) > 0) replace_items_ref(&cut, &replacements, &status);
+    // The punched items keep the ids of those they replace: the display
+    // lists kept under those ids show the items before the punch.
+    if (status == 0 && replacements) list_invalidate_display(replacements);
     free_lists({&cut, &replacements, &removed});
     redraw_all();
     if (status != 0) {
