@@ -144,13 +144,16 @@ int python_run_file(const char *name, const char *argument_name, int number) {
 }
 
 int python_statement(const char *name) {
+    // A script started from inside a running script (its command text
+    // holding PYTHON) leaves the interpreter running for the outer one.
+    const bool nested = capture_depth() > 0 && g_state == 1;
     python_control(g_state == 0 ? "on" : "start");
     cmd_batch_enter();
     // Command text the script's methods hand over runs at once, not after
     // this statement.
     cmd_suspend_loop();
     python_run_file(name, nullptr, 0);
-    python_control("pause");
+    if (!nested) python_control("pause");
     cmd_resume_loop();
     cmd_batch_leave();
     return 1;
