@@ -1,5 +1,6 @@
 // Fuzz target: the plotting utility's scan of a nominated plot file, with
-// every record listed, in a folder of its own.
+// every record listed. Each input is written into a folder of its own that
+// goes again as soon as the input has been read, so no run leaves one.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,15 +12,16 @@
 #include "plotutil/plotfile/plot_words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static std::string file;
-    static char folder[] = "/tmp/plot_scan_fuzz_XXXXXX";
-    if (file.empty()) {
-        if (!mkdtemp(folder)) std::abort();
-        std::atexit([] { rmdir(folder); });
-        file = std::string(folder) + "/fz.plo";
+    static bool quiet = false;
+    if (!quiet) {
+        quiet = true;
         // The listing goes nowhere: only the reading is tried.
         if (!std::freopen("/dev/null", "w", stdout)) std::abort();
     }
+    const char *temporary = std::getenv("TMPDIR");
+    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/plot_scan_fuzz_XXXXXX";
+    if (!mkdtemp(&folder[0])) std::abort();
+    const std::string file = folder + "/fz.plo";
     FILE *out = std::fopen(file.c_str(), "wb");
     if (!out) std::abort();
     if (size) std::fwrite(data, 1, size, out);
@@ -30,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (plot_words_open(file)) plot_file_scan();
     plot_words_close();
     unlink(file.c_str());
+    rmdir(folder.c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/messages/output.h"
+#include "kernel/state/memory_bound.h"
 
 namespace {
 
@@ -38,9 +39,23 @@ bool allocate_map(ImageRecord *image, size_t n) {
     return false;
 }
 
+// The pixels' bytes within the program's memory bound; an "(E) " line
+// naming both when they are not.
+bool within_memory_bound(unsigned width, unsigned height, size_t bytes_per_row) {
+    const unsigned long long bytes = (unsigned long long)bytes_per_row * height;
+    if (bytes <= memory_bound()) return true;
+    vel_printf("(E) An image of %u x %u pixels would need %llu MB, more than the memory bound of %zu MB\n", width,
+               height, (bytes + (1u << 20) - 1) >> 20, memory_bound() >> 20);
+    return false;
+}
+
 ImageRecord *header(unsigned kind, unsigned width, unsigned height, unsigned depth) {
     if (!size_ok(width, height)) return nullptr;
     if (kind == kImageMapped && depth > kImageMappedDepthMax) return nullptr;
+    const size_t row = kind == kImageBitmap  ? (size_t(width) + 7) / 8
+                       : kind == kImageMapped ? size_t(width) * size_t(mapped_pixel_length(depth))
+                                              : size_t(width) * 3;
+    if (!within_memory_bound(width, height, row)) return nullptr;
     ImageRecord *image = new_record();
     if (!image) return nullptr;
     image->kind = kind;

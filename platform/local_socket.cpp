@@ -66,6 +66,7 @@ bool LocalListener::open(const std::string &name, std::string *why) {
     }
     fd_ = fd;
     path_ = path;
+    spare_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     return true;
 }
 
@@ -75,15 +76,55 @@ int LocalListener::accept_peer(int timeout_ms) {
     if (::poll(&p, 1, timeout_ms) <= 0) return -1;
     for (;;) {
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (peer < 0) return -1;
+        if (peer < 0) {
+            if ((errno == EMFILE || errno == ENFILE) && spare_fd_ >= 0) {
+                // Out of descriptors: the spare one takes the connection off
+                // the queue and refuses it, then is held back again.
+                ::close(spare_fd_);
+                const int refused = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (refused >= 0) ::close(refused);
+                spare_fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                if (refused >= 0) continue;
+            }
+            return -1;
+        }
         ucred cred{};
         socklen_t length = sizeof cred;
-        if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 && cred.uid == getuid()) return peer;
-        ::close(peer);  // another user's program: not ours to talk to
+        if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 && cred.uid == getuid() &&
+            admit(peer, cred.pid))
+            return peer;
+        ::close(peer);  // another user's program, or past a bound: refused
     }
 }
 
+bool LocalListener::admit(int peer, pid_t pid) {
+    if (per_peer_ <= 0 && total_ <= 0) return true;
+    if (total_ > 0 && int(peers_.size()) >= total_) return false;
+    if (per_peer_ > 0) {
+        int from_peer = 0;
+        for (const auto &entry : peers_) from_peer += entry.second == pid;
+        if (from_peer >= per_peer_) return false;
+    }
+    peers_[peer] = pid;
+    return true;
+}
+
+void LocalListener::set_peer_bounds(int per_peer, int total) {
+    per_peer_ = per_peer;
+    total_ = total;
+}
+
+void LocalListener::release_peer(int fd) {
+    if (fd < 0) return;
+    peers_.erase(fd);
+    ::close(fd);
+}
+
 void LocalListener::close() {
+    if (spare_fd_ >= 0) ::close(spare_fd_);
+    spare_fd_ = -1;
+    for (const auto &entry : peers_) ::close(entry.first);
+    peers_.clear();
     if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(path_.c_str());

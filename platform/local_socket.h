@@ -3,6 +3,9 @@
 // enter, one listening socket in it for the running program, and peers
 // accepted only when they run as the same user.
 #pragma once
+#include <sys/types.h>
+
+#include <map>
 #include <string>
 
 namespace velko {
@@ -29,14 +32,30 @@ public:
     int fd() const { return fd_; }
     const std::string &path() const { return path_; }
     // Waits at most timeout_ms for a peer of this user: its connected
-    // socket, or -1 when none came. Peers of another user are dropped.
+    // socket, or -1 when none came. Peers of another user are dropped, and
+    // so is a connection that would pass a bound (below) or that finds the
+    // program out of descriptors: the waiting connections are always taken
+    // off the queue, so a listener never stays readable for nothing.
     int accept_peer(int timeout_ms);
+    // Bounds on the connections accepted and not yet released: from one
+    // peer process, and in all (0: no bound, as at the start).
+    void set_peer_bounds(int per_peer, int total);
+    // Closes an accepted connection and frees its place in the bounds.
+    void release_peer(int fd);
+    // The connections accepted and not yet released, while bounds are set.
+    int peer_count() const { return int(peers_.size()); }
     // Stops listening and removes the socket file.
     void close();
 
 private:
+    bool admit(int peer, pid_t pid);
     int fd_ = -1;
+    // A descriptor held back so that, with every other one in use, a waiting
+    // connection can still be accepted and refused.
+    int spare_fd_ = -1;
     std::string path_;
+    int per_peer_ = 0, total_ = 0;
+    std::map<int, pid_t> peers_;  // accepted connection -> peer process
 };
 
 // Connects to the listening socket at path: the connected socket, or -1

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "kernel/state/settings.h"
@@ -162,14 +163,24 @@ int plot_main(int /*count*/, char ** /*arguments*/) {
             break;
         if (length > 16) word[16] = 0;
         const int code = keyword_lookup(kCommandTable, kPlotCommandCount, word);
-        if (code == 0) {
-            command_line_position() = 0;
-            run_set_command(word);
-        } else if (code < 0) {
+        if (code < 0) {
             plot_say(kFormats, 90, " Ambiguous command /%s/ \n", "%s \n", word);
-        } else if (!run_loop_command(code)) {
-            break;
+            continue;
         }
+        // A command whose file asks for more memory than there is ends with
+        // a message; the run and its nominated files go on.
+        bool go_on = true;
+        try {
+            if (code == 0) {
+                command_line_position() = 0;
+                run_set_command(word);
+            } else {
+                go_on = run_loop_command(code);
+            }
+        } catch (const std::bad_alloc &) {
+            plot_print(" (E) Not enough memory to finish the command %s \n", word);
+        }
+        if (!go_on) break;
     }
     end_of_run();
     return 0;

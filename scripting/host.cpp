@@ -17,6 +17,7 @@
 #include "scripting/modules/module_registry.h"
 #include "scripting/modules/module_velko.h"
 #include "scripting/script_files.h"
+#include "scripting/script_stops.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void start_sequence() {
     // the earlier interpreter is left in them.
     script_register_modules(main_dict());
     script_install_execfile();
+    script_stops_install();
     if (char *lib = vel_getenv("PYVELKO_LIB")) {
         std::string folder(lib);
         std::free(lib);
@@ -126,6 +128,7 @@ int python_run_line(const char *line) {
     if (*l == ';') return 1;
     while (*l == ' ' || *l == '\t') ++l;
     {
+        const ScriptRun run;
         CaptureCycle cycle;
         capture_run_text(l, main_dict());
     }
@@ -136,6 +139,7 @@ int python_run_line(const char *line) {
 int python_run_file(const char *name, const char *argument_name, int number) {
     if (g_state != 1) return 0;
     {
+        const ScriptRun run;
         CaptureCycle cycle;
         script_run_file_in(name ? name : "", argument_name, number, main_dict());
     }
@@ -144,13 +148,16 @@ int python_run_file(const char *name, const char *argument_name, int number) {
 }
 
 int python_statement(const char *name) {
+    // A script started from inside a running script (its command text
+    // holding PYTHON) leaves the interpreter running for the outer one.
+    const bool nested = capture_depth() > 0 && g_state == 1;
     python_control(g_state == 0 ? "on" : "start");
     cmd_batch_enter();
     // Command text the script's methods hand over runs at once, not after
     // this statement.
     cmd_suspend_loop();
     python_run_file(name, nullptr, 0);
-    python_control("pause");
+    if (!nested) python_control("pause");
     cmd_resume_loop();
     cmd_batch_leave();
     return 1;

@@ -74,6 +74,7 @@ struct InputState {
     MacroFrame *frame = &frames[0];
     int last_char = ' ';
     int loop_running = 0;
+    int loop_depth = 0;         // runs of cmd_parse_loop on the stack (nested inside statements)
     int base_level = 0;         // a nested batline run does not pop below this (0 none)
     int batch_depth = 0;        // nesting of base-level owners (PATCH5587)
     int blank_skip = 0;         // > 0: blanks and tabs are dropped; the sign flips at "'"

@@ -116,14 +116,44 @@ int cmd_execute_text(const char *text, int kind) {
     return 0;
 }
 
+}  // extern "C"
+
+namespace {
+
+// One run of the loop on the stack, however it leaves.
+class LoopRun {
+public:
+    explicit LoopRun(InputState &s) : s_(s) { ++s_.loop_depth; }
+    ~LoopRun() {
+        --s_.loop_depth;
+        s_.loop_running = 0;
+    }
+    LoopRun(const LoopRun &) = delete;
+    LoopRun &operator=(const LoopRun &) = delete;
+
+private:
+    InputState &s_;
+};
+
+}  // namespace
+
+extern "C" {
+
 void cmd_parse_loop(void) {
     InputState &s = input_state();
     s.loop_running = 1;
     hook_popup_menu(0, 0, 0);
-    if (s.level == 0) {
+    if (s.level <= 0) {
         s.loop_running = 0;
         return;
     }
+    // A loop started while another one waits in a statement (a script's
+    // command line, a nested single line, an answer typed meanwhile) owns
+    // only the levels above the one it found: closing further would take
+    // the text of the waiting statement from under it, and a base level
+    // that an inner run cleared must not let it go below level 0.
+    const int floor = s.loop_depth > 0 ? s.level - 1 : 0;
+    const LoopRun run(s);
     for (;;) {
         bool past_first_test = false;
         while (s.frame->state != 0) {
@@ -177,13 +207,14 @@ void cmd_parse_loop(void) {
         // Closing step.
         if (!past_first_test && s.interrupt_mode) break;
         if (s.request_pending) break;  // the level stays open for the answer
+        // The recursion limit abandoned the levels this run owned.
+        if (s.level <= floor) break;
         if (s.frame->kind == kLevelCommandFile) cmd_file_level_close();
         s.level -= 1;
         s.frame = &s.frames[s.level];
         if (s.base_level && s.level <= s.base_level) break;
-        if (s.level == 0) break;
+        if (s.level <= floor) break;
     }
-    s.loop_running = 0;
 }
 
 void cmd_batch_enter(void) {

@@ -1,8 +1,10 @@
 // The words of a plot read one by one, in either byte order, with floats,
 // packed characters and the block rule of the record form. Every read
-// checks the words left, so a cut file ends the reading, never overruns it.
+// checks the words left, so a cut file ends the reading, never overruns it;
+// a real that is not finite ends it too.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,11 +22,14 @@ public:
         ++position_;
         return true;
     }
+    // A real that is not a finite number (an angle, a coordinate, a size)
+    // refuses the reading: nothing downstream converts it.
     bool real(double *d) {
         int32_t w;
         if (!word(&w)) return false;
         float f;
         std::memcpy(&f, &w, 4);
+        if (!std::isfinite(f)) return false;
         *d = f;
         return true;
     }

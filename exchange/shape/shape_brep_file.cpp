@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -42,6 +43,22 @@ bool brep_text_read(const char *path, TopoDS_Shape *shape) {
     }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define VELKO_SANITIZER_CHILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELKO_SANITIZER_CHILD 1
+#endif
+
+#ifdef VELKO_SANITIZER_CHILD
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
+void forget_fault_report() { __sanitizer_set_death_callback(nullptr); }
+#else
+void forget_fault_report() {}
+#endif
+
 // Open CASCADE's reader can crash or loop on some damaged texts, which no
 // exception reports: a child process reads the text first, and only a text
 // it read whole within the time allowed is read here.
@@ -50,6 +67,11 @@ bool brep_text_sound(const char *path) {
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
+        // The child's fault or alarm ends the child alone: handlers the
+        // process set for them (a fuzzing run's crash and time-out reports
+        // among them) and the sanitizers' report of a fault are not its own.
+        for (int sig : {SIGALRM, SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE}) std::signal(sig, SIG_DFL);
+        forget_fault_report();
         alarm(20);
         TopoDS_Shape shape;
         _exit(brep_text_read(path, &shape) ? 0 : 1);

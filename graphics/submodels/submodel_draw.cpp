@@ -125,7 +125,7 @@ int draw_submodel(ItemRecord *item, int *skip, int *carry, int *drawn, int pen) 
         }
         if (content_pen) item_set_pens(contained, content_pen, 1);
         set_plot_fragment(own_layer ? item->layer + 1 : contained->layer + 1);
-        n.sub_object_id = n.top_id * object_id_factor() + n.running++;
+        n.sub_object_id = int64_t(n.top_id) * object_id_factor() + n.running++;
         draw_item(contained, skip, carry, drawn);
         item_free(contained, 0);
         if (end_of_command_reset()) break;

@@ -4,6 +4,8 @@
 // members of an item group drawn on top in one pen or as marked points.
 #pragma once
 
+#include <cstdint>
+
 struct ItemRecord;
 
 // The nesting words shared with the item drawing: depth (0 at top level),
@@ -16,7 +18,7 @@ struct SubmodelNesting {
     int top_id = 0;
     int top_layer = 0;
     int running = 0;
-    int sub_object_id = 0;
+    int64_t sub_object_id = 0;  // wide: an item id past 21474 would wrap round in an int
     char base_name[136] = "";
 };
 SubmodelNesting &submodel_nesting();

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "graphics/plot/plot_attributes.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/submodels/submodels.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/files/file_units.h"
@@ -126,6 +128,32 @@ TEST_F(SubmodelDraw, ABreakStopsAfterTheCurrentItem) {
     stop_break_key();
     EXPECT_TRUE(near_pixel(20, 10, kRed));
     EXPECT_FALSE(near_pixel(20, 30, kRed));
+}
+
+TEST_F(SubmodelDraw, SubObjectIdsOfLargeItemIdsDoNotWrapRound) {
+    segment(0, 0, 2, 0, 2);
+    segment(0, 2, 2, 2, 2);
+    const std::string file = path("two.mod");
+    save_and_clear(file);
+    ItemRecord *item = submodel(file, 1, 1);
+    // The break poll after each item drawn reads the id of that item.
+    static std::vector<long long> seen;
+    for (int id : {7, 21475, 2000000}) {
+        SCOPED_TRACE(id);
+        item->id = id;
+        seen.clear();
+        kernel_hooks().poll_break_key = [] {
+            seen.push_back(static_cast<long long>(submodel_nesting().sub_object_id));
+            return 0;
+        };
+        set_break_polling(1);
+        spage();
+        int skip = 0, carry = 0, drawn = 0;
+        EXPECT_EQ(draw_submodel(item, &skip, &carry, &drawn, 0), 1);
+        stop_break_key();
+        const long long top = static_cast<long long>(id) * object_id_factor();
+        EXPECT_EQ(seen, (std::vector<long long>{top, top + 1}));
+    }
 }
 
 TEST_F(SubmodelDraw, TheBoxDisplaySwitchDrawsOnlyTheBox) {

@@ -10,6 +10,8 @@
 #include "images/targa_file.h"
 #include "images/tests/image_test_files.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/memory_bound.h"
+#include "kernel/state/settings.h"
 
 namespace {
 
@@ -116,6 +118,51 @@ TEST(ImageRecord, FileNameTestsTakeOnlyTheLowerCaseEnding) {
         EXPECT_EQ(is_not_ras_name(c.name), c.not_ras) << c.name;
         EXPECT_EQ(is_not_tga_name(c.name), c.not_tga) << c.name;
     }
+}
+
+TEST(ImageRecord, AnImageLargerThanTheMemoryBoundIsRefusedWithItsErrorLine) {
+    setenv("MEMORY_LIMIT", "4", 1);
+    settings_reset();
+    memory_bound_reset();
+    const struct {
+        const char *what;
+        ImageRecord *(*make)(unsigned, unsigned);
+        unsigned width, height;
+        bool made;
+    } cases[] = {
+        {"true colour of 3 MB", image_create_truecolour, 1000, 1000, true},
+        {"true colour of 6 MB", image_create_truecolour, 2000, 1000, false},
+        {"bitmap of 4 MB", image_create_bitmap, 8192, 4096, true},
+        {"bitmap past 4 MB", image_create_bitmap, 8200, 4096, false},
+        {"header of 12 MB", image_header_truecolour, 2000, 2000, false},
+    };
+    for (const auto &c : cases) {
+        OutputCapture capture;
+        ImageRecord *image = c.make(c.width, c.height);
+        EXPECT_EQ(image != nullptr, c.made) << c.what;
+        if (c.made) {
+            EXPECT_EQ(capture.text(), "") << c.what;
+        } else {
+            EXPECT_NE(capture.text().find("(E) An image of " + std::to_string(c.width) + " x " +
+                                          std::to_string(c.height) + " pixels would need "),
+                      std::string::npos)
+                << c.what << capture.text();
+            EXPECT_NE(capture.text().find("more than the memory bound of 4 MB"), std::string::npos) << c.what;
+        }
+        image_free(image);
+    }
+    {
+        OutputCapture capture;
+        ImageRecord *mapped = image_create_mapped(1500, 1500, 16);  // 2 bytes a pixel: 4.3 MB
+        EXPECT_EQ(mapped, nullptr);
+        EXPECT_NE(capture.text().find("(E) An image of 1500 x 1500"), std::string::npos) << capture.text();
+    }
+    unsetenv("MEMORY_LIMIT");
+    settings_reset();
+    memory_bound_reset();
+    ImageRecord *image = image_create_truecolour(2000, 1000);
+    EXPECT_NE(image, nullptr);  // half the machine's memory holds it
+    image_free(image);
 }
 
 }  // namespace

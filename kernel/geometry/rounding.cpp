@@ -28,6 +28,14 @@ int round_to_window(const double *x) {
 
 void arc_step_count(const double *angle, const int *full_count, double *cos_step, double *sin_step, int *n) {
     const int full = std::max(*full_count, 1);
+    // An angle that is not a number, or not finite, has no segments to
+    // count: one step of no turn, so that nothing converts it to an integer.
+    if (!std::isfinite(*angle)) {
+        *cos_step = 1.0;
+        *sin_step = 0.0;
+        *n = 1;
+        return;
+    }
     // Segments in proportion to the full circle, rounded up; a little slack
     // keeps an exact full circle at full_count.
     double wanted = std::fabs(*angle) / kernel_constants().two_pi * full;

@@ -18,7 +18,9 @@ int round_to_window(const double *x);
 
 // The number of segments *n (at least 1) that approximate an arc of the
 // given angle (radians, either sign) when a full circle has full_count
-// segments, and the cosine and sine of the step angle angle / n.
+// segments, and the cosine and sine of the step angle angle / n. An angle
+// that is not finite gives one step that does not turn (n 1, cosine 1,
+// sine 0).
 void arc_step_count(const double *angle, const int *full_count, double *cos_step, double *sin_step, int *n);
 
 // The facet count of a pipe or bend solid. r is the first radius (the bend

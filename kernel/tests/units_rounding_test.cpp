@@ -90,6 +90,16 @@ TEST(Rounding, ArcStepsFollowTheFullCircleCount) {
         EXPECT_NEAR(cs, std::cos(c.angle / c.n), 1e-15);
         EXPECT_NEAR(sn, std::sin(c.angle / c.n), 1e-15);
     }
+    // Angles that are no number: one step that does not turn.
+    for (double angle : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity()}) {
+        double cs = 0, sn = 1;
+        int n = -1, full = 16;
+        arc_step_count(&angle, &full, &cs, &sn, &n);
+        EXPECT_EQ(n, 1) << angle;
+        EXPECT_EQ(cs, 1.0) << angle;
+        EXPECT_EQ(sn, 0.0) << angle;
+    }
 }
 
 TEST(Rounding, PipeFacetsFromTheSurfaceTolerance) {

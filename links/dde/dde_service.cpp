@@ -105,7 +105,7 @@ DdeAnswer item_object(char kind, const std::string &data) {
 
 void end_conversation(int fd) {
     event_loop_unwatch_fd(fd);
-    ::close(fd);
+    server().listener.release_peer(fd);
     server().conversations.erase(fd);
 }
 
@@ -190,6 +190,7 @@ int dde_server_start() {
         dde_set_error("System error");
         return 0;
     }
+    server().listener.set_peer_bounds(kDdeConversationsPerPeer, kDdeConversations);
     event_loop_watch_fd(server().listener.fd(), serve_listener);
     s.started = true;
     s.enabled = false;

@@ -33,6 +33,12 @@ struct DdeState {
 };
 DdeState &dde_state();
 
+// Conversations the service holds at once, from one peer program and from
+// all: the rest are refused at the door (the connection is closed), so that
+// no peer can use up the descriptors the program needs for its own files.
+constexpr int kDdeConversationsPerPeer = 8;
+constexpr int kDdeConversations = 64;
+
 // Starts the instance and listens (service disabled); 1 done, 0 failed
 // (DDE_ERROR says why). Stopping ends the conversations and the socket.
 int dde_server_start();

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "kernel/state/flags.h"
+#include "kernel/state/memory_bound.h"
 #include "kernel/messages/messages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,9 +44,12 @@ bool injected_failure() {
     return false;
 }
 
-// The counter may take `extra` more bytes without passing the limit.
+// The counter may take `extra` more bytes without passing its own range,
+// and the model as a whole may take them within the program's memory bound.
 bool within_limit(size_t counter, size_t extra) {
-    if (extra > kCounterLimit || counter > kCounterLimit - extra) {
+    const size_t bound = model_memory_limit();
+    const size_t total = g_memory.model_bytes + g_memory.item_bytes;
+    if (extra > kCounterLimit || counter > kCounterLimit - extra || extra > bound || total > bound - extra) {
         model_message(16, 26);
         return false;
     }
@@ -251,8 +255,9 @@ int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void 
     // The common case of a reader: no failure pending, both blocks small and
     // well under the limit, and no freed chunk of either class to reuse, so
     // both come from the arena's cursor in one bump.
+    const size_t bound = model_memory_limit(), total = g_memory.model_bytes + g_memory.item_bytes;
     if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax &&
-        *counter <= kCounterLimit - 2 * kSmallMax) {
+        *counter <= kCounterLimit - 2 * kSmallMax && bound >= 2 * kSmallMax && total <= bound - 2 * kSmallMax) {
         const size_t first_bytes = chunk_bytes(record_size), second_bytes = chunk_bytes(block_size);
         unsigned char *at = g_pool.cursor;
         if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[class_of(record_size)] &&
@@ -312,7 +317,7 @@ void model_message(int group, int number) {
 
 size_t model_bytes_in_use(void) { return g_memory.model_bytes; }
 size_t model_item_bytes_in_use(void) { return g_memory.item_bytes; }
-size_t model_memory_limit(void) { return kCounterLimit; }
+size_t model_memory_limit(void) { return std::min(kCounterLimit, memory_bound()); }
 int model_out_of_memory(void) { return g_memory.out_of_memory; }
 void model_clear_out_of_memory(void) { g_memory.out_of_memory = 0; }
 

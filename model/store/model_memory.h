@@ -58,7 +58,8 @@ void model_message(int group, int number);
 // Bytes booked on each counter now.
 size_t model_bytes_in_use(void);
 size_t model_item_bytes_in_use(void);
-// The limit that neither counter may pass (2,147,483,647).
+// The limit the model may take: the program's memory bound (memory_bound.h),
+// at most 2,147,483,647, which neither counter may pass either.
 size_t model_memory_limit(void);
 // 1 after an allocation failed, until model_clear_out_of_memory.
 int model_out_of_memory(void);

@@ -1,17 +1,23 @@
 // The user's socket folder and the listener: a folder made 0700, folders
-// refused when others may enter them or when they are links, and peers of
-// another user dropped at the door.
+// refused when others may enter them or when they are links, peers of
+// another user dropped at the door, the bounds on the connections held, and
+// the queue emptied when the program is out of descriptors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/local_socket.h"
 
@@ -115,6 +121,100 @@ TEST_F(LocalSocketTest, APeerOfAnotherUserIsDroppedAndOneOfOursAccepted) {
     const std::string path = listener.path();
     listener.close();
     EXPECT_NE(access(path.c_str(), F_OK), 0);  // the socket file went with it
+}
+
+// 1 when the peer's end was closed by the listener (it reads the end of the
+// stream), 0 when it is still open. A refusal closes the connection before
+// accept_peer returns, so there is nothing to wait for.
+int closed_by_listener(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return 0;
+    char c;
+    return ::recv(fd, &c, 1, MSG_DONTWAIT) == 0 ? 1 : 0;
+}
+
+bool listener_readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
+TEST_F(LocalSocketTest, ConnectionsPastTheBoundsAreRefusedAndAReleasedPlaceIsFreeAgain) {
+    const struct {
+        int per_peer, total, connections, accepted;
+    } cases[] = {
+        {3, 0, 7, 3},   // from one peer process
+        {0, 4, 7, 4},   // in all
+        {5, 2, 4, 2},   // the smaller bound holds
+        {0, 0, 6, 6},   // no bounds
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.per_peer) + " " + std::to_string(c.total));
+        velko::LocalListener listener;
+        std::string why;
+        ASSERT_TRUE(listener.open("velkobound-test", &why)) << why;
+        listener.set_peer_bounds(c.per_peer, c.total);
+        std::vector<int> peers;
+        for (int k = 0; k < c.connections; ++k) peers.push_back(connect_to(listener.path()));
+        std::vector<int> accepted;
+        for (int got; (got = listener.accept_peer(100)) >= 0;) accepted.push_back(got);
+        EXPECT_EQ(int(accepted.size()), c.accepted);
+        EXPECT_FALSE(listener_readable(listener.fd()));  // nothing left waiting
+        int refused = 0;
+        for (int fd : peers) refused += closed_by_listener(fd);
+        EXPECT_EQ(refused, c.connections - c.accepted);
+        if (c.per_peer || c.total) {
+            EXPECT_EQ(listener.peer_count(), c.accepted);
+            // A released place takes the next connection.
+            listener.release_peer(accepted.back());
+            accepted.pop_back();
+            const int again = connect_to(listener.path());
+            const int taken = listener.accept_peer(1000);
+            EXPECT_GE(taken, 0);
+            EXPECT_EQ(closed_by_listener(again), 0);
+            if (taken >= 0) accepted.push_back(taken);
+            ::close(again);
+        }
+        for (int fd : accepted) listener.release_peer(fd);
+        EXPECT_EQ(listener.peer_count(), 0);
+        for (int fd : peers) ::close(fd);
+        listener.close();
+    }
+}
+
+TEST_F(LocalSocketTest, OutOfDescriptorsAWaitingConnectionIsRefusedNotLeftWaiting) {
+    velko::LocalListener listener;
+    std::string why;
+    ASSERT_TRUE(listener.open("velkofull-test", &why)) << why;
+    std::vector<int> peers;
+    for (int k = 0; k < 3; ++k) peers.push_back(connect_to(listener.path()));
+    for (int fd : peers) ASSERT_GE(fd, 0);
+    // Every descriptor in use: the lowest free one is taken up to the limit.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) {
+        fillers.push_back(fd);
+        if (fillers.size() > 100000) break;
+    }
+    ASSERT_EQ(errno, EMFILE);
+    int accepted = 0, calls = 0;
+    for (int got; calls < 10 && (got = listener.accept_peer(0)) >= 0; ++calls) {
+        ++accepted;
+        ::close(got);
+    }
+    const bool still_waiting = listener_readable(listener.fd());
+    for (int fd : fillers) ::close(fd);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_FALSE(still_waiting);  // a wait on the listener would not spin
+    for (int fd : peers) EXPECT_EQ(closed_by_listener(fd), 1);
+    for (int fd : peers) ::close(fd);
+    // With descriptors free again the next connection is taken.
+    const int next = connect_to(listener.path());
+    const int got = listener.accept_peer(1000);
+    EXPECT_GE(got, 0);
+    if (got >= 0) ::close(got);
+    ::close(next);
+    listener.close();
 }
 
 }  // namespace

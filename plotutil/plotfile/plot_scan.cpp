@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ bool read_header(const char *label_format) {
 bool fill_block(int32_t block[12]) { return words(block, 12); }
 
 bool vertices(int count) {
+    if (count > 0 && long(count) * 2 > plot_words_left()) return cut_short();
     std::vector<int32_t> v(size_t(count) * 2);
     if (count > 0 && !words(v.data(), count * 2)) return cut_short();
     for (int i = 0; i < count; ++i) include(convert(real_of(v[2 * i]), 0), convert(real_of(v[2 * i + 1]), 1));
@@ -206,17 +208,22 @@ bool polygon(bool filled_form) {
     return vertices(count);
 }
 
+// The words that hold count characters, four to a word; a count near the
+// largest integer does not wrap round.
+int text_words(int32_t count) { return count > 0 ? int((int64_t(count) + 3) / 4) : 0; }
+
 bool text_record() {
     int32_t head[5];
     if (!words(head, 5)) return cut_short();
     const int count = head[0];
-    const int nwords = count > 0 ? (count + 3) / 4 : 0;
+    const int nwords = text_words(count);
     if (nwords > kMaxTextWords) {
         plot_print(" Text record too long. (%ld words.) \n", long(nwords));
         refuse();
         return false;
     }
     if (nwords == 0) return true;
+    if (nwords > plot_words_left()) return cut_short();
     std::vector<int32_t> chars(static_cast<size_t>(nwords));
     if (!words(chars.data(), nwords)) return cut_short();
     int pen, dash, thickness;
@@ -260,12 +267,13 @@ bool text_record() {
 bool attribute_text_record() {
     int32_t head[5];
     if (!words(head, 5)) return cut_short();
-    const int nwords = head[0] > 0 ? (head[0] + 3) / 4 : 0;
+    const int nwords = text_words(head[0]);
     if (nwords > kMaxTextWords) {
         plot_print(" Text record too long. (%ld words.) \n", long(nwords));
         refuse();
         return false;
     }
+    if (nwords > plot_words_left()) return cut_short();
     std::vector<int32_t> chars(static_cast<size_t>(nwords) + 1);
     if (nwords > 0 && !words(chars.data(), nwords)) return cut_short();
     if (level() >= 3) plot_print(" (%ld) Attribute text : %ld characters \n", long(scan().type), long(head[0]));
@@ -280,6 +288,7 @@ bool unknown_record(int32_t type) {
         refuse();
         return false;
     }
+    if (long(size) - 2 > plot_words_left()) return cut_short();
     if (level() >= 1) plot_print(" Unknown Entry Type : %ld Size %ld Ignored \n", long(type), long(size));
     if (size > 2) {
         plot_print(" Data :\n");
@@ -425,6 +434,52 @@ void accept_box() {
     box_include_point(nf.box, hi);
 }
 
+// What one record after the header leaves: the scan goes on, the file is
+// refused, or the file ended as it should.
+enum { kRecordNext, kRecordRefused, kRecordEndOfFile };
+
+int read_record(int32_t type) {
+    bool ok = true, as_unknown = false;
+    if (type >= 0) {
+        ok = vector_record(type);
+    } else {
+        switch (type) {
+        case kPlotText: ok = text_record(); break;
+        case kPlotDashPatternShort: ok = dash_record(false); break;
+        case kPlotDashPattern: ok = dash_record(true); break;
+        case kPlotMergedHeader:
+            if (level() >= 2) plot_print(" Merged plot file begins.. \n (%ld) Extents :  Origin : ", long(type));
+            ok = read_header(" %.6g ");
+            break;
+        case kPlotEnd: {
+            const int end = end_of_plot();
+            if (end == 0) return kRecordRefused;
+            if (end == 1) return kRecordEndOfFile;
+            break;
+        }
+        case kPlotUnits: ok = units_record(); break;
+        case kPlotViewport: {
+            int32_t w[4];
+            ok = words(w, 4) || cut_short();
+            if (ok && level() >= 2)
+                plot_print(" (%ld) Screen Viewport  %.3g %.3g %.3g %.3g  \n", long(type), real_of(w[0]), real_of(w[1]),
+                           real_of(w[2]), real_of(w[3]));
+            break;
+        }
+        case kPlotCircle: ok = circle_or_arc(false); break;
+        case kPlotArc: ok = circle_or_arc(true); break;
+        case kPlotFilledPolygon: ok = polygon(true); break;
+        case kPlotFragment: ok = fragment_record(&as_unknown); break;
+        case kPlotPolygon: ok = polygon(false); break;
+        case kPlotAttributeText: ok = attribute_text_record(); break;
+        default: ok = unknown_record(type); break;
+        }
+    }
+    if (ok && as_unknown) ok = unknown_record(type);
+    return ok ? kRecordNext : kRecordRefused;
+}
+
+
 }  // namespace
 
 NominatedFiles &nominated_files() {
@@ -492,47 +547,20 @@ int plot_file_scan() {
         scan().type = type;
         ++nf.total_records;
         if (level() >= 4) plot_print(" +%ld \n", nf.total_records);
-        bool ok = true, as_unknown = false;
-        if (type >= 0) {
-            ok = vector_record(type);
-        } else {
-            switch (type) {
-            case kPlotText: ok = text_record(); break;
-            case kPlotDashPatternShort: ok = dash_record(false); break;
-            case kPlotDashPattern: ok = dash_record(true); break;
-            case kPlotMergedHeader:
-                if (level() >= 2) plot_print(" Merged plot file begins.. \n (%ld) Extents :  Origin : ", long(type));
-                ok = read_header(" %.6g ");
-                break;
-            case kPlotEnd: {
-                const int end = end_of_plot();
-                if (end == 0) return 0;
-                if (end == 1) {
-                    accept_box();
-                    return 1;
-                }
-                break;
-            }
-            case kPlotUnits: ok = units_record(); break;
-            case kPlotViewport: {
-                int32_t w[4];
-                ok = words(w, 4) || cut_short();
-                if (ok && level() >= 2)
-                    plot_print(" (%ld) Screen Viewport  %.3g %.3g %.3g %.3g  \n", long(type), real_of(w[0]), real_of(w[1]),
-                               real_of(w[2]), real_of(w[3]));
-                break;
-            }
-            case kPlotCircle: ok = circle_or_arc(false); break;
-            case kPlotArc: ok = circle_or_arc(true); break;
-            case kPlotFilledPolygon: ok = polygon(true); break;
-            case kPlotFragment: ok = fragment_record(&as_unknown); break;
-            case kPlotPolygon: ok = polygon(false); break;
-            case kPlotAttributeText: ok = attribute_text_record(); break;
-            default: ok = unknown_record(type); break;
-            }
+        // One record; an allocation that fails refuses the file, naming the
+        // record, and the program goes on.
+        int outcome = kRecordRefused;
+        try {
+            outcome = read_record(type);
+        } catch (const std::bad_alloc &) {
+            plot_print(" (E) Not enough memory to read record %ld \n", long(type));
+            refuse();
         }
-        if (ok && as_unknown) ok = unknown_record(type);
-        if (!ok) return 0;
+        if (outcome == kRecordRefused) return 0;
+        if (outcome == kRecordEndOfFile) {
+            accept_box();
+            return 1;
+        }
     }
 }
 

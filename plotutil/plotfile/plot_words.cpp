@@ -31,6 +31,7 @@ void plot_words_rewind() {
     r.position = 1;  // past the end of an empty block: the first request reads
     r.blocks_read = 0;
     r.last_read = 0;
+    r.words_taken = 0;
 }
 
 void plot_read_words(int32_t *words, int count, int *read) {
@@ -52,6 +53,13 @@ void plot_read_words(int32_t *words, int count, int *read) {
         }
         words[i] = r.block[r.position - 1];
         ++r.position;
+        ++r.words_taken;
         ++*read;
     }
+}
+
+long plot_words_left() {
+    const PlotWordReader &r = plot_word_reader();
+    const long left = r.file_bytes / 4 - r.words_taken;
+    return left > 0 ? left : 0;
 }

@@ -17,6 +17,7 @@ struct PlotWordReader {
     long blocks_read = 0;
     int last_read = 0;    // words of the last block read
     long file_bytes = 0;  // size of the open file
+    long words_taken = 0; // words handed out since the start of the file
 };
 
 PlotWordReader &plot_word_reader();
@@ -28,3 +29,6 @@ void plot_words_close();
 void plot_words_rewind();
 // The next count words; *read is less than count at the end of the file.
 void plot_read_words(int32_t *words, int count, int *read);
+// The whole words of the file not yet handed out: a count read from the
+// file is judged against it before anything is sized by the count.
+long plot_words_left();

@@ -3,8 +3,12 @@
 // asked for from inside a running statement, and the module tables.
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
+
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 
 #include "platform/event_loop.h"
 #include "scripting/modules/module_registry.h"
@@ -89,6 +93,44 @@ TEST(ScriptingHost, ConsoleLinesAreTakenOnlyWhileTheConsoleRuns) {
     EXPECT_EQ(python_run_line("print(3)"), 0);
     python_control("off");
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"2"}));
+}
+
+void write_text(const std::string &name, const std::string &text) { std::ofstream(name) << text; }
+
+TEST(ScriptingHost, ScriptsStartedByTheCommandTextOfAScriptRunInsideItAndLeaveTheLevelsWhole) {
+    start_program_in_test();
+    ScopedWorkingFolder folder("velko-nested-py");
+    ASSERT_FALSE(folder.path().empty());
+    // What each script shows goes through TELL, at once; Python's own
+    // printing would only come out at the end of each script.
+    write_text("b.py", "Velko.parse(\"TELL 'b runs'\")\n");
+    write_text("c.py", "Velko.parse(\"TELL 'c runs'\")\n");
+    // a hands PYTHON b to the command language, then goes on; c runs from
+    // a handed-over line whose rest runs after it.
+    write_text("a.py",
+               "Velko.parse(\"TELL 'a starts'\")\nVelko.parse('PYTHON b.py')\n"
+               "Velko.parse(\"PYTHON c.py; TELL 'after c'\")\nVelko.parse('kolvar te')\nVelko.parse(\"TELL 'a ends'\")\n");
+    // A script that hands over itself ends at the recursion limit.
+    write_text("self.py", "Velko.parse('PYTHON self.py')\n");
+    OutputCapture capture;
+    cmd_line_entry("PYTHON a.py; TELL 'typed rest'");
+    // The interpreter still runs for a after b and c have ended: its test
+    // word shows its lines.
+    std::vector<std::string> want = {"a starts", "b runs", "c runs", "after c"};
+    want.insert(want.end(), 10, "*** You are a nice man!");
+    want.insert(want.end(), {"a ends", "typed rest"});
+    EXPECT_EQ(capture.lines(), want);
+    EXPECT_EQ(cmd_get_level(), 0);
+    EXPECT_EQ(input_state().frame, &input_state().frames[0]);
+    EXPECT_EQ(get_python_state(), 2);  // paused after the outermost script
+    capture.clear();
+    cmd_line_entry("PYTHON self.py");
+    EXPECT_NE(capture.text().find("Macro recursion limit reached"), std::string::npos) << capture.text();
+    EXPECT_EQ(cmd_get_level(), 0);
+    capture.clear();
+    cmd_line_entry("TELL 'still here'");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"still here"}));
+    python_control("off");
 }
 
 TEST(ScriptingModules, ThirtyModulesInTheirOrderWith441Methods) {

@@ -1,6 +1,8 @@
 // Input levels: reading with push-back, the copy of a level's text, the
 // word readers, nesting through prs_eparser_batline and command files, the
 // recursion limit and the base level of nested single-line runs.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,19 @@
 namespace {
 
 std::vector<std::string> g_seen;
+// Words whose statement hands a text to the interpreter the way the script
+// host does (a base level of its own, the loop put aside, the text run as
+// one command line), and the text each hands over.
+std::map<std::string, std::string> g_hosted;
+int g_lowest_level = 0;
+
+void run_hosted(const std::string &text) {
+    cmd_batch_enter();
+    cmd_suspend_loop();
+    cmd_execute_text((text + "\n").c_str(), kLevelSingleLine);
+    cmd_resume_loop();
+    cmd_batch_leave();
+}
 
 // A grammar that records the first word of each statement; "nest" runs a
 // single line of its own in the middle of its statement.
@@ -26,7 +41,9 @@ int recording_grammar() {
         const std::string word = lex_value().text;
         if (t == CMD_DO) return run_do_statement();
         g_seen.push_back(word + "@" + std::to_string(cmd_get_exec_mode()));
+        g_lowest_level = std::min(g_lowest_level, cmd_get_level());
         if (word == "nest") prs_eparser_batline("inner");
+        if (g_hosted.count(word)) run_hosted(g_hosted[word]);
         while (t != '\n' && t != ';' && t != 0) t = cmd_yylex();
         set_lex_mode(0);
         if (t != ';') return 0;
@@ -168,6 +185,62 @@ TEST_F(InputLevelsTest, BaseLevelOfNestedRunsFollowsPatch5587) {
         cmd_batch_leave();
         EXPECT_EQ(s.base_level, 0);
     }
+}
+
+TEST_F(InputLevelsTest, TextsHandedOverInsideHandedOverTextsNeverCloseTheCallersLevels) {
+    struct Case {
+        std::map<std::string, std::string> hosted;
+        std::string line;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {{{"py", "mid"}}, "first; py; last", {"first@0", "py@0", "mid@3", "last@0"}},
+        // A handed-over text that itself hands one over: the inner run ends
+        // the outer one's base level, which must not let the outer text's
+        // loop run the rest of the typed line or close below level 0.
+        {{{"py", "pyb; after"}, {"pyb", "deep"}},
+         "first; py; last",
+         {"first@0", "py@0", "pyb@3", "deep@3", "after@3", "last@0"}},
+        {{{"py", "pyb"}, {"pyb", "pyc"}, {"pyc", "deep"}}, "py; last", {"py@0", "pyb@3", "pyc@3", "deep@3", "last@0"}},
+        // The same through a single line run nested inside the hand-over.
+        {{{"py", "nest; after"}}, "py; last", {"py@0", "nest@3", "inner@3", "after@3", "last@0"}},
+    };
+    interp_hooks().parse_main_statement = recording_grammar;
+    for (const Case &c : cases) {
+        g_hosted = c.hosted;
+        g_seen.clear();
+        g_lowest_level = 0;
+        cmd_line_entry(c.line.c_str());
+        EXPECT_EQ(g_seen, c.seen) << c.line;
+        EXPECT_EQ(g_lowest_level, 0) << c.line;
+        EXPECT_EQ(cmd_get_level(), 0) << c.line;
+        EXPECT_EQ(input_state().frame, &input_state().frames[0]) << c.line;
+        EXPECT_EQ(input_state().base_level, 0) << c.line;
+        // The next typed line runs as usual.
+        g_seen.clear();
+        cmd_line_entry("again2");
+        EXPECT_EQ(g_seen, (std::vector<std::string>{"again2@0"})) << c.line;
+    }
+    g_hosted.clear();
+}
+
+TEST_F(InputLevelsTest, RecursionLimitReachedInsideHandedOverTextsLeavesTheStackWhole) {
+    // Each text hands over another: the 51st level is refused, every level is
+    // abandoned, and the runs on the stack unwind without closing below 0.
+    g_hosted = {{"py", "py; after"}};
+    interp_hooks().parse_main_statement = recording_grammar;
+    OutputCapture capture;
+    g_seen.clear();
+    g_lowest_level = 0;
+    cmd_line_entry("py; last");
+    EXPECT_NE(capture.text().find("Macro recursion limit reached"), std::string::npos) << capture.text();
+    EXPECT_EQ(g_lowest_level, 0);
+    EXPECT_EQ(cmd_get_level(), 0);
+    EXPECT_EQ(input_state().loop_depth, 0);
+    g_hosted.clear();
+    g_seen.clear();
+    cmd_line_entry("again2");
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"again2@0"}));
 }
 
 }  // namespace

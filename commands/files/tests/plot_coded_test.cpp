@@ -149,6 +149,10 @@ TEST(CodedPlot, RefusedWordsAndTheEndOfTheWords) {
         {{command(11, 0), real_word(0), 0x7fffffff, 0}, "point count beyond the words left"},
         {{command(11, 0), real_word(0), 3, int32_t(0x80000000)}, "value count beyond the words left"},
         {{command(6, 8), real_word(1)}, "draw cut short"},
+        {{command(8, 4), int32_t(0x7fc00000)}, "text angle not a number"},
+        {{command(8, 4), int32_t(0x7f800000)}, "text angle infinite"},
+        {{command(10, 20), real_word(20), real_word(20), int32_t(0x7fc00000), real_word(20), 0},
+         "arc centre not a number"},
     };
     for (const auto &c : cases) EXPECT_EQ(plot({c.tail}).status, 1) << c.what;
 }

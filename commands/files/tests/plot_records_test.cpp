@@ -73,6 +73,14 @@ TEST(PlotRecords, BadRecordsAndTheEndOfTheWords) {
         {{-1, 8, 0, real_word(1), real_word(1), 0, 1}, "text cut short"},
         {{-99}, "unknown record"},
         {{0x7fffffff, 0, 0}, "pen word above the largest"},
+        // Reals that are not finite numbers, as angles, sizes and places.
+        {{-8, 0, real_word(0), real_word(0), real_word(1), real_word(1), real_word(0), int32_t(0x7fc00000)},
+         "arc angle not a number"},
+        {{-8, 0, real_word(0), real_word(0), real_word(1), real_word(1), real_word(0), int32_t(0xff800000)},
+         "arc angle minus infinity"},
+        {{-7, 0, real_word(0), real_word(0), int32_t(0x7f800000)}, "circle radius infinite"},
+        {{-1, 1, 0, real_word(1), real_word(1), int32_t(0x7fc00000), 0x41}, "text angle not a number"},
+        {{0, int32_t(0x7fc00000), real_word(0)}, "move to a place not a number"},
     };
     for (const Case &c : cases) {
         std::vector<int32_t> w = {-50, 0, 0, 0, 0};

@@ -2,6 +2,7 @@
 // event loop to a peer, and the client against a scripted server.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +180,69 @@ TEST_F(DdeTest, TheServiceIsServedFromTheEventLoop) {
     EXPECT_EQ(answers, expected);
     statement({{5, nullptr}});
     EXPECT_NE(stat(path.c_str(), &st), 0) << "the socket goes with the service";
+}
+
+// Seconds of processor time the process has used.
+double processor_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+int g_ticks = 0;
+
+TEST_F(DdeTest, APeerHoldingManyConnectionsIsRefusedPastTheBoundAndTheProgramNeverSpins) {
+    statement({{4, nullptr}});
+    statement({{0, nullptr}});
+    std::string why;
+    const std::string path = socket_folder(&why) + "/Velko." + std::to_string(getpid());
+    constexpr int kConnections = 300;
+    std::atomic<bool> done{false};
+    std::vector<int> fds;
+    int answered = 0, refused = 0;
+    std::thread peer([&] {
+        for (int k = 0; k < kConnections; ++k) fds.push_back(connect_local_peer(path, &why));
+        for (int fd : fds) {
+            DdeFrame f;
+            if (fd >= 0 && dde_write_frame(fd, 'C', std::string("Velko") + '\0' + "System") &&
+                dde_read_frame(fd, 5000, &f) == DdeReadResult::kOk && f.kind == 'Y')
+                ++answered;
+            else
+                ++refused;
+        }
+        done = true;
+    });
+    for (int i = 0; i < 3000 && !done; ++i) event_loop_run_for(0.01);
+    peer.join();
+    EXPECT_EQ(answered, kDdeConversationsPerPeer);
+    EXPECT_EQ(refused, kConnections - kDdeConversationsPerPeer);
+    // With the conversations held and the refused ones gone, a wait for
+    // typed lines waits: timers tick and the processor is idle.
+    g_ticks = 0;
+    event_loop_set_timer(77, 20, [](int) { ++g_ticks; });
+    const double before = processor_seconds();
+    event_loop_run_for(0.5);
+    const double used = processor_seconds() - before;
+    event_loop_kill_timer(77);
+    EXPECT_GE(g_ticks, 5);
+    EXPECT_LT(used, 0.2) << "the wait spun";
+    // A conversation that ends frees its place for the next one.
+    for (int fd : fds) ::close(fd);
+    done = false;
+    std::string next = "failed";
+    std::thread again([&] {
+        const int fd = connect_local_peer(path, &why);
+        DdeFrame f;
+        if (fd >= 0 && dde_write_frame(fd, 'C', std::string("Velko") + '\0' + "System") &&
+            dde_read_frame(fd, 5000, &f) == DdeReadResult::kOk)
+            next = std::string(1, f.kind);
+        if (fd >= 0) ::close(fd);
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i) event_loop_run_for(0.01);
+    again.join();
+    EXPECT_EQ(next, "Y");
+    statement({{5, nullptr}});
 }
 
 // A scripted server: answers each request with the reply the test gives,

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "kernel/containers/arrays.h"
+#include "kernel/state/memory_bound.h"
+#include "kernel/state/settings.h"
 #include "model/files/model_file_format.h"
 #include "model/files/model_file_points.h"
 #include "model/store/item_layout.h"
@@ -47,6 +49,41 @@ TEST_F(ModelFileRoundTrip, EveryTypeComesBackByteForByte) {
         EXPECT_EQ(loaded[k]->id, 0);
         EXPECT_EQ(block_bytes(loaded[k]), block_with_ordinals(items[k], items));
     }
+    free_loaded(loaded);
+}
+
+TEST_F(ModelFileRoundTrip, AFileLargerThanTheMemoryBoundIsRefusedAndReadsWithoutIt) {
+    const std::string part = path("part.mod");
+    const int other = 2, first = 1;
+    MUSTK_createStack(&other);
+    ASSERT_EQ(save(part), 1);
+    MUSTK_activateStack(&first);
+    for (int k = 0; k < 5000 && model_bytes_in_use() + model_item_bytes_in_use() < (size_t(3) << 19); ++k)
+        build_every_type(part);
+    const size_t items = chain().size();
+    const std::string file = path("large.mod");
+    ASSERT_EQ(save(file), 1);
+    ASSERT_GT(file_bytes(file).size(), size_t(1) << 20);
+    MUSTK_resetStacks();
+    setenv("MEMORY_LIMIT", "1", 1);
+    settings_reset();
+    memory_bound_reset();
+    {
+        OutputCapture out;
+        int result = 1;
+        const std::vector<ItemRecord *> loaded = load(file, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_LT(loaded.size(), items);
+        EXPECT_NE(out.text().find("(E) the model would exceed its memory limit"), std::string::npos) << out.text();
+        free_loaded(loaded);
+    }
+    unsetenv("MEMORY_LIMIT");
+    settings_reset();
+    memory_bound_reset();
+    int result = 0;
+    const std::vector<ItemRecord *> loaded = load(file, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(loaded.size(), items);
     free_loaded(loaded);
 }
 

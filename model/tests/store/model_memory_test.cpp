@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "kernel/state/memory_bound.h"
+#include "kernel/state/settings.h"
 #include "model/store/item_record.h"
 #include "model/tests/model_fixture.h"
 
@@ -33,6 +35,10 @@ TEST_F(ModelMemoryTest, CountersFollowEveryBlock) {
 }
 
 TEST_F(ModelMemoryTest, RequestsAboveTheLimitAreRefused) {
+    // A memory bound above the counters' own limit leaves that limit.
+    setenv("MEMORY_LIMIT", "8192", 1);
+    settings_reset();
+    memory_bound_reset();
     EXPECT_EQ(model_memory_limit(), 2147483647u);
     OutputCapture out;
     EXPECT_EQ(model_malloc(size_t(3) << 30), nullptr);
@@ -43,6 +49,46 @@ TEST_F(ModelMemoryTest, RequestsAboveTheLimitAreRefused) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) the model would exceed its memory limit",
                                                       "(E) the model would exceed its memory limit"}));
     EXPECT_EQ(model_out_of_memory(), 0);
+    unsetenv("MEMORY_LIMIT");
+    settings_reset();
+    memory_bound_reset();
+}
+
+TEST_F(ModelMemoryTest, TheModelAsAWholeStaysWithinTheProgramsMemoryBound) {
+    setenv("MEMORY_LIMIT", "1", 1);
+    settings_reset();
+    memory_bound_reset();
+    EXPECT_EQ(model_memory_limit(), size_t(1) << 20);
+    OutputCapture out;
+    EXPECT_EQ(model_malloc(size_t(2) << 20), nullptr);
+    EXPECT_EQ(model_malloc_item(size_t(2) << 20), nullptr);
+    // Small pairs, as a reader books its items, of both counters together:
+    // the one that would pass the bound is refused.
+    std::vector<std::pair<void *, void *>> pairs;
+    int refused_at = -1;
+    for (int k = 0; k < 20000 && refused_at < 0; ++k) {
+        void *record = nullptr, *block = nullptr;
+        if (!model_malloc_pair(k % 2, 56, 60, &record, &block)) refused_at = k;
+        else pairs.emplace_back(record, block);
+    }
+    ASSERT_GT(refused_at, 0);
+    EXPECT_LE(model_bytes_in_use() + model_item_bytes_in_use(), size_t(1) << 20);
+    EXPECT_GT(model_bytes_in_use() + model_item_bytes_in_use() + 116, size_t(1) << 20);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        if (k % 2) {
+            model_free(pairs[k].first, 56);
+            model_free(pairs[k].second, 60);
+        } else {
+            model_free_item(pairs[k].first, 56);
+            model_free_item(pairs[k].second, 60);
+        }
+    }
+    EXPECT_EQ(out.lines(), std::vector<std::string>(3, "(E) the model would exceed its memory limit"));
+    unsetenv("MEMORY_LIMIT");
+    settings_reset();
+    memory_bound_reset();
+    // Without the setting: half the machine's memory, at most the counters' limit.
+    EXPECT_GT(model_memory_limit(), size_t(1) << 20);
 }
 
 TEST_F(ModelMemoryTest, FailuresSetTheFlagAndAreSilentWhenSuppressed) {

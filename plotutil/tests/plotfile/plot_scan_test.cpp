@@ -89,6 +89,22 @@ TEST_F(PlotScan, RefusesWhatItCannotReadToTheEnd) {
     append(bad_dash, {kPlotDashPattern, 300, 0, 0, 0, 0, 0, 0, kPlotEnd});
     Words after_end = header(10, 10, 0, 0);
     append(after_end, {kPlotEnd, 0, 0, 5});
+    // Counts near the largest integer: four characters to a word must not
+    // wrap round into a negative size.
+    Words huge_text = header(10, 10, 0, 0);
+    append(huge_text, {kPlotText, 2147483647, 1, real(1), real(1), real(0), kPlotEnd});
+    Words huge_attribute = header(10, 10, 0, 0);
+    append(huge_attribute, {kPlotAttributeText, 2147483646, 1, real(1), real(1), real(0), kPlotEnd});
+    // Counts within the limits that the rest of the file cannot hold.
+    Words short_text = header(10, 10, 0, 0);
+    append(short_text, {kPlotText, 1000, 1, real(1), real(1), real(0), 0x41414141, kPlotEnd});
+    Words short_attribute = header(10, 10, 0, 0);
+    append(short_attribute, {kPlotAttributeText, 900, 1, real(1), real(1), real(0), kPlotEnd});
+    Words huge_size = header(10, 10, 0, 0);
+    append(huge_size, {-30, 2147483647, 1, 2, kPlotEnd});
+    Words short_filled = header(10, 10, 0, 0);
+    append(short_filled, {kPlotFilledPolygon, 200, 1, 0, real(0), real(0), real(0), real(0), real(0), real(0),
+                          real(0), real(0), real(0), real(0), real(1), real(1), kPlotEnd});
     const Case cases[] = {
         {"no end record", no_end, " File format/read error \n", 0},
         {"vertices past the end", cut_vertex, " (E) A record runs past the end of the file \n", 0},
@@ -98,6 +114,12 @@ TEST_F(PlotScan, RefusesWhatItCannotReadToTheEnd) {
         {"size word below 2", tiny_size, " (E) Record -30 gives an impossible size 1 \n", 0},
         {"dash number 300", bad_dash, " File format/read error \n", 0},
         {"a word after the end", after_end, " CC = 5 \n", 0},
+        {"a text of 2147483647 characters", huge_text, " Text record too long. (536870912 words.) \n", 0},
+        {"an attribute text of 2147483646 characters", huge_attribute, " Text record too long. (536870912 words.) \n", 0},
+        {"a text longer than the file", short_text, " (E) A record runs past the end of the file \n", 0},
+        {"an attribute text longer than the file", short_attribute, " (E) A record runs past the end of the file \n", 0},
+        {"a size longer than the file", huge_size, " (E) A record runs past the end of the file \n", 0},
+        {"vertices beyond the file", short_filled, " (E) A record runs past the end of the file \n", 0},
         {"not a plot file", {12345, 1, 2}, " File format/read error \n", 0},
         {"a part word at the end", two_pens_and_a_text(), " (E) The plot file does not hold whole words (", 2},
     };

@@ -1,0 +1,33 @@
+// The memory bound, from the setting MEMORY_LIMIT or the machine's memory.
+#include "kernel/state/memory_bound.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "kernel/state/settings.h"
+
+namespace {
+size_t g_bound = 0;
+}
+
+extern "C" {
+
+size_t memory_bound(void) {
+    if (g_bound == 0) {
+        char *v = vel_getenv("MEMORY_LIMIT");
+        const long long mb = v && *v ? std::atoll(v) : 0;
+        std::free(v);
+        if (mb > 0) {
+            g_bound = size_t(mb) << 20;
+        } else {
+            const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+            g_bound = pages > 0 && page > 0 ? size_t(pages) * size_t(page) / 2 : size_t(1) << 31;
+        }
+    }
+    return g_bound;
+}
+
+void memory_bound_reset(void) { g_bound = 0; }
+
+}  // extern "C"

@@ -1,0 +1,25 @@
+// How a running script is stopped without stopping the program: Ctrl-C
+// (SIGINT) raises KeyboardInterrupt in the Python code that runs, and
+// os._exit ends the script as sys.exit does (a SystemExit, reported with
+// its traceback) instead of the process.
+#pragma once
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+// After each start of the interpreter: Python's signal module is told that
+// SIGINT raises KeyboardInterrupt (the handler of the process itself stays
+// as it was), and os._exit is replaced for this process (a child forked by
+// a script still ends at once through it).
+void script_stops_install();
+
+// While one lives (they nest), SIGINT goes to the running Python code; the
+// process's own SIGINT handler comes back when the outermost one ends, and
+// an interrupt that came too late for the code is dropped.
+class ScriptRun {
+public:
+    ScriptRun();
+    ~ScriptRun();
+    ScriptRun(const ScriptRun &) = delete;
+    ScriptRun &operator=(const ScriptRun &) = delete;
+};
