@@ -36,8 +36,8 @@ private:
         r(code + 10, p.y);
         if (z) r(code + 20, p.z);
     }
-    // Texts go out in the drawing's code page.
-    std::string text(const std::string &t) const { return text_in_code_page(t, db_.header.code_page); }
+    // Texts go out in the drawing's code page, the fonts' signs as codes.
+    std::string text(const std::string &t) const { return text_for_drawing(t, db_.header.code_page); }
     void value(const GroupValue &g) const;
 
     void header() const;
