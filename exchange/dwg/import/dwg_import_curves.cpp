@@ -118,7 +118,9 @@ void dwg_polyline_add(int count, const kit::Point3 *points, const double *bulges
     for (int i = 0; i < count; ++i) {
         // The bulge of the last vertex has no segment after it.
         if (i + 1 >= count || std::fabs(bulges[i]) <= 0.01) continue;
-        add_series(std::vector<kit::Point3>(p.begin() + run, p.begin() + i + 1));
+        // A polyline that starts with an arc has no run before it: its first
+        // vertex alone would be an item of one point drawing nothing.
+        if (i > 0) add_series(std::vector<kit::Point3>(p.begin() + run, p.begin() + i + 1));
         const kit::Point3 &a = p[size_t(i)], &b = p[size_t(i + 1)];
         const double theta = 4 * std::atan(bulges[i]);
         const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
