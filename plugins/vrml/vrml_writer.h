@@ -68,6 +68,15 @@ void vrml_ufo_faces();
 // The items of the current submodel, placed and coloured by it.
 void vrml_submodel_items();
 
+// The faces of a solid node: gathered from vrml_solid_begin on (the face
+// writers hand them over instead of writing them), then turned to run one
+// way, outward, and written after a ShapeHints node by vrml_solid_end.
+void vrml_solid_begin();
+bool vrml_solid_gathering();
+void vrml_solid_add_polygon(int count, const double (*vertices)[3]);
+void vrml_solid_add_triangles(int count, const double *corners);
+void vrml_solid_end();
+
 // The export.
 int vrml_create_file(const char *name_with_comma);
 void vrml_write_header(const std::string &name);

@@ -115,7 +115,9 @@ void VPI_setStatusTreat(const int mask[8]) { std::memcpy(traversal().treat, mask
 void VPI_getLayerStatus(int *words) { *words = 8; }
 
 int VPI_initStackTraversal() {
-    const int slot = kSlot, kind = 2, zero = 0, filter = 1;
+    // The whole model: the chain from its first item on (items parked in
+    // the BUFFER index left out), not only what the last statement made.
+    const int slot = kSlot, kind = 9, zero = 0, filter = 1;
     int error = 0;
     traversal().more = 0;
     travin(&slot, &kind, &zero, &zero, nullptr, &filter, &traversal().more, &error);
