@@ -55,7 +55,29 @@ kit::Point3 moved(const kit::Point3 &p) {
     return kit::Point3{m[0], m[1], m[2]};
 }
 
+bool &arcs_as_series() {
+    static bool on = false;
+    return on;
+}
+
+// The segments of the series that stands for an arc: 64 to the full turn.
+constexpr double kSeriesSegmentsPerTurn = 64;
+
 void add_arc(const double centre[3], const double start_dir[3], const double normal[3], double radius, double sweep) {
+    if (arcs_as_series()) {
+        // u the start direction, v a quarter turn on about the normal.
+        const double *u = start_dir, *n = normal;
+        const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+        const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / kFullSweep * kSeriesSegmentsPerTurn)));
+        std::vector<kit::Point3> points;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = sweep * k / steps, a = radius * std::cos(t), b = radius * std::sin(t);
+            points.push_back(kit::Point3{centre[0] + a * u[0] + b * v[0], centre[1] + a * u[1] + b * v[1],
+                                         centre[2] + a * u[2] + b * v[2]});
+        }
+        add_series(points);
+        return;
+    }
     const ImportEntityContext &c = import_context();
     record_last_item_info();
     int layer = c.layer, pen = c.pen, id = 0, error = 0;
@@ -63,6 +85,8 @@ void add_arc(const double centre[3], const double start_dir[3], const double nor
 }
 
 }  // namespace
+
+void dwg_arcs_as_series_set(bool on) { arcs_as_series() = on; }
 
 void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b) {
     const ImportEntityContext &c = import_context();

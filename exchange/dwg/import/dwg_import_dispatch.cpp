@@ -207,7 +207,15 @@ class InsertConversion : public EntityConversion {
         const long long rows = std::max(1L, kit::group_int(e.values, 71, 1));
         const double dx = kit::group_real(e.values, 44, 0), dy = kit::group_real(e.values, 45, 0);
         const Point3 base = point_of(e.values, 10);
-        const std::string name = kit::group_text(e.values, 2, "");
+        std::string name = kit::group_text(e.values, 2, "");
+        // Unequal scales in the block's plane make its circles ellipses: the
+        // copy of the block with its arcs as series is placed instead.
+        const double sx = std::fabs(scale[0]), sy = std::fabs(scale[1]);
+        if (std::fabs(sx - sy) > 1e-9 * std::max(sx, sy)) {
+            const std::string variant = dwg_block_scaled_variant(db, name);
+            if (!variant.empty()) name = variant;
+            dwg_entity_pen_set(e.layer.substr(0, 255).c_str(), e.linetype.substr(0, 255).c_str(), colour);
+        }
         ItemRecord *tail = active_stack()->tail;
         const size_t before = model_bytes_in_use();
         int id = 0;
@@ -232,7 +240,7 @@ class InsertConversion : public EntityConversion {
                 const double room = double(model_memory_limit()) - double(used);
                 if (double(copies - 1) * each > room) {
                     delete_items(active_stack(), items_after(tail), true);
-                    const std::string line = "An INSERT of " + name.substr(0, 31) + " asks for " +
+                    const std::string line = "An INSERT of " + kit::group_text(e.values, 2, "").substr(0, 31) + " asks for " +
                                              std::to_string(copies) + " copies; the model holds at most " +
                                              std::to_string(static_cast<long long>(room / each) + 1);
                     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 0, 0);

@@ -3,6 +3,7 @@
 // and looked at through the item list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,46 @@ TEST_F(DxfImportProgram, APolylineStartingWithAnArcHasNoRunOfItsFirstVertex) {
     EXPECT_EQ(series_points(list[1]), (std::vector<std::vector<double>>{{10, 0, 0}, {10, 10, 0}}));
     EXPECT_EQ(series_points(list[2]), (std::vector<std::vector<double>>{{0, 20, 0}, {10, 20, 0}}));
     EXPECT_EQ(series_points(list[4]), (std::vector<std::vector<double>>{{10, 30, 0}, {0, 30, 0}}));
+}
+
+TEST_F(DxfImportProgram, UnequalScalesMakeTheBlocksCirclesEllipsesExpandedNowOrLater) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "b = d.blocks.new('RING')\n"
+           "b.add_circle((0, 0), 0.5)\n"
+           "b.add_arc((0, 0), 0.5, 0, 90)\n"
+           "b.add_line((0, 0), (1, 1))\n"
+           "m = d.modelspace()\n"
+           "m.add_blockref('RING', (0, 0), dxfattribs={'xscale': 2, 'yscale': 3})\n"
+           "m.add_blockref('RING', (10, 0))\n"
+           "d.saveas('r.dxf')\n");
+    const char *runs[] = {"ENVIRONMENT DXF_EXPAND=yes\nIMPORT r.dxf\n", "IMPORT r.dxf\nPARTITION i=10\nEXPAND\n"};
+    for (const char *run : runs) {
+        run_program(std::string(run) + "M2ASCII r\nEND\n");
+        const std::vector<ListedItem> list = items("r.asc");
+        std::vector<int> types;
+        for (const ListedItem &i : list) types.push_back(i.type);
+        // Scaled by 2 and 3: the circle and the arc as series along their
+        // ellipses, the line; placed as drawn: two arcs and the line.
+        ASSERT_EQ(types, (std::vector<int>{3, 3, 3, 11, 11, 3})) << run;
+        const std::vector<std::vector<double>> circle = series_points(list[0]), arc = series_points(list[1]);
+        EXPECT_GE(circle.size(), 33u) << run;
+        double lowest = 0, highest = 0;
+        for (const std::vector<std::vector<double>> *s : {&circle, &arc})
+            for (const std::vector<double> &p : *s) {
+                EXPECT_NEAR(p[0] * p[0] + p[1] * p[1] / 2.25, 1, 1e-5) << run << " " << p[0] << " " << p[1];
+                lowest = std::min(lowest, p[1]);
+                highest = std::max(highest, p[1]);
+            }
+        EXPECT_NEAR(lowest, -1.5, 1e-5) << run;
+        EXPECT_NEAR(highest, 1.5, 1e-5) << run;
+        ASSERT_FALSE(arc.empty());
+        EXPECT_NEAR(arc.front()[0], 1, 1e-6) << run;
+        EXPECT_NEAR(arc.back()[1], 1.5, 1e-6) << run;
+        EXPECT_EQ(series_points(list[2]), (std::vector<std::vector<double>>{{0, 0, 0}, {2, 3, 0}})) << run;
+        EXPECT_NEAR(list[3].values[10], 0.5, 1e-9) << run;  // the arcs placed as drawn keep their radius
+    }
 }
 
 }  // namespace
