@@ -126,3 +126,17 @@ void vrml_meshed_pipe_node(void *item, int type, bool any_kind_tested) {
     vrml_solid_end();
     vrml_end_node("UFO");
 }
+
+void vrml_body_node(void *item) {
+    int colour = 0, count = 0;
+    const double *corners = nullptr;
+    if (!VPI_getBodyTriangles(item, &colour, &count, &corners)) {
+        VPI_sendMessage("** A body without faces is left out.");
+        return;
+    }
+    vrml_begin_node("BODY", colour);
+    vrml_solid_begin();
+    vrml_solid_add_triangles(count, corners);
+    vrml_solid_end();
+    vrml_end_node("BODY");
+}

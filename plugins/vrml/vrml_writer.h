@@ -63,6 +63,9 @@ const char *vrml_justification(int code);
 // ends coincide gives no node, and so does any kind when any_kind_tested.
 void vrml_ufo_node();
 void vrml_meshed_pipe_node(void *item, int type, bool any_kind_tested);
+// A body item as a BODY node of its faces' triangles, through the body
+// faceter.
+void vrml_body_node(void *item);
 // The faces of an instance whose walk was started, written one by one.
 void vrml_ufo_faces();
 // The items of the current submodel, placed and coloured by it.

@@ -56,4 +56,32 @@ VELKO_HOME="$work/home" "$occ" -alpha < solids.cmd > occ2.txt 2>&1 || fail "velk
 grep -qx 'nodes 3' scene2.txt || { cat occ2.txt scene2.txt; fail "three solids are not three nodes"; }
 grep -qx 'volume 0.000018000' scene2.txt || { cat scene2.txt; fail "the solids' faces do not all run outward"; }
 [ "$(grep -c 'shapeType SOLID' solids.wrl)" = 3 ] || fail "the solids carry no shape hints"
+
+# A body read from a BREP file: one BODY node of its faces' triangles, from
+# the program's own triangulation, enclosing the box's volume.
+cat > body.cmd <<'EOF2'
+LOAD velkovrml
+POINTS P1\P8
+P1 = (0,0,0)
+P2 = (10,0,0)
+P3 = (10,20,0)
+P4 = (0,20,0)
+P5 = (0,0,30)
+P6 = (10,0,30)
+P7 = (10,20,30)
+P8 = (0,20,30)
+EXTRUSION '1111', P1\P4, P5\P8, box
+MOVE (100,100,100)
+UFO box
+EXPORT 'box.brep'
+KILL all
+IMPORT 'box.brep'
+VRMLOUT body
+EOF2
+VELKO_HOME="$work/home" "$occ" -alpha < body.cmd > occ3.txt 2>&1 || fail "velko-occ ended with status $?"
+"$check" body.wrl > scene3.txt || { cat occ3.txt scene3.txt; fail "the reader refused body.wrl"; }
+[ "$(grep -c 'Start of BODY node' body.wrl)" = 1 ] || { cat occ3.txt body.wrl; fail "the body is not one BODY node"; }
+grep -qx 'nodes 1' scene3.txt || { cat scene3.txt; fail "the body is not one node"; }
+grep -qx 'volume 0.000006000' scene3.txt || { cat scene3.txt; fail "the body does not enclose its volume"; }
+grep -qx 'box 0.1000 0.1000 0.1000 0.1100 0.1200 0.1300' scene3.txt || { cat scene3.txt; fail "the body is not where the model has it"; }
 exit 0

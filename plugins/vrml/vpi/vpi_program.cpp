@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "graphics/placed/item_placement.h"
 #include "kernel/state/pen_word.h"
+#include "model/geometry/service_hooks.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
 #include "plugins/vrml/vpi/vpi.h"
 
@@ -513,7 +517,24 @@ void VPI_triangulate(double (*vertices)[3], int count, int *colours, int *dashes
     triangIt(vertices, count, colours, dashes, thicknesses, index, triangles);
 }
 
-int VPI_initBodyFaceter() { return 0; }
+int VPI_initBodyFaceter() { return model_service_hooks().face_triangles ? 1 : 0; }
 void VPI_terminateBodyFaceter() {}
+
+int VPI_getBodyTriangles(void *item, int *colour, int *count, const double **corners) {
+    static std::vector<double> placed;
+    *count = 0;
+    *corners = nullptr;
+    const ItemRecord *record = static_cast<const ItemRecord *>(item);
+    ModelServiceHooks &h = model_service_hooks();
+    if (!record || !h.face_triangles || !set_item_transform_from(record)) return 0;
+    std::vector<double> normals;
+    placed.clear();
+    if (!h.face_triangles(item_int(record, shape_layout::body_shape_id), &placed, &normals)) return 0;
+    for (size_t k = 0; k + 2 < placed.size(); k += 3) transform_by_item_placement(&placed[k]);
+    *colour = pen_colour(item_int(record, shape_layout::body_pen));
+    *count = int(placed.size() / 9);
+    *corners = placed.data();
+    return *count > 0 ? 1 : 0;
+}
 
 }  // extern "C"

@@ -71,7 +71,8 @@ int main(int argc, char **argv) {
     // The item nodes: the Separators inside the model's own (which the
     // reader may hand over as the root itself).
     SoSeparator *model = root;
-    if (root->getNumChildren() == 1 && root->getChild(0)->isOfType(SoSeparator::getClassTypeId()))
+    if (root->getName().getLength() == 0 && root->getNumChildren() == 1 &&
+        root->getChild(0)->isOfType(SoSeparator::getClassTypeId()) && root->getChild(0)->getName().getLength() > 0)
         model = static_cast<SoSeparator *>(root->getChild(0));
     int nodes = 0;
     for (int k = 0; k < model->getNumChildren(); ++k)
