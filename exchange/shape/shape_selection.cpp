@@ -270,4 +270,12 @@ int SAL_BeginFaceTriangulation(const ItemRecord *item, int normal_mode) {
     remesh_switch_set(SAL_GetDtol());
     return face_triangulation_begin(item_shape_id(item), normal_mode, sal_item_tolerance(item));
 }
+
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
+    return face_triangle_next(corners, edge_flags, own, neighbour);
+}
+
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
+    return shape_triangle_next(corners, edge_flags, own, neighbour);
+}
 }

@@ -64,6 +64,8 @@ int SAL_ComputeFaceIsolines(const struct ItemRecord *item);
 int SAL_BeginShapeIsolines(const struct ItemRecord *item);
 int SAL_BeginShapeTriangulation(const struct ItemRecord *item, int normal_mode);
 int SAL_BeginFaceTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
 }
 
 // The shape id an item of types 20 and 23-26 holds; 0 for other items.

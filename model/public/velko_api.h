@@ -372,6 +372,20 @@ int SAL_MakeBSplineCurve(int degree, int periodic, int count, const double *pole
                          const double *knots, const double *weights, const int *multiplicities, int *item_id);
 int SAL_MakeBezierCurve(int count, const double *poles, int rational, const double *weights, int *item_id);
 
+/* Triangulation walks of the shape layer (normal mode 0: smoothed vertex
+ * normals in own; 1: the triangle's normal in own and its neighbours'
+ * across each edge in neighbour, edge flag 1 for a free edge).
+ * SAL_BeginShapeTriangulation starts a walk over every face of a body or
+ * shell item (1, 0 for other items), stepped by SAL_GetFaceTriangulation;
+ * SAL_BeginFaceTriangulation meshes the face of a surface item (1, 0 when
+ * it has none), stepped by SAL_NextFaceTriangle. A step gives 1 and the
+ * triangle's three corners (where the shape lies, unplaced), 0 when the
+ * walk is over. */
+int SAL_BeginShapeTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+int SAL_BeginFaceTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for
