@@ -386,6 +386,38 @@ int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own
 int SAL_BeginFaceTriangulation(const struct ItemRecord *item, int normal_mode);
 int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
 
+/* Polyline walks, one polyline (at most 4096 points, the caller's room) a
+ * step, 1 while there is one: SAL_GetShapeBoundary the edges of the faces
+ * of the walk SAL_BeginShapeTriangulation started, face by face;
+ * SAL_GetFaceBoundary those of the face SAL_BeginFaceTriangulation meshed;
+ * SAL_GetShapeIsoline the isolines of the faces of a body or shell item
+ * after SAL_BeginShapeIsolines; SAL_GetIsoline those of the face of
+ * SAL_ComputeFaceIsolines. *delivered is 1 when points were given. */
+int SAL_GetShapeBoundary(int *delivered, int *count, double (*points)[3]);
+int SAL_GetFaceBoundary(int *delivered, int *count, double (*points)[3]);
+int SAL_BeginShapeIsolines(const struct ItemRecord *item);
+int SAL_GetShapeIsoline(int *delivered, int *count, double (*points)[3]);
+int SAL_ComputeFaceIsolines(const struct ItemRecord *item);
+int SAL_GetIsoline(int *delivered, int *count, double (*points)[3]);
+
+/* Measures of a registered shape (by id), 1 done, 0 for an unknown id:
+ * the length of an edge or of all edges of a shape; the area and centre of
+ * its faces, the volume they enclose, the moments (m11, m22, m33) and
+ * products (m12, m13, m23) of inertia of the volume; the class name of the
+ * geometry (for item type 25 the face's surface, else the curve of the
+ * edge walk's current edge) into text (room for 64 characters). */
+int SAL_GetEdgeLength(int shape_id, double *length);
+int SAL_GetShapeLength(int shape_id, double *length);
+int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
+                          double products[3]);
+int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text);
+
+/* The wire edge list: SAL_ResetWireEdges empties it (result 0);
+ * SAL_MakeWire makes a wire of all its edges, 1 with the wire's id and its
+ * edge count, 0 when the list holds no edge that makes one. */
+int SAL_ResetWireEdges(void);
+int SAL_MakeWire(int *id, int *edge_count);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for

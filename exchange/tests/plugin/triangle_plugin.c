@@ -2,7 +2,9 @@
  * walks the model (traversal slot 1, the whole chain) and steps the
  * triangulation of each body through SAL_GetFaceTriangulation and of each
  * surface item's face through SAL_NextFaceTriangle, printing the count,
- * the area and the signed volume of the triangles it was handed. */
+ * the area and the signed volume of the triangles it was handed, then
+ * the boundary walks, the measures of the shapes, the surface's geometry
+ * name and the wire edge list. */
 #include <math.h>
 
 #include "velko_api.h"
@@ -18,6 +20,25 @@ void Cus_ct_load(int *count, char *list) {
     *count = 1;
 }
 
+static double points[4096][3];
+
+/* The length of the polylines a boundary walk hands over, and how many. */
+static double walk_length(int (*step)(int *, int *, double (*)[3]), int *polylines) {
+    double length = 0;
+    int delivered = 0, count = 0, k;
+    *polylines = 0;
+    while (step(&delivered, &count, points)) {
+        if (!delivered) continue;
+        ++*polylines;
+        for (k = 1; k < count; ++k) {
+            const double dx = points[k][0] - points[k - 1][0], dy = points[k][1] - points[k - 1][1],
+                         dz = points[k][2] - points[k - 1][2];
+            length += sqrt(dx * dx + dy * dy + dz * dz);
+        }
+    }
+    return length;
+}
+
 static double area_of(double c[3][3]) {
     const double u[3] = {c[1][0] - c[0][0], c[1][1] - c[0][1], c[1][2] - c[0][2]};
     const double v[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
@@ -29,6 +50,67 @@ static double volume_of(double c[3][3]) {
     return (c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) - c[0][1] * (c[1][0] * c[2][2] - c[1][2] * c[2][0]) +
             c[0][2] * (c[1][0] * c[2][1] - c[1][1] * c[2][0])) /
            6;
+}
+
+static void body_measures(int id) {
+    int selector = -id, layer, scale_flag, axes_flag, words[2], shape_id = 0, pen, style, spare, attributes,
+        error = 0, polylines = 0, made;
+    double origin[3], first[3], second[3], scale[3], axes[9], area = 0, volume = 0, centre[3], moments[3],
+        products[3], length = 0;
+    inq_body(&selector, &layer, origin, first, second, &scale_flag, scale, &axes_flag, axes, words, &shape_id, &pen,
+             &style, &spare, &attributes, &error);
+    made = SAL_GetMassProperties(shape_id, &area, &volume, centre, moments, products);
+    vel_printf("mass: result %d, area %.6f, volume %.6f, centre %.6f %.6f %.6f\n", made, area, volume, centre[0],
+               centre[1], centre[2]);
+    made = SAL_GetShapeLength(shape_id, &length);
+    vel_printf("edges: result %d, length %.6f\n", made, length);
+    /* The boundary walk goes face by face: each of the twelve edges twice. */
+    made = 0;
+    {
+        struct ItemRecord *again = 0;
+        const int slot = 2, kind = 14, zero = 0;
+        int more = 0, found = 0, type = 0, joined = 0, continues = 0, named = 0;
+        if (travin(&slot, &kind, &zero, &id, 0, &zero, &more, &error) && more)
+            travnx(&slot, &found, &again, &type, &layer, &joined, &continues, &named, &more, &error);
+        made = again ? SAL_BeginShapeTriangulation(again, 0) : 0;
+    }
+    length = walk_length(SAL_GetShapeBoundary, &polylines);
+    vel_printf("boundary: walk %d, polylines %d, length %.6f\n", made, polylines, length);
+    vel_printf("unknown shape: mass %d, length %d\n", SAL_GetMassProperties(-5, &area, &volume, centre, moments,
+                                                                              products),
+               SAL_GetShapeLength(-5, &length));
+}
+
+static void surface_measures(int id, struct ItemRecord *item) {
+    int selector = -id, layer, scale_flag, axes_flag, words[2], shape_id = 0, pen, style, spare, attributes,
+        error = 0, polylines = 0, made, wire = 0, edges = 0;
+    double origin[3], first[3], second[3], scale[3], axes[9], length = 0;
+    char name[64] = "";
+    inq_surface(&selector, &layer, origin, first, second, &scale_flag, scale, &axes_flag, axes, words, &shape_id,
+                &pen, &style, &spare, &attributes, &error);
+    made = SAL_GetGeometryTypeName(shape_id, 25, name);
+    vel_printf("geometry: result %d, %s\n", made, name);
+    made = SAL_BeginFaceTriangulation(item, 0);
+    length = walk_length(SAL_GetFaceBoundary, &polylines);
+    vel_printf("face boundary: walk %d, polylines %d, length %.6f\n", made, polylines, length);
+    made = SAL_BeginShapeIsolines(item);
+    vel_printf("isolines of a surface item's shape: walk %d\n", made);
+    vel_printf("wire list: reset %d, ", SAL_ResetWireEdges());
+    made = SAL_MakeWire(&wire, &edges);
+    vel_printf("wire of no edges %d\n", made);
+}
+
+static void curve_measures(void) {
+    const double poles[2][3] = {{0, 0, 0}, {3, 4, 0}}, knots[2] = {0, 1}, weights[2] = {1, 1};
+    const int multiplicities[2] = {2, 2};
+    int item = 0, selector, layer, scale_flag, axes_flag, shape_id = 0, pen, attributes, error = 0, made;
+    double origin[3], first[3], last[3], scale[3], axes[9], length = 0, total = 0;
+    made = SAL_MakeBSplineCurve(1, 0, 2, &poles[0][0], 2, knots, weights, multiplicities, &item);
+    selector = -item;
+    inq_curve(&selector, &layer, origin, first, last, &scale_flag, scale, &axes_flag, axes, &shape_id, &pen,
+              &attributes, &error);
+    made = made && SAL_GetEdgeLength(shape_id, &length) && SAL_GetShapeLength(shape_id, &total);
+    vel_printf("segment: result %d, edge %.6f, shape %.6f\n", made, length, total);
 }
 
 void triangle_plug(char *text) {
@@ -52,6 +134,7 @@ void triangle_plug(char *text) {
             }
             vel_printf("body: walk %d, %s, area %.6f, volume %.6f\n", walk, count > 0 ? "triangles" : "none", area,
                        volume);
+            body_measures(id);
         } else if (type == 25) {
             walk = SAL_BeginFaceTriangulation(item, 0);
             while (walk && SAL_NextFaceTriangle(corners, flags, own, neighbour)) {
@@ -59,10 +142,12 @@ void triangle_plug(char *text) {
                 area += area_of(corners);
             }
             vel_printf("surface: walk %d, %s, area %.6f\n", walk, count > 0 ? "triangles" : "none", area);
+            surface_measures(id, item);
         } else {
             /* Neither walk starts on another kind of item. */
             vel_printf("type %d: walks %d %d\n", type, SAL_BeginShapeTriangulation(item, 0),
                        SAL_BeginFaceTriangulation(item, 0));
         }
     }
+    curve_measures();
 }

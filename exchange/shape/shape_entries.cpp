@@ -1,0 +1,47 @@
+// The C entries of the shape layer that plug-ins reach through the public
+// header and that are no more than the layer's own measures and walks under
+// the names the header gives them: lengths and mass properties of a shape,
+// the name of its geometry, the boundary and isoline walks, and the wire
+// edge list.
+#include "exchange/shape/face_triangulation.h"
+#include "exchange/shape/items/shape_builders.h"
+#include "exchange/shape/polyline_walks.h"
+#include "exchange/shape/shape_measure.h"
+
+extern "C" {
+
+int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
+                          double products[3]) {
+    return sal_mass_properties(shape_id, area, volume, centre, moments, products);
+}
+
+int SAL_GetEdgeLength(int shape_id, double *length) { return sal_edge_length(shape_id, length); }
+
+int SAL_GetShapeLength(int shape_id, double *length) { return sal_shape_length(shape_id, length); }
+
+int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text) {
+    return sal_geometry_type_name(shape_id, item_type, text);
+}
+
+int SAL_GetShapeBoundary(int *delivered, int *count, double (*points)[3]) {
+    return shape_boundary_next(delivered, count, points);
+}
+
+int SAL_GetFaceBoundary(int *delivered, int *count, double (*points)[3]) {
+    return face_boundary_next(delivered, count, points);
+}
+
+int SAL_GetIsoline(int *delivered, int *count, double (*points)[3]) { return isoline_next(delivered, count, points); }
+
+int SAL_GetShapeIsoline(int *delivered, int *count, double (*points)[3]) {
+    return shape_isoline_next(delivered, count, points);
+}
+
+int SAL_ResetWireEdges(void) {
+    wire_edge_list_reset();
+    return 0;
+}
+
+int SAL_MakeWire(int *id, int *edge_count) { return wire_from_edge_list(id, edge_count); }
+
+}  // extern "C"
