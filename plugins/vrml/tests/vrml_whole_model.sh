@@ -57,6 +57,30 @@ grep -qx 'nodes 3' scene2.txt || { cat occ2.txt scene2.txt; fail "three solids a
 grep -qx 'volume 0.000018000' scene2.txt || { cat scene2.txt; fail "the solids' faces do not all run outward"; }
 [ "$(grep -c 'shapeType SOLID' solids.wrl)" = 3 ] || fail "the solids carry no shape hints"
 
+# The materials: each item lit in its colour as the program's colour table
+# has it (COL), which Coin finds as the node's diffuse colour.
+cat > colours.cmd <<'EOF2'
+LOAD velkovrml
+PEN 2
+LINES;A (0,0,0),(10,0,0);;
+PEN 3
+LINES;A (0,0,0),(0,10,0);;
+NUMERICS V1\V3
+V1 = COL(2)
+TELL 'rgb', V1 / 100, V2 / 100, V3 / 100
+V1 = COL(3)
+TELL 'rgb', V1 / 100, V2 / 100, V3 / 100
+VRMLOUT colours
+EOF2
+VELKO_HOME="$work/home" "$occ" -alpha < colours.cmd > occ4.txt 2>&1 || fail "velko-occ ended with status $?"
+"$check" colours.wrl > scene4.txt || { cat scene4.txt; fail "the reader refused colours.wrl"; }
+sed -n 's/^rgb \([0-9.]*\) \([0-9.]*\) \([0-9.]*\)$/\1 \2 \3/p' occ4.txt |
+    awk '{ printf "material %.3f %.3f %.3f\n", $1, $2, $3 }' > want_colours.txt
+[ "$(wc -l < want_colours.txt)" = 2 ] || { cat occ4.txt; fail "the colour table was not told"; }
+grep '^material' scene4.txt | cmp -s - want_colours.txt ||
+    { cat occ4.txt scene4.txt want_colours.txt; fail "the nodes are not lit in their colours"; }
+sort -u want_colours.txt | wc -l | grep -qx 2 || fail "the two colours are alike"
+
 # A body read from a BREP file: one BODY node of its faces' triangles, from
 # the program's own triangulation, enclosing the box's volume.
 cat > body.cmd <<'EOF2'

@@ -11,6 +11,7 @@
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoLight.h>
+#include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include <cstdio>
@@ -75,8 +76,19 @@ int main(int argc, char **argv) {
         root->getChild(0)->isOfType(SoSeparator::getClassTypeId()) && root->getChild(0)->getName().getLength() > 0)
         model = static_cast<SoSeparator *>(root->getChild(0));
     int nodes = 0;
-    for (int k = 0; k < model->getNumChildren(); ++k)
-        nodes += model->getChild(k)->isOfType(SoSeparator::getClassTypeId()) ? 1 : 0;
+    for (int k = 0; k < model->getNumChildren(); ++k) {
+        if (!model->getChild(k)->isOfType(SoSeparator::getClassTypeId())) continue;
+        ++nodes;
+        // The node's material: its diffuse colour (none: the default).
+        SoSearchAction material;
+        material.setType(SoMaterial::getClassTypeId());
+        material.apply(model->getChild(k));
+        if (material.getPath()) {
+            const SoMaterial *m = static_cast<const SoMaterial *>(material.getPath()->getTail());
+            const SbColor d = m->diffuseColor[0];
+            std::printf("material %.3f %.3f %.3f\n", d[0], d[1], d[2]);
+        }
+    }
     std::printf("nodes %d\n", nodes);
     double volume = 0;
     SoCallbackAction triangles;
