@@ -1,8 +1,8 @@
 // The C entries of the shape layer that plug-ins reach through the public
 // header and that are no more than the layer's own measures and walks under
 // the names the header gives them: lengths and mass properties of a shape,
-// the name of its geometry, the boundary and isoline walks, and the wire
-// edge list.
+// the name of its geometry, the boundary, isoline, section and edge walks,
+// and the wire edge list with its edge builders.
 #include "exchange/shape/face_triangulation.h"
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/polyline_walks.h"
@@ -43,5 +43,26 @@ int SAL_ResetWireEdges(void) {
 }
 
 int SAL_MakeWire(int *id, int *edge_count) { return wire_from_edge_list(id, edge_count); }
+
+int SAL_MakeArcEdge(const double p1[3], const double p2[3], const double p3[3], int reverse, int *id, int circle) {
+    return arc_edge_make(p1, p2, p3, reverse, id, circle);
+}
+
+int SAL_MakePolylineEdges(const double *points, int count, int reverse, int *id) {
+    return polyline_edges_make(points, count, reverse, id);
+}
+
+int SAL_GetSectionCurve(int *delivered, int *count, double (*points)[3]) {
+    return section_polyline_next(delivered, count, points);
+}
+
+int SAL_GetEdgeCurveUV(int *delivered, int *count, double (*points)[3], double (*uv)[2]) {
+    return edge_uv_polyline_next(delivered, count, points, uv);
+}
+
+int SAL_GetEdgeBSpline(int mode, int *bspline, double *knots, int *knot_count, int *degree, int *count,
+                       double *points) {
+    return sal_next_edge_bspline(mode, bspline, knots, knot_count, degree, count, points);
+}
 
 }  // extern "C"

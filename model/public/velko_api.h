@@ -413,10 +413,29 @@ int SAL_GetMassProperties(int shape_id, double *area, double *volume, double cen
 int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text);
 
 /* The wire edge list: SAL_ResetWireEdges empties it (result 0);
- * SAL_MakeWire makes a wire of all its edges, 1 with the wire's id and its
- * edge count, 0 when the list holds no edge that makes one. */
+ * SAL_MakeArcEdge adds the arc through P1, P2, P3 (from P3 when reverse is
+ * set; the whole circle through them when circle is set) and
+ * SAL_MakePolylineEdges a segment edge for each pair of count points (from
+ * the last when reverse is set; 0 at the first pair that makes none), each
+ * with the id of the last edge made; SAL_MakeWire makes a wire of all its
+ * edges, 1 with the wire's id and its edge count, 0 when the list holds no
+ * edge that makes one. */
 int SAL_ResetWireEdges(void);
+int SAL_MakeArcEdge(const double p1[3], const double p2[3], const double p3[3], int reverse, int *id, int circle);
+int SAL_MakePolylineEdges(const double *points, int count, int reverse, int *id);
 int SAL_MakeWire(int *id, int *edge_count);
+
+/* More polyline walks, one polyline a step, 1 while there is one: the
+ * curves of the section list (SAL_GetSectionCurve); the edges of the
+ * selected shape with the UV pair of each point on its face
+ * (SAL_GetEdgeCurveUV). SAL_GetEdgeBSpline gives the edge walk's next edge
+ * as a B-spline (poles, knots repeated by multiplicity, at most 400, the
+ * degree; *bspline 1) or as points (*bspline 0); mode 2 only counts a
+ * B-spline's poles. */
+int SAL_GetSectionCurve(int *delivered, int *count, double (*points)[3]);
+int SAL_GetEdgeCurveUV(int *delivered, int *count, double (*points)[3], double (*uv)[2]);
+int SAL_GetEdgeBSpline(int mode, int *bspline, double *knots, int *knot_count, int *degree, int *count,
+                       double *points);
 
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;

@@ -81,6 +81,27 @@ static void body_measures(int id) {
                SAL_GetShapeLength(-5, &length));
 }
 
+/* Wires of the wire edge list: the sides of a 3 x 4 rectangle, then a
+ * circle of radius 5 through three of its points. */
+static void wire_measures(void) {
+    const double corners[5][3] = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    const double a[3] = {5, 0, 0}, b[3] = {0, 5, 0}, c[3] = {-5, 0, 0};
+    int id = 0, wire = 0, edges = 0, made;
+    double length = 0;
+    SAL_ResetWireEdges();
+    made = SAL_MakePolylineEdges(&corners[0][0], 5, 0, &id);
+    made = made && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
+    vel_printf("rectangle: result %d, edges %d, length %.6f\n", made, edges, length);
+    SAL_ResetWireEdges();
+    made = SAL_MakeArcEdge(a, b, c, 0, &id, 1);
+    made = made && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
+    vel_printf("circle: result %d, edges %d, length %.6f\n", made, edges, length);
+    SAL_ResetWireEdges();
+    made = SAL_MakeArcEdge(a, b, c, 0, &id, 0);
+    made = made && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
+    vel_printf("half circle: result %d, edges %d, length %.6f\n", made, edges, length);
+}
+
 static void surface_measures(int id, struct ItemRecord *item) {
     int selector = -id, layer, scale_flag, axes_flag, words[2], shape_id = 0, pen, style, spare, attributes,
         error = 0, polylines = 0, made, wire = 0, edges = 0;
@@ -98,6 +119,7 @@ static void surface_measures(int id, struct ItemRecord *item) {
     vel_printf("wire list: reset %d, ", SAL_ResetWireEdges());
     made = SAL_MakeWire(&wire, &edges);
     vel_printf("wire of no edges %d\n", made);
+    wire_measures();
 }
 
 static void curve_measures(void) {
