@@ -3,12 +3,39 @@
 // the names the header gives them: lengths and mass properties of a shape,
 // the name of its geometry, the boundary, isoline, section and edge walks,
 // and the wire edge list with its edge builders.
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+
 #include "exchange/shape/face_triangulation.h"
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/polyline_walks.h"
 #include "exchange/shape/shape_measure.h"
+#include "exchange/shape/shape_registry.h"
+#include "exchange/shape/shape_selection.h"
 
 extern "C" {
+
+// The id of the shape's first wire, and the edges of the whole shape as
+// the edge walk meets them (each once; the walk is left at its end).
+int first_wire_and_edge_count(int shape_id, int *wire_id, int *edge_count) {
+    try {
+        const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+        if (!shape) return 0;
+        TopExp_Explorer wire(*shape, TopAbs_WIRE);
+        if (!wire.More() || !shape_select(shape_id)) return 0;
+        *wire_id = shape_id_of(wire.Current());
+        int edges = 0;
+        for (ShapeSelection &s = shape_selection(); s.edge_walk.More(); edge_walk_advance()) ++edges;
+        *edge_count = edges;
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
+int SAL_GetFirstWire(int shape_id, int *wire_id, int *edge_count) {
+    return first_wire_and_edge_count(shape_id, wire_id, edge_count);
+}
 
 int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
                           double products[3]) {

@@ -411,6 +411,10 @@ int SAL_GetShapeLength(int shape_id, double *length);
 int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
                           double products[3]);
 int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text);
+/* The id of a registered shape's first wire and the number of the edges
+ * of the whole shape (each counted once); 1 done, 0 for an unknown id or a
+ * shape without wires. */
+int SAL_GetFirstWire(int shape_id, int *wire_id, int *edge_count);
 
 /* The wire edge list: SAL_ResetWireEdges empties it (result 0);
  * SAL_MakeArcEdge adds the arc through P1, P2, P3 (from P3 when reverse is

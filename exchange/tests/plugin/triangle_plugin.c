@@ -64,6 +64,13 @@ static void body_measures(int id) {
                centre[1], centre[2]);
     made = SAL_GetShapeLength(shape_id, &length);
     vel_printf("edges: result %d, length %.6f\n", made, length);
+    {
+        int wire = 0, edges = 0, other = 0, unknown;
+        made = SAL_GetFirstWire(shape_id, &wire, &edges);
+        unknown = SAL_GetFirstWire(-5, &other, &other);
+        vel_printf("first wire: result %d, wire %s, edges of the box %d, unknown shape %d\n", made,
+                   wire > 0 && wire != shape_id ? "given" : "none", edges, unknown);
+    }
     /* The boundary walk goes face by face: each of the twelve edges twice. */
     made = 0;
     {
