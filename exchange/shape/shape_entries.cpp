@@ -2,7 +2,9 @@
 // header and that are no more than the layer's own measures and walks under
 // the names the header gives them: lengths and mass properties of a shape,
 // the name of its geometry, the boundary, isoline, section and edge walks,
-// and the wire edge list with its edge builders.
+// the wire edge list with its edge builders, and the copies of the edge or
+// face the last pick chose.
+#include <BRepBuilderAPI_Copy.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -13,7 +15,37 @@
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
 
+namespace {
+
+// A copy of the edge or face of the list that receives new shapes whose id
+// is the picked one, appended to that list.
+int copy_picked(TopAbs_ShapeEnum kind, int picked, int *id) {
+    if (picked <= 0) return 0;
+    try {
+        const Handle(TopTools_HSequenceOfShape) list = target_list();
+        const int n = list.IsNull() ? 0 : list->Length();
+        for (int k = 1; k <= n; ++k)
+            for (TopExp_Explorer e(list->Value(k), kind); e.More(); e.Next()) {
+                if (shape_id_of(e.Current()) != picked) continue;
+                *id = register_target_shape(BRepBuilderAPI_Copy(e.Current(), Standard_True).Shape());
+                return 1;
+            }
+    } catch (const Standard_Failure &) {
+    }
+    return 0;
+}
+
+}  // namespace
+
 extern "C" {
+
+int copy_picked_edge(int *id) { return copy_picked(TopAbs_EDGE, shape_selection().picked_edge_id, id); }
+
+int copy_picked_face(int *id) { return copy_picked(TopAbs_FACE, shape_selection().picked_face_id, id); }
+
+int SAL_CopyPickedEdge(int *id) { return copy_picked_edge(id); }
+
+int SAL_CopyPickedFace(int *id) { return copy_picked_face(id); }
 
 // The id of the shape's first wire, and the edges of the whole shape as
 // the edge walk meets them (each once; the walk is left at its end).

@@ -60,6 +60,7 @@ void shape_selection_restart() {
     s.picked_curve.Nullify();
     s.picked_surface.Nullify();
     s.picked_id = 0;
+    s.picked_edge_id = s.picked_face_id = 0;
     s.isolines.clear();
     s.iso_cursor = 0;
     s.iso_valid = 0;

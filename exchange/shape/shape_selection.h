@@ -31,6 +31,8 @@ struct ShapeSelection {
     Handle(Geom_Curve) picked_curve;
     Handle(Geom_Surface) picked_surface;
     int picked_id = 0;
+    // The edge and the face the last pick chose (0 before the first).
+    int picked_edge_id = 0, picked_face_id = 0;
     // The isoline list of one face and its cursor.
     std::vector<Polyline> isolines;
     size_t iso_cursor = 0;

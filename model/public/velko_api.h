@@ -416,6 +416,13 @@ int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text);
  * shape without wires. */
 int SAL_GetFirstWire(int shape_id, int *wire_id, int *edge_count);
 
+/* Copies of what the last pick of a shape-layer item chose (the edge, or in
+ * face mode the face, the edge walk delivered last when the pick was
+ * remembered), made shapes of their own in the active list: 1 and the
+ * copy's id, 0 when nothing was picked or the picked shape is gone. */
+int SAL_CopyPickedEdge(int *id);
+int SAL_CopyPickedFace(int *id);
+
 /* The wire edge list: SAL_ResetWireEdges empties it (result 0);
  * SAL_MakeArcEdge adds the arc through P1, P2, P3 (from P3 when reverse is
  * set; the whole circle through them when circle is set) and
