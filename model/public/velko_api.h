@@ -435,6 +435,13 @@ int SAL_ResetWireEdges(void);
 int SAL_MakeArcEdge(const double p1[3], const double p2[3], const double p3[3], int reverse, int *id, int circle);
 int SAL_MakePolylineEdges(const double *points, int count, int reverse, int *id);
 int SAL_MakeWire(int *id, int *edge_count);
+/* Copies of every edge of a registered shape (by id), placed (translation
+ * when its flag is set, the axes, row by row, when theirs is, the scale
+ * factors) and reversed when asked, into the wire edge list; *id the last
+ * copy's id. 1 done (also for an unknown id, which copies nothing); 0 when
+ * a copy fails. */
+int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
+                      const double axes[9], const double scale[3], int reverse, int *id);
 
 /* More polyline walks, one polyline a step, 1 while there is one: the
  * curves of the section list (SAL_GetSectionCurve); the edges of the

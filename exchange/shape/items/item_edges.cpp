@@ -106,7 +106,42 @@ int item_edges_copy(int shape_id, const ShapePlacement &placement) {
     }
 }
 
+int item_edges_copy_to_edge_list(int shape_id, const ShapePlacement &placement, bool reverse, int *id) {
+    try {
+        const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+        if (!shape) return 1;
+        const TopoDS_Shape whole = *shape;
+        const gp_Trsf place = placement_trsf(placement);
+        for (TopExp_Explorer e(whole, TopAbs_EDGE); e.More(); e.Next()) {
+            TopoDS_Edge copy;
+            if (!placed_edge_copy(TopoDS::Edge(e.Current()), place, &copy)) {
+                vel_printf("*** ERROR creating ...... \n");
+                return 0;
+            }
+            if (reverse) copy.Reverse();
+            shape_registry().wire_edges->Append(copy);
+            *id = shape_id_of(copy);
+        }
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
 extern "C" {
+
+int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
+                      const double axes[9], const double scale[3], int reverse, int *id) {
+    ShapePlacement placement;
+    placement.translation_present = translation_present;
+    placement.axes_present = axes_present;
+    for (int k = 0; k < 3; ++k) {
+        placement.translation[k] = translation[k];
+        placement.scale[k] = scale[k];
+    }
+    for (int k = 0; k < 9; ++k) placement.axes[k] = axes[k];
+    return item_edges_copy_to_edge_list(shape_id, placement, reverse != 0, id);
+}
 
 int sal_explode_curve(int item_id) {
     shape_layer_start();

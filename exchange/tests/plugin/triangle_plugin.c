@@ -140,6 +140,16 @@ static void curve_measures(void) {
               &attributes, &error);
     made = made && SAL_GetEdgeLength(shape_id, &length) && SAL_GetShapeLength(shape_id, &total);
     vel_printf("segment: result %d, edge %.6f, shape %.6f\n", made, length, total);
+    {
+        /* The segment's edges copied into the wire list twice its size and
+         * moved: a wire of length 10. */
+        const double shift[3] = {10, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, twice[3] = {2, 2, 2};
+        int edge = 0, wire = 0, edges = 0;
+        SAL_ResetWireEdges();
+        made = SAL_CopyItemEdges(shape_id, 1, shift, 0, unit, twice, 0, &edge);
+        made = made && edge > 0 && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
+        vel_printf("copied edges: result %d, edges %d, length %.6f\n", made, edges, length);
+    }
 }
 
 void triangle_plug(char *text) {
