@@ -442,6 +442,13 @@ int SAL_MakeWire(int *id, int *edge_count);
  * a copy fails. */
 int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
                       const double axes[9], const double scale[3], int reverse, int *id);
+/* The edge walk of a selected shape (SAL_SelectShape: 1, 0 for an unknown
+ * id) and a copy of the edge it stands on, placed as above and reversed
+ * when asked, into the wire edge list (SAL_CopyWalkedEdge; the edge walk
+ * moves on with SAL_GetEdgeCurveData). */
+int SAL_SelectShape(int shape_id);
+int SAL_CopyWalkedEdge(int shape_id, int translation_present, const double translation[3], int axes_present,
+                       const double axes[9], const double scale[3], int reverse, int *id);
 
 /* More polyline walks, one polyline a step, 1 while there is one: the
  * curves of the section list (SAL_GetSectionCurve); the edges of the

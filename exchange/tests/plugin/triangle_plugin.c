@@ -149,6 +149,16 @@ static void curve_measures(void) {
         made = SAL_CopyItemEdges(shape_id, 1, shift, 0, unit, twice, 0, &edge);
         made = made && edge > 0 && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
         vel_printf("copied edges: result %d, edges %d, length %.6f\n", made, edges, length);
+        /* The edge the walk of the segment stands on, three times its size. */
+        SAL_ResetWireEdges();
+        edge = 0;
+        {
+            const double thrice[3] = {3, 3, 3};
+            made = SAL_SelectShape(shape_id) && SAL_CopyWalkedEdge(shape_id, 0, shift, 0, unit, thrice, 1, &edge);
+        }
+        made = made && edge > 0 && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
+        vel_printf("walked edge: result %d, edges %d, length %.6f, unknown shape selected %d\n", made, edges, length,
+                   SAL_SelectShape(-5));
     }
 }
 
