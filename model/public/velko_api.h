@@ -462,6 +462,87 @@ int SAL_GetEdgeCurveUV(int *delivered, int *count, double (*points)[3], double (
 int SAL_GetEdgeBSpline(int mode, int *bspline, double *knots, int *knot_count, int *degree, int *count,
                        double *points);
 
+/* Settings of the shape layer: the isoline counts (LinU, LinV), the
+ * curve tolerance (Ctol), the re-mesh (Dtol), curve-parameter and
+ * auxiliary switches, the deflection of new triangulations, the purge of
+ * triangulations, the NURBS settings read again from the settings, the
+ * whole layer reset and the shapes of the workspace cleared. */
+int SAL_GetLinU(void);
+int SAL_SetLinU(int count);
+int SAL_GetLinV(void);
+int SAL_SetLinV(int count);
+double SAL_GetCtol(void);
+void SAL_SetCtol(double value);
+int SAL_GetDtol(void);
+int SAL_SetDtol(int on);
+int SAL_SetCpar(int on);
+int SAL_GetAuxSwitch(void);
+void SAL_SetAuxSwitch(int on);
+void SAL_SetDeflectionRecord(double value);
+void SAL_SetPurgeTriang(int on);
+void SAL_ReadNurbsFaceted(void);
+void SAL_ReadNurbsTrimmed(void);
+void SAL_Reset(void);
+void SAL_ClearWorkspaceShapes(void);
+
+/* The edge walk face by face (SAL_SelectShapeFaces: 1, 0 for an unknown
+ * id) and its steps (SAL_GetEdgeCurveData: the next edge's points, 1
+ * while there is one, *delivered 1 when it has a curve); the conic points
+ * of the walk's current edge; the start point of a curve item. */
+int SAL_SelectShapeFaces(int shape_id);
+int SAL_GetEdgeCurveData(int *delivered, int *count, double (*points)[3]);
+int SAL_GetCurveConicData(int mode, int *count, double *points);
+int SAL_GetCurveStartPoint(int item_id, double point[3]);
+
+/* Points and frames of an edge or face under a placement (tf and t: the
+ * translation and its flag, af and axes: the axes, row by row, and their
+ * flag, s: the scale factors): the middle point, the point at a length
+ * from the start, the nearest point, the frame at a point; the point of a
+ * face at (u, v) and its frame. 1 done, 0 for an unknown id. */
+int SAL_GetCurveMidPoint(int edge_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                         double out[3]);
+int SAL_GetCurvePointAtLength(int edge_id, int tf, const double t[3], int af, const double axes[9],
+                              const double s[3], double distance, double out[3]);
+int SAL_GetCurveNearestPoint(int edge_id, int tf, const double t[3], int af, const double axes[9],
+                             const double s[3], const double point[3], double out[3]);
+int SAL_GetCurveFrame(int edge_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                      const double point[3], double *first, double *last, double *u, double tangent[3],
+                      double normal[3]);
+int SAL_GetSurfacePointAtUV(int face_id, int tf, const double t[3], int af, const double axes[9],
+                            const double s[3], double u, double v, double out[3]);
+int SAL_GetSurfaceFrame(int face_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                        const double point[3], double params[6], double tangent_u[3], double tangent_v[3],
+                        double normal[3]);
+
+/* Nearest points and extremes between placed items: a segment or an arc
+ * (circle when set) against a curve item, a segment against a surface
+ * item, two curve items; results through the outputs. */
+void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3], int *failed);
+void SAL_ArcCurveNearestPoint(const double p1[3], const double p2[3], const double p3[3], int circle, int item_id,
+                              int translation_present, const double translation[3], int axes_present,
+                              const double axes[9], const double scale[3], const double reference[3],
+                              double nearest[3], int *failed);
+void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                    const double translation[3], int axes_present, const double axes[9],
+                                    const double scale[3], const double reference[3], double nearest[3],
+                                    int *failed);
+void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
+                          const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
+                          const double b_translation[3], int b_axes_present, const double b_axes[9],
+                          const double b_scale[3], const double reference[3], double nearest[3], int *failed);
+
+/* B-spline data of faces: a face's surface prepared (as it is, or made a
+ * B-spline), its B-spline header under a placement, and its knots,
+ * degrees and poles. 1 done, 0 otherwise. */
+int SAL_PrepareFaceSurface(int face_id);
+int SAL_PrepareBSplineFace(int face_id);
+int SAL_GetBSplineSurfaceHeader(int face_id, int tf, const double t[3], int af, const double axes[9],
+                                const double s[3], int ints[10], double bounds[4]);
+int SAL_GetBSplineSurface(int mode, double *u_knots, double *v_knots, int *u_knot_count, int *v_knot_count,
+                          int *u_degree, int *v_degree, int *u_pole_count, int *v_pole_count, double *poles);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for

@@ -141,6 +141,17 @@ static void curve_measures(void) {
     made = made && SAL_GetEdgeLength(shape_id, &length) && SAL_GetShapeLength(shape_id, &total);
     vel_printf("segment: result %d, edge %.6f, shape %.6f\n", made, length, total);
     {
+        /* Points of the segment where it lies and moved by (10,0,0). */
+        const double none[3] = {0, 0, 0}, moved[3] = {10, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                     ones[3] = {1, 1, 1};
+        double middle[3] = {0, 0, 0}, along[3] = {0, 0, 0}, start[3] = {0, 0, 0};
+        made = SAL_GetCurveMidPoint(shape_id, 0, none, 0, unit, ones, middle);
+        made = made && SAL_GetCurvePointAtLength(shape_id, 1, moved, 0, unit, ones, 1.0, along);
+        made = made && SAL_GetCurveStartPoint(item, start);
+        vel_printf("segment points: result %d, middle %.3f %.3f, at 1 moved %.3f %.3f, start %.3f %.3f\n", made,
+                   middle[0], middle[1], along[0], along[1], start[0], start[1]);
+    }
+    {
         /* The segment's edges copied into the wire list twice its size and
          * moved: a wire of length 10. */
         const double shift[3] = {10, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, twice[3] = {2, 2, 2};
@@ -162,10 +173,24 @@ static void curve_measures(void) {
     }
 }
 
+/* The layer's settings as a plug-in sets and reads them. */
+static void settings(void) {
+    const int lin_u = SAL_GetLinU(), lin_v = SAL_GetLinV();
+    const double ctol = SAL_GetCtol();
+    SAL_SetLinU(7);
+    SAL_SetLinV(3);
+    SAL_SetCtol(0.004);
+    vel_printf("settings: LinU %d, LinV %d, Ctol %.4f\n", SAL_GetLinU(), SAL_GetLinV(), SAL_GetCtol());
+    SAL_SetLinU(lin_u);
+    SAL_SetLinV(lin_v);
+    SAL_SetCtol(ctol);
+}
+
 void triangle_plug(char *text) {
     const int slot = 1, kind = 9, zero = 0, filter = 0;
     int more = 0, error = 0;
     (void)text;
+    settings();
     if (!travin(&slot, &kind, &zero, &zero, 0, &filter, &more, &error) || error) return;
     while (more) {
         struct ItemRecord *item = 0;

@@ -18,6 +18,17 @@
 #include "exchange/shape/shape_selection.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "model/public/velko_api.h"
+// The layer's own declarations of the entries beside the plug-in header's:
+// a declaration that differs from the header's does not compile.
+#include "exchange/shape/face_bspline.h"
+#include "exchange/shape/items/edge_curve_data.h"
+#include "exchange/shape/items/edge_readout.h"
+#include "exchange/shape/items/item_edges.h"
+#include "exchange/shape/items/placed_queries.h"
+#include "exchange/shape/items/point_queries.h"
+#include "exchange/shape/items/shape_builders.h"
+#include "exchange/shape/shape_measure.h"
+#include "exchange/shape/shape_state.h"
 
 namespace {
 
