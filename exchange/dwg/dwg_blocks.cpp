@@ -7,11 +7,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "exchange/dwg/import/dwg_import.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/import/import_context.h"
+#include "exchange/dwg/import/import_conversions.h"
+#include "exchange/dwg/kit/kit_reader.h"
 #include "exchange/dwg/ocs.h"
 #include "kernel/files/file_units.h"
 #include "kernel/messages/messages.h"
@@ -180,21 +183,88 @@ std::string dwg_block_status(const std::string &file_name) {
     return std::string(value, size_t(std::min(value_length, 255)));
 }
 
+namespace {
+
+// The blocks in an order where every block comes after the blocks it
+// places (its inserts and dimensions): the format puts no rule on their
+// order in the file, and an expanded reference reads the placed block's
+// file. A block that places itself, directly or not, is taken as met.
+void place_after_placed(const kit::Database &db, size_t block, std::vector<int> &state, std::vector<size_t> &order) {
+    std::vector<std::pair<size_t, size_t>> stack{{block, 0}};
+    state[block] = 1;
+    while (!stack.empty()) {
+        const size_t b = stack.back().first;
+        const std::vector<int> &entities = db.blocks()[b].entities;
+        size_t &next = stack.back().second;
+        bool descended = false;
+        while (next < entities.size() && !descended) {
+            const kit::Entity &e = db.entities()[size_t(entities[next++])];
+            if (e.type != "INSERT" && e.type != "DIMENSION") continue;
+            const kit::ObjectId placed = db.find_block(kit::group_text(e.values, 2, ""));
+            if (placed.is_null() || state[size_t(placed.index)] != 0) continue;
+            state[size_t(placed.index)] = 1;
+            stack.emplace_back(size_t(placed.index), 0);
+            descended = true;
+        }
+        if (descended) continue;
+        order.push_back(b);
+        stack.pop_back();
+    }
+}
+
+// A block's entities converted at its origin and written as its file; the
+// items made for it leave the model again.
+void block_convert(const kit::Database &db, const kit::BlockRecord &b, const std::string &file) {
+    const double origin[3] = {b.origin.x, b.origin.y, b.origin.z};
+    dwg_block_offset_set(origin);
+    ItemRecord *tail = active_stack()->tail;
+    for (int index : b.entities) dwg_entity_convert(db, db.entities()[size_t(index)]);
+    const std::vector<ItemRecord *> items = items_after(tail);
+    block_file_write(file, items);
+    delete_items(active_stack(), items, true);
+}
+
+}  // namespace
+
 void dwg_block_walk(const kit::Database &db) {
     for (const kit::BlockRecord &b : db.blocks())
         if (!is_space(b.name)) dwg_block_name_register(b.name);
-    for (const kit::BlockRecord &b : db.blocks()) {
+    std::vector<int> state(db.blocks().size(), 0);
+    std::vector<size_t> order;
+    for (size_t k = 0; k < db.blocks().size(); ++k)
+        if (state[k] == 0) place_after_placed(db, k, state, order);
+    for (size_t k : order) {
+        const kit::BlockRecord &b = db.blocks()[k];
         if (is_space(b.name)) continue;
-        const double origin[3] = {b.origin.x, b.origin.y, b.origin.z};
-        dwg_block_offset_set(origin);
-        ItemRecord *tail = active_stack()->tail;
-        for (int index : b.entities) dwg_entity_convert(db, db.entities()[size_t(index)]);
-        const std::vector<ItemRecord *> items = items_after(tail);
-        block_file_write(dwg_block_registered_file(b.name), items);
-        delete_items(active_stack(), items, true);
+        block_convert(db, b, dwg_block_registered_file(b.name));
     }
     const double zero[3] = {0, 0, 0};
     dwg_block_offset_set(zero);
+}
+
+std::string dwg_block_scaled_variant(const kit::Database &db, const std::string &block_name) {
+    const kit::ObjectId id = db.find_block(block_name);
+    if (id.is_null()) return "";
+    // A name no drawing's block can have (the format forbids "<" in names).
+    const std::string variant = block_name + "<scaled>";
+    BlockRegistry &r = registry();
+    for (const BlockEntry &e : r.entries)
+        if (e.block == variant) return variant;
+    const std::string made = dwg_block_registered_file(block_name);
+    const std::string stem = made.substr(0, made.size() - 4) + "-E";
+    std::string file = stem + ".MOD";
+    for (int n = 2; std::any_of(r.entries.begin(), r.entries.end(), [&](const BlockEntry &e) { return same_file(e.file, file); });
+         ++n)
+        file = stem + "-" + std::to_string(n) + ".MOD";
+    r.entries.push_back(BlockEntry{variant, file});
+    // Made in the midst of another conversion: the context of the entity
+    // being converted (its pen, layer and block offset) is kept.
+    const ImportEntityContext kept = import_context();
+    dwg_arcs_as_series_set(true);
+    block_convert(db, db.blocks()[size_t(id.index)], file);
+    dwg_arcs_as_series_set(false);
+    import_context() = kept;
+    return variant;
 }
 
 int dwg_block_reference_add(const std::string &block_name, const kit::Point3 &point, const double scale[3],

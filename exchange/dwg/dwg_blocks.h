@@ -31,6 +31,11 @@ std::string dwg_block_status(const std::string &file_name);
 // the names registered, then each block's entities converted, written to
 // its file and taken out of the model again. The model's other items stay.
 void dwg_block_walk(const kit::Database &db);
+// The name under which a block's copy for unequal scales is registered:
+// its file (the block's file name with "-E") holds its arcs and circles as
+// vector series, which any scale turns into the ellipses they become. Made
+// on first use in an import; empty when the drawing has no such block.
+std::string dwg_block_scaled_variant(const kit::Database &db, const std::string &block_name);
 
 // The submodel item of one reference: the insertion point in world axes,
 // the rotation (radians) about the normal of the reference's plane. With

@@ -321,11 +321,12 @@ void CImportExport::SaveBREP(const Handle(AIS_InteractiveContext) & context) {
     SaveBREP(compound);
 }
 
-Standard_Boolean CImportExport::SaveIGES(const char *file, const Handle(TopTools_HSequenceOfShape) & sequence) {
+Standard_Boolean CImportExport::SaveIGES(const char *file, const Handle(TopTools_HSequenceOfShape) & sequence,
+                                         bool solids) {
     try {
         IGESControl_Controller::Init();
         IGESControl_Writer writer(Interface_Static::CVal("XSTEP.iges.unit"),
-                                  Interface_Static::IVal("XSTEP.iges.writebrep.mode"));
+                                  solids ? 1 : Interface_Static::IVal("XSTEP.iges.writebrep.mode"));
         for (int k = 1; !sequence.IsNull() && k <= sequence->Length(); ++k)
             if (!sequence->Value(k).IsNull()) writer.AddShape(sequence->Value(k));
         writer.ComputeModel();

@@ -44,7 +44,10 @@ public:
     static Standard_Boolean SaveBREP(const TopoDS_Shape &shape);
     static void SaveBREP(const Handle(AIS_InteractiveContext) &context);
 
-    static Standard_Boolean SaveIGES(const char *file, const Handle(TopTools_HSequenceOfShape) &sequence);
+    // Solids as IGES solids (manifold solid B-rep objects) when solids is
+    // set; else every face as a trimmed surface, the file's faces mode.
+    static Standard_Boolean SaveIGES(const char *file, const Handle(TopTools_HSequenceOfShape) &sequence,
+                                     bool solids = false);
     static Standard_Boolean SaveIGES(const Handle(TopTools_HSequenceOfShape) &sequence);
     static void SaveIGES(const Handle(AIS_InteractiveContext) &context);
 

@@ -101,10 +101,10 @@ void sal_pick_remember(void) {
     ShapeSelection &s = shape_selection();
     if (s.face_mode) {
         s.picked_surface = s.current_face_surface;
-        s.picked_id = s.current_face_id;
+        s.picked_id = s.picked_face_id = s.current_face_id;
     } else {
         s.picked_curve = s.last_curve;
-        s.picked_id = s.last_id;
+        s.picked_id = s.picked_edge_id = s.last_id;
     }
 }
 

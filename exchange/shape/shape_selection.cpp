@@ -60,6 +60,7 @@ void shape_selection_restart() {
     s.picked_curve.Nullify();
     s.picked_surface.Nullify();
     s.picked_id = 0;
+    s.picked_edge_id = s.picked_face_id = 0;
     s.isolines.clear();
     s.iso_cursor = 0;
     s.iso_valid = 0;
@@ -269,5 +270,13 @@ int SAL_BeginShapeTriangulation(const ItemRecord *item, int normal_mode) {
 int SAL_BeginFaceTriangulation(const ItemRecord *item, int normal_mode) {
     remesh_switch_set(SAL_GetDtol());
     return face_triangulation_begin(item_shape_id(item), normal_mode, sal_item_tolerance(item));
+}
+
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
+    return face_triangle_next(corners, edge_flags, own, neighbour);
+}
+
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
+    return shape_triangle_next(corners, edge_flags, own, neighbour);
 }
 }

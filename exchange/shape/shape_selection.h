@@ -31,6 +31,8 @@ struct ShapeSelection {
     Handle(Geom_Curve) picked_curve;
     Handle(Geom_Surface) picked_surface;
     int picked_id = 0;
+    // The edge and the face the last pick chose (0 before the first).
+    int picked_edge_id = 0, picked_face_id = 0;
     // The isoline list of one face and its cursor.
     std::vector<Polyline> isolines;
     size_t iso_cursor = 0;
@@ -64,6 +66,8 @@ int SAL_ComputeFaceIsolines(const struct ItemRecord *item);
 int SAL_BeginShapeIsolines(const struct ItemRecord *item);
 int SAL_BeginShapeTriangulation(const struct ItemRecord *item, int normal_mode);
 int SAL_BeginFaceTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
 }
 
 // The shape id an item of types 20 and 23-26 holds; 0 for other items.

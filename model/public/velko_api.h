@@ -372,6 +372,177 @@ int SAL_MakeBSplineCurve(int degree, int periodic, int count, const double *pole
                          const double *knots, const double *weights, const int *multiplicities, int *item_id);
 int SAL_MakeBezierCurve(int count, const double *poles, int rational, const double *weights, int *item_id);
 
+/* Triangulation walks of the shape layer (normal mode 0: smoothed vertex
+ * normals in own; 1: the triangle's normal in own and its neighbours'
+ * across each edge in neighbour, edge flag 1 for a free edge).
+ * SAL_BeginShapeTriangulation starts a walk over every face of a body or
+ * shell item (1, 0 for other items), stepped by SAL_GetFaceTriangulation;
+ * SAL_BeginFaceTriangulation meshes the face of a surface item (1, 0 when
+ * it has none), stepped by SAL_NextFaceTriangle. A step gives 1 and the
+ * triangle's three corners (where the shape lies, unplaced), 0 when the
+ * walk is over. */
+int SAL_BeginShapeTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_GetFaceTriangulation(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+int SAL_BeginFaceTriangulation(const struct ItemRecord *item, int normal_mode);
+int SAL_NextFaceTriangle(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]);
+
+/* Polyline walks, one polyline (at most 4096 points, the caller's room) a
+ * step, 1 while there is one: SAL_GetShapeBoundary the edges of the faces
+ * of the walk SAL_BeginShapeTriangulation started, face by face;
+ * SAL_GetFaceBoundary those of the face SAL_BeginFaceTriangulation meshed;
+ * SAL_GetShapeIsoline the isolines of the faces of a body or shell item
+ * after SAL_BeginShapeIsolines; SAL_GetIsoline those of the face of
+ * SAL_ComputeFaceIsolines. *delivered is 1 when points were given. */
+int SAL_GetShapeBoundary(int *delivered, int *count, double (*points)[3]);
+int SAL_GetFaceBoundary(int *delivered, int *count, double (*points)[3]);
+int SAL_BeginShapeIsolines(const struct ItemRecord *item);
+int SAL_GetShapeIsoline(int *delivered, int *count, double (*points)[3]);
+int SAL_ComputeFaceIsolines(const struct ItemRecord *item);
+int SAL_GetIsoline(int *delivered, int *count, double (*points)[3]);
+
+/* Measures of a registered shape (by id), 1 done, 0 for an unknown id:
+ * the length of an edge or of all edges of a shape; the area and centre of
+ * its faces, the volume they enclose, the moments (m11, m22, m33) and
+ * products (m12, m13, m23) of inertia of the volume; the class name of the
+ * geometry (for item type 25 the face's surface, else the curve of the
+ * edge walk's current edge) into text (room for 64 characters). */
+int SAL_GetEdgeLength(int shape_id, double *length);
+int SAL_GetShapeLength(int shape_id, double *length);
+int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
+                          double products[3]);
+int SAL_GetGeometryTypeName(int shape_id, int item_type, char *text);
+/* The id of a registered shape's first wire and the number of the edges
+ * of the whole shape (each counted once); 1 done, 0 for an unknown id or a
+ * shape without wires. */
+int SAL_GetFirstWire(int shape_id, int *wire_id, int *edge_count);
+
+/* Copies of what the last pick of a shape-layer item chose (the edge, or in
+ * face mode the face, the edge walk delivered last when the pick was
+ * remembered), made shapes of their own in the active list: 1 and the
+ * copy's id, 0 when nothing was picked or the picked shape is gone. */
+int SAL_CopyPickedEdge(int *id);
+int SAL_CopyPickedFace(int *id);
+
+/* The wire edge list: SAL_ResetWireEdges empties it (result 0);
+ * SAL_MakeArcEdge adds the arc through P1, P2, P3 (from P3 when reverse is
+ * set; the whole circle through them when circle is set) and
+ * SAL_MakePolylineEdges a segment edge for each pair of count points (from
+ * the last when reverse is set; 0 at the first pair that makes none), each
+ * with the id of the last edge made; SAL_MakeWire makes a wire of all its
+ * edges, 1 with the wire's id and its edge count, 0 when the list holds no
+ * edge that makes one. */
+int SAL_ResetWireEdges(void);
+int SAL_MakeArcEdge(const double p1[3], const double p2[3], const double p3[3], int reverse, int *id, int circle);
+int SAL_MakePolylineEdges(const double *points, int count, int reverse, int *id);
+int SAL_MakeWire(int *id, int *edge_count);
+/* Copies of every edge of a registered shape (by id), placed (translation
+ * when its flag is set, the axes, row by row, when theirs is, the scale
+ * factors) and reversed when asked, into the wire edge list; *id the last
+ * copy's id. 1 done (also for an unknown id, which copies nothing); 0 when
+ * a copy fails. */
+int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
+                      const double axes[9], const double scale[3], int reverse, int *id);
+/* The edge walk of a selected shape (SAL_SelectShape: 1, 0 for an unknown
+ * id) and a copy of the edge it stands on, placed as above and reversed
+ * when asked, into the wire edge list (SAL_CopyWalkedEdge; the edge walk
+ * moves on with SAL_GetEdgeCurveData). */
+int SAL_SelectShape(int shape_id);
+int SAL_CopyWalkedEdge(int shape_id, int translation_present, const double translation[3], int axes_present,
+                       const double axes[9], const double scale[3], int reverse, int *id);
+
+/* More polyline walks, one polyline a step, 1 while there is one: the
+ * curves of the section list (SAL_GetSectionCurve); the edges of the
+ * selected shape with the UV pair of each point on its face
+ * (SAL_GetEdgeCurveUV). SAL_GetEdgeBSpline gives the edge walk's next edge
+ * as a B-spline (poles, knots repeated by multiplicity, at most 400, the
+ * degree; *bspline 1) or as points (*bspline 0); mode 2 only counts a
+ * B-spline's poles. */
+int SAL_GetSectionCurve(int *delivered, int *count, double (*points)[3]);
+int SAL_GetEdgeCurveUV(int *delivered, int *count, double (*points)[3], double (*uv)[2]);
+int SAL_GetEdgeBSpline(int mode, int *bspline, double *knots, int *knot_count, int *degree, int *count,
+                       double *points);
+
+/* Settings of the shape layer: the isoline counts (LinU, LinV), the
+ * curve tolerance (Ctol), the re-mesh (Dtol), curve-parameter and
+ * auxiliary switches, the deflection of new triangulations, the purge of
+ * triangulations, the NURBS settings read again from the settings, the
+ * whole layer reset and the shapes of the workspace cleared. */
+int SAL_GetLinU(void);
+int SAL_SetLinU(int count);
+int SAL_GetLinV(void);
+int SAL_SetLinV(int count);
+double SAL_GetCtol(void);
+void SAL_SetCtol(double value);
+int SAL_GetDtol(void);
+int SAL_SetDtol(int on);
+int SAL_SetCpar(int on);
+int SAL_GetAuxSwitch(void);
+void SAL_SetAuxSwitch(int on);
+void SAL_SetDeflectionRecord(double value);
+void SAL_SetPurgeTriang(int on);
+void SAL_ReadNurbsFaceted(void);
+void SAL_ReadNurbsTrimmed(void);
+void SAL_Reset(void);
+void SAL_ClearWorkspaceShapes(void);
+
+/* The edge walk face by face (SAL_SelectShapeFaces: 1, 0 for an unknown
+ * id) and its steps (SAL_GetEdgeCurveData: the next edge's points, 1
+ * while there is one, *delivered 1 when it has a curve); the conic points
+ * of the walk's current edge; the start point of a curve item. */
+int SAL_SelectShapeFaces(int shape_id);
+int SAL_GetEdgeCurveData(int *delivered, int *count, double (*points)[3]);
+int SAL_GetCurveConicData(int mode, int *count, double *points);
+int SAL_GetCurveStartPoint(int item_id, double point[3]);
+
+/* Points and frames of an edge or face under a placement (tf and t: the
+ * translation and its flag, af and axes: the axes, row by row, and their
+ * flag, s: the scale factors): the middle point, the point at a length
+ * from the start, the nearest point, the frame at a point; the point of a
+ * face at (u, v) and its frame. 1 done, 0 for an unknown id. */
+int SAL_GetCurveMidPoint(int edge_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                         double out[3]);
+int SAL_GetCurvePointAtLength(int edge_id, int tf, const double t[3], int af, const double axes[9],
+                              const double s[3], double distance, double out[3]);
+int SAL_GetCurveNearestPoint(int edge_id, int tf, const double t[3], int af, const double axes[9],
+                             const double s[3], const double point[3], double out[3]);
+int SAL_GetCurveFrame(int edge_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                      const double point[3], double *first, double *last, double *u, double tangent[3],
+                      double normal[3]);
+int SAL_GetSurfacePointAtUV(int face_id, int tf, const double t[3], int af, const double axes[9],
+                            const double s[3], double u, double v, double out[3]);
+int SAL_GetSurfaceFrame(int face_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
+                        const double point[3], double params[6], double tangent_u[3], double tangent_v[3],
+                        double normal[3]);
+
+/* Nearest points and extremes between placed items: a segment or an arc
+ * (circle when set) against a curve item, a segment against a surface
+ * item, two curve items; results through the outputs. */
+void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3], int *failed);
+void SAL_ArcCurveNearestPoint(const double p1[3], const double p2[3], const double p3[3], int circle, int item_id,
+                              int translation_present, const double translation[3], int axes_present,
+                              const double axes[9], const double scale[3], const double reference[3],
+                              double nearest[3], int *failed);
+void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                    const double translation[3], int axes_present, const double axes[9],
+                                    const double scale[3], const double reference[3], double nearest[3],
+                                    int *failed);
+void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
+                          const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
+                          const double b_translation[3], int b_axes_present, const double b_axes[9],
+                          const double b_scale[3], const double reference[3], double nearest[3], int *failed);
+
+/* B-spline data of faces: a face's surface prepared (as it is, or made a
+ * B-spline), its B-spline header under a placement, and its knots,
+ * degrees and poles. 1 done, 0 otherwise. */
+int SAL_PrepareFaceSurface(int face_id);
+int SAL_PrepareBSplineFace(int face_id);
+int SAL_GetBSplineSurfaceHeader(int face_id, int tf, const double t[3], int af, const double axes[9],
+                                const double s[3], int ints[10], double bounds[4]);
+int SAL_GetBSplineSurface(int mode, double *u_knots, double *v_knots, int *u_knot_count, int *v_knot_count,
+                          int *u_degree, int *v_degree, int *u_pole_count, int *v_pole_count, double *poles);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for

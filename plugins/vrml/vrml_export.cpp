@@ -120,7 +120,10 @@ void vrml_write_items() {
                 case 13: vrml_irregular_node(); break;
                 case 14: vrml_ufo_node(); break;
                 case 15: vrml_annotation_node(); break;
-                default: break;  // bodies (21) need the body faceter, which is absent
+                case 23:
+                    if (faceter) vrml_body_node(item);
+                    break;
+                default: break;
             }
             if (!more) break;
         }

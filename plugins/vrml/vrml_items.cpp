@@ -91,9 +91,11 @@ void vrml_solid_node() {
     Polygon top = base;
     for (int i = 0; i < n; ++i) VPI_moveAlongDircos(base.xyz()[i], top.xyz()[i], r.direction, &r.height);
     vrml_begin_node("SOLID", r.colour);
+    vrml_solid_begin();
     write_face(base);
     write_sides(base.cxyz(), top.cxyz(), n);
     write_face(top);
+    vrml_solid_end();
     vrml_end_node("SOLID");
 }
 
@@ -111,9 +113,11 @@ void vrml_irregular_node() {
     r.top_thicknesses = top.thicknesses.data();
     if (!n || !VPI_queryIrregular(&r)) return;
     vrml_begin_node("IRREGULAR SOLID", r.colour);
+    vrml_solid_begin();
     write_face(bottom);
     write_sides(bottom.cxyz(), top.cxyz(), n);
     write_face(top);
+    vrml_solid_end();
     vrml_end_node("IRREGULAR SOLID");
 }
 

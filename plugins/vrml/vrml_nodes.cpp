@@ -130,7 +130,8 @@ void vrml_write_material(const MaterialValues &m) {
 void vrml_write_face_geometry(int count, const double (*vertices)[3], const int *colours, const int *dashes,
                               const int *thicknesses) {
     if (count <= 4) {
-        vrml_write_polygon(count, vertices);
+        if (vrml_solid_gathering()) vrml_solid_add_polygon(count, vertices);
+        else vrml_write_polygon(count, vertices);
         return;
     }
     // The triangulation works on copies: it may squeeze points out in place.
@@ -149,7 +150,8 @@ void vrml_write_face_geometry(int count, const double (*vertices)[3], const int 
             if (v < 0 || v >= count) return;
             corners.insert(corners.end(), &points[3 * size_t(v)], &points[3 * size_t(v)] + 3);
         }
-    vrml_write_triangles(triangles, corners.data());
+    if (vrml_solid_gathering()) vrml_solid_add_triangles(triangles, corners.data());
+    else vrml_write_triangles(triangles, corners.data());
 }
 
 void vrml_write_polygon(int count, const double (*vertices)[3]) {

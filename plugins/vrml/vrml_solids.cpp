@@ -86,6 +86,7 @@ void vrml_ufo_node() {
     r.name = name.data();
     if (!VPI_queryUfo(&r)) return;
     vrml_begin_node("UFO", r.colour);
+    vrml_solid_begin();
     int instance = r.instance, status = 0;
     const bool temporary = instance <= 100;
     if (temporary) {
@@ -97,6 +98,7 @@ void vrml_ufo_node() {
         if (!status) vrml_ufo_faces();
         if (temporary) VPI_killUfoInstance(&instance, &status);
     }
+    vrml_solid_end();
     vrml_end_node("UFO");
 }
 
@@ -115,10 +117,26 @@ void vrml_meshed_pipe_node(void *item, int type, bool any_kind_tested) {
     VPI_meshPipes(item, adjusted, n, &instance, &status);
     if (status) return;
     vrml_begin_node("UFO", pipe.colour);
+    vrml_solid_begin();
     const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     const int off = 0;
     VPI_initUfoInformation(&instance, origin, &off, scale, &off, matrix, &status);
     if (!status) vrml_ufo_faces();
     VPI_killUfoInstance(&instance, &status);
+    vrml_solid_end();
     vrml_end_node("UFO");
+}
+
+void vrml_body_node(void *item) {
+    int colour = 0, count = 0;
+    const double *corners = nullptr;
+    if (!VPI_getBodyTriangles(item, &colour, &count, &corners)) {
+        VPI_sendMessage("** A body without faces is left out.");
+        return;
+    }
+    vrml_begin_node("BODY", colour);
+    vrml_solid_begin();
+    vrml_solid_add_triangles(count, corners);
+    vrml_solid_end();
+    vrml_end_node("BODY");
 }

@@ -63,10 +63,22 @@ const char *vrml_justification(int code);
 // ends coincide gives no node, and so does any kind when any_kind_tested.
 void vrml_ufo_node();
 void vrml_meshed_pipe_node(void *item, int type, bool any_kind_tested);
+// A body item as a BODY node of its faces' triangles, through the body
+// faceter.
+void vrml_body_node(void *item);
 // The faces of an instance whose walk was started, written one by one.
 void vrml_ufo_faces();
 // The items of the current submodel, placed and coloured by it.
 void vrml_submodel_items();
+
+// The faces of a solid node: gathered from vrml_solid_begin on (the face
+// writers hand them over instead of writing them), then turned to run one
+// way, outward, and written after a ShapeHints node by vrml_solid_end.
+void vrml_solid_begin();
+bool vrml_solid_gathering();
+void vrml_solid_add_polygon(int count, const double (*vertices)[3]);
+void vrml_solid_add_triangles(int count, const double *corners);
+void vrml_solid_end();
 
 // The export.
 int vrml_create_file(const char *name_with_comma);

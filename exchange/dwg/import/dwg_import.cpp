@@ -154,7 +154,8 @@ void dwg_version_report(const std::string &version) {
     } versions[] = {{"AC1002", "R2.5"},          {"AC1003", "R2.6"},           {"AC1004", "R9"},
                     {"AC1006", "R10"},           {"AC1009", "R11 or R12"},     {"AC1012", "R13"},
                     {"AC1014", "R14"},           {"AC1015", "R15 (2000)"},     {"AC1018", "R18 (2004)"},
-                    {"AC1021", "R21 (2007)"},    {"AC1024", "R24 (2010) "},    {"AC1027", "R27 (2013) "}};
+                    {"AC1021", "R21 (2007)"},    {"AC1024", "R24 (2010)"},     {"AC1027", "R27 (2013)"},
+                    {"AC1032", "R32 (2018)"}};
     for (const auto &v : versions)
         if (version == v.code) {
             vel_printf("The file version is %s\n", v.name);

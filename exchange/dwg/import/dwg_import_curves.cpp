@@ -55,7 +55,29 @@ kit::Point3 moved(const kit::Point3 &p) {
     return kit::Point3{m[0], m[1], m[2]};
 }
 
+bool &arcs_as_series() {
+    static bool on = false;
+    return on;
+}
+
+// The segments of the series that stands for an arc: 64 to the full turn.
+constexpr double kSeriesSegmentsPerTurn = 64;
+
 void add_arc(const double centre[3], const double start_dir[3], const double normal[3], double radius, double sweep) {
+    if (arcs_as_series()) {
+        // u the start direction, v a quarter turn on about the normal.
+        const double *u = start_dir, *n = normal;
+        const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+        const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / kFullSweep * kSeriesSegmentsPerTurn)));
+        std::vector<kit::Point3> points;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = sweep * k / steps, a = radius * std::cos(t), b = radius * std::sin(t);
+            points.push_back(kit::Point3{centre[0] + a * u[0] + b * v[0], centre[1] + a * u[1] + b * v[1],
+                                         centre[2] + a * u[2] + b * v[2]});
+        }
+        add_series(points);
+        return;
+    }
     const ImportEntityContext &c = import_context();
     record_last_item_info();
     int layer = c.layer, pen = c.pen, id = 0, error = 0;
@@ -63,6 +85,8 @@ void add_arc(const double centre[3], const double start_dir[3], const double nor
 }
 
 }  // namespace
+
+void dwg_arcs_as_series_set(bool on) { arcs_as_series() = on; }
 
 void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b) {
     const ImportEntityContext &c = import_context();
@@ -118,7 +142,9 @@ void dwg_polyline_add(int count, const kit::Point3 *points, const double *bulges
     for (int i = 0; i < count; ++i) {
         // The bulge of the last vertex has no segment after it.
         if (i + 1 >= count || std::fabs(bulges[i]) <= 0.01) continue;
-        add_series(std::vector<kit::Point3>(p.begin() + run, p.begin() + i + 1));
+        // A polyline that starts with an arc has no run before it: its first
+        // vertex alone would be an item of one point drawing nothing.
+        if (i > 0) add_series(std::vector<kit::Point3>(p.begin() + run, p.begin() + i + 1));
         const kit::Point3 &a = p[size_t(i)], &b = p[size_t(i + 1)];
         const double theta = 4 * std::atan(bulges[i]);
         const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;

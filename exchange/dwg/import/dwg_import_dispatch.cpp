@@ -13,6 +13,9 @@
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
 #include "exchange/dwg/ocs.h"
+#include "model/store/item_chain.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
 
 namespace {
 
@@ -23,6 +26,13 @@ constexpr double kDegree = 3.14159265358979323846 / 180;
 
 Point3 point_of(const std::vector<GroupValue> &v, int code) {
     return Point3{kit::group_real(v, code, 0), kit::group_real(v, code + 10, 0), kit::group_real(v, code + 20, 0)};
+}
+
+// The items after the tail (the whole chain when the tail is null).
+std::vector<ItemRecord *> items_after(ItemRecord *tail) {
+    std::vector<ItemRecord *> items;
+    for (ItemRecord *i = tail ? tail->next : active_stack()->head; i; i = i->next) items.push_back(i);
+    return items;
 }
 
 Point3 normal_of(const std::vector<GroupValue> &v) {
@@ -193,19 +203,50 @@ class InsertConversion : public EntityConversion {
         const double scale[3] = {kit::group_real(e.values, 41, 1), kit::group_real(e.values, 42, 1),
                                  kit::group_real(e.values, 43, 1)};
         const double rotation = kit::group_real(e.values, 50, 0) * kDegree;
-        const long columns = std::max(1L, std::min(kit::group_int(e.values, 70, 1), 1000L));
-        const long rows = std::max(1L, std::min(kit::group_int(e.values, 71, 1), 1000L));
+        const long long columns = std::max(1L, kit::group_int(e.values, 70, 1));
+        const long long rows = std::max(1L, kit::group_int(e.values, 71, 1));
         const double dx = kit::group_real(e.values, 44, 0), dy = kit::group_real(e.values, 45, 0);
         const Point3 base = point_of(e.values, 10);
-        const std::string name = kit::group_text(e.values, 2, "");
+        std::string name = kit::group_text(e.values, 2, "");
+        // Unequal scales in the block's plane make its circles ellipses: the
+        // copy of the block with its arcs as series is placed instead.
+        const double sx = std::fabs(scale[0]), sy = std::fabs(scale[1]);
+        if (std::fabs(sx - sy) > 1e-9 * std::max(sx, sy)) {
+            const std::string variant = dwg_block_scaled_variant(db, name);
+            if (!variant.empty()) name = variant;
+            dwg_entity_pen_set(e.layer.substr(0, 255).c_str(), e.linetype.substr(0, 255).c_str(), colour);
+        }
+        ItemRecord *tail = active_stack()->tail;
+        const size_t before = model_bytes_in_use();
         int id = 0;
-        for (long r = 0; r < rows; ++r)
-            for (long c = 0; c < columns; ++c) {
+        for (long long r = 0; r < rows; ++r)
+            for (long long c = 0; c < columns; ++c) {
                 // The grid runs along the reference's rotated axes.
-                const double u = c * dx, v = r * dy;
+                const double u = double(c) * dx, v = double(r) * dy;
                 const Point3 at{base.x + u * std::cos(rotation) - v * std::sin(rotation),
                                 base.y + u * std::sin(rotation) + v * std::cos(rotation), base.z};
                 id = dwg_block_reference_add(name, o.to_world(at), scale, rotation, n);
+                if (r || c) continue;
+                // The first copy tells what each costs: none made (a block the
+                // drawing lacks or an empty one), none of the others is; more
+                // than the model can hold, the reference is refused whole.
+                const size_t used = model_bytes_in_use();
+                if (used <= before) {
+                    r = rows;
+                    break;
+                }
+                const long long copies = columns * rows;
+                const double each = double(used - before);
+                const double room = double(model_memory_limit()) - double(used);
+                if (double(copies - 1) * each > room) {
+                    delete_items(active_stack(), items_after(tail), true);
+                    const std::string line = "An INSERT of " + kit::group_text(e.values, 2, "").substr(0, 31) + " asks for " +
+                                             std::to_string(copies) + " copies; the model holds at most " +
+                                             std::to_string(static_cast<long long>(room / each) + 1);
+                    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 0, 0);
+                    ++import_not_converted();
+                    return;
+                }
             }
         for (const std::vector<GroupValue> &values : e.vertices) {
             kit::Entity a;

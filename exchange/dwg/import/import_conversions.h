@@ -26,6 +26,10 @@ int &import_not_converted();
 
 // The conversion routines.
 void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b);
+// While on, arcs and circles are made vector series along them (for the
+// blocks that are placed with unequal scales, where a circle becomes an
+// ellipse and the series follows it).
+void dwg_arcs_as_series_set(bool on);
 void dwg_point_add(const kit::Point3 &p);
 // Angles in radians; the centre in world axes, start angle measured in the
 // object coordinate system of the normal.

@@ -4,6 +4,13 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <strings.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
 
 namespace kit {
 
@@ -36,9 +43,146 @@ constexpr int kCount = sizeof kCodePages / sizeof kCodePages[0];
 
 const CodePage &page(int n) { return kCodePages[n >= 0 && n < kCount ? n : 0]; }
 
+// The characters of code page 1252 beyond ASCII by their code points, and
+// back; the five bytes it leaves undefined have none.
+struct Cp1252 {
+    std::map<uint32_t, unsigned char> byte_of;
+    Cp1252() {
+        iconv_t cd = iconv_open("UTF-32LE", "CP1252");
+        if (cd == reinterpret_cast<iconv_t>(-1)) return;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            char in = static_cast<char>(b);
+            unsigned char out[4] = {};
+            char *i = &in, *o = reinterpret_cast<char *>(out);
+            size_t il = 1, ol = sizeof out;
+            if (iconv(cd, &i, &il, &o, &ol) != static_cast<size_t>(-1) && ol == 0)
+                byte_of[uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24] =
+                    static_cast<unsigned char>(b);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        iconv_close(cd);
+    }
+};
+
+const Cp1252 &cp1252() {
+    static const Cp1252 table;
+    return table;
+}
+
+// A code point in code page 1252, or as the drawing's escape.
+void append_code_point(std::string &out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    const auto at = cp1252().byte_of.find(c);
+    if (at != cp1252().byte_of.end()) {
+        out += static_cast<char>(at->second);
+        return;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c & 0x1FFFFF));
+    out += escape;
+}
+
+// The code points of a text in a charset; a byte that does not decode
+// gives "?" and decoding goes on after it.
+std::vector<uint32_t> decoded(const std::string &text, const char *charset) {
+    std::vector<uint32_t> points;
+    iconv_t cd = iconv_open("UTF-32LE", charset);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        for (unsigned char c : text) points.push_back(c);
+        return points;
+    }
+    char *in = const_cast<char *>(text.data());
+    size_t in_left = text.size();
+    unsigned char buffer[256];
+    while (in_left > 0) {
+        char *o = reinterpret_cast<char *>(buffer);
+        size_t o_left = sizeof buffer;
+        const size_t r = iconv(cd, &in, &in_left, &o, &o_left);
+        const size_t got = (sizeof buffer - o_left) / 4;
+        for (size_t k = 0; k < got; ++k)
+            points.push_back(uint32_t(buffer[4 * k]) | uint32_t(buffer[4 * k + 1]) << 8 |
+                             uint32_t(buffer[4 * k + 2]) << 16 | uint32_t(buffer[4 * k + 3]) << 24);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            points.push_back('?');
+            ++in;
+            --in_left;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return points;
+}
+
+bool hex4(const std::string &s, size_t at, uint32_t &value) {
+    if (at + 4 > s.size()) return false;
+    value = 0;
+    for (size_t k = at; k < at + 4; ++k) {
+        const char c = s[k];
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (d < 0) return false;
+        value = value * 16 + static_cast<uint32_t>(d);
+    }
+    return true;
+}
+
+// "\U+XXXX" escapes of characters that code page 1252 holds, as those.
+std::string escapes_resolved(const std::string &text) {
+    if (text.find("\\U+") == std::string::npos && text.find("\\u+") == std::string::npos) return text;
+    std::string out;
+    for (size_t k = 0; k < text.size(); ++k) {
+        uint32_t c = 0;
+        if (text[k] == '\\' && k + 2 < text.size() && (text[k + 1] == 'U' || text[k + 1] == 'u') && text[k + 2] == '+' &&
+            hex4(text, k + 3, c) && (c < 0x80 || cp1252().byte_of.count(c))) {
+            append_code_point(out, c);
+            k += 6;
+        } else {
+            out += text[k];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 const char *code_page_name(int n) { return page(n).name; }
+
+std::string text_for_drawing(const std::string &text, int n) {
+    std::string mapped;
+    for (char c : text) {
+        if (c == '\x01') mapped += "%%d";
+        else if (c == '\x04') mapped += "%%p";
+        else if (c == '\x02') mapped += '\x92';
+        else if (c == '\x03') mapped += '\x94';
+        else mapped += c;
+    }
+    return text_in_code_page(mapped, n);
+}
+
+int code_page_number(const std::string &name) {
+    for (int n = 1; n < kCount; ++n)
+        if (strcasecmp(name.c_str(), kCodePages[n].name) == 0) return n;
+    return 0;
+}
+
+bool version_is_utf8(const std::string &acadver) {
+    // "AC1021" and later; the releases before R13 have letters ("AC1009").
+    if (acadver.size() != 6 || acadver.compare(0, 2, "AC") != 0) return false;
+    return std::atoi(acadver.c_str() + 2) >= 1021;
+}
+
+std::string text_from_drawing(const std::string &text, int n, bool utf8) {
+    bool plain = true;
+    for (unsigned char c : text) plain = plain && c < 0x80;
+    const char *charset = utf8 ? "UTF-8" : page(n).charset;
+    // Code page 1252 and an undefined one keep their bytes.
+    if (plain || !charset || std::strcmp(charset, "CP1252") == 0) return escapes_resolved(text);
+    std::string out;
+    for (uint32_t c : decoded(text, charset)) append_code_point(out, c);
+    return escapes_resolved(out);
+}
 
 std::string text_in_code_page(const std::string &text, int n) {
     const char *charset = page(n).charset;

@@ -1,15 +1,17 @@
-// The DXF reader: dxflib's pair callback feeding a small record machine.
+// The DXF reader: the file split into its group pairs, fed to a small
+// record machine.
 #include "exchange/dwg/kit/kit_reader.h"
 
-#include <dxflib/dl_creationadapter.h>
-#include <dxflib/dl_dxf.h>
 #include <strings.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <new>
+
+#include "exchange/dwg/kit/kit_codepage.h"
 
 namespace kit {
 
@@ -48,13 +50,34 @@ GroupValue value_of(int code, const std::string &text) {
     return g;
 }
 
-class Reader : public DL_CreationAdapter {
-public:
-    Reader(Database &db, ReadInfo &info) : db_(db), info_(info) {}
+// The groups whose value counts the values that follow (the size of an
+// array a reader would make room for): by entity, the group codes.
+struct CountGroup {
+    const char *entity;
+    int code;
+    const char *what;
+};
+const CountGroup kCountGroups[] = {
+    {"SPLINE", 72, "knots"},           {"SPLINE", 73, "control points"}, {"SPLINE", 74, "fit points"},
+    {"LWPOLYLINE", 90, "vertices"},    {"LEADER", 76, "vertices"},       {"HATCH", 91, "boundary paths"},
+    {"HATCH", 93, "edges or vertices"}, {"HATCH", 78, "pattern lines"},  {"HATCH", 79, "dashes"},
+    {"HATCH", 98, "seed points"},       {"MESH", 92, "vertices"},         {"MESH", 93, "face values"},
+};
+// The fewest bytes one counted value takes in a file: a group code of two
+// digits and a value of one, each on its line.
+constexpr long long kLeastBytesPerValue = 5;
 
-    void processCodeValuePair(unsigned int code, const std::string &value) override {
+class Reader {
+public:
+    Reader(Database &db, ReadInfo &info, long long size) : db_(db), info_(info), size_(size) {}
+
+    // One group pair; at the byte offset where the pair ends.
+    void pair(int c, const std::string &raw, long long at) {
         if (ended_) return;
-        const int c = static_cast<int>(code);
+        at_ = at;
+        // Texts in the program's code page, whatever the drawing's encoding.
+        const std::string value = kind_of(c) == GroupValue::kText && c != 0 ? text_from_drawing(raw, code_page_, utf8_) : raw;
+        if (c != 0) judge_count(c, value);
         if (c == 0) {
             finish();
             type_ = trimmed(value);
@@ -70,7 +93,12 @@ public:
         }
         if (section_ == "HEADER") {
             if (c == 9) variable_ = trimmed(value);
-            else if (variable_ == "$ACADVER" && c == 1) info_.version = trimmed(value);
+            else if (variable_ == "$ACADVER" && c == 1) {
+                info_.version = trimmed(value);
+                utf8_ = version_is_utf8(info_.version);
+            } else if (variable_ == "$DWGCODEPAGE" && c == 3) {
+                code_page_ = code_page_number(trimmed(value));
+            }
             return;
         }
         record_.push_back(value_of(c, value));
@@ -170,8 +198,25 @@ private:
         last_ = db_.append(block, std::move(e));
     }
 
+    // A count the rest of the file cannot hold ends the read before anything
+    // is sized by it: such a drawing is damaged or hostile.
+    void judge_count(int code, const std::string &value) const {
+        for (const CountGroup &g : kCountGroups) {
+            if (g.code != code || type_ != g.entity) continue;
+            const long long count = std::strtoll(value.c_str(), nullptr, 10);
+            const long long left = at_ <= size_ ? size_ - at_ : 0;
+            if (count > left / kLeastBytesPerValue)
+                throw KitError("File read error: " + std::to_string(count) + " " + g.what + " of a " + type_ +
+                               " cannot fit in the last " + std::to_string(left) + " bytes");
+            return;
+        }
+    }
+
     Database &db_;
     ReadInfo &info_;
+    long long size_, at_ = 0;
+    int code_page_ = 30;
+    bool utf8_ = false;
     std::string section_, type_, variable_;
     std::vector<GroupValue> record_;
     int block_ = -1;
@@ -216,10 +261,32 @@ void read_dxf(const std::string &path, Database &db, ReadInfo &info) {
     std::fclose(f);
     if (n >= 18 && std::memcmp(head, "AutoCAD Binary DXF", 18) == 0)
         throw KitError("Binary DXF files are not read: save the drawing as an ASCII DXF file");
-    Reader reader(db, info);
-    DL_Dxf dxf;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw KitError("Can't open file " + path);
+    in.seekg(0, std::ios::end);
+    const long long size = static_cast<long long>(in.tellg());
+    in.seekg(0, std::ios::beg);
+    Reader reader(db, info, size);
+    // Pairs of lines: the group code, stripped of the blanks around it, then
+    // its value, kept but for the line's carriage return.
+    std::string code_line, value;
+    long long at = 0, line = 0;
     try {
-        if (!dxf.in(path, &reader)) throw KitError("Can't open file " + path);
+        while (!reader.ended() && std::getline(in, code_line)) {
+            at += static_cast<long long>(code_line.size()) + 1;
+            ++line;
+            const std::string code_text = trimmed(code_line);
+            if (code_text.empty() && in.peek() == EOF) break;
+            char *end = nullptr;
+            const long code = std::strtol(code_text.c_str(), &end, 10);
+            if (code_text.empty() || *end != '\0' || code < -5 || code > 1071)
+                throw KitError("File read error: line " + std::to_string(line) + " holds no group code");
+            if (!std::getline(in, value)) break;
+            at += static_cast<long long>(value.size()) + 1;
+            ++line;
+            if (!value.empty() && value.back() == '\r') value.pop_back();
+            if (code != 999) reader.pair(static_cast<int>(code), value, at);
+        }
     } catch (const std::bad_alloc &) {
         throw KitError("File read error: a count in the drawing is out of range");
     }

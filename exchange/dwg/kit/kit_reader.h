@@ -1,12 +1,14 @@
 // The DXF reader of the drawing database: an ASCII drawing (R12 or later)
-// read through dxflib into a Database. dxflib splits the file into its group
-// pairs; the records are taken whole from its pair callback, so that every
-// group of an entity (visibility, extrusion, text codes) stays with it: the
-// layer, text style and dimension style tables, the blocks with their
-// entities, and model space. Paper-space entities go to the paper space.
-// A binary drawing, an unreadable file or one that ends before its EOF
-// record raises KitError; the database is then left half filled and the
-// caller drops it.
+// split into its group pairs and read into a Database. The records are
+// taken whole, so that every group of an entity (visibility, extrusion,
+// text codes) stays with it: the layer, text style and dimension style
+// tables, the blocks with their entities, and model space. Paper-space
+// entities go to the paper space. Texts arrive in the program's code page
+// 1252: decoded from UTF-8 from R2007 on, from the header's $DWGCODEPAGE
+// before. A binary drawing, an unreadable file, a line where a group code
+// belongs that holds none, a count that the rest of the file cannot hold,
+// or a file that ends before its EOF record raises KitError; the database
+// is then left half filled and the caller drops it.
 #pragma once
 
 #include <string>

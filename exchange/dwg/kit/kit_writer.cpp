@@ -1,12 +1,12 @@
 // The DXF writer of the drawing database.
 #include "exchange/dwg/kit/kit_writer.h"
 
-#include <dxflib/dl_dxf.h>
 
 #include <cstring>
 #include <memory>
 
 #include "exchange/dwg/kit/kit_codepage.h"
+#include "exchange/dwg/kit/kit_dxf_stream.h"
 
 namespace kit {
 
@@ -16,7 +16,7 @@ constexpr unsigned long kGroupDictionaryHandle = 0xE;
 
 class Out {
 public:
-    Out(DL_WriterA &w, const Database &db, DxfRelease release)
+    Out(DL_Writer &w, const Database &db, DxfRelease release)
         : w_(w), db_(db), r2000_(release == DxfRelease::kR2000) {}
 
     void write();
@@ -36,8 +36,8 @@ private:
         r(code + 10, p.y);
         if (z) r(code + 20, p.z);
     }
-    // Texts go out in the drawing's code page.
-    std::string text(const std::string &t) const { return text_in_code_page(t, db_.header.code_page); }
+    // Texts go out in the drawing's code page, the fonts' signs as codes.
+    std::string text(const std::string &t) const { return text_for_drawing(t, db_.header.code_page); }
     void value(const GroupValue &g) const;
 
     void header() const;
@@ -58,7 +58,7 @@ private:
     void objects() const;
     void layout(const Layout &l) const;
 
-    DL_WriterA &w_;
+    DL_Writer &w_;
     const Database &db_;
     bool r2000_;
 };
@@ -502,13 +502,10 @@ void Out::write() {
 }  // namespace
 
 void write_dxf(const Database &db, const std::string &path, DxfRelease release) {
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> w(
-        dxf.out(path.c_str(), release == DxfRelease::kR2000 ? DL_Codes::AC1015 : DL_Codes::AC1009));
-    if (!w) throw KitError("Cannot create the file " + path);
-    Out(*w, db, release).write();
-    w->close();
-    if (w->openFailed()) throw KitError("Cannot write the file " + path);
+    DxfStream w(path, release == DxfRelease::kR2000 ? DL_Codes::AC1015 : DL_Codes::AC1009);
+    if (w.openFailed()) throw KitError("Cannot create the file " + path);
+    Out(w, db, release).write();
+    if (!w.finish()) throw KitError("Cannot write the file " + path);
 }
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-// Writes a drawing database as a DXF file through dxflib's writer: R12
+// Writes a drawing database as a DXF file through dxflib's writer interface: R12
 // (AC1009: no handles, no block records, layouts or complex linetype
 // elements, which that release lacks) or R2000 (AC1015, with handles,
 // owners, the layouts and their viewports). The records whose fixed

@@ -106,7 +106,83 @@ int item_edges_copy(int shape_id, const ShapePlacement &placement) {
     }
 }
 
+int item_edges_copy_to_edge_list(int shape_id, const ShapePlacement &placement, bool reverse, int *id) {
+    try {
+        const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+        if (!shape) return 1;
+        const TopoDS_Shape whole = *shape;
+        const gp_Trsf place = placement_trsf(placement);
+        for (TopExp_Explorer e(whole, TopAbs_EDGE); e.More(); e.Next()) {
+            TopoDS_Edge copy;
+            if (!placed_edge_copy(TopoDS::Edge(e.Current()), place, &copy)) {
+                vel_printf("*** ERROR creating ...... \n");
+                return 0;
+            }
+            if (reverse) copy.Reverse();
+            shape_registry().wire_edges->Append(copy);
+            *id = shape_id_of(copy);
+        }
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
+int walked_edge_placed_copy(int shape_id, const ShapePlacement &placement, bool reverse, int *id) {
+    try {
+        ShapeSelection &s = shape_selection();
+        const Handle(TopTools_HSequenceOfShape) &list = active_list();
+        for (int k = 1; !list.IsNull() && k <= list->Length(); ++k) {
+            if (shape_id_of(list->Value(k)) != shape_id || !s.edge_walk.More()) continue;
+            const TopoDS_Edge edge = TopoDS::Edge(s.edge_walk.Current());
+            double first = 0, last = 0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+            if (curve.IsNull()) continue;
+            Handle(Geom_TrimmedCurve) placed =
+                new Geom_TrimmedCurve(Handle(Geom_Curve)::DownCast(curve->Copy()), first, last, Standard_True);
+            placed->Transform(placement_trsf(placement));
+            if (reverse) placed->Reverse();
+            BRepBuilderAPI_MakeEdge made(placed);
+            if (!made.IsDone()) return 0;
+            shape_registry().wire_edges->Append(made.Edge());
+            *id = shape_id_of(made.Edge());
+        }
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
+namespace {
+
+ShapePlacement placement_of(int translation_present, const double translation[3], int axes_present,
+                            const double axes[9], const double scale[3]) {
+    ShapePlacement placement;
+    placement.translation_present = translation_present;
+    placement.axes_present = axes_present;
+    for (int k = 0; k < 3; ++k) {
+        placement.translation[k] = translation[k];
+        placement.scale[k] = scale[k];
+    }
+    for (int k = 0; k < 9; ++k) placement.axes[k] = axes[k];
+    return placement;
+}
+
+}  // namespace
+
 extern "C" {
+
+int SAL_CopyWalkedEdge(int shape_id, int translation_present, const double translation[3], int axes_present,
+                       const double axes[9], const double scale[3], int reverse, int *id) {
+    return walked_edge_placed_copy(
+        shape_id, placement_of(translation_present, translation, axes_present, axes, scale), reverse != 0, id);
+}
+
+int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
+                      const double axes[9], const double scale[3], int reverse, int *id) {
+    return item_edges_copy_to_edge_list(
+        shape_id, placement_of(translation_present, translation, axes_present, axes, scale), reverse != 0, id);
+}
 
 int sal_explode_curve(int item_id) {
     shape_layer_start();

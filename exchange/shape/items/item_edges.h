@@ -14,7 +14,23 @@
 // stay).
 int item_edges_copy(int shape_id, const ShapePlacement &placement);
 
+// The same copies into the wire edge list, each reversed when asked; *id
+// the last copy's id.
+int item_edges_copy_to_edge_list(int shape_id, const ShapePlacement &placement, bool reverse, int *id);
+
+// A copy of the edge the edge walk stands on, for each entry of the active
+// list with the id: its curve trimmed to the edge's range, placed, reversed
+// when asked, into the wire edge list; *id the copy's id. 1 also when no
+// entry has the id; 0 on an Open CASCADE failure.
+int walked_edge_placed_copy(int shape_id, const ShapePlacement &placement, bool reverse, int *id);
+
 extern "C" {
+int SAL_CopyWalkedEdge(int shape_id, int translation_present, const double translation[3], int axes_present,
+                       const double axes[9], const double scale[3], int reverse, int *id);
+// Placement values in their order: translation flag, translation, axes
+// flag, axes (row by row), scale factors.
+int SAL_CopyItemEdges(int shape_id, int translation_present, const double translation[3], int axes_present,
+                      const double axes[9], const double scale[3], int reverse, int *id);
 // One curve item for each edge of a curve or profile item, placed where the
 // item shows it; the item itself stays. 1 done; 0 for a missing item
 // ("Incorrect ID for the item"), another type or a failed copy.

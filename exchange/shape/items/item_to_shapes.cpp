@@ -23,6 +23,7 @@
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/items/sweeps.h"
+#include "exchange/shape/items/export_solids.h"
 #include "exchange/shape/items/ufo_faces.h"
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
@@ -329,13 +330,20 @@ int pipe_circle_along_arc(const double centre[3], const double normal[3], double
     }
 }
 
+// The faces of one solid, sewn into solids on the export list.
+static int as_solid(int made, int from) {
+    if (made) export_list_make_solids(from);
+    return made;
+}
+
 int sal_item_to_shapes(const ItemRecord *item) {
     if (!item) return 0;
     const int type = std::abs(item->type);
+    const int from = shape_registry().export_list.IsNull() ? 0 : shape_registry().export_list->Length();
     switch (type) {
         case kSurface: return surface(item);
-        case kSolid: case kIrregular: return solid_item_faces(item);
-        case kInstance: return sal_ufo_to_faces(const_cast<ItemRecord *>(item), 0);
+        case kSolid: case kIrregular: return as_solid(solid_item_faces(item), from);
+        case kInstance: return as_solid(sal_ufo_to_faces(const_cast<ItemRecord *>(item), 0), from);
         case kVectorSeries: return series(item);
         case 4: case 5: case 6: return pipe(item, type);
         case 7: return dished_end(item);
@@ -349,7 +357,8 @@ int sal_item_to_shapes(const ItemRecord *item) {
             edges_list_reset();
             return item_edges_copy(item_shape_id(item), placement);
         }
-        case kShapeBody: case kShapeShell: return placed_faces(item);
+        case kShapeBody: return as_solid(placed_faces(item), from);
+        case kShapeShell: return placed_faces(item);
         case kShapeSurface: case kShapeCurve: return placed_shape(item);
         default: return 0;
     }

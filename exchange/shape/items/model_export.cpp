@@ -10,6 +10,7 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "exchange/shape/items/export_solids.h"
 #include "exchange/shape/items/item_to_shapes.h"
 #include "exchange/shape/items/sat_writer.h"
 #include "exchange/shape/import_export.h"
@@ -61,8 +62,10 @@ int sal_export_iges(const char *name) {
     bool ok = false;
     try {
         sal_export_model_items();
-        ok = CImportExport::SaveIGES(velko::layer_host_path(name ? name : "").c_str(),
-                                     shape_registry().export_list) == Standard_True;
+        // Solids go out as IGES solids, which the file's faces mode would
+        // write as loose trimmed surfaces.
+        ok = CImportExport::SaveIGES(velko::layer_host_path(name ? name : "").c_str(), shape_registry().export_list,
+                                     export_list_holds_solids()) == Standard_True;
     } catch (const Standard_Failure &) {
         shape_registry().export_collecting = 0;
         return 0;

@@ -101,9 +101,10 @@ TEST_F(DxfImportProgram, AnR2000DrawingGivesItsCurvesFacesAndTexts) {
     // Vector series: two of the polyline (the run up to the bulge and the
     // one-vertex run after it) and the ellipse; arcs: the bulge and the
     // circle; two surfaces; two annotations.
-    // The last polyline: a clockwise bulge of -0.5 between two one-vertex runs.
-    EXPECT_EQ(by_type(list), (std::map<int, int>{{1, 2}, {3, 5}, {11, 3}, {15, 2}}));
-    ASSERT_EQ(list.size(), 12u);
+    // The last polyline: a clockwise bulge of -0.5 first, then a one-vertex
+    // run; no run of its first vertex alone before the arc.
+    EXPECT_EQ(by_type(list), (std::map<int, int>{{1, 2}, {3, 4}, {11, 3}, {15, 2}}));
+    ASSERT_EQ(list.size(), 11u);
     // The bulge of 1: a half circle about (10,5) from (10,0), radius 5,
     // counter-clockwise (values: layer, centre, start direction, normal,
     // radius, sweep, pen).
@@ -131,7 +132,7 @@ TEST_F(DxfImportProgram, AnR2000DrawingGivesItsCurvesFacesAndTexts) {
     EXPECT_EQ(corners, outline);
     // Clockwise from (0,80) over the top of the chord to (10,80): centre
     // (5,76.25), radius 6.25, sweep -4 atan(0.5).
-    const ListedItem &cw = list[10];
+    const ListedItem &cw = list[9];
     ASSERT_EQ(cw.type, 11);
     const double over[] = {5, 76.25, 0, -0.8, 0.6, 0, 0, 0, 1, 6.25, -4 * std::atan(0.5)};
     for (size_t k = 0; k < 11; ++k) EXPECT_NEAR(cw.values[k + 1], over[k], 2e-5) << k;

@@ -253,5 +253,10 @@ void VPI_triangulate(double (*points)[3], int count, int *colours, int *, int *,
 
 int VPI_initBodyFaceter() { return 0; }
 void VPI_terminateBodyFaceter() {}
+int VPI_getBodyTriangles(void *, int *, int *count, const double **corners) {
+    *count = 0;
+    *corners = nullptr;
+    return 0;
+}
 
 }  // extern "C"

@@ -118,7 +118,9 @@ TEST_F(VrmlSolidsTest, AnInstanceOfAFileIsReadAndReleasedAndAFailedReadStillClos
     EXPECT_EQ(std::vector<std::string>{"** ERROR creating a temporary instance for the Ufo."}, fake().messages);
     const std::string text = written();
     EXPECT_EQ(0u, occurrences(text, "\tIndexedFaceSet { "));
-    EXPECT_NE(std::string::npos, text.find("\t}\t\t# \n}\t\t\t# End of UFO node \n}\t#\tEnd of the model"));
+    EXPECT_NE(std::string::npos, text.find("\t}\t\t# \n\tShapeHints { \n\t\tvertexOrdering COUNTERCLOCKWISE \n"
+                                           "\t\tshapeType SOLID \n\t\tfaceType UNKNOWN_FACE_TYPE \n\t} \n"
+                                           "}\t\t\t# End of UFO node \n}\t#\tEnd of the model"));
     EXPECT_TRUE(fake().killed.empty());
 }
 

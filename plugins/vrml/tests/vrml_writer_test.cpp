@@ -148,7 +148,11 @@ TEST_F(VrmlWriterTest, ASolidOnASquareBaseGivesSixFaces) {
     for (size_t at = text.find("\tIndexedFaceSet"); at != std::string::npos; at = text.find("\tIndexedFaceSet", at + 1))
         ++faces;
     EXPECT_EQ(6u, faces);
-    EXPECT_NE(std::string::npos, text.find("\t\t\t1.000000 1.000000 2.000000 \t# Point 3 \n\t\t] "));
+    // The top at the solid's height (its faces may be turned to run
+    // outward), after the hints that say the faces do.
+    EXPECT_NE(std::string::npos, text.find("\t\t\t1.000000 1.000000 2.000000"));
+    EXPECT_NE(std::string::npos, text.find("\tShapeHints { \n\t\tvertexOrdering COUNTERCLOCKWISE \n"
+                                           "\t\tshapeType SOLID \n\t\tfaceType UNKNOWN_FACE_TYPE \n\t} \n"));
     EXPECT_NE(std::string::npos, text.find("}\t\t\t# End of SOLID node \n"));
 }
 

@@ -249,7 +249,13 @@ void VPI_3DAngle(const double a[3], const double vertex[3], const double b[3], d
 void VPI_triangulate(double (*vertices)[3], int count, int *colours, int *dashes, int *thicknesses, int *index,
                      int *triangles);
 
-// The body faceter: there is none here, so it always reports itself absent.
+// The body faceter: the program's own triangulation of the faces of the
+// shape layer's bodies (the one its OpenGL drawing uses). init gives 1 when
+// the program has it (the shape layer started), 0 otherwise.
 int VPI_initBodyFaceter();
 void VPI_terminateBodyFaceter();
+// The triangles of a body item (item as the traversal gave it) where the
+// item places its shape: count triangles of three corners each in a buffer
+// kept until the next call, and the item's colour. 0 when it has none.
+int VPI_getBodyTriangles(void *item, int *colour, int *count, const double **corners);
 }

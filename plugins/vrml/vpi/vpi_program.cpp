@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "graphics/placed/item_placement.h"
+#include "graphics/system_inquiries.h"
 #include "kernel/state/pen_word.h"
+#include "model/geometry/service_hooks.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
 #include "plugins/vrml/vpi/vpi.h"
 
@@ -25,6 +30,9 @@ std::vector<char> name_room(int s) {
 // walk of a submodel's items on slot 4.
 constexpr int kSlot = 5;
 constexpr int kSubmodelSlot = 4;
+// The rendering kind of a lit, diffusely reflecting colour (above 2: the
+// Material node gives the diffuse colour; 3 to 6: a medium shininess).
+constexpr int kLitRendering = 3;
 
 struct Traversal {
     int treat[8] = {0};
@@ -115,7 +123,9 @@ void VPI_setStatusTreat(const int mask[8]) { std::memcpy(traversal().treat, mask
 void VPI_getLayerStatus(int *words) { *words = 8; }
 
 int VPI_initStackTraversal() {
-    const int slot = kSlot, kind = 2, zero = 0, filter = 1;
+    // The whole model: the chain from its first item on (items parked in
+    // the BUFFER index left out), not only what the last statement made.
+    const int slot = kSlot, kind = 9, zero = 0, filter = 1;
     int error = 0;
     traversal().more = 0;
     travin(&slot, &kind, &zero, &zero, nullptr, &filter, &traversal().more, &error);
@@ -472,22 +482,31 @@ int VPI_queryLightSource(const int *id, VpiLightRecord *r) {
     return 1;
 }
 
-void VPI_getState(const int *, int *word1, int *rendering_kind, int *word2, int *transparency_mode, int *word3,
+// The materials of the colours: each colour is lit in its own colour of
+// the program's colour table (diffuse, a medium shininess), opaque. A
+// colour the table lacks has no state, and the node takes the grey default.
+void VPI_getState(const int *colour, int *word1, int *rendering_kind, int *word2, int *transparency_mode, int *word3,
                   int *no_state) {
     *word1 = *word2 = *word3 = 0;
-    *rendering_kind = 0;
     *transparency_mode = 0;
-    *no_state = 1;
+    double rgb[3];
+    int status = 0;
+    get_colour_rgb(colour, rgb, &status);
+    *rendering_kind = status == 0 ? kLitRendering : 0;
+    *no_state = status == 0 ? 0 : 1;
 }
 
-int VPI_queryMaterialSampleColour(const int *, double rgb[3]) {
-    rgb[0] = rgb[1] = rgb[2] = 1.0;
-    return 0;
+int VPI_queryMaterialSampleColour(const int *colour, double rgb[3]) {
+    double percent[3];
+    int status = 0;
+    get_colour_rgb(colour, percent, &status);
+    for (int k = 0; k < 3; ++k) rgb[k] = status == 0 ? percent[k] / 100.0 : 1.0;
+    return status == 0 ? 1 : 0;
 }
 
 int VPI_queryMaterialReflectance(const int *, double values[15]) {
     for (int k = 0; k < 15; ++k) values[k] = 0.0;
-    return 0;
+    return 1;
 }
 
 int VPI_queryMaterialTransparency(const int *, double rgb[3], double *a, int *wa, double *b, int *wb, double *c,
@@ -511,7 +530,24 @@ void VPI_triangulate(double (*vertices)[3], int count, int *colours, int *dashes
     triangIt(vertices, count, colours, dashes, thicknesses, index, triangles);
 }
 
-int VPI_initBodyFaceter() { return 0; }
+int VPI_initBodyFaceter() { return model_service_hooks().face_triangles ? 1 : 0; }
 void VPI_terminateBodyFaceter() {}
+
+int VPI_getBodyTriangles(void *item, int *colour, int *count, const double **corners) {
+    static std::vector<double> placed;
+    *count = 0;
+    *corners = nullptr;
+    const ItemRecord *record = static_cast<const ItemRecord *>(item);
+    ModelServiceHooks &h = model_service_hooks();
+    if (!record || !h.face_triangles || !set_item_transform_from(record)) return 0;
+    std::vector<double> normals;
+    placed.clear();
+    if (!h.face_triangles(item_int(record, shape_layout::body_shape_id), &placed, &normals)) return 0;
+    for (size_t k = 0; k + 2 < placed.size(); k += 3) transform_by_item_placement(&placed[k]);
+    *colour = pen_colour(item_int(record, shape_layout::body_pen));
+    *count = int(placed.size() / 9);
+    *corners = placed.data();
+    return *count > 0 ? 1 : 0;
+}
 
 }  // extern "C"
