@@ -11,6 +11,7 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
@@ -34,6 +35,7 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
+#include "kernel/state/flags.h"
 #include "gwin/graphics_targets.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"
@@ -106,12 +108,22 @@ gp_Pnt2d pixel_of(const gp_Pnt &p) {
 // seen along the view's direction, drawn into a picture of the window. The
 // projector's plane coordinates go to pixels by the affine map that three
 // model points fix (the window mapping of a parallel view is affine).
-LinePicture occ_picture(const std::vector<Prism> &scene) {
-    // One solid of them all: the exact removal does not intersect the faces
-    // of different solids with each other, the union has the lines where
-    // they meet as its edges.
-    TopoDS_Shape compound = make_in_occ(scene.front());
-    for (size_t i = 1; i < scene.size(); ++i) compound = BRepAlgoAPI_Fuse(compound, make_in_occ(scene[i])).Shape();
+// One solid of them all: the exact removal does not intersect the faces of
+// different solids with each other, the union has the lines where they
+// meet as its edges.
+TopoDS_Shape union_of(const std::vector<TopoDS_Shape> &shapes) {
+    TopoDS_Shape all = shapes.front();
+    for (size_t i = 1; i < shapes.size(); ++i) all = BRepAlgoAPI_Fuse(all, shapes[i]).Shape();
+    return all;
+}
+
+TopoDS_Shape union_of(const std::vector<Prism> &scene) {
+    std::vector<TopoDS_Shape> shapes;
+    for (const Prism &p : scene) shapes.push_back(make_in_occ(p));
+    return union_of(shapes);
+}
+
+LinePicture occ_picture(const TopoDS_Shape &compound) {
     // The view's rotation R (stored by columns) takes a model direction to
     // view axes: its second row is the depth away from the viewer, its
     // first the screen's x. The projector looks along its main direction
@@ -172,14 +184,19 @@ protected:
         enter("CLEAR");
     }
 
-    // Draws the scene by both methods in the view (a standard view of the
-    // view box given) and compares each with the reference.
     static void check(const std::vector<Prism> &scene, const std::string &view_box, const std::string &view) {
         enter("KILL all");
         for (const Prism &p : scene) make_in_program(p);
+        check_drawn(union_of(scene), view_box, view);
+    }
+
+    // Draws the items made by both methods in the view (a standard view of
+    // the view box given) and compares each with the reference's picture of
+    // the solid.
+    static void check_drawn(const TopoDS_Shape &solid, const std::string &view_box, const std::string &view) {
         enter("BOX " + view_box);
         enter(view);
-        const LinePicture reference = occ_picture(scene);
+        const LinePicture reference = occ_picture(solid);
         ASSERT_GT(reference.count(), 100) << "the reference shows the scene";
         for (const char *method : {"HIDE", "HIDE alg"}) {
             SCOPED_TRACE(method);
@@ -218,6 +235,52 @@ TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
             SCOPED_TRACE(std::string(s.name) + ", " + view);
             check(s.prisms, "(-20,-30,-30), (45,40,45)", view);
         }
+}
+
+// An instance item of the solid modeller with a rounded edge (eight flat
+// facets, whose own edges the program does not draw: a smooth round),
+// passing through a box; and a frame of four boxes round an opening with a
+// box behind it, seen through the opening.
+TEST_F(HiddenLineReference, ARoundedEdgeAndAnOpening) {
+    ScopedWorkingFolder folder("velko-hlr");
+    ASSERT_FALSE(folder.path().empty());
+    const Prism through = box(5, -10, 10, 25, 10, 20);
+    enter("KILL all");
+    enter("POINTS P1\\P8");
+    const double corner[8][3] = {{0, 0, 0},  {10, 0, 0},  {10, 20, 0},  {0, 20, 0},
+                                 {0, 0, 30}, {10, 0, 30}, {10, 20, 30}, {0, 20, 30}};
+    for (int k = 0; k < 8; ++k) enter("P" + std::to_string(k + 1) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P1\\P4, P5\\P8, tall");
+    enter("FRAGMENT 1");
+    enter("UFO tall");
+    // Edge 1 of the extrusion: from P1 up to P5.
+    enter("FILLET rounded = 1, 1, 0, 1, 3, 8, r");
+    ASSERT_EQ(kernel_flags().if_error, 0) << "the edge is rounded";
+    enter("FRAGMENT 0");
+    make_in_program(through);
+    const TopoDS_Shape tall = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 20, 30).Shape();
+    BRepFilletAPI_MakeFillet round(tall);
+    for (TopExp_Explorer x(tall, TopAbs_EDGE); x.More(); x.Next()) {
+        BRepAdaptor_Curve c(TopoDS::Edge(x.Current()));
+        const gp_Pnt a = c.Value(c.FirstParameter()), b = c.Value(c.LastParameter());
+        if (a.X() == 0 && a.Y() == 0 && b.X() == 0 && b.Y() == 0) round.Add(3, TopoDS::Edge(x.Current()));
+    }
+    ASSERT_EQ(round.NbContours(), 1);
+    const TopoDS_Shape rounded = union_of({round.Shape(), make_in_occ(through)});
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 4", "SOUTH"}) {
+        SCOPED_TRACE(std::string("rounded edge, ") + view);
+        check_drawn(rounded, "(-20,-30,-30), (45,40,45)", view);
+    }
+    enter("FRAGMENT 1");
+    enter("KILL all");
+    enter("FRAGMENT 0");
+    // The frame in the plane y = 0 .. 4, the opening x 10 .. 30, z 10 .. 25.
+    const std::vector<Prism> frame = {box(0, 0, 0, 40, 4, 10), box(0, 0, 25, 40, 4, 35), box(0, 0, 10, 10, 4, 25),
+                                      box(30, 0, 10, 40, 4, 25), box(15, 20, 5, 25, 30, 20)};
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "SOUTH"}) {
+        SCOPED_TRACE(std::string("opening, ") + view);
+        check(frame, "(-10,-10,-10), (50,40,45)", view);
+    }
 }
 
 // A few boxes and prisms at random places and sizes (fixed seeds), seen
