@@ -227,6 +227,8 @@ TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
         {"a box in front of a larger one", {box(0, 0, 0, 10, 10, 10), box(12, 4, -20, 32, 24, 0)}},
         {"boxes touching face to face", {box(0, 0, 0, 10, 10, 10), box(10, 2, 2, 20, 8, 8)}},
         {"a box stacked on another", {box(0, 0, 0, 20, 20, 10), box(5, 5, 10, 15, 15, 20)}},
+        {"two copies of a box and a box through them",
+         {box(0, 0, 0, 10, 20, 30), box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
         {"a prism through a box",
          {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}},
     };
@@ -252,6 +254,8 @@ TEST_F(HiddenLineReference, ARoundedEdgeAndAnOpening) {
     for (int k = 0; k < 8; ++k) enter("P" + std::to_string(k + 1) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
     enter("EXTRUSION '1111', P1\\P4, P5\\P8, tall");
     enter("FRAGMENT 1");
+    // An instance item is placed at the current point.
+    enter("MOVE (0,0,0)");
     enter("UFO tall");
     // Edge 1 of the extrusion: from P1 up to P5.
     enter("FILLET rounded = 1, 1, 0, 1, 3, 8, r");
