@@ -107,7 +107,7 @@ gp_Pnt2d pixel_of(const gp_Pnt &p) {
 // Open CASCADE's visible edges (sharp, smooth and outlines) of the solids
 // seen along the view's direction, drawn into a picture of the window. The
 // projector's plane coordinates go to pixels by the affine map that three
-// model points fix (the window mapping of a parallel view is affine).
+// model points in that plane fix (the window mapping is affine in them).
 // One solid of them all: the exact removal does not intersect the faces of
 // different solids with each other, the union has the lines where they
 // meet as its edges.
@@ -127,10 +127,11 @@ LinePicture occ_picture(const TopoDS_Shape &compound) {
     // The view's rotation R (stored by columns) takes a model direction to
     // view axes: its second row is the depth away from the viewer, its
     // first the screen's x. The projector looks along its main direction
-    // from the viewer's side.
+    // from the viewer's side (a parallel view).
     const double *r = view_parameters().rotation;
     const gp_Dir towards(-r[1], -r[4], -r[7]);
-    const gp_Ax2 frame(gp_Pnt(0, 0, 0), towards, gp_Dir(r[0], r[3], r[6]));
+    const gp_Pnt centre(0, 0, 0);
+    const gp_Ax2 frame(centre, towards, gp_Dir(r[0], r[3], r[6]));
     const HLRAlgo_Projector projector(frame);
     Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
     algo->Add(compound);
@@ -139,8 +140,8 @@ LinePicture occ_picture(const TopoDS_Shape &compound) {
     algo->Hide();
     HLRBRep_HLRToShape shapes(algo);
     // The affine map from the projector's plane to pixels.
-    const gp_Pnt model[3] = {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0).Translated(gp_Vec(frame.XDirection()) * 100),
-                             gp_Pnt(0, 0, 0).Translated(gp_Vec(frame.YDirection()) * 100)};
+    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * 100),
+                             centre.Translated(gp_Vec(frame.YDirection()) * 100)};
     gp_Pnt2d pix[3];
     for (int k = 0; k < 3; ++k) pix[k] = pixel_of(model[k]);
     auto to_pixel = [&](const gp_Pnt &q) {
@@ -196,6 +197,7 @@ protected:
     static void check_drawn(const TopoDS_Shape &solid, const std::string &view_box, const std::string &view) {
         enter("BOX " + view_box);
         enter(view);
+        ASSERT_EQ(view_state().is_3d, 0) << "a parallel view";
         const LinePicture reference = occ_picture(solid);
         ASSERT_GT(reference.count(), 100) << "the reference shows the scene";
         for (const char *method : {"HIDE", "HIDE alg"}) {
@@ -290,7 +292,7 @@ TEST_F(HiddenLineReference, ARoundedEdgeAndAnOpening) {
 // A few boxes and prisms at random places and sizes (fixed seeds), seen
 // from the four isometric directions.
 TEST_F(HiddenLineReference, RandomScenesOfBoxesAndPrisms) {
-    for (unsigned seed = 1; seed <= 24; ++seed) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> place(0, 40), size(4, 20);
         std::vector<Prism> scene;
