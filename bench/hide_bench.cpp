@@ -1,16 +1,22 @@
-// Time of HIDE of a scene of boxes (six faces each, a few thousand faces in
+// Time of HIDE of a scene of boxes (six faces each, 1k to 64k faces in
 // all) in the running program, by both methods (edges against faces, and
-// faces as polygons), beside Open CASCADE's exact hidden-line removal
-// (HLRBRep_Algo) of the same boxes seen the same way round. The program
-// draws on its off-screen window; Open CASCADE's figure includes the
-// extraction of the visible and hidden edges (HLRBRep_HLRToShape), which
-// is what a drawing needs. The ratio is the program's time over Open
-// CASCADE's.
+// faces as polygons), beside Open CASCADE's polygon hidden-line removal
+// (HLRBRep_PolyAlgo) of the same boxes seen along the program's own view
+// direction; with "exact" also its exact removal (HLRBRep_Algo), which is
+// slow at the larger sizes. The program draws on its off-screen window;
+// Open CASCADE's figures include the extraction of the visible and hidden
+// edges, which is what a drawing needs, and the meshing that the polygon
+// removal needs is timed apart. The ratio is the program's time over the
+// polygon removal's; the growth exponent of each column is that of the
+// time between one size and the next (1 linear, 2 quadratic).
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
+#include <HLRBRep_PolyAlgo.hxx>
+#include <HLRBRep_PolyHLRToShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax2.hxx>
@@ -19,7 +25,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,17 +65,30 @@ double program_time(const char *statement, int runs) {
     return seconds_of(start) / runs;
 }
 
-double occ_time(const std::vector<Box> &scene, const double direction[3], int runs, int *edges) {
+TopoDS_Compound compound_of(const std::vector<Box> &scene) {
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     for (const Box &b : scene)
         builder.Add(compound, BRepPrimAPI_MakeBox(gp_Pnt(b.x, b.y, b.z), kSize, kSize, kSize).Shape());
+    return compound;
+}
+
+// The projector of the program's view: its rotation R (stored by columns)
+// has the depth away from the viewer as its second row and the screen's x
+// as its first; the projector looks along its main direction from the
+// viewer's side.
+HLRAlgo_Projector view_projector() {
+    const double *r = view_parameters().rotation;
+    return HLRAlgo_Projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(-r[1], -r[4], -r[7]), gp_Dir(r[0], r[3], r[6])));
+}
+
+double exact_time(const TopoDS_Shape &shape, int runs, int *edges) {
     const auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < runs; ++r) {
         Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
-        algo->Add(compound);
-        algo->Projector(HLRAlgo_Projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(-direction[0], -direction[1], -direction[2]))));
+        algo->Add(shape);
+        algo->Projector(view_projector());
         algo->Update();
         algo->Hide();
         HLRBRep_HLRToShape shapes(algo);
@@ -77,16 +98,45 @@ double occ_time(const std::vector<Box> &scene, const double direction[3], int ru
     return seconds_of(start) / runs;
 }
 
+// The polygon removal of the meshed shape; *mesh gets the meshing time.
+double poly_time(const TopoDS_Shape &shape, int runs, int *edges, double *mesh) {
+    const auto meshing = std::chrono::steady_clock::now();
+    BRepMesh_IncrementalMesh(shape, 0.5 * kSize);
+    *mesh = seconds_of(meshing);
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < runs; ++r) {
+        Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo();
+        algo->Load(shape);
+        algo->Projector(view_projector());
+        algo->Update();
+        HLRBRep_PolyHLRToShape shapes;
+        shapes.Update(algo);
+        const TopoDS_Shape visible = shapes.VCompound(), hidden = shapes.HCompound();
+        *edges = !visible.IsNull() + !hidden.IsNull();
+    }
+    return seconds_of(start) / runs;
+}
+
+double exponent(double t0, double t1, double n0, double n1) {
+    return t0 > 0 && t1 > 0 ? std::log(t1 / t0) / std::log(n1 / n0) : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // Arguments: the number of runs (default 1), and "exact" for the exact
+    // removal too.
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const bool exact = argc > 2 && std::strcmp(argv[2], "exact") == 0;
     program_attach_services();
     gwin_start_headless(0);
     interp_start("");
-    std::printf("boxes of six faces on a staggered grid, seen in the isometric view; %d runs each, mean time\n", runs);
-    std::printf("%7s %7s %-14s %12s %12s %8s\n", "boxes", "faces", "method", "velko ms", "OCC ms", "ratio");
-    for (int n : {6, 10, 14}) {
+    std::printf("boxes of six faces on a staggered grid of three layers, seen in the isometric view; %d run(s) each\n",
+                runs);
+    std::printf("%7s %7s %10s %10s %10s %10s %10s %8s %8s\n", "boxes", "faces", "HIDE ms", "alg ms", "Poly ms",
+                "mesh ms", exact ? "Algo ms" : "", "HIDE/P", "alg/P");
+    double last[4] = {0, 0, 0, 0}, last_faces = 0;
+    for (int n : {8, 15, 30, 60}) {
         const std::vector<Box> scene = boxes(n, 3);
         bridge_enter_line("KILL all");
         for (const Box &b : scene) {
@@ -100,16 +150,23 @@ int main(int argc, char **argv) {
         // A parallel isometric view of the box around the items.
         bridge_enter_line("BOX b");
         bridge_enter_line("ISOMETRIC 1");
-        // The viewing direction of the program's view, for Open CASCADE.
-        const double *d = view_parameters().direction;
+        const TopoDS_Compound shape = compound_of(scene);
         int edges = 0;
-        const double occ = occ_time(scene, d, runs, &edges);
-        for (const char *method : {"HIDE", "HIDE alg"}) {
-            const double velko = program_time(method, runs);
-            std::printf("%7zu %7zu %-14s %12.2f %12.2f %8.2f\n", scene.size(), 6 * scene.size(), method, velko * 1e3,
-                        occ * 1e3, velko / occ);
-        }
+        double mesh = 0;
+        const double poly = poly_time(shape, runs, &edges, &mesh);
+        const double algo = exact ? exact_time(shape, runs, &edges) : 0.0;
+        const double hide = program_time("HIDE", runs), alg = program_time("HIDE alg", runs);
+        const double faces = 6.0 * double(scene.size());
+        std::printf("%7zu %7.0f %10.1f %10.1f %10.1f %10.1f %10s %8.2f %8.2f\n", scene.size(), faces, hide * 1e3,
+                    alg * 1e3, poly * 1e3, mesh * 1e3, exact ? std::to_string(int(algo * 1e3)).c_str() : "",
+                    hide / poly, alg / poly);
+        if (last_faces > 0)
+            std::printf("%15s growth exponent: HIDE %.2f, HIDE alg %.2f, PolyAlgo %.2f\n", "",
+                        exponent(last[0], hide, last_faces, faces), exponent(last[1], alg, last_faces, faces),
+                        exponent(last[2], poly, last_faces, faces));
         if (edges != 2) std::printf("        (Open CASCADE gave no visible or no hidden edges)\n");
+        last[0] = hide, last[1] = alg, last[2] = poly, last_faces = faces;
+        std::fflush(stdout);
     }
     return 0;
 }

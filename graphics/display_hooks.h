@@ -102,6 +102,11 @@ struct DisplayHooks {
 
     // Runs one line of Python text; 0 done.
     int (*python_run_line)(const char *text) = nullptr;
+
+    // The picture that replaces a redraw while a display mode is set (1
+    // hidden-line, 2 shaded, 3 shaded then hidden-line), with the default
+    // options of HIDE and SHADE.
+    void (*display_mode_picture)(int mode) = nullptr;
 };
 
 DisplayHooks &display_hooks();

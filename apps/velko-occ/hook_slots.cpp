@@ -354,6 +354,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, display_mode_picture, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, read_locator, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, pan, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, zoom, kStartup),

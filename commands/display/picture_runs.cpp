@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "cmdlang/input/input_levels.h"
+#include "graphics/display_state.h"
 #include "graphics/primitives/cursor_cross.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/state/current_attributes.h"
@@ -70,7 +73,23 @@ void split_seconds(double seconds, double values[4]) {
     values[3] = seconds - 60.0 * static_cast<double>(whole / 60);
 }
 
-PictureStatistics hidden_line_run(const HideShadeOptions &options) {
+namespace {
+
+// The picture of the window a hidden-line or shaded drawing replaces: the
+// page cleared and decorated as CLEAR does (nothing while only a plot file
+// is written).
+void clear_picture() {
+    const int force = 1;
+    const int which = display_state().viewports_on ? 1 : 0;
+    refresh_window_page(&force, &which);
+}
+
+struct EngineRun {
+    int count = 0, error = 0;
+    double seconds = 0;
+};
+
+EngineRun hidden_line_draw(const HideShadeOptions &options) {
     hide_cursor_unless_held();
     int pen = options.pen, dash = options.dash, thick = options.thick, app = options.app;
     if (pen < 0) get_current_colour(&pen);
@@ -82,23 +101,52 @@ PictureStatistics hidden_line_run(const HideShadeOptions &options) {
     forpen(&pen_word, &pen, &dash, &thick);
     const int pen_given = thick > 0 || pen > 0 || dash > 0 ? 1 : 0;
     const int kind = 5, name_length = 0;
-    int count = 0, error = 0;
-    double seconds = 0.0;
+    EngineRun run;
     const int done = hidden_line_ref(&kind, &name_length, "", &pen_given, &pen_word, &options.alg, &options.tiles_x,
-                                     &options.tiles_y, &app, &options.pix, &count, &seconds, &error);
-    return finish(options, count, seconds, error || !done ? 1 : 0);
+                                     &options.tiles_y, &app, &options.pix, &run.count, &run.seconds, &run.error);
+    run.error = run.error || !done ? 1 : 0;
+    return run;
 }
 
-PictureStatistics shade_run(const HideShadeOptions &options, int perspective) {
+EngineRun shade_draw(const HideShadeOptions &options, int perspective) {
     // The lighting mode: on a device of fewer than 32 colours, or when a
     // light is asked for.
     const int lighting = options.light || !device_settings().colour_table ? 1 : 0;
     const int app = options.app > 0 ? options.app : current_approximation();
     hide_cursor_unless_held();
     const int kind = 5, name_length = 0;
-    int count = 0, error = 0;
-    double seconds = 0.0;
+    EngineRun run;
     const int done = shade_ref(&kind, &name_length, "", &lighting, &perspective, &options.alg, &app, &options.pix,
-                               &count, &seconds, &error);
-    return finish(options, count, seconds, error || !done ? 1 : 0);
+                               &run.count, &run.seconds, &run.error);
+    run.error = run.error || !done ? 1 : 0;
+    return run;
+}
+
+}  // namespace
+
+PictureStatistics hidden_line_run(const HideShadeOptions &options) {
+    clear_picture();
+    const EngineRun run = hidden_line_draw(options);
+    redraw_annotations();
+    return finish(options, run.count, run.seconds, run.error);
+}
+
+PictureStatistics shade_run(const HideShadeOptions &options, int perspective) {
+    clear_picture();
+    const EngineRun run = shade_draw(options, perspective);
+    redraw_annotations();
+    return finish(options, run.count, run.seconds, run.error);
+}
+
+void display_mode_picture(int mode) {
+    // The default options, as a plain HIDE or SHADE statement has them.
+    HideShadeOptions options;
+    options.app = current_approximation();
+    clear_picture();
+    const int perspective = view_state().is_3d;
+    if (mode == 2 || mode == 3) shade_draw(options, perspective);
+    if (mode == 1 || mode == 3) hidden_line_draw(options);
+    redraw_annotations();
+    const int flush = 1;
+    flashc(&flush);
 }

@@ -244,6 +244,19 @@ void OGL_defaultLights() {
     if (s.default_light == 0) {
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
         colours();
+        // OpenGL's own position of light 0 is the viewer's direction in eye
+        // coordinates; the view's turn is in the projection here, so that eye
+        // coordinates are the model's and the light is put towards the viewer
+        // in them (the depth row of the view's rotation, reversed).
+        const double *r = v.rotation;
+        double towards[3] = {-r[1], -r[4], -r[7]};
+        unit(towards);
+        const float p[4] = {float(towards[0]), float(towards[1]), float(towards[2]), 0.0f};
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glLightfv(GL_LIGHT0, GL_POSITION, p);
+        glPopMatrix();
     } else {
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
         double d[3] = {v.direction[0], v.direction[1], v.direction[2]};

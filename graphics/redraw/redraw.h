@@ -77,6 +77,11 @@ void scan_model_depth(const int *viewport);
 // -count) items of an ItemList (list). With the highlight flag set they are
 // drawn highlighted (erased).
 void draw_item_list(const void *list, const int *count, const int *highlight_flag);
+// Draws the annotations, dimensions and g-dimensions of the whole model
+// (with the items joined to them) over the picture, through the loop's
+// layer, occurrence and annotation-mode filters: the notes on top of a
+// hidden-line or shaded picture, which leaves them out.
+void redraw_annotations(void);
 // Flush and cursor placement: kind 2 flushes even while refresh is held;
 // kind 4 places the cursor without copying the back buffer; 0 and 1 are
 // plain flushes.

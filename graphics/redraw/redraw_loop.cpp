@@ -43,9 +43,23 @@ struct ItemFilter {
     int follower = 0;
     int annotation_mode = 0;
     bool act = true;  // false: the items are filtered but not drawn
+    // Only annotation-type items and the items joined to them; noted: the
+    // last annotation was drawn, so its joined followers are too.
+    bool notes_only = false;
+    bool noted = false;
 
     // Whether a visible item is drawn, updating the two words.
     bool admit(int type, bool joined) {
+        if (notes_only) {
+            const bool drawn = admit_all(type, joined);
+            if (is_annotation_type(type)) noted = drawn;
+            else if (!joined) noted = false;
+            return drawn && noted;
+        }
+        return admit_all(type, joined);
+    }
+
+    bool admit_all(int type, bool joined) {
         if (is_annotation_type(type)) {
             if (joined && skip) return false;
             if (annotation_mode > 0) {
@@ -174,9 +188,11 @@ void read_per_redraw_settings() {
 }
 
 // Hidden-line and shaded displays replace a redraw while a display mode is
-// set; they belong to the renderers, which this build does not have.
+// set; the display statements provide them.
 void run_display_mode(int mode) {
-    if (mode == 1)
+    if (display_hooks().display_mode_picture)
+        display_hooks().display_mode_picture(mode);
+    else if (mode == 1)
         display_service_missing("hidden-line display");
     else
         display_service_missing("shaded display");
@@ -303,6 +319,30 @@ void scan_model_depth(const int *viewport) {
                                  ? view_block().annotation_mode
                                  : viewport_state().viewports[vp].view.block.annotation_mode;
     traverse(kind, 0, 0, "", &filter);
+    set_current_occurrence(saved_occurrence);
+    set_layer_mask(saved_mask);
+}
+
+void redraw_annotations(void) {
+    const DisplayState &d = display_state();
+    if (d.graphics_output_off && !d.plot_active) return;
+    unsigned char saved_mask[32];
+    get_layer_mask(saved_mask);
+    const int saved_occurrence = get_current_occurrence();
+    const int vp = d.viewports_on && viewport_state().current > 0 ? viewport_state().current : 1;
+    curoff();
+    mark_output_started();
+    unsigned char mask[32];
+    viewport_layer_mask(vp, mask);
+    set_layer_mask(mask);
+    set_current_occurrence(vp);
+    const int on = 1, off = 0;
+    set_polyline_buffering(&on);
+    ItemFilter filter;
+    filter.notes_only = true;
+    filter.annotation_mode = view_block().annotation_mode;
+    draw_kind(9, 0, 0, "", viewport_background_pass(vp), &filter);
+    set_polyline_buffering(&off);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
 }

@@ -64,8 +64,9 @@ bool live_solid(ItemRecord *item, InstanceSolid *solid) {
 }
 
 // Ends a face: its plane and shade, onto the item's list (released when it
-// got no contour).
-void end_face(HlObject *o, int fill, HlItemOut *out) {
+// got no contour). In a shaded drawing a face without a fill colour is an
+// unshaded face, whose edges the drawing draws.
+void end_face(HlObject *o, int fill, int shading, HlItemOut *out) {
     if (!o) return;
     HlFace *f = static_cast<HlFace *>(o->body);
     if (!f->contours || !hl_face_normal(o)) {
@@ -83,8 +84,8 @@ void end_face(HlObject *o, int fill, HlItemOut *out) {
         } while (v != l->ring);
     }
     f->plane[3] = n ? d / n : 0;
-    if (fill >= 1) {
-        hl_face_shade(o, fill);
+    if (shading) {
+        if (fill >= 1) hl_face_shade(o, fill);
         out->status |= (o->status & kHlObjectUnshaded) ? 2 : 1;
     }
     o->next = out->objects;
@@ -124,12 +125,12 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
     for (int k = 0; follows && k < kMaxLoops; ++k) {
         const SolidLoop loop = solid_explore_next_loop(&follows, &err);
         if (err != 0) {
-            end_face(face, fill, out);
+            end_face(face, fill, shading, out);
             return 0;
         }
         const size_t n = loop.points.size();
         if (!loop.hole) {
-            end_face(face, fill, out);
+            end_face(face, fill, shading, out);
             face = nullptr;
             if (n < 3) continue;
         } else if (!face || n < 3) {
@@ -164,6 +165,6 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
         }
         hl_loop_close(contour, away_face);
     }
-    end_face(face, fill, out);
+    end_face(face, fill, shading, out);
     return hl_finish_item_faces(kInstance, closed, 0, nullptr, out);
 }

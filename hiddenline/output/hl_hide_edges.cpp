@@ -171,7 +171,11 @@ bool inside_outline(const HlFace *f, double x, double z, double tol, bool *on_ed
 }
 
 // The parameters at which the segment crosses the edges of the outline.
-void outline_crossings(const HlFace *f, const Segment &g, std::vector<double> &ts) {
+// A corner of the outline within tol of the segment's line counts as on
+// it: an edge of the outline that runs along the line (edges of two items
+// that one view shows on one line) must split the segment at its ends, and
+// a corner just off the line must not leave its two edges uncounted.
+void outline_crossings(const HlFace *f, const Segment &g, double tol, std::vector<double> &ts) {
     for (const HlLoop *c = f->contours; c; c = c->next) {
         const HlVertex *v = c->ring;
         if (!v) continue;
@@ -180,14 +184,12 @@ void outline_crossings(const HlFace *f, const Segment &g, std::vector<double> &t
             // Signed distances of the edge's ends from the segment's line.
             const double sa = (a->z - g.r.z) * g.u.x - (a->x - g.r.x) * g.u.z;
             const double sb = (b->z - g.r.z) * g.u.x - (b->x - g.r.x) * g.u.z;
-            if ((sa <= 0 && sb >= 0) || (sa >= 0 && sb <= 0)) {
-                if (sa != sb) {
-                    const double k = sa / (sa - sb);
-                    ts.push_back(g.param(a) + k * (g.param(b) - g.param(a)));
-                } else {
-                    ts.push_back(g.param(a));  // the edge lies on the line
-                    ts.push_back(g.param(b));
-                }
+            const bool a_on = std::fabs(sa) <= tol, b_on = std::fabs(sb) <= tol;
+            if (a_on) ts.push_back(g.param(a));
+            if (b_on) ts.push_back(g.param(b));
+            if (!a_on && !b_on && (sa < 0) != (sb < 0)) {
+                const double k = sa / (sa - sb);
+                ts.push_back(g.param(a) + k * (g.param(b) - g.param(a)));
             }
             v = v->next;
         } while (v != c->ring);
@@ -277,7 +279,7 @@ int segment_behind_face(typename Ops::Node *s, const HlPoint *p, const HlPoint *
     if (!coplanar && b0 <= depth_tol && b1 <= depth_tol) return 1;
     std::vector<double> ts{0.0, g.length};
     if ((b0 > depth_tol) != (b1 > depth_tol)) ts.push_back(g.length * b0 / (b0 - b1));
-    outline_crossings(f, g, ts);
+    outline_crossings(f, g, tol, ts);
     for (double &t : ts) t = std::min(g.length, std::max(0.0, t));
     std::sort(ts.begin(), ts.end());
     // The hidden pieces, merged where they touch with the same treatment.

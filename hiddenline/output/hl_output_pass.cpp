@@ -11,6 +11,7 @@
 #include "hiddenline/hl_state.h"
 #include "hiddenline/output/hl_drawn_segments.h"
 #include "hiddenline/output/hl_face_cuts.h"
+#include "hiddenline/output/hl_face_grid.h"
 #include "hiddenline/output/hl_hide_edges.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
@@ -222,6 +223,17 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
               [](const Leaf &a, const Leaf &b) { return a.face->ymin < b.face->ymin; });
     const int clear = draw_hidden ? 0 : 1;
     const double tol = hl_hide_tolerance();
+    // The faces that may hide anything, by their screen boxes: an edge is
+    // tested only against the faces whose boxes meet its face's.
+    std::vector<const double *> boxes;
+    std::vector<size_t> hider;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const HlFace *af = static_cast<const HlFace *>(faces[i].face->body);
+        if (!hl_face_hides(faces[i].face) || !af->contours) continue;
+        boxes.push_back(af->contours->box);
+        hider.push_back(i);
+    }
+    HlFaceGrid grid(boxes, tol);
     // Every face's edges behind every face that may cover them.
     for (const Leaf &f : faces) {
         if (end_of_command_reset()) return 1;
@@ -229,9 +241,10 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
         HlFace *ff = static_cast<HlFace *>(f.face->body);
         const bool edges = (ff->flags & (kHlFaceHasDrawnEdge | kHlFaceColouredCut)) || f.face->edges;
         if (!edges || !ff->contours) continue;
-        for (const Leaf &a : faces) {
+        for (const int k : grid.candidates(ff->contours->box)) {
+            const Leaf &a = faces[hider[size_t(k)]];
             if (a.face->ymin - f.face->ymax >= hl_state().tol2) break;  // sorted: the rest lie behind
-            if (a.face == f.face || !hl_face_hides(a.face) || !hides_own_group(a, f)) continue;
+            if (a.face == f.face || !hides_own_group(a, f)) continue;
             const HlFace *af = static_cast<const HlFace *>(a.face->body);
             if (!boxes_overlap(ff->contours->box, af->contours->box, tol)) continue;
             if (!hl_face_edges_vs_face(f.face, a.face, clear, joint_of(f, a))) return 0;
@@ -241,10 +254,10 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
     // The line sets behind the faces.
     for (HlLineSet *l = lines; l; l = l->next) {
         int left = 1;
-        for (const Leaf &a : faces) {
+        for (const int k : grid.candidates(l->box)) {
+            const Leaf &a = faces[hider[size_t(k)]];
             if (!left) break;
             if (a.face->ymin - l->ymax >= hl_state().tol2) break;
-            if (!hl_face_hides(a.face)) continue;
             const HlFace *af = static_cast<const HlFace *>(a.face->body);
             if (!boxes_overlap(l->box, af->contours->box, tol)) continue;
             if (!hl_polylines_vs_face(l->segments, a.face, clear, &left)) return 0;

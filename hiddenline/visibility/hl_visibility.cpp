@@ -2,6 +2,7 @@
 #include "hiddenline/visibility/hl_visibility.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "hiddenline/collect/hl_collect_state.h"
@@ -99,9 +100,33 @@ struct Resolver {
 
     // --- the nearest face
 
+    // Whether two faces lie in one plane (either way round): the faces of
+    // two items that share a face, one face of an item drawn twice.
+    static bool same_plane(const HlObject *a, const HlObject *b) {
+        const HlFace *fa = static_cast<const HlFace *>(a->body), *fb = static_cast<const HlFace *>(b->body);
+        if (!fa || !fb) return false;
+        const double na = std::sqrt(fa->plane[0] * fa->plane[0] + fa->plane[1] * fa->plane[1] + fa->plane[2] * fa->plane[2]);
+        const double nb = std::sqrt(fb->plane[0] * fb->plane[0] + fb->plane[1] * fb->plane[1] + fb->plane[2] * fb->plane[2]);
+        if (na == 0 || nb == 0) return false;
+        const double tol = hl_state().tol10 * 100.0;
+        for (const double sign : {1.0, -1.0}) {
+            bool same = true;
+            for (int k = 0; k < 3 && same; ++k) same = std::fabs(fa->plane[k] / na - sign * fb->plane[k] / nb) <= 1e-9;
+            if (same && std::fabs(fa->plane[3] / na - sign * fb->plane[3] / nb) <= tol) return true;
+        }
+        return false;
+    }
+
+    // The nearest polygon that may cut the pieces inside S's outline: none
+    // of S and none of a face in S's plane. Such a face covers the same
+    // ground as S; taken as a cutter it would find S's pieces beside it and
+    // take them for a cyclic overlap, drawing them whole over what lies in
+    // front of both. Its pieces are cut with S's by the faces in front.
     static ClipPolygon *nearest(ClipPolygon *list, const HlObject *excluded) {
-        for (ClipPolygon *p = list; p; p = p->next)
-            if (hl_polygon_source(p) != excluded) return p;  // the list is in depth order
+        for (ClipPolygon *p = list; p; p = p->next) {
+            const HlObject *source = hl_polygon_source(p);
+            if (source != excluded && !(excluded && same_plane(source, excluded))) return p;  // in depth order
+        }
         return nullptr;
     }
 

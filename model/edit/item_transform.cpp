@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/constants.h"
 #include "kernel/geometry/vectors.h"
+#include "model/api/api_draw.h"
 #include "model/store/item_access.h"
 #include "model/store/item_list.h"
 #include "model/store/model_memory.h"
@@ -282,7 +283,7 @@ bool texts(ItemRecord *item, const Mapping &map, int type) {
     return turn_angle(item, dimension_layout::text_angle, map);
 }
 
-bool transform(ItemRecord *item, const Mapping &map) {
+bool transform_data(ItemRecord *item, const Mapping &map) {
     const int type = std::abs(item->type);
     switch (type) {
     case kSurface: case kSolid: case kVectorSeries: case kIrregular: return vertex_items(item, map, type);
@@ -314,6 +315,14 @@ bool transform(ItemRecord *item, const Mapping &map) {
     }
     default: return true;
     }
+}
+
+// A changed item loses the display lists it was drawn into (the renderer
+// would show it where it was), whether the change went through or not.
+bool transform(ItemRecord *item, const Mapping &map) {
+    const bool done = transform_data(item, map);
+    display_object_forget(item->id);
+    return done;
 }
 
 int apply(ItemRecord *item, const ItemTransform &t, int check) {

@@ -1,0 +1,317 @@
+// Both hidden-line methods of HIDE against Open CASCADE's exact hidden-line
+// removal (HLRBRep_Algo) of the same solids, seen along the program's own
+// viewing direction: the visible edges the program draws and those Open
+// CASCADE finds, drawn through the program's own window mapping, must be
+// the same lines within two pixels. The view is fixed by its statements
+// (a view box and a standard view), so the references do not move when the
+// fitting of the window changes.
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <HLRAlgo_Projector.hxx>
+#include <HLRBRep_Algo.hxx>
+#include <HLRBRep_HLRToShape.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/state/flags.h"
+#include "gwin/graphics_targets.h"
+#include "model/public/velko_api.h"
+#include "shell/bridge.h"
+#include "tests/support/picture_compare.h"
+
+namespace {
+
+void enter(const std::string &line) { bridge_enter_line(line.c_str()); }
+
+// A right prism: a convex base polygon in a plane z = z0 (counter-clockwise
+// seen from above) raised by a height.
+struct Prism {
+    std::vector<std::pair<double, double>> base;
+    double z0, height;
+};
+
+Prism box(double x0, double y0, double z0, double x1, double y1, double z1) {
+    return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, z0, z1 - z0};
+}
+
+std::string point(double x, double y, double z) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.6g,%.6g,%.6g)", x, y, z);
+    return text;
+}
+
+// The program's extruded-polygon item of the prism: from the start point
+// round the base back to it, raised by the height.
+void make_in_program(const Prism &p) {
+    enter("MOVE " + point(p.base[0].first, p.base[0].second, p.z0));
+    std::string line = "SOLID;";
+    for (size_t i = 1; i <= p.base.size(); ++i) {
+        const auto &c = p.base[i % p.base.size()];
+        line += point(c.first, c.second, p.z0) + (i < p.base.size() ? "," : "");
+    }
+    char height[32];
+    std::snprintf(height, sizeof height, ";u%.6g;", p.height);
+    enter(line + height);
+}
+
+TopoDS_Shape make_in_occ(const Prism &p) {
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const auto &c : p.base) polygon.Add(gp_Pnt(c.first, c.second, p.z0));
+    polygon.Close();
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(polygon.Wire(), true);
+    return BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, p.height)).Shape();
+}
+
+LinePicture window_picture() {
+    const WindowExtent &e = window_extent();
+    LinePicture out(e.xmax - e.xmin + 1, e.ymax - e.ymin + 1);
+    const uint32_t background = gwin_pixel(0, 0, 0);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (gwin_pixel(0, x + e.xmin, y + e.ymin) != background) out.set(x, y);
+    return out;
+}
+
+// The pixel of a model point in window_picture's picture: the window's
+// row is counted downward from ymax, the picture's from the extent's ymin.
+gp_Pnt2d pixel_of(const gp_Pnt &p) {
+    const double w[3] = {p.X(), p.Y(), p.Z()};
+    int px = 0, py = 0;
+    convertwc2sc(w, &px, &py);
+    const WindowExtent &e = window_extent();
+    return gp_Pnt2d(px - e.xmin, e.ymax - py - e.ymin);
+}
+
+// Open CASCADE's visible edges (sharp, smooth and outlines) of the solids
+// seen along the view's direction, drawn into a picture of the window. The
+// projector's plane coordinates go to pixels by the affine map that three
+// model points in that plane fix (the window mapping is affine in them).
+// One solid of them all: the exact removal does not intersect the faces of
+// different solids with each other, the union has the lines where they
+// meet as its edges.
+TopoDS_Shape union_of(const std::vector<TopoDS_Shape> &shapes) {
+    TopoDS_Shape all = shapes.front();
+    for (size_t i = 1; i < shapes.size(); ++i) all = BRepAlgoAPI_Fuse(all, shapes[i]).Shape();
+    return all;
+}
+
+TopoDS_Shape union_of(const std::vector<Prism> &scene) {
+    std::vector<TopoDS_Shape> shapes;
+    for (const Prism &p : scene) shapes.push_back(make_in_occ(p));
+    return union_of(shapes);
+}
+
+LinePicture occ_picture(const TopoDS_Shape &compound) {
+    // The view's rotation R (stored by columns) takes a model direction to
+    // view axes: its second row is the depth away from the viewer, its
+    // first the screen's x. The projector looks along its main direction
+    // from the viewer's side (a parallel view).
+    const double *r = view_parameters().rotation;
+    const gp_Dir towards(-r[1], -r[4], -r[7]);
+    const gp_Pnt centre(0, 0, 0);
+    const gp_Ax2 frame(centre, towards, gp_Dir(r[0], r[3], r[6]));
+    const HLRAlgo_Projector projector(frame);
+    Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
+    algo->Add(compound);
+    algo->Projector(projector);
+    algo->Update();
+    algo->Hide();
+    HLRBRep_HLRToShape shapes(algo);
+    // The affine map from the projector's plane to pixels.
+    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * 100),
+                             centre.Translated(gp_Vec(frame.YDirection()) * 100)};
+    gp_Pnt2d pix[3];
+    for (int k = 0; k < 3; ++k) pix[k] = pixel_of(model[k]);
+    auto to_pixel = [&](const gp_Pnt &q) {
+        // q lies in the projector's plane: (X, Y) in its frame.
+        const double X = q.X() / 100, Y = q.Y() / 100;
+        return gp_Pnt2d(pix[0].X() + X * (pix[1].X() - pix[0].X()) + Y * (pix[2].X() - pix[0].X()),
+                        pix[0].Y() + X * (pix[1].Y() - pix[0].Y()) + Y * (pix[2].Y() - pix[0].Y()));
+    };
+    const WindowExtent &e = window_extent();
+    LinePicture out(e.xmax - e.xmin + 1, e.ymax - e.ymin + 1);
+    for (const TopoDS_Shape &visible :
+         {shapes.VCompound(), shapes.Rg1LineVCompound(), shapes.OutLineVCompound()}) {
+        if (visible.IsNull()) continue;
+        for (TopExp_Explorer x(visible, TopAbs_EDGE); x.More(); x.Next()) {
+            BRepAdaptor_Curve curve(TopoDS::Edge(x.Current()));
+            GCPnts_TangentialDeflection points(curve, 0.1, 0.01);
+            for (int i = 1; i < points.NbPoints(); ++i) {
+                const gp_Pnt2d a = to_pixel(points.Value(i)), b = to_pixel(points.Value(i + 1));
+                out.line(a.X(), a.Y(), b.X(), b.Y());
+            }
+        }
+    }
+    return out;
+}
+
+class HiddenLineReference : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        enter("PLANIMETRIC");
+        enter("KILL all");
+        enter("SEE all");
+        enter("SET gramode=wire");
+        // The cursor cross that every flush draws is no edge.
+        redraw_state().cursor_held = 1;
+    }
+    void TearDown() override {
+        redraw_state().cursor_held = 0;
+        enter("KILL all");
+        enter("PLANIMETRIC");
+        enter("CLEAR");
+    }
+
+    static void check(const std::vector<Prism> &scene, const std::string &view_box, const std::string &view) {
+        enter("KILL all");
+        for (const Prism &p : scene) make_in_program(p);
+        check_drawn(union_of(scene), view_box, view);
+    }
+
+    // Draws the items made by both methods in the view (a standard view of
+    // the view box given) and compares each with the reference's picture of
+    // the solid.
+    static void check_drawn(const TopoDS_Shape &solid, const std::string &view_box, const std::string &view) {
+        enter("BOX " + view_box);
+        enter(view);
+        ASSERT_EQ(view_state().is_3d, 0) << "a parallel view";
+        const LinePicture reference = occ_picture(solid);
+        ASSERT_GT(reference.count(), 100) << "the reference shows the scene";
+        for (const char *method : {"HIDE", "HIDE alg"}) {
+            SCOPED_TRACE(method);
+            enter(method);
+            const LinePicture drawn = window_picture();
+            const PictureMatch m = match_pictures(drawn, reference, 2);
+            EXPECT_TRUE(m.agrees(4)) << m.describe();
+            // VELKO_PICTURES_DIR keeps the pictures of a failed comparison.
+            if (!m.agrees(4) && std::getenv("VELKO_PICTURES_DIR")) {
+                static int failure = 0;
+                const std::string base = std::string(std::getenv("VELKO_PICTURES_DIR")) + "/hlr" +
+                                         std::to_string(++failure);
+                drawn.save_pgm(base + ".program.pgm");
+                reference.save_pgm(base + ".reference.pgm");
+            }
+        }
+    }
+};
+
+struct Scene {
+    const char *name;
+    std::vector<Prism> prisms;
+};
+
+TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
+    const std::vector<Scene> scenes = {
+        {"boxes passing through each other", {box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
+        {"a box in front of a larger one", {box(0, 0, 0, 10, 10, 10), box(12, 4, -20, 32, 24, 0)}},
+        {"boxes touching face to face", {box(0, 0, 0, 10, 10, 10), box(10, 2, 2, 20, 8, 8)}},
+        {"a box stacked on another", {box(0, 0, 0, 20, 20, 10), box(5, 5, 10, 15, 15, 20)}},
+        {"two copies of a box and a box through them",
+         {box(0, 0, 0, 10, 20, 30), box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
+        {"a prism through a box",
+         {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}},
+    };
+    for (const Scene &s : scenes)
+        for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "NORTH", "PLANIMETRIC"}) {
+            SCOPED_TRACE(std::string(s.name) + ", " + view);
+            check(s.prisms, "(-20,-30,-30), (45,40,45)", view);
+        }
+}
+
+// An instance item of the solid modeller with a rounded edge (eight flat
+// facets, whose own edges the program does not draw: a smooth round),
+// passing through a box; and a frame of four boxes round an opening with a
+// box behind it, seen through the opening.
+TEST_F(HiddenLineReference, ARoundedEdgeAndAnOpening) {
+    ScopedWorkingFolder folder("velko-hlr");
+    ASSERT_FALSE(folder.path().empty());
+    const Prism through = box(5, -10, 10, 25, 10, 20);
+    enter("KILL all");
+    enter("POINTS P1\\P8");
+    const double corner[8][3] = {{0, 0, 0},  {10, 0, 0},  {10, 20, 0},  {0, 20, 0},
+                                 {0, 0, 30}, {10, 0, 30}, {10, 20, 30}, {0, 20, 30}};
+    for (int k = 0; k < 8; ++k) enter("P" + std::to_string(k + 1) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P1\\P4, P5\\P8, tall");
+    enter("FRAGMENT 1");
+    // An instance item is placed at the current point.
+    enter("MOVE (0,0,0)");
+    enter("UFO tall");
+    // Edge 1 of the extrusion: from P1 up to P5.
+    enter("FILLET rounded = 1, 1, 0, 1, 3, 8, r");
+    ASSERT_EQ(kernel_flags().if_error, 0) << "the edge is rounded";
+    enter("FRAGMENT 0");
+    make_in_program(through);
+    const TopoDS_Shape tall = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 20, 30).Shape();
+    BRepFilletAPI_MakeFillet round(tall);
+    for (TopExp_Explorer x(tall, TopAbs_EDGE); x.More(); x.Next()) {
+        BRepAdaptor_Curve c(TopoDS::Edge(x.Current()));
+        const gp_Pnt a = c.Value(c.FirstParameter()), b = c.Value(c.LastParameter());
+        if (a.X() == 0 && a.Y() == 0 && b.X() == 0 && b.Y() == 0) round.Add(3, TopoDS::Edge(x.Current()));
+    }
+    ASSERT_EQ(round.NbContours(), 1);
+    const TopoDS_Shape rounded = union_of({round.Shape(), make_in_occ(through)});
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 4", "SOUTH"}) {
+        SCOPED_TRACE(std::string("rounded edge, ") + view);
+        check_drawn(rounded, "(-20,-30,-30), (45,40,45)", view);
+    }
+    enter("FRAGMENT 1");
+    enter("KILL all");
+    enter("FRAGMENT 0");
+    // The frame in the plane y = 0 .. 4, the opening x 10 .. 30, z 10 .. 25.
+    const std::vector<Prism> frame = {box(0, 0, 0, 40, 4, 10), box(0, 0, 25, 40, 4, 35), box(0, 0, 10, 10, 4, 25),
+                                      box(30, 0, 10, 40, 4, 25), box(15, 20, 5, 25, 30, 20)};
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "SOUTH"}) {
+        SCOPED_TRACE(std::string("opening, ") + view);
+        check(frame, "(-10,-10,-10), (50,40,45)", view);
+    }
+}
+
+// A few boxes and prisms at random places and sizes (fixed seeds), seen
+// from the four isometric directions.
+TEST_F(HiddenLineReference, RandomScenesOfBoxesAndPrisms) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> place(0, 40), size(4, 20);
+        std::vector<Prism> scene;
+        const int count = 2 + int(seed % 3);
+        for (int i = 0; i < count; ++i) {
+            const double x = place(random), y = place(random), z = place(random) / 2;
+            if (i % 2 == 0) {
+                scene.push_back(box(x, y, z, x + size(random), y + size(random), z + size(random)));
+            } else {
+                // A triangle, counter-clockwise seen from above.
+                const double a = size(random), b = size(random);
+                scene.push_back({{{x, y}, {x + a, y}, {x + a / 3, y + b}}, z, size(random)});
+            }
+        }
+        static const char *const views[4] = {"ISOMETRIC 1", "ISOMETRIC 2", "ISOMETRIC 3", "ISOMETRIC 4"};
+        const char *view = views[seed % 4];
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + view);
+        check(scene, "(-10,-10,-10), (70,70,50)", view);
+    }
+}
+
+}  // namespace
