@@ -6,7 +6,7 @@
 # same way: relative to their own folder.
 set(_shipped ${CMAKE_BINARY_DIR}/share/velko)
 file(MAKE_DIRECTORY ${_shipped})
-foreach(_data fonts startup vanto)
+foreach(_data fonts helps startup vanto)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/data/${_data} ${_shipped}/${_data} SYMBOLIC)
 endforeach()
 
@@ -14,6 +14,6 @@ install(TARGETS velko-occ vanto vanto-console DESTINATION bin)
 install(TARGETS velko_window velko_visual velko_exchange_layer velkovrml
   LIBRARY DESTINATION lib/velko)
 install(FILES ${VELKO_MSG_FILE} DESTINATION share/velko)
-foreach(_data fonts startup vanto)
+foreach(_data fonts helps startup vanto)
   install(DIRECTORY data/${_data}/ DESTINATION share/velko/${_data})
 endforeach()

@@ -18,7 +18,8 @@ for f in bin/velko-occ bin/vanto bin/vanto-console bin/velko-sample bin/velkomsg
          lib/velko/libvelko_window.so lib/velko/libvelko_visual.so lib/velko/libvelko_exchange.so \
          lib/velko/libvelkovrml.so share/velko/velko.msg share/velko/fonts/velko.fnt \
          share/velko/startup/login.cmd share/velko/vanto/velko.dcf share/velko/vanto/help/help.hlp \
-         share/velko/docs/index.md; do
+         share/velko/docs/index.md share/velko/helps/velko9/menu.dat share/velko/helps/velko9/file.men \
+         share/velko/helps/velko9/toolbar.tab share/velko/helps/velko9/icons/fit.png share/velko/helps/velko9/menu_run.py; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 for f in "$prefix"/bin/velko-occ "$prefix"/bin/vanto "$prefix"/bin/vanto-console "$prefix"/lib/velko/*.so; do
