@@ -947,6 +947,34 @@ void help(CMainFrame &frame) {
     if (title != "Help - Items and creation statements") fail("the help view's title: " + title.ToStdString());
     if (message_text(frame).find("LINES builds vector series") != std::string::npos)
         fail("the page went to the message window as well");
+    // The keyboard stays with the command line: a line typed next runs.
+    if (!wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
+        fail("the help view kept the keyboard");
+    {
+        wxUIActionSimulator sim;
+        if (!sim.Text("TELL 'typed after help'")) fail("the input simulation cannot type");
+        pump(100);
+        sim.Char(WXK_RETURN);
+        if (!wait_for([&] { return message_text(frame).find("typed after help") != std::string::npos; }))
+            fail("the line typed after HELP was lost: [" + message_text(frame) + "]");
+    }
+    // Esc in the help view closes it and gives the keyboard back.
+    {
+        wxHtmlWindow *view = help_view(&title);
+        wxWindow *help_frame = view ? view->GetParent() : nullptr;
+        if (!help_frame) fail("the help view went away");
+        help_frame->Raise();
+        view->SetFocus();
+        if (!wait_for([&] { return wxWindow::FindFocus() == view || wxWindow::FindFocus() == help_frame; }))
+            fail("the help view does not take the keyboard when clicked into");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        if (!wait_for([&] { return help_view(&title) == nullptr; })) fail("Esc did not close the help view");
+        if (!wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
+            fail("closing the help view did not give the keyboard back");
+    }
+    type_line(frame, "HELP lines");
+    if (!wait_for([&] { return help_view(&title) != nullptr; })) fail("HELP lines did not open the help view again");
     type_line(frame, "HELP");
     if (!wait_for([&] {
             wxHtmlWindow *view = help_view(&title);
