@@ -22,7 +22,9 @@ if(EXISTS ${ARGS_FILE})
   endforeach()
 endif()
 set(ENV{VELKO_HOME} ${HOME})
-execute_process(COMMAND ${PROGRAM} ${_args}
+# LOGIN set to nothing: what a transcript prints never depends on the
+# start-up file shipped with the program (a test names its own with -cmd=).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LOGIN= ${PROGRAM} ${_args}
   INPUT_FILE ${INPUT}
   OUTPUT_VARIABLE _out
   ERROR_VARIABLE _err

@@ -10,6 +10,8 @@
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/gdi/rop_drawing.h"
+#include "gwin/graphics_targets.h"
+#include "gwin/transfer/print_page.h"
 
 namespace {
 
@@ -43,9 +45,18 @@ struct Context {
     cairo_t *cr;
 };
 
+// The printer page's paths: what is drawn on the page is drawn there too.
+cairo_t *page_paths(int selector) { return selector == kTargetPrinter ? print_page_vector() : nullptr; }
+
 void stroke_arc(int selector, int cx, int cy, int r, double a1, double a2) {
     cairo_surface_t *s = target_surface(selector);
     if (!s || r <= 0) return;
+    if (cairo_t *v = page_paths(selector)) {
+        print_page_vector_source(v, pen_for(selector));
+        cairo_new_path(v);
+        cairo_arc_negative(v, cx + 0.5, cy + 0.5, r, a1, a2);
+        cairo_stroke(v);
+    }
     Context c(s);
     set_source(c.cr, pen_for(selector));
     cairo_new_path(c.cr);
@@ -112,6 +123,12 @@ int GIF2_forget_highlight_pen(void) {
 
 void GIF_line(int selector, int x1, int y1, int x2, int y2) {
     surface_line(target_surface(selector), x1, y1, x2, y2, pen_for(selector), kMixCopy);
+    if (cairo_t *v = page_paths(selector)) {
+        print_page_vector_source(v, pen_for(selector));
+        cairo_move_to(v, x1 + 0.5, y1 + 0.5);
+        cairo_line_to(v, x2 + 0.5, y2 + 0.5);
+        cairo_stroke(v);
+    }
 }
 
 void GIF2_arc(int selector, int cx, int cy, int r, int sx, int sy, int ex, int ey) {
@@ -141,6 +158,22 @@ void GIF2_fill_polygon(int selector, const int *points, int count, int colour, i
         for (int i = 1; i < count; ++i) cairo_line_to(c.cr, points[2 * i] + 0.5, points[2 * i + 1] + 0.5);
         cairo_close_path(c.cr);
         cairo_fill(c.cr);
+        if (cairo_t *v = page_paths(selector)) {
+            print_page_vector_source(v, palette_pixel(colour));
+            cairo_set_fill_rule(v, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_new_path(v);
+            cairo_move_to(v, points[0] + 0.5, points[1] + 0.5);
+            for (int i = 1; i < count; ++i) cairo_line_to(v, points[2 * i] + 0.5, points[2 * i + 1] + 0.5);
+            cairo_close_path(v);
+            cairo_fill(v);
+        }
+    }
+    if (cairo_t *v = page_paths(selector)) {
+        print_page_vector_source(v, pen_for(selector));
+        cairo_new_path(v);
+        cairo_move_to(v, points[0] + 0.5, points[1] + 0.5);
+        for (int i = 1; i < count; ++i) cairo_line_to(v, points[2 * i] + 0.5, points[2 * i + 1] + 0.5);
+        cairo_stroke(v);
     }
     for (int i = 0; i + 1 < count; ++i)
         surface_line(s, points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], pen_for(selector),

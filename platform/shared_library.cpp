@@ -51,7 +51,11 @@ std::vector<std::string> candidate_names(std::string name) {
     if (name.find('/') == std::string::npos && name.find('.') == std::string::npos) {
         names.push_back("lib" + name + ".so");
         const std::string folder = program_folder();
-        if (!folder.empty()) names.push_back(folder + "lib" + name + ".so");
+        if (!folder.empty()) {
+            names.push_back(folder + "lib" + name + ".so");
+            // An installed program keeps its plug-ins in <prefix>/lib/velko.
+            names.push_back(folder + "../lib/velko/lib" + name + ".so");
+        }
     }
     if (ends_with_dll(name)) {
         const size_t slash = name.rfind('/');

@@ -1,5 +1,6 @@
 // Reading, compiling and running script files.
 #include "scripting/script_files.h"
+#include "platform/shipped_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +16,13 @@ namespace {
 // The source of the file; false with an OSError (naming the file as given)
 // set.
 bool read_source(const std::string &name, std::string *source) {
-    const std::string path = velko::resolve_path(name, velko::kernel_path_rules());
+    std::string path = velko::resolve_path(name, velko::kernel_path_rules());
+    // A script of the shipped menus is named relative to the program's
+    // share/velko folder; a file of that name in the working folder comes first.
+    if (!name.empty() && name[0] != '/' && !velko::path_exists(path)) {
+        const std::string shipped = velko::shipped_file(name);
+        if (!shipped.empty()) path = shipped;
+    }
     std::FILE *f = name.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!f) {
         const int error = name.empty() ? ENOENT : errno;

@@ -15,7 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libwxgtk3.2-dev xvfb xauth
   xdotool imagemagick python3-pil
-  libcups2-dev cups-daemon hp2xx libasound2-dev
+  libcups2-dev cups-daemon hp2xx libasound2-dev poppler-utils
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev libocct-visualization-dev libtbb-dev
   libtiff-dev libjpeg62-turbo-dev libgif-dev

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vanto/shipped_defaults.h"
 #include "plotutil/console.h"
 #include "plotutil/startup/plot_startup.h"
 #include "plotutil/plot_main.h"
@@ -13,6 +14,7 @@
 int main(int argc, char **argv) {
     con_use_window_build(nullptr);
     plot_system_install();
+    use_shipped_plot_defaults();
     if (!con_set_args(std::vector<std::string>(argv, argv + argc))) {
         con_refuse_args("vanto-console");
         return 1;

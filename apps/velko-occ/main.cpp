@@ -8,6 +8,7 @@
 
 #include "apps/velko-occ/program_start.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/shipped_login.h"
 #include "apps/velko-occ/typed_lines.h"
 #include "apps/velko-occ/window_layer.h"
 #include "cmdlang/input/end_sequence.h"
@@ -19,6 +20,7 @@
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
     apply_settings_source(options);
+    use_shipped_login(options);
     set_command_line_values(options);
 
     const bool windowed = !options.alpha && !is_alpha_mode();

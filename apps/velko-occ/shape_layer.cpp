@@ -160,7 +160,7 @@ void install_all() {
 #undef VELKO_LOADING
 
 // The layer's attach entry: linked in, or from the shared object beside
-// the program (or in its lib/velko-occ folder); null with the failure kept.
+// the program (or in its lib/velko folder); null with the failure kept.
 void (*find_attach(std::string *failure))(void) {
     if (velko_exchange_layer_attach) return velko_exchange_layer_attach;
     const std::string folder = velko::program_folder();
@@ -169,7 +169,7 @@ void (*find_attach(std::string *failure))(void) {
         return nullptr;
     }
     std::string why;
-    for (const std::string &path : {folder + "/" + kExchangeLayerFile, folder + "/../lib/velko-occ/" + kExchangeLayerFile}) {
+    for (const std::string &path : {folder + "/" + kExchangeLayerFile, folder + "/../lib/velko/" + kExchangeLayerFile}) {
         if (access(path.c_str(), F_OK) != 0) continue;
         // Global: plug-ins and the visual layer bind to the layer's exports.
         void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
@@ -185,7 +185,7 @@ void (*find_attach(std::string *failure))(void) {
         }
         return reinterpret_cast<void (*)(void)>(entry);
     }
-    *failure = std::string(kExchangeLayerFile) + " is neither beside the program nor in its lib/velko-occ folder";
+    *failure = std::string(kExchangeLayerFile) + " is neither beside the program nor in its lib/velko folder";
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ int shell_display_available(void) {
 WindowLayerRun load_window_layer(std::string *error) {
     const std::string folder = velko::program_folder();
     const std::string places[2] = {folder + "/" + kWindowLayerFile,
-                                   folder + "/../lib/velko-occ/" + kWindowLayerFile};
+                                   folder + "/../lib/velko/" + kWindowLayerFile};
     for (const std::string &path : places) {
         if (folder.empty() || access(path.c_str(), F_OK) != 0) continue;
         // Every symbol is bound now: a module that does not fit this
@@ -38,6 +38,6 @@ WindowLayerRun load_window_layer(std::string *error) {
         return reinterpret_cast<WindowLayerRun>(entry);
     }
     *error = std::string("The window layer ") + kWindowLayerFile + " is neither beside the program (" +
-             (folder.empty() ? "unknown folder" : folder) + ") nor in its lib/velko-occ folder";
+             (folder.empty() ? "unknown folder" : folder) + ") nor in its lib/velko folder";
     return nullptr;
 }

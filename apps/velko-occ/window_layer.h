@@ -16,7 +16,7 @@ using WindowLayerRun = int (*)(int argc, char **argv, const CommandLineOptions *
                                void (*attach_services)(void));
 constexpr const char *kWindowLayerEntry = "velko_window_run";
 // The module's file name, looked for beside the program and in the lib
-// folder of an installed program (<prefix>/lib/velko-occ/).
+// folder of an installed program (<prefix>/lib/velko/).
 constexpr const char *kWindowLayerFile = "libvelko_window.so";
 
 // 1 when there is a display to open windows on (DISPLAY or

@@ -11,6 +11,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/files/menu_files.h"
 #include "kernel/messages/output.h"
+#include "platform/path_resolver.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ std::string without_blanks(const std::string &line) {
     for (char c : line)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
     return out;
+}
+
+// A menu file of a bar file that is not found from the working folder is
+// looked for in the bar file's own folder, so that a bar file and its
+// menu files can be moved (or installed) together.
+std::string beside_bar_file(const std::string &file, const std::string &bar_path) {
+    if (file.empty() || file[0] == '/' || velko::path_exists(velko::layer_host_path(velko::name_with_default_extension(file, ".men"))))
+        return file;
+    const size_t slash = bar_path.rfind('/');
+    if (slash == std::string::npos) return file;
+    const std::string beside = bar_path.substr(0, slash + 1) + file;
+    return velko::path_exists(velko::layer_host_path(velko::name_with_default_extension(beside, ".men"))) ? beside : file;
 }
 
 }  // namespace
@@ -46,7 +59,7 @@ void menubar_load(const char *name) {
             panel_error_line(text.c_str());
             return;
         }
-        files.push_back(file);
+        files.push_back(beside_bar_file(file, path));
     }
     in.close();
     GUI_begin_bar_menu(int(files.size()));

@@ -149,7 +149,7 @@ void *visual_entry(const char *name) {
     if (!tried) {
         tried = true;
         const std::string folder = velko::program_folder();
-        for (const std::string &path : {folder + "/" + kVisualLayerFile, folder + "/../lib/velko-occ/" + kVisualLayerFile})
+        for (const std::string &path : {folder + "/" + kVisualLayerFile, folder + "/../lib/velko/" + kVisualLayerFile})
             if (!module && !folder.empty()) module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     void *entry = module ? dlsym(module, name) : nullptr;

@@ -8,9 +8,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/input/input_levels.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
@@ -21,6 +23,7 @@
 #include "kernel/state/journal_values.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
 #include "model/api/api_settings.h"
 
 namespace {
@@ -40,6 +43,34 @@ int wait_in_window(int *key, int *px, int *py) {
     if (waited != 1) return waited;
     return is_cancel_answer(*key, button) ? 0 : 1;
 }
+
+// While a click is awaited in the window the status line says so: a
+// statement that set no prompt of its own (the command prompt still shows)
+// gets the point prompt for the wait, and the command prompt comes back
+// after it. The text-only mode prints no prompt of its own here.
+class PointPrompt {
+public:
+    PointPrompt() {
+        if (is_alpha_mode()) return;
+        char command[96] = {};
+        if (get_message_text_by_value(6, 1, command) == 0) std::strcpy(command, "Command");
+        if (std::strcmp(cmd_current_prompt(), command) != 0) return;
+        char point[96] = {};
+        if (get_message_text_by_value(13, 22, point) == 0) std::strcpy(point, "Point");
+        before_ = command;
+        cmd_show_prompt(point);
+        shown_ = true;
+    }
+    ~PointPrompt() {
+        if (shown_) cmd_show_prompt(before_.c_str());
+    }
+    PointPrompt(const PointPrompt &) = delete;
+    PointPrompt &operator=(const PointPrompt &) = delete;
+
+private:
+    bool shown_ = false;
+    std::string before_;
+};
 
 }  // namespace
 
@@ -74,6 +105,7 @@ int wait_for_click(int *key, int *px, int *py, int *button) {
     const WindowLayerHooks &w = window_layer_hooks();
     if (!locator_present()) return -1;
     int x = 0, y = 0;
+    const PointPrompt shown;
     if (!w.input_point(key, &x, &y)) {
         print_message_by_value(12, 30);
         return 0;

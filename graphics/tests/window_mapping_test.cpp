@@ -5,6 +5,10 @@
 
 #include "display_fixture.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "graphics/picking/point_input.h"
 
 namespace {
 
@@ -276,6 +280,50 @@ TEST_F(WindowMapping, RectangleInputOrdersTheCorners) {
     input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &no, &no, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.lines().size(), 1u);
+}
+
+// A click awaited in the window shows the point prompt on the status line
+// when the statement set none of its own, and the command prompt after
+// it; a prompt of the statement's own stays; the text-only mode shows none.
+std::vector<std::string> g_prompts;
+std::string g_prompt_at_wait;
+
+TEST_F(WindowMapping, AWaitForAClickShowsWhatItWaitsFor) {
+    attach_recording_window_layer(201, 104);
+    InterpHooks &hooks = interp_hooks();
+    const InterpHooks saved = hooks;
+    const int alpha = is_alpha_mode();
+    hooks.shell_show_prompt = [](const char *text) { g_prompts.push_back(text); };
+    window_layer_hooks().input_point = [](int *key, int *px, int *py) {
+        g_prompt_at_wait = g_prompts.empty() ? std::string() : g_prompts.back();
+        *key = ' ';
+        *px = *py = 10;
+        return 1;
+    };
+    struct Case {
+        int alpha;
+        const char *own_prompt;  // null: the command prompt shows
+        const char *during, *after;
+    } cases[] = {
+        {0, nullptr, "Point >", "Command >"},
+        {0, "Give the centre", "Give the centre >", "Give the centre >"},
+        {1, nullptr, "Command >", "Command >"},
+    };
+    for (const Case &c : cases) {
+        set_alpha_mode(c.alpha);
+        cmd_reset_prompt();
+        if (c.own_prompt) cmd_show_prompt(c.own_prompt);
+        g_prompt_at_wait.clear();
+        int key = 0, px = 0, py = 0, button = 0;
+        EXPECT_EQ(wait_for_click(&key, &px, &py, &button), 1);
+        EXPECT_EQ(g_prompt_at_wait, c.during) << c.alpha << " " << (c.own_prompt ? c.own_prompt : "-");
+        ASSERT_FALSE(g_prompts.empty());
+        EXPECT_EQ(g_prompts.back(), c.after) << c.alpha << " " << (c.own_prompt ? c.own_prompt : "-");
+    }
+    set_alpha_mode(alpha);
+    cmd_reset_prompt();
+    hooks = saved;
+    g_prompts.clear();
 }
 
 }  // namespace

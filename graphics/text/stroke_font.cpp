@@ -15,6 +15,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "platform/shipped_files.h"
 
 #ifndef VELKO_FONT_DIR
 #define VELKO_FONT_DIR "data/fonts"
@@ -83,9 +84,13 @@ void font_table_reset() { font_table() = FontTable(); }
 
 std::string default_font_folder() {
     char *setting = vel_getenv("VELKO_FONT_DIR");
-    std::string folder = setting ? setting : VELKO_FONT_DIR;
+    std::string folder = setting ? setting : "";
     std::free(setting);
-    return folder;
+    if (!folder.empty()) return folder;
+    // The fonts shipped with the program (an installed tree or the build
+    // tree's share/velko), else those of the source tree it was built from.
+    const std::string shipped = velko::shipped_file("fonts");
+    return shipped.empty() ? std::string(VELKO_FONT_DIR) : shipped;
 }
 
 int read_font_file(const std::string &path, std::vector<int32_t> *words, std::string *why) {

@@ -106,11 +106,14 @@ int GUI_begin_popup_menu(void) {
 }
 
 void GUI_add_menu_entry(int level, int value, int type, const char *text, const char *command) {
-    // The bar's own menu files run at the input level of its first entry
-    // (one above the statement that loads them, wherever that runs); their
-    // closing lines but the last are no entries of the bar.
+    // The bar's own menu files are handed over together, each an input
+    // level of its own: the first runs on top, at the level of the bar's
+    // first entry, the later ones each one level lower (or, handed over one
+    // by one, on the same level). Their closing lines but the last are no
+    // entries of the bar; a popup a menu file opens runs above them all.
     if (g.c.bar_menu && g.c.files_level < 0) g.c.files_level = level;
-    if (type == 9 && level == g.c.files_level && g.c.bar_menu && g.c.closings_expected > 1) return;
+    const bool files_level = level <= g.c.files_level && level > g.c.files_level - g.c.bar_level;
+    if (type == 9 && files_level && g.c.bar_menu && g.c.closings_expected > 1) return;
     const size_t text_length = text ? std::strlen(text) : 0;
     const size_t command_length = command ? std::strlen(command) : 0;
     // The pool would pass its end as well as the entry buffer: the texts

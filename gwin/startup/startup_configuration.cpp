@@ -9,7 +9,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "kernel/state/startup.h"
-#include "platform/user_folders.h"
+#include "platform/shipped_files.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ extern "C" {
 int GUI_read_startup_configuration(void) {
     StartupConfiguration c;
     c.master_menu = config_text("config", "MasterMenu");
-    if (c.master_menu.empty()) c.master_menu = velko::program_folder() + "/helps/velko9/menu.dat";
+    if (c.master_menu.empty()) c.master_menu = velko::user_or_shipped_file(kMasterMenuFile);
+    if (c.master_menu.empty()) c.master_menu = velko::shipped_folder() + "/" + kMasterMenuFile;
     c.fault_file = config_text("debug", "FaultFile");
     c.default_printer = config_text("dummy", "DefaultPrinter");
     c.plot_type = config_text("dummy", "PlotType");

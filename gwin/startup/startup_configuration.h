@@ -17,6 +17,10 @@ struct StartupConfiguration {
 
 StartupConfiguration &startup_configuration();
 
+// The master menu of the installation, relative to its share/velko folder
+// (or to the user's settings folder, whose copy takes its place).
+constexpr const char *kMasterMenuFile = "helps/velko9/menu.dat";
+
 // The program's name as it names itself in titles.
 constexpr const char *kProgramIdentification = "velko-occ";
 

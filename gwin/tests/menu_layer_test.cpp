@@ -118,6 +118,37 @@ TEST_F(MenuLayer, TheClosingLinesOfTheBarsFilesAreSkippedAtWhateverLevelTheyRun)
     EXPECT_EQ(g_built.entries, (std::vector<std::string>{"0 Tools:", "1 Line:LINES", "0 Windows:"}));
 }
 
+TEST_F(MenuLayer, TheFilesOfABarRunOneLevelBelowTheOtherAndOnlyTheLastClosingLineEndsTheBar) {
+    // Handed over together, the first file runs on top and each later one
+    // a level lower; a closing line one level above the files (a popup of
+    // an item) is an entry like any other.
+    g_built = Built();
+    menu_bar_hooks().begin = [](int) {};
+    menu_bar_hooks().build = [](int, const MenuEntrySet &e) { g_built.entries = RecordingShell::entry_lines(e); };
+    ASSERT_EQ(GUI_begin_bar_menu(3), 1);
+    const struct {
+        int level;
+        const char *title;
+    } files[] = {{8, "File"}, {7, "Edit"}, {6, "View"}};
+    for (const auto &f : files) {
+        GUI_add_menu_entry(f.level, 0, 1, f.title, "");
+        GUI_add_menu_entry(f.level, 1, 2, "Go", "GO");
+        GUI_add_menu_entry(f.level, 0, 9, "%", "");
+        GUI_end_menu_file(0);
+    }
+    EXPECT_EQ(g_built.entries, (std::vector<std::string>{"0 File:", "1 Go:GO", "0 Edit:", "1 Go:GO", "0 View:", "1 Go:GO"}));
+    g_built = Built();
+    ASSERT_EQ(GUI_begin_bar_menu(2), 1);
+    GUI_add_menu_entry(5, 0, 1, "Tools", "");
+    GUI_add_menu_entry(6, 0, 9, "%", "");  // above the files: kept
+    GUI_add_menu_entry(5, 0, 9, "%", "");  // the first file's end: skipped
+    GUI_end_menu_file(0);
+    GUI_add_menu_entry(4, 0, 1, "Help", "");
+    GUI_add_menu_entry(4, 0, 9, "%", "");
+    GUI_end_menu_file(0);
+    EXPECT_EQ(g_built.entries, (std::vector<std::string>{"0 Tools:", "0 %:", "0 Help:"}));
+}
+
 TEST_F(MenuLayer, AFullEntryBufferDropsTheEntryWithAWarning) {
     OutputCapture out;
     GUI_begin_popup_menu();

@@ -3,6 +3,7 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -10,11 +11,17 @@
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/target_surfaces.h"
+#include "gwin/transfer/paper_sizes.h"
 #include "kernel/files/file_replace.h"
 
 namespace {
 
 Surface g_page;
+// The page's drawing as paths, beside its pixels: a PDF page is made from
+// it when anything was drawn there.
+Surface g_vector;
+cairo_t *g_vector_cr = nullptr;
+bool g_vector_used = false;
 
 bool names_pdf(const std::string &path) {
     if (path.size() < 4) return false;
@@ -28,13 +35,27 @@ cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned i
     return CAIRO_STATUS_SUCCESS;
 }
 
-// Writes the page as one PDF page of its size through the writer.
+// Writes the page as one PDF page of the paper of the settings through the
+// writer: the drawing fitted inside the margins and centred, as the paths
+// drawn on the page when there are any (lines and texts stay lines), else
+// as its picture.
 bool write_pdf(cairo_surface_t *page, cairo_write_func_t writer, void *closure) {
     const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
-    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writer, closure, w, h);
+    const PaperSize paper = print_paper();
+    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writer, closure, paper.width, paper.height);
     cairo_t *cr = cairo_create(pdf);
-    cairo_set_source_surface(cr, page, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    const double scale = std::min((paper.width - 2 * kPrintMarginPoints) / std::max(w, 1),
+                                  (paper.height - 2 * kPrintMarginPoints) / std::max(h, 1));
+    cairo_translate(cr, 0.5 * (paper.width - scale * w), 0.5 * (paper.height - scale * h));
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    if (g_vector_used && g_vector) {
+        cairo_set_source_surface(cr, g_vector.get(), 0, 0);
+    } else {
+        cairo_set_source_surface(cr, page, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    }
     cairo_paint(cr);
     cairo_show_page(cr);
     cairo_destroy(cr);
@@ -46,16 +67,39 @@ bool write_pdf(cairo_surface_t *page, cairo_write_func_t writer, void *closure) 
 
 void print_page_drop() {
     set_printer_surface(nullptr);
+    if (g_vector_cr) cairo_destroy(g_vector_cr);
+    g_vector_cr = nullptr;
+    g_vector.reset();
+    g_vector_used = false;
     g_page.reset();
     window_layer_words().printing = 0;
 }
 
 }  // namespace
 
+cairo_t *print_page_vector() { return g_page ? g_vector_cr : nullptr; }
+
+void print_page_vector_source(cairo_t *cr, uint32_t pixel) {
+    g_vector_used = true;
+    const double r = (pixel >> 16 & 0xFF) / 255.0, g = (pixel >> 8 & 0xFF) / 255.0, b = (pixel & 0xFF) / 255.0;
+    // Paper is white: a pen as light as the paper (the screen's white on
+    // black) prints black, as does every pen in black and white.
+    const double luminance = 0.299 * r + 0.587 * g + 0.114 * b;
+    if (print_black_and_white() || luminance > 0.8) cairo_set_source_rgb(cr, 0, 0, 0);
+    else cairo_set_source_rgb(cr, r, g, b);
+}
+
 int print_page_open(int width, int height, unsigned background) {
     if (g_page) return 0;
     g_page = make_surface(width, height, background);
     if (!g_page) return 0;
+    const cairo_rectangle_t extents = {0, 0, double(width), double(height)};
+    g_vector.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    g_vector_cr = cairo_create(g_vector.get());
+    cairo_set_line_width(g_vector_cr, 1.0);
+    cairo_set_line_cap(g_vector_cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(g_vector_cr, CAIRO_LINE_JOIN_ROUND);
+    g_vector_used = false;
     set_printer_surface(g_page.get());
     window_layer_words().printing = 1;
     return 1;

@@ -3,9 +3,22 @@
 // file when it is closed (PDF for a name ending ".pdf" in any case, PNG
 // for any other name; one pixel a point). While the page is open the
 // printer target (-3) draws on it and the window layer's printing flag is
-// set, so the window clears leave the screen alone.
+// set, so the window clears leave the screen alone. A PDF page is the
+// paper of the settings (paper_sizes.h) with the drawing fitted inside its
+// margins.
 #pragma once
+#include <cairo.h>
+
+#include <cstdint>
 #include <string>
+
+// While a page is open, the context its drawing is also drawn into as
+// paths, in the page's pixels (null when no page is open); a PDF page is
+// made from those paths when any were drawn.
+cairo_t *print_page_vector();
+// Sets the source of the next path in the pen's colour as it prints on
+// white paper, and marks the paths as used.
+void print_page_vector_source(cairo_t *cr, uint32_t pixel);
 
 // Opens a page of width x height pixels cleared to white (or to the
 // background given as 0xRRGGBB); 1 done, 0 when a

@@ -1,6 +1,7 @@
 // The graphics print of the print command.
 #include "gwin/transfer/window_print.h"
 
+#include <cctype>
 #include <string>
 
 #include "gwin/graphics_targets.h"
@@ -31,6 +32,13 @@ int print_file_list(const std::string &list, int copies, const std::string *queu
     return failed;
 }
 
+bool names_pdf_file(const std::string &name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char &c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".pdf";
+}
+
 // The window on one page: to the queue given, else to the queue of the
 // printer settings when any is defined, else to the print file. The page
 // holds the window's picture, or with a command line what that line draws
@@ -46,9 +54,13 @@ int print_window(int copies, const std::string *chosen, const std::string &comma
     if (chosen) queue = *chosen;
     else if (to_queue && !velko::printer_queue_from_settings(&queue)) return 1;
     const std::string name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
+    // A PDF page gets the window's items drawn again onto it, so that they
+    // arrive as lines and texts on the paper, not as the screen's picture.
+    std::string line = command;
+    if (line.empty() && (to_queue || names_pdf_file(name)) && gwin_input_hooks().run_line) line = "SHOW";
     // A command's drawing is printed on the window's background, as the
     // window's own picture is: its pens are chosen against that colour.
-    const bool run_command = !command.empty() && gwin_input_hooks().run_line;
+    const bool run_command = !line.empty() && gwin_input_hooks().run_line;
     unsigned background = 0xFFFFFF;
     int red = 255, green = 255, blue = 255;
     if (run_command && window_layer_hooks().nearest_rgb) {
@@ -61,7 +73,7 @@ int print_window(int copies, const std::string *chosen, const std::string &comma
     }
     int copied = 0;
     if (run_command) {
-        gwin_input_hooks().run_line(command.c_str());
+        gwin_input_hooks().run_line(line.c_str());
         copied = 1;
     } else {
         copied = GIF2_hardcopy_window(width, height);

@@ -6,6 +6,7 @@
 
 #include "kernel/files/file_locations.h"
 #include "platform/path_resolver.h"
+#include "platform/shipped_files.h"
 
 namespace velko {
 
@@ -109,7 +110,10 @@ std::string layer_search_path(const std::string &name) {
         std::string candidate = match_existing_case(sp.second + "/" + rewritten);
         if (path_exists(candidate)) return candidate;
     }
-    return here;
+    // Last, the files that come with the program (its share/velko folder):
+    // the shipped menus run their command files by such names.
+    const std::string shipped = shipped_file(rewritten);
+    return shipped.empty() ? here : shipped;
 }
 
 std::string name_case(const std::string &name) { return has_lower_case(name) ? name : lower(name); }

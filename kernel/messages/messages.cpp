@@ -75,6 +75,8 @@ std::string default_catalogue_path() {
     if (!prog.empty()) {
         candidates.push_back(prog + "/../utils/velko.msg");
         candidates.push_back(prog + "/utils/velko.msg");
+        // An installed program: <prefix>/bin and <prefix>/share/velko.
+        candidates.push_back(prog + "/../share/velko/velko.msg");
     }
     candidates.push_back(velko::settings_folder() + "/utils/velko.msg");
     for (const std::string &c : candidates)

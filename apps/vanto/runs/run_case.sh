@@ -21,6 +21,9 @@ args=""
 [ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
 cd "$work" || exit 1
 export VELKO_HOME="$work/home"
+# The recorded sessions have no help folder of their own: the shipped help
+# stays out of them.
+export vantohelp="$work/no-help/"
 if [ "$mode" = batch ]; then
     if [ -s cmds.txt ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY "$program" -B -I cmds.txt -O log.txt -ini=velko.ini $args >stdout.txt 2>&1

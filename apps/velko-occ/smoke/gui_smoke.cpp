@@ -25,6 +25,11 @@
 //                                 message window runs MESSAGE_CONTEXT_MENU's
 //                                 file; ROOT_CLOSE_ACTION keeps the window
 //                                 open; END ends the program
+//   velko_gui_smoke shipped_menus on a fresh machine the shipped master
+//                                 menu puts File, Edit, View, Create,
+//                                 Solids, Tools, Window and Help up with
+//                                 the toolbar; each menu opens, and
+//                                 entries of each run their statements
 //   velko_gui_smoke mdi_frames    started with -mdi: a second graphics
 //                                 window opens a second frame that shows
 //                                 its own view; tiling side by side and one
@@ -237,6 +242,7 @@
 #include "platform/event_loop.h"
 #include "scripting/host.h"
 #include "shell/command_line.h"
+#include "shell/core/text/master_menu.h"
 #include "shell/core/controls/dynamic_ids.h"
 #include "shell/core/bars/frame_registry.h"
 #include "shell/core/controls/message_box_layout.h"
@@ -956,6 +962,34 @@ void help(CMainFrame &frame) {
     if (title != "Help - Items and creation statements") fail("the help view's title: " + title.ToStdString());
     if (message_text(frame).find("LINES builds vector series") != std::string::npos)
         fail("the page went to the message window as well");
+    // The keyboard stays with the command line: a line typed next runs.
+    if (!wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
+        fail("the help view kept the keyboard");
+    {
+        wxUIActionSimulator sim;
+        if (!sim.Text("TELL 'typed after help'")) fail("the input simulation cannot type");
+        pump(100);
+        sim.Char(WXK_RETURN);
+        if (!wait_for([&] { return message_text(frame).find("typed after help") != std::string::npos; }))
+            fail("the line typed after HELP was lost: [" + message_text(frame) + "]");
+    }
+    // Esc in the help view closes it and gives the keyboard back.
+    {
+        wxHtmlWindow *view = help_view(&title);
+        wxWindow *help_frame = view ? view->GetParent() : nullptr;
+        if (!help_frame) fail("the help view went away");
+        help_frame->Raise();
+        view->SetFocus();
+        if (!wait_for([&] { return wxWindow::FindFocus() == view || wxWindow::FindFocus() == help_frame; }))
+            fail("the help view does not take the keyboard when clicked into");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        if (!wait_for([&] { return help_view(&title) == nullptr; })) fail("Esc did not close the help view");
+        if (!wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
+            fail("closing the help view did not give the keyboard back");
+    }
+    type_line(frame, "HELP lines");
+    if (!wait_for([&] { return help_view(&title) != nullptr; })) fail("HELP lines did not open the help view again");
     type_line(frame, "HELP");
     if (!wait_for([&] {
             wxHtmlWindow *view = help_view(&title);
@@ -1285,6 +1319,111 @@ void save_frame_shot(CMainFrame &frame, const char *name) {
     wxInitAllImageHandlers();
     const wxRect on_screen = frame.GetScreenRect().Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
     screen_rect(on_screen).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+// The shipped master menu of a fresh machine: the menus and the toolbar are
+// up without any file of the user's; each menu opens (a picture of each),
+// and entries of each run the statement a user would type.
+void shipped_menus(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    const char *titles[] = {"Window", "File", "Edit", "View", "Create", "Solids", "Tools", "Help"};
+    if (!wait_for([&] {
+            for (const char *t : titles)
+                if (bar->FindMenu(t) == wxNOT_FOUND) return false;
+            return bar->GetMenuCount() == 8;
+        })) {
+        std::string shown;
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) shown += "<" + bar->GetMenuLabelText(m).ToStdString() + ">";
+        fail("the shipped menus are not in the menu bar: " + shown + " [" + message_text(frame) + "]");
+    }
+    // The single-frame mode has nothing to open, arrange or float.
+    wxMenu *window_menu = bar->GetMenu(0);
+    if (window_menu->GetMenuItemCount() != 1 || window_menu->FindItem("Command History...") == wxNOT_FOUND)
+        fail("the Window menu of the single-frame mode offers what the mode cannot do");
+    WxPanelShell &panels = wx_panel_shell();
+    if (!wait_for([&] { return panels.control_view(kMasterToolbarPanel, 15).window != nullptr; }))
+        fail("the shipped toolbar's buttons were not made: [" + message_text(frame) + "]");
+    auto *toolbar = dynamic_cast<wxAuiToolBar *>(panels.bar_window(kMasterToolbarPanel));
+    if (!toolbar) fail("the shipped toolbar is no toolbar");
+    wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the shipped toolbar is not docked at the top");
+    if (message_text(frame).find("(E)") != std::string::npos || message_text(frame).find("rror") != std::string::npos)
+        fail("putting up the shipped menus reported an error: [" + message_text(frame) + "]");
+    pump(300);
+    save_frame_shot(frame, "shipped_menus.png");
+    // Each menu opens from its title.
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+        click_at(bar->ClientToScreen(bar->title_rect(int(m)).GetPosition() + wxPoint(10, 8)));
+        if (!wait_for([&] { return bar->open_menu_at() == int(m); }))
+            fail("a click on " + bar->GetMenuLabelText(m).ToStdString() + " did not open its menu");
+        pump(300);
+        save_frame_shot(frame, ("shipped_menu_" + bar->GetMenuLabelText(m).Lower().ToStdString() + ".png").c_str());
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        if (!wait_for([&] { return bar->open_menu_at() == -1; })) fail("Esc did not close the menu");
+    }
+    // An entry runs as the bar's items do.
+    const auto run = [&](const char *menu, const char *caption) {
+        const int m = bar->FindMenu(menu);
+        wxMenu *items = m == wxNOT_FOUND ? nullptr : bar->GetMenu(size_t(m));
+        const int id = items ? items->FindItem(caption) : wxNOT_FOUND;
+        if (id == wxNOT_FOUND) fail(std::string("the menu ") + menu + " has no entry " + caption);
+        // Queued, as a chosen item is: a statement that then waits for
+        // input waits in the message loop, and the test goes on typing.
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(items);
+        frame.GetEventHandler()->AddPendingEvent(event);
+        pump(200);
+    };
+    const auto shows = [&](const std::string &text, const std::string &what) {
+        if (!wait_for([&] { return message_text(frame).find(text) != std::string::npos; }))
+            fail(what + ": no \"" + text + "\" in [" + message_text(frame) + "]");
+    };
+    const auto count_is = [&](const char *answer, const std::string &what) {
+        const size_t before = count_of(message_text(frame), answer);
+        type_line(frame, "COUNT");
+        if (!wait_for([&] { return count_of(message_text(frame), answer) > before; }))
+            fail(what + ": COUNT did not answer \"" + std::string(answer) + "\": [" + message_text(frame) + "]");
+    };
+    // Create: Lines takes its points from the command line.
+    run("Create", "Lines");
+    type_line(frame, "A (0,0,0),(300,300,0);;");
+    count_is(" 1 items found", "Create > Lines");
+    run("Create", "Lines");
+    type_line(frame, "A (0,300,0),(300,0,0);;");
+    count_is(" 2 items found", "Create > Lines again");
+    // View: each entry turns the picture.
+    const auto turns = [&](const char *caption) {
+        const wxImage before = screen_pixels(frame);
+        run("View", caption);
+        if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 20; }))
+            fail(std::string("View > ") + caption + " did not change the picture");
+    };
+    turns("Isometric");
+    turns("Fit");
+    turns("Plan");
+    // Edit: the last item goes, then every item.
+    run("Edit", "Redo");
+    shows("undo is not active", "Edit > Redo");
+    run("Edit", "Delete the last item");
+    count_is(" 1 items found", "Edit > Delete the last item");
+    // File: Save without a name says what it needs; Print writes the page.
+    run("File", "Save");
+    shows("no model name", "File > Save");
+    run("File", "Print");
+    shows("printed to", "File > Print");
+    run("File", "New");
+    count_is("no item found", "File > New");
+    // Tools and Help.
+    run("Tools", "Print to the printer file");
+    if (!wait_for([&] { return count_of(message_text(frame), "printed to") >= 2; })) fail("Tools > Print did not print");
+    run("Help", "About");
+    shows("velko-occ 1.0", "Help > About");
+    save_frame_shot(frame, "shipped_menus_after.png");
+    type_line(frame, "END");
+    fail("END did not end the program");
 }
 
 void menus(CMainFrame &frame) {
@@ -4133,6 +4272,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
+    else if (g_scenario == "shipped_menus") shipped_menus(frame);
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
     else if (g_scenario == "file_dialogs") file_dialogs(frame);
@@ -4174,6 +4314,9 @@ void make_home() {
         std::fputs(text, f);
         std::fclose(f);
     };
+    // The shipped master menu only where the scenario is about it: the
+    // others start with the program's own Window menu alone.
+    if (g_scenario != "shipped_menus") write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");

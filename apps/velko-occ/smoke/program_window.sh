@@ -28,17 +28,17 @@ mkdir -p copy
 cp "$program" copy/velko-occ
 out=$(echo "TELL 'typed'" | env -u WAYLAND_DISPLAY DISPLAY=:4711 VELKO_HOME="$home" timeout 30 copy/velko-occ) ||
     fail "the program failed without its window layer"
-expected="(E) The window layer libvelko_window.so is neither beside the program ($home/copy) nor in its lib/velko-occ folder: velko-occ runs in the text-only mode.
+expected="(E) The window layer libvelko_window.so is neither beside the program ($home/copy) nor in its lib/velko folder: velko-occ runs in the text-only mode.
 typed"
 [ "$out" = "$expected" ] || fail "without its window layer the program wrote: $out"
-# In an installed layout the module sits in <prefix>/lib/velko-occ/.
-mkdir -p installed/bin installed/lib/velko-occ
+# In an installed layout the module sits in <prefix>/lib/velko/.
+mkdir -p installed/bin installed/lib/velko
 cp "$program" installed/bin/velko-occ
-cp "$(dirname "$program")/libvelko_window.so" installed/lib/velko-occ/
+cp "$(dirname "$program")/libvelko_window.so" installed/lib/velko/
 out=$(echo "TELL 'typed'" | env -u WAYLAND_DISPLAY DISPLAY=:4711 VELKO_HOME="$home" timeout 30 installed/bin/velko-occ 2>/dev/null) ||
     fail "the installed program failed"
 [ "$out" = "(E) There is no display to open the main window on: velko-occ runs in the text-only mode (-alpha chooses it without this line).
-typed" ] || fail "the installed program did not load its window layer from lib/velko-occ: $out"
+typed" ] || fail "the installed program did not load its window layer from lib/velko: $out"
 echo "not a shared object" > copy/libvelko_window.so
 out=$(echo "TELL 'typed'" | env -u WAYLAND_DISPLAY DISPLAY=:4711 VELKO_HOME="$home" timeout 30 copy/velko-occ) ||
     fail "the program failed with a damaged window layer"

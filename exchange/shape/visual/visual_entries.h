@@ -24,6 +24,6 @@ typedef int (*VisualVrmlWrite)(const TopoDS_Shape *shape, const char *path);
 constexpr const char *kVisualLayerFile = "libvelko_visual.so";
 
 // The entry of that name, loading the object beside the program (or in its
-// lib/velko-occ folder) on first use; null, after an "(E) " line, when it
+// lib/velko folder) on first use; null, after an "(E) " line, when it
 // is not there.
 void *visual_entry(const char *name);

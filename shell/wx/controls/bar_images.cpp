@@ -1,5 +1,7 @@
 // Bar and menu images with their transparency colour.
 #include "shell/wx/controls/bar_images.h"
+#include "platform/path_resolver.h"
+#include "platform/shipped_files.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -22,7 +24,14 @@ wxBitmap load_bar_image(const std::string &file, int width, int height, bool cor
     wxLogNull quiet;
     wxImage image;
     const bool icon = file.find(".ico") != std::string::npos;
-    const wxString path = wxString::FromUTF8(velko::layer_host_path(file));
+    // An image of the shipped menus and toolbar is named relative to the
+    // program's share/velko folder; a user's file of that name comes first.
+    std::string host = velko::layer_host_path(file);
+    if (!velko::path_exists(host) && file[0] != '/') {
+        const std::string shipped = velko::shipped_file(file);
+        if (!shipped.empty()) host = shipped;
+    }
+    const wxString path = wxString::FromUTF8(host);
     if (!image.LoadFile(path, icon ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_ANY) || !image.IsOk()) return wxBitmap();
     if (!icon) {
         const uint32_t t = transparency_colour(setting_text_or("BITMAP_TRANSPARENCY_COLOR", "", 64));

@@ -1,4 +1,5 @@
-// The help view: a frame with an HTML view of the guide's pages.
+// The help view: a frame with an HTML view of the guide's pages, shown
+// beside the main window without taking its keyboard; Esc or Ctrl+W closes it.
 #include "shell/wx/frame/help_view.h"
 
 #include <wx/frame.h>
@@ -8,6 +9,7 @@
 #include <wx/weakref.h>
 
 #include "gwin/startup/help_guide.h"
+#include "shell/wx/frame/main_frame.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ protected:
     }
 };
 
+// What is typed next goes to the main window's command line.
+void give_keyboard_back(wxWindow *parent) {
+    auto *main = dynamic_cast<CMainFrame *>(parent);
+    if (!main) return;
+    main->Raise();
+    if (main->command_edit()) main->command_edit()->SetFocus();
+}
+
 class CHelpFrame : public wxFrame {
 public:
     explicit CHelpFrame(wxWindow *parent)
@@ -39,6 +49,20 @@ public:
         auto *sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(view, 1, wxEXPAND);
         SetSizer(sizer);
+        // Esc and Ctrl+W close the view, as in any reader of pages.
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent &event) {
+            const int key = event.GetKeyCode();
+            if (key == WXK_ESCAPE || (event.GetModifiers() == wxMOD_CONTROL && (key == 'W' || key == 'w'))) {
+                Close();
+                return;
+            }
+            event.Skip();
+        });
+        // Closed, it hands the keyboard back to the command line.
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &event) {
+            give_keyboard_back(GetParent());
+            event.Skip();
+        });
     }
     CGuideView *view;
 };
@@ -53,7 +77,10 @@ int show_help_view(wxWindow *parent, const std::string &title, const std::string
     g_frame->view->folder = folder;
     g_frame->view->SetPage(wxString::FromUTF8(html));
     g_frame->SetTitle(wxString::FromUTF8("Help - " + title));
-    g_frame->Show();
-    g_frame->Raise();
+    // The page shows beside the main window, which keeps the keyboard: the
+    // lines typed next still reach the command line.
+    if (!g_frame->IsShown()) g_frame->ShowWithoutActivating();
+    wxWeakRef<wxWindow> owner(parent);
+    if (parent) parent->CallAfter([owner] { give_keyboard_back(owner.get()); });
     return 1;
 }

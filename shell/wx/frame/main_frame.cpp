@@ -26,6 +26,8 @@
 #include "shell/core/text/command_text.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/core/text/startup_text.h"
+#include "shell/core/text/master_menu.h"
+#include "gwin/startup/startup_configuration.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/controls/menu_bar_wx.h"
 #include "gwin/terminal_services.h"
@@ -250,8 +252,9 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     auto *history = new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
-    kernel_menus().attach(this);
+    // The Window menu offers what the windowing mode can do.
     window_mode_ = window_mode;
+    kernel_menus().attach(this);
     kernel_menus().bar()->on_document_button = [this](int button) { document_button(button); };
     status_ = new CEnhancedStatusBar(this, read_switch("STATUSBAR_COORDINATES", kOnWhenY) != 0);
     SetStatusBar(status_);
@@ -382,7 +385,9 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::arm_startup_command(const ShellAction &action) {
     startup_action_ = action;
-    if (!action.command.empty() || !action.python_file.empty()) startup_timer_.StartOnce(kStartupCommandDelayMs);
+    startup_menu_lines_ = master_menu_lines(startup_configuration().master_menu);
+    if (!action.command.empty() || !action.python_file.empty() || !startup_menu_lines_.empty())
+        startup_timer_.StartOnce(kStartupCommandDelayMs);
 }
 
 GraphicsView *CMainFrame::graphics_view() {
@@ -549,7 +554,11 @@ void CMainFrame::on_startup_timer(wxTimerEvent &) {
     // The start-up's splash window stays over the main window until the
     // start-up closes it.
     splash_raise();
-    shell_run_action(startup_action_, shell_run_line);
+    // The master menu and its toolbar come first, so that the start-up
+    // command file finds them up.
+    for (const std::string &line : startup_menu_lines_) shell_run_line(line.c_str());
+    if (!startup_action_.command.empty() || !startup_action_.python_file.empty())
+        shell_run_action(startup_action_, shell_run_line);
     refresh_graphics();
 }
 

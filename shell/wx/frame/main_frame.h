@@ -37,6 +37,8 @@ public:
     // The view of the current graphics window (else of window 1).
     GraphicsView *graphics_view();
     MdiArea *area() { return area_; }
+    // 0 single frame, 1 MDI, 2 tabbed, 3 tabbed MDI.
+    int window_mode() const { return window_mode_; }
     // The tab strip of the tabbed modes (null in the others).
     class MdiTabs *tabs() { return tabs_; }
     // Runs the command history dialog at the command edit; a chosen line
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<MessageLog> log_;
     wxTimer startup_timer_, tick_timer_;
     ShellAction startup_action_;
+    std::vector<std::string> startup_menu_lines_;
     unsigned ticks_ = 0;
 };
 

@@ -67,6 +67,16 @@ void window_menu_float(int flag) {
 
 wxMenu *make_window_menu(wxFrame *frame) {
     auto *menu = new wxMenu;
+    // The single-frame mode has one graphics window, which can be neither
+    // added to, arranged, floated nor closed: only the history is offered.
+    const auto *main = dynamic_cast<const CMainFrame *>(frame);
+    if (main && main->window_mode() == 0) {
+        menu->Append(kHistory, "Command &History...");
+        frame->Bind(wxEVT_MENU, [](wxCommandEvent &) {
+            if (CMainFrame *f = main_frame()) f->open_history();
+        }, kHistory);
+        return menu;
+    }
     menu->Append(kNewWindow, "&New Window");
     menu->Append(kCloseWindow, "&Close Window");
     menu->AppendSeparator();

@@ -1,0 +1,6 @@
+# Fillet (name = layer, kind, ...): the values typed in the prompt dialog follow FILLET,
+# as they would on the command line.
+MENU_ACTION = 'FILLET'
+MENU_VALUE = ''
+PROMPT prompt='Fillet (name = layer, kind, ...)' : MENU_VALUE
+PYTHON helps/velko9/menu_run

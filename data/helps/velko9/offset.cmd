@@ -1,0 +1,6 @@
+# Offset (name = layer, distance): the values typed in the prompt dialog follow OFFSET,
+# as they would on the command line.
+MENU_ACTION = 'OFFSET'
+MENU_VALUE = ''
+PROMPT prompt='Offset (name = layer, distance)' : MENU_VALUE
+PYTHON helps/velko9/menu_run
