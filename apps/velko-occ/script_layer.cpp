@@ -38,7 +38,7 @@ LayerState &layer() {
 }
 
 // The layer's attach entry from the shared object beside the program (or
-// in its lib/velko-occ folder); null with the failure kept.
+// in its lib/velko folder); null with the failure kept.
 void (*find_attach(std::string *failure))(void) {
     const std::string folder = velko::program_folder();
     if (folder.empty()) {
@@ -46,7 +46,7 @@ void (*find_attach(std::string *failure))(void) {
         return nullptr;
     }
     for (const std::string &path :
-         {folder + "/" + kScriptingLayerFile, folder + "/../lib/velko-occ/" + kScriptingLayerFile}) {
+         {folder + "/" + kScriptingLayerFile, folder + "/../lib/velko/" + kScriptingLayerFile}) {
         if (access(path.c_str(), F_OK) != 0) continue;
         // Global: the interpreter's own extension modules bind to the
         // Python library the layer brings.
@@ -63,7 +63,7 @@ void (*find_attach(std::string *failure))(void) {
         }
         return reinterpret_cast<void (*)(void)>(entry);
     }
-    *failure = std::string(kScriptingLayerFile) + " is neither beside the program nor in its lib/velko-occ folder";
+    *failure = std::string(kScriptingLayerFile) + " is neither beside the program nor in its lib/velko folder";
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 
 for f in bin/velko-occ bin/vanto bin/vanto-console bin/velko-sample bin/velkomsg \
          lib/velko/libvelko_window.so lib/velko/libvelko_visual.so lib/velko/libvelko_exchange.so \
-         lib/velko/libvelkovrml.so share/velko/velko.msg share/velko/fonts/velko.fnt \
+         lib/velko/libvelkovrml.so lib/velko/libvelko_scripting.so share/velko/velko.msg share/velko/fonts/velko.fnt \
          share/velko/startup/login.cmd share/velko/vanto/velko.dcf share/velko/vanto/help/help.hlp \
          share/velko/docs/index.md share/velko/helps/velko9/menu.dat share/velko/helps/velko9/file.men \
          share/velko/helps/velko9/toolbar.tab share/velko/helps/velko9/icons/fit.png share/velko/helps/velko9/menu_run.py; do
@@ -55,5 +55,8 @@ echo "$out" | grep -q "^(E)" && fail "velko-occ reported an error: $out"
 [ "$(echo "$out" | grep -c '^  [1-5] ')" -ge 5 ] || fail "DASH ? did not list the five shipped line styles: $out"
 echo "$out" | grep -q "velko.fnt" || fail "FONT ? did not list the shipped font: $out"
 echo "$out" | grep -q "session ended" || fail "velko-occ did not run to the end: $out"
+# Python: the scripting layer is loaded from lib/velko on first use.
+out=$(printf "KOLVAR on\nprint('six', 2 * 3)\nkolvar off\nEND\n" | fresh "$prefix/bin/velko-occ" -alpha 2>&1)
+echo "$out" | grep -q "^six 6$" || fail "the installed velko-occ did not run a Python line: $out"
 echo "installed tree runs from $prefix"
 exit 0
