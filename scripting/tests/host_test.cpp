@@ -143,7 +143,7 @@ TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "True");
     EXPECT_EQ(lines[1], "(E) Traceback (most recent call last):");
-    EXPECT_EQ(lines[3], "(E) TypeError: get() takes no keyword arguments");
+    EXPECT_EQ(lines[3], "(E) TypeError: Color.get() takes no keyword arguments");
 }
 
 }  // namespace
