@@ -1,6 +1,7 @@
 // Building the modules from the method tables.
 #include "scripting/modules/module_registry.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -69,7 +70,12 @@ void name_the_method(const MethodEntry &m) {
         PyErr_Restore(type, value, trace);
         return;
     }
-    if (starts_with(text, m.name + "()")) text = m.qualified + text.substr(m.name.size());
+    // The parser names the routine by its format's name, which a routine
+    // shared by two methods names after one of them: the method called is
+    // named instead.
+    size_t word = 0;
+    while (word < text.size() && (std::isalnum(static_cast<unsigned char>(text[word])) || text[word] == '_')) ++word;
+    if (word > 0 && text.compare(word, 2, "()") == 0) text = m.qualified + text.substr(word);
     else if (starts_with(text, m.name + ":")) text = call + text.substr(m.name.size());
     else text = call + ": " + text;
     Py_XDECREF(value);
