@@ -47,9 +47,9 @@ int main(int argc, char **argv) {
     // command language, any other to the Python console first. The prompt
     // the window would show on its status line is written before each read.
     for (;;) {
-        const bool prompted = terminal_prompt_before_read();
+        terminal_prompt_before_read();
         const bool got = read_typed_line(&line);
-        terminal_prompt_after_read(prompted);
+        terminal_prompt_after_read(got);
         if (!got) break;
         shell_enter_line(line.c_str());
     }

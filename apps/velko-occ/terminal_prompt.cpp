@@ -24,22 +24,38 @@ constexpr int kEndRounds = 8;
 
 void terminal_prompt_note(const char *text) { noted() = text ? text : ""; }
 
-bool terminal_prompt_before_read() {
+namespace {
+
+// Whether the noted prompt is shown: at a terminal always, from a file or
+// a pipe only while a line answers a question or continues a statement.
+bool prompt_wanted() {
     if (noted().empty()) return false;
-    if (!typed_lines_at_terminal() && cmd_awaited_answer() == 0) return false;
+    return typed_lines_at_terminal() || cmd_awaited_answer() != 0;
+}
+
+void write_prompt(bool line_end) {
     // Whatever is still being built goes out first, on its own line.
     message_flush();
     std::string shown = noted();
-    if (typed_lines_at_terminal() && shown.back() != ' ') shown += ' ';
+    if (line_end) shown += '\n';
+    else if (shown.back() != ' ') shown += ' ';
     std::fputs(shown.c_str(), stdout);
     std::fflush(stdout);
+}
+
+}  // namespace
+
+bool terminal_prompt_before_read() {
+    if (!typed_lines_at_terminal() || !prompt_wanted()) return false;
+    write_prompt(false);
     return true;
 }
 
-void terminal_prompt_after_read(bool written) {
-    if (!written || typed_lines_at_terminal()) return;
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+void terminal_prompt_after_read(bool got_line) {
+    // From a file or a pipe the prompt stands on a line of its own, and
+    // only before a line that came: the end of input answers nothing.
+    if (typed_lines_at_terminal() || !got_line || !prompt_wanted()) return;
+    write_prompt(true);
 }
 
 void terminal_prompt_end_of_input(void (*line_entry)(const char *line)) {

@@ -7,16 +7,16 @@
 // The status-line sink of the text-only mode: notes the text last shown.
 void terminal_prompt_note(const char *text);
 
-// Before a typed line is read: writes the noted text without a line end,
-// at a terminal always, from a file or a pipe only when the line answers a
-// question or continues a statement (the resting command prompt is left
-// out there, so that a command file's output stays its own). True when
+// Before a typed line is read at a terminal: writes the noted text
+// without a line end, the answer being typed behind it. True when
 // something was written.
 bool terminal_prompt_before_read();
 
-// After the line was read: from a file or a pipe nothing typed ends the
-// prompt's line, so the prompt written before is ended here.
-void terminal_prompt_after_read(bool written);
+// After a line was read from a file or a pipe (got_line false at the end
+// of input): the noted text on a line of its own, when the line answers a
+// question or continues a statement (the resting command prompt is left
+// out there, so that a command file's output stays its own).
+void terminal_prompt_after_read(bool got_line);
 
 // The end of input: a statement still waiting for its next line is ended
 // as an empty line ends it (a description keeps the lines typed so far), a

@@ -168,13 +168,13 @@ TEST_F(TypedQuestions, TheDescriptionIsAskedForAndKeptWhereverTheInputEnds) {
     struct Case {
         const char *typed;        // after the model's line
         const char *description;  // the description file, "-" for none
-        size_t prompts;           // "Description >" shown: once for each line read under it
+        size_t prompts;           // "Description >" shown: once before each line read under it
         bool after;               // the statement behind it ran
     };
     const Case cases[] = {
         {"SAVE m\nmy part\n\nTELL 'after'\n", "my part\n", 2, true},
-        {"SAVE m\nmy part\nsecond\n", "my part\nsecond\n", 3, false},  // the input ends inside it
-        {"SAVE m\nmy part\nsecond", "my part\nsecond\n", 3, false},    // and without a last newline
+        {"SAVE m\nmy part\nsecond\n", "my part\nsecond\n", 2, false},  // the input ends inside it
+        {"SAVE m\nmy part\nsecond", "my part\nsecond\n", 2, false},    // and without a last newline
         {"SAVE m\n!\nTELL 'after'\n", "-", 1, true},                    // "!" drops it
         {"SAVE m;\nTELL 'after'\n", "-", 0, true},                       // ";" asks nothing
     };
