@@ -177,6 +177,13 @@ void cmd_answer_text_request(const char *line) {
         cmd_execute_text(rest.c_str(), kLevelKeyboard);
         return;
     }
+    if (s.frame->kind == kLevelKeyboard && *p == '!' && *skip_blanks(p + 1) <= '\n') {
+        // At the keyboard a lone "!" leaves the question as it leaves a
+        // dialogue: the targets keep their values.
+        cmd_reset_prompt();
+        s.request_pending = 0;
+        return;
+    }
     if (hook_answer_text(line ? line : "")) {
         show_graphics_window();
         cmd_reset_prompt();
