@@ -208,6 +208,14 @@ PyObject *build_item_dict(int id) {
             d["Dash"] = int_value(id, 6);
             d["Thickness"] = int_value(id, 7);
         }
+        // A series' first vertex is a move without a pen: its pen is the
+        // one its segments are drawn with.
+        int pen = 0, dash = 0, thickness = 0;
+        if (type == 3 && series_pen_by_id(id, &pen, &dash, &thickness)) {
+            d["Pen"] = py::int_(pen);
+            d["Dash"] = py::int_(dash);
+            d["Thickness"] = py::int_(thickness);
+        }
         d["Type"] = py::int_(type);
         set_kind_keys(d, id, type);
         return release(d);

@@ -25,6 +25,11 @@ bool number_of(PyObject *object, double *value) {
 
 // Three numbers out of a tuple of three; false with an exception set.
 bool three_numbers(PyObject *object, double out[3]) {
+    // An optional argument left out reaches here as no object at all.
+    if (!object) {
+        PyErr_SetString(PyExc_TypeError, "a required point (a tuple of three numbers) is missing");
+        return false;
+    }
     if (!PyTuple_Check(object) || PyTuple_GET_SIZE(object) != 3) {
         PyErr_Format(PyExc_TypeError, "must be a tuple of three numbers, not %.50s",
                      PyTuple_Check(object) ? "a tuple of another size" : Py_TYPE(object)->tp_name);
@@ -75,6 +80,10 @@ int int32_arg(PyObject *object, void *out) {
 int point_arg(PyObject *object, void *out) { return three_numbers(object, static_cast<Point *>(out)->v) ? 1 : 0; }
 
 int point_sequence(PyObject *object, std::vector<Point> *points) {
+    if (!object) {
+        PyErr_SetString(PyExc_TypeError, "a required sequence of points is missing");
+        return -1;
+    }
     PyObject *iterator = PyObject_GetIter(object);
     if (!iterator) return -1;
     while (PyObject *element = PyIter_Next(iterator)) {

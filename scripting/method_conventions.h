@@ -34,13 +34,15 @@ int text_arg(PyObject *object, void *text);
 // An integer that fits 32 bits into an int ("l").
 int int32_arg(PyObject *object, void *value);
 // A tuple of exactly three numbers into a Point ("(ddd)"); a list or any
-// other sequence is refused.
+// other sequence is refused, and so is no object (an optional argument the
+// script left out).
 int point_arg(PyObject *object, void *point);
 
 // The points of a point sequence: an iterator over the object is taken (a
 // TypeError when the object is not iterable: -1); each element that is a
 // tuple of three numbers is used, any other element is skipped without an
-// exception left pending. 0 when the sequence was used up.
+// exception left pending. 0 when the sequence was used up; -1 with a
+// TypeError for no object.
 int point_sequence(PyObject *object, std::vector<Point> *points);
 
 // The results.

@@ -247,7 +247,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kStartup),

@@ -9,6 +9,7 @@
 #include "apps/velko-occ/program_start.h"
 #include "apps/velko-occ/program_startup.h"
 #include "apps/velko-occ/shipped_login.h"
+#include "apps/velko-occ/terminal_prompt.h"
 #include "apps/velko-occ/typed_lines.h"
 #include "apps/velko-occ/window_layer.h"
 #include "cmdlang/input/end_sequence.h"
@@ -16,6 +17,7 @@
 #include "kernel/state/startup.h"
 #include "shell/command_line.h"
 #include "shell/core/text/line_roads.h"
+#include "shell/core/window_facade.h"
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
@@ -32,6 +34,7 @@ int main(int argc, char **argv) {
     // No window: the text-only mode, saying so when a window was wanted.
     if (windowed) set_alpha_mode(1);
     typed_lines_start();
+    shell_set_prompt_sink(terminal_prompt_note);
     program_start(options);
     if (!layer_error.empty())
         vel_printf("(E) %s: velko-occ runs in the text-only mode.\n", layer_error.c_str());
@@ -43,8 +46,17 @@ int main(int argc, char **argv) {
     // the event loop runs the timers of the macro threads.
     std::string line;
     // Each goes the shell's way: a line beginning with "kolvar" to the
-    // command language, any other to the Python console first.
-    while (read_typed_line(&line)) shell_enter_line(line.c_str());
+    // command language, any other to the Python console first. The prompt
+    // the window would show on its status line is written before each read.
+    for (;;) {
+        terminal_prompt_before_read();
+        const bool got = read_typed_line(&line);
+        terminal_prompt_after_read(got);
+        if (!got) break;
+        shell_enter_line(line.c_str());
+    }
+    // A statement or a question still waiting is ended, not dropped.
+    terminal_prompt_end_of_input(shell_enter_line);
 
     // The end of input ends the program as END does.
     cmd_program_end_before_exit();

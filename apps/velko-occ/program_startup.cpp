@@ -389,6 +389,7 @@ void program_attach_services() {
     // cursor by a ray through the view; SL is the key of the last point.
     value_hooks().qualified_point = cursor_qualified_point;
     value_hooks().locator_last_char = locator_last_character;
+    value_hooks().locator_vb_char = locator_vb_character;
     // The cursor cross follows the current point at the next flush.
     value_hooks().cursor_moved = set_cursor_point;
     point_pick_hooks().pick_by_raytrace = raytrace_pick_hook;

@@ -3,6 +3,7 @@
 // from the answer slot of the "?" statement.
 #include "cmdlang/families/ask_list.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -138,6 +139,16 @@ bool blank(const std::string &text) { return text.find_first_not_of(" \t") == st
 
 void abandon() { g_ask.answers = -1; }
 
+// A yes/no answer as "y" or "n": the letter or the whole word, in either
+// case; anything else comes back as it was.
+std::string yes_no_word(const std::string &item) {
+    std::string lower;
+    for (char c : item) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "y" || lower == "yes") return "y";
+    if (lower == "n" || lower == "no") return "n";
+    return item;
+}
+
 }  // namespace
 
 extern "C" {
@@ -166,13 +177,15 @@ int ask_collect_answers(const char *line) {
     std::string rest = line ? line : "";
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
     if (g_ask.entries < 0) {
-        const std::string item = prompt_take_item(rest);
-        if (rest.empty() && (item == "y" || item == "Y")) {
+        // An empty line answers neither: the caller keeps what it had.
+        if (blank(rest)) return 1;
+        const std::string item = yes_no_word(prompt_take_item(rest));
+        if (rest.empty() && item == "y") {
             g_ask.answers = 1;
             set_ifyes(1);
             return 1;
         }
-        if (rest.empty() && (item == "n" || item == "N")) {
+        if (rest.empty() && item == "n") {
             g_ask.answers = 2;
             set_ifyes(0);
             return 1;

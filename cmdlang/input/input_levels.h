@@ -153,6 +153,11 @@ void cmd_show_prompt(const char *text);
 void cmd_reset_prompt(void);
 // The prompt text last shown, without its suffix.
 const char *cmd_current_prompt(void);
+// What the next typed line answers: 0 nothing (a new statement), 1 the
+// continuation of a statement under its own prompt (a description), 2 a
+// question of a command family or a dialogue, 3 a question of the "?"
+// statement, 4 a PAUSE or STEP prompt.
+int cmd_awaited_answer(void);
 // Ask a question; the next typed line is the answer.
 void cmd_request_text_answer(const char *question);
 void cmd_request_value_answer(const char *question);

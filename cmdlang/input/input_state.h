@@ -100,6 +100,7 @@ struct InputState {
     int pending_prompt_token = 0;
     char stored_prompt[kPromptMax + 1] = {};
     int prompt_shown = 0;
+    int prompt_resting = 0;       // the prompt last shown is the default one
     int prompt_token_seen = 0;
     int statement_mark = 0;
     int interrupt_text_set = 0;  // an ONINTR text is set

@@ -39,11 +39,14 @@ void rearm_on_keyboard() {
 // kind of request flagged.
 void ask(const char *question, int &request_kind) {
     InputState &s = input_state();
+    s.prompt_resting = 0;
     copy_prompt(s.request_prompt, question);
     hook_shell_show_prompt(s.request_prompt);
     s.request_pending = 1;
     request_kind = 1;
 }
+
+void mark_resting() { input_state().prompt_resting = 1; }
 
 }  // namespace
 
@@ -57,6 +60,7 @@ void cmd_show_prompt(const char *text) {
     if (n > 0 && (buffer[n - 1] == '>' || buffer[n - 1] == ' ')) buffer[--n] = 0;
     if (n > 0 && buffer[n - 1] == ' ') buffer[--n] = 0;
     std::strcpy(s.prompt, buffer);
+    s.prompt_resting = 0;
     std::string shown = std::string(buffer) + (s.interrupt_mode ? " (I) >" : " >");
     hook_shell_show_prompt(shown.c_str());
 }
@@ -65,6 +69,7 @@ void cmd_reset_prompt(void) {
     char text[96];
     if (get_message_text_by_value(6, 1, text) == 0) std::strcpy(text, "Command");
     cmd_show_prompt(text);
+    mark_resting();
     hook_clear_point_input();
 }
 
@@ -144,6 +149,15 @@ int cmd_prompt_token_seen(void) {
     return s.pending_prompt_token ? 1 : s.prompt_token_seen;
 }
 
+int cmd_awaited_answer(void) {
+    const InputState &s = input_state();
+    if (s.value_request) return 2;
+    if (s.text_request) return 3;
+    if (s.pause_pending || s.step_prompt) return 4;
+    if (s.prompt_shown && !s.prompt_resting && s.frame->kind == kLevelKeyboard) return 1;
+    return 0;
+}
+
 void cmd_request_text_answer(const char *question) { ask(question, input_state().text_request); }
 
 void cmd_request_value_answer(const char *question) { ask(question, input_state().value_request); }
@@ -161,6 +175,13 @@ void cmd_answer_text_request(const char *line) {
         if (rest.empty() || rest == "\n") cmd_enter_interrupt();
         s.request_pending = 0;
         cmd_execute_text(rest.c_str(), kLevelKeyboard);
+        return;
+    }
+    if (s.frame->kind == kLevelKeyboard && *p == '!' && *skip_blanks(p + 1) <= '\n') {
+        // At the keyboard a lone "!" leaves the question as it leaves a
+        // dialogue: the targets keep their values.
+        cmd_reset_prompt();
+        s.request_pending = 0;
         return;
     }
     if (hook_answer_text(line ? line : "")) {

@@ -176,8 +176,20 @@ Match caret_run(Lookahead &la) {
     return have_caret ? whole(accept) : Match{};
 }
 
-// Numbers: digits; digits "." digits-or-none; "." digits. Rules 11..13, and
-// with I or F directly after them rules 14..19.
+// The end of an exponent ("e" or "E", an optional sign, digits) starting
+// at i, or i itself when none starts there: "2e" alone keeps its letter.
+size_t exponent_end(Lookahead &la, size_t i) {
+    if (la.at(i) != 'e' && la.at(i) != 'E') return i;
+    size_t j = i + 1;
+    if (la.at(j) == '+' || la.at(j) == '-') ++j;
+    const size_t end = digits_end(la, j);
+    return end > j ? end : i;
+}
+
+// Numbers: digits; digits "." digits-or-none; "." digits; each with an
+// optional exponent. Rules 11..13, and with I or F directly after them rules
+// 14..19. Digits with an exponent are a real number (rule 12), as 2e3 may
+// stand for no integer the language can hold.
 void number_rules(Lookahead &la, Best &best) {
     size_t forms[3] = {0, 0, 0};
     const size_t d = digits_end(la, 0);
@@ -189,10 +201,12 @@ void number_rules(Lookahead &la, Best &best) {
     }
     for (int f = 0; f < 3; ++f) {
         if (!forms[f]) continue;
-        best.offer(11 + f, whole(forms[f]));
-        const int unit = la.at(forms[f]);
-        if (unit == 'I' || unit == 'i') best.offer(14 + f, whole(forms[f] + 1));
-        if (unit == 'F' || unit == 'f') best.offer(17 + f, whole(forms[f] + 1));
+        const size_t end = exponent_end(la, forms[f]);
+        const int form = (f == 0 && end > forms[f]) ? 1 : f;
+        best.offer(11 + form, whole(end));
+        const int unit = la.at(end);
+        if (unit == 'I' || unit == 'i') best.offer(14 + form, whole(end + 1));
+        if (unit == 'F' || unit == 'f') best.offer(17 + form, whole(end + 1));
     }
 }
 

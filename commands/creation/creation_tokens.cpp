@@ -335,6 +335,7 @@ void register_words() {
             // dimension measures along (ahead of "actual", which "ac"
             // abbreviates elsewhere).
             if (rs().words == kWordsDimension && rs().end_next) primer_add(kOwAc, "ac", 2);
+            if (rs().words == kWordsQdimEnd) primer_add(kOwADot, "a.", 1);
             annotation_register_words(rs().words);
             break;
     }

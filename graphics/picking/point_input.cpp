@@ -156,6 +156,16 @@ int interactive_point(int, double point[3]) {
     return given < 0 ? vh_not_available("Interactive point input is") : 0;
 }
 
+int locator_vb_character(char *text) {
+    double vb = 0;
+    if (!vh_polling_value(kPollVB, &vb)) vb = 0;
+    static const char kButtonCharacters[] = "123";
+    const int code = int(vb);
+    text[0] = code >= 2 && code <= 4 ? kButtonCharacters[code - 2] : ' ';
+    text[1] = 0;
+    return 1;
+}
+
 int locator_last_character(char *text) {
     text[0] = g_last_char;
     text[1] = 0;

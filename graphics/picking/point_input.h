@@ -47,6 +47,10 @@ int interactive_point(int kind, double point[3]);
 // SL: the character the locator left for its last input (a blank before
 // any); 1.
 int locator_last_character(char *text);
+// SB: the character of the last polling event's VB value: VB 2, 3 and 4
+// (the three buttons of the pointer) give "1", "2" and "3", any other value
+// the locator's default character, a blank; 1.
+int locator_vb_character(char *text);
 
 // The locator box (window-layer pixels: xmin, ymin top, xmax, ymax bottom)
 // and the clamped position of a locator read.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/primitives/pen_state.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/picking/locator.h"
+#include "graphics/picking/point_input.h"
 
 namespace {
 
@@ -40,6 +42,33 @@ TEST(Locator, LineAcrossWindowMeetsTheBordersInTheirOrder) {
         EXPECT_NEAR(second[1], c.second[1], 1e-9) << c.x << "," << c.y;
     }
     w = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// SB: the character of the last event's VB value; VB 2, 3 and 4 are the
+// pointer's three buttons.
+TEST(Locator, LocatorCharacterFollowsTheLastEventsVb) {
+    ValueHooks &hooks = value_hooks();
+    const auto saved = hooks.polling_value;
+    static double vb = 0;
+    hooks.polling_value = [](int which, double *value) {
+        *value = which == kPollVB ? vb : 0;
+        return 1;
+    };
+    const struct {
+        double vb;
+        const char *character;
+    } cases[] = {{2, "1"}, {3, "2"}, {4, "3"}, {0, " "}, {1, " "}, {5, " "}, {7, " "}, {-2, " "}};
+    for (const auto &c : cases) {
+        vb = c.vb;
+        char text[8] = "xxxxxxx";
+        EXPECT_EQ(locator_vb_character(text), 1);
+        EXPECT_STREQ(text, c.character) << c.vb;
+    }
+    hooks.polling_value = saved;
 }
 
 }  // namespace

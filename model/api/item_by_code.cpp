@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "model/api/api_inquiry.h"
+#include "model/edit/pen_word_forms.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
@@ -81,4 +82,20 @@ bool item_text_by_code(int id, int code, std::string *name, std::string *value) 
     const int first = lengths[0] < 0 ? 0 : lengths[0] > 1024 ? 1024 : lengths[0];
     name->assign(text, size_t(first));
     return true;
+}
+
+bool series_pen_by_id(int id, int *pen, int *dash, int *thickness) {
+    const ItemRecord *item = id > 0 ? inquiry_item(-id, -1000000, 1000000) : nullptr;
+    if (!item || std::abs(item->type) != kVectorSeries) return false;
+    const int count = item_int(item, series_layout::header) & 4095;
+    for (int k = 1; k < count; ++k) {
+        int32_t word = 0;
+        if (!item_vertex_word(item, kFirstWords, k, &word) || word <= 0) continue;
+        int bytes = word;
+        pen_word_to_bytes(&bytes);
+        pen_bytes_split(bytes, pen, dash, thickness);
+        *thickness += 1;
+        return true;
+    }
+    return false;
 }

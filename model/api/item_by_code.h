@@ -26,3 +26,9 @@ bool item_points_by_code(int id, int code, bool all, std::vector<double> *points
 // whole text as the name part and an empty value part). An item without that text gives two empty parts. false when no
 // item has the id.
 bool item_text_by_code(int id, int code, std::string *name, std::string *value);
+
+// Pen, dash and thickness (1-based, as value code 7 gives it) of a vector
+// series with the id, from its first segment that draws (the opening
+// vertex is a move and carries no pen). false when no item has the id, it
+// is no vector series or no segment of it draws.
+bool series_pen_by_id(int id, int *pen, int *dash, int *thickness);

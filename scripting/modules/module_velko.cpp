@@ -34,9 +34,9 @@ PyObject *version(PyObject *, PyObject *) {
     char release[133] = "";
     int code = 1, length = 0, status = 0;
     inquire_text(&code, &length, release, &status);
-    char text[32];
-    std::snprintf(text, sizeof text, "Velko %.10s - Kolvar 1.7.1", release);
-    return script::text_result(text, std::strlen(text));
+    // The whole release text, however long: "Velko %s - Kolvar 1.7.1".
+    const std::string text = std::string("Velko ") + release + " - Kolvar 1.7.1";
+    return script::text_result(text);
 }
 
 PyObject *end(PyObject *, PyObject *) {

@@ -87,6 +87,32 @@ TEST_F(Entity, TheDictionaryHoldsWhatTheItemWasMadeWith) {
                      }));
 }
 
+// A vector series reports the pen and thickness its segments are drawn
+// with, whichever way it was made and however many segments it holds (its
+// opening vertex is a move and has none).
+TEST_F(Entity, AVectorSeriesReportsThePenItIsDrawnWith) {
+    struct Case {
+        const char *settings;
+        const char *make;
+        const char *pen_and_thickness;
+    };
+    const Case cases[] = {
+        {"Velko.parse('PEN 5'); Velko.parse('THICKNESS 3')", "Velko.parse('LINES;A (0,0,0),(10,0,0);;')", "5 3"},
+        {"Velko.parse('PEN 7'); Velko.parse('THICKNESS 1')", "Velko.parse('LINES;A (0,0,0),(10,0,0),(10,9,0);;')",
+         "7 1"},
+        {"Velko.parse('PEN 1')", "Entity.line(pen=12, p=[(0,0,0),(5,0,0),(5,5,0)])", "12 1"},
+        {"Velko.parse('PEN 1')", "Entity.line(pen=4, p=[(0,0,0),(5,0,0)])", "4 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.make);
+        MUSTK_resetStacks();
+        const auto lines = console({c.settings, c.make, "import Select; Select.all()",
+                                    "d = Select.info(); print(d['Type'], d['Pen'], d['Thickness'])"});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), std::string("3 ") + c.pen_and_thickness);
+    }
+}
+
 // The extrusion of a solid is read as a relative point; the calls and typed
 // lines after it read their points in the mode they had before (an eye or a
 // focus given next would otherwise move by the point instead of going there).

@@ -10,6 +10,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 
+#include "graphics/system_inquiries.h"
 #include "platform/event_loop.h"
 #include "scripting/modules/module_registry.h"
 #include "scripting/modules/module_table.h"
@@ -185,7 +186,46 @@ TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "True");
     EXPECT_EQ(lines[1], "(E) Traceback (most recent call last):");
-    EXPECT_EQ(lines[3], "(E) TypeError: get() takes no keyword arguments");
+    EXPECT_EQ(lines[3], "(E) TypeError: Color.get() takes no keyword arguments");
+}
+
+// The doc texts a script reads are the methods' own, not a placeholder.
+TEST_F(Scripting, MethodsCarryTheirDocTexts) {
+    const struct {
+        const char *method, *doc;
+    } cases[] = {
+        {"Computation.area", "Compute the AREA for those items that are under the Partition bar"},
+        {"Computation.pointInShape", "Compute the POINTINSHAPE property of a NURBS entity"},
+        {"Select.select", "Put items in the Partition according to selection criteria"},
+        {"Select.identify", "Identify items for query"},
+        {"Select.exclude", "Select a model item and remove it from those currently available for manipulation"},
+        {"Viewing.plan", "Set the view to planimetric"},
+        {"Viewing.underneath", "Set the view to underneath"},
+        {"Viewing.south", "Set the view to south"},
+        {"Velko.version", "Version of Python implementation"},
+    };
+    console({"import Computation, Select, Viewing, Velko"});
+    for (const auto &c : cases) {
+        EXPECT_EQ(value((std::string(c.method) + ".__doc__").c_str()), std::string("'") + c.doc + "'") << c.method;
+        EXPECT_EQ(value((std::string(c.method) + ".__name__").c_str()),
+                  "'" + std::string(std::strchr(c.method, '.') + 1) + "'");
+    }
+    // No method of Computation, Select or Viewing is left with a placeholder.
+    EXPECT_EQ(value("[m + '.' + n for m in ('Computation', 'Select', 'Viewing') for n in dir(__import__(m)) "
+                    "if getattr(getattr(__import__(m), n), '__doc__', '') == 'Comment']"),
+              "[]");
+}
+
+// The version names the whole release text of the program's text inquiry
+// 1, with one blank on either side of the release.
+TEST_F(Scripting, VersionTextHoldsTheWholeRelease) {
+    char release[133] = "";
+    int code = 1, length = 0, status = 0;
+    inquire_text(&code, &length, release, &status);
+    ASSERT_EQ(status, 1);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(value("Velko.version()"), std::string("'Velko ") + release + " - Kolvar 1.7.1'");
+    EXPECT_EQ(value("'  ' in Velko.version()"), "False");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // terminal (a pseudo-terminal here) the question is shown with its answer
 // hint and answers are read until one begins with the yes or the no letter;
 // the end of input ends it with no; with standard input not a terminal no
-// question is asked and the answer is yes.
+// question is asked and the answer is yes. The prompt the window shows on
+// its status line is written before the line that answers it is read, and
+// a statement still waiting when the input ends keeps what was typed.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -158,6 +160,71 @@ TEST_F(TypedQuestions, WithoutATerminalNoQuestionIsAskedAndTheFileIsReplaced) {
     EXPECT_EQ(count(printed, "Overwrite it?"), 0u) << printed;
     EXPECT_EQ(count(printed, "already exists"), 0u) << printed;
     EXPECT_NE(bytes("vars.var"), old_file);
+}
+
+const char *const kModel = "LINES;A (0,0,0),(10,0,0);;\n";
+
+TEST_F(TypedQuestions, TheDescriptionIsAskedForAndKeptWhereverTheInputEnds) {
+    struct Case {
+        const char *typed;        // after the model's line
+        const char *description;  // the description file, "-" for none
+        size_t prompts;           // "Description >" shown: once before each line read under it
+        bool after;               // the statement behind it ran
+    };
+    const Case cases[] = {
+        {"SAVE m\nmy part\n\nTELL 'after'\n", "my part\n", 2, true},
+        {"SAVE m\nmy part\nsecond\n", "my part\nsecond\n", 2, false},  // the input ends inside it
+        {"SAVE m\nmy part\nsecond", "my part\nsecond\n", 2, false},    // and without a last newline
+        {"SAVE m\n!\nTELL 'after'\n", "-", 1, true},                    // "!" drops it
+        {"SAVE m;\nTELL 'after'\n", "-", 0, true},                       // ";" asks nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove(dir_ + "/m.des");
+        const std::string printed = run_from_file(std::string(kModel) + c.typed);
+        EXPECT_EQ(count(printed, "Description >\n"), c.prompts) << printed;
+        EXPECT_EQ(count(printed, "after\n"), c.after ? 1u : 0u) << printed;
+        EXPECT_EQ(count(printed, "(E)"), 0u) << printed;
+        if (std::string(c.description) == "-") {
+            EXPECT_FALSE(std::filesystem::exists(dir_ + "/m.des")) << printed;
+        } else {
+            EXPECT_EQ(bytes("m.des"), c.description) << printed;
+        }
+        // The prompt comes before the answer is read: ahead of the file's
+        // "saved" line, which the end of the description writes.
+        if (c.prompts > 0) {
+            EXPECT_LT(printed.find("Description >"), printed.find("m.des saved")) << printed;
+        }
+    }
+}
+
+TEST_F(TypedQuestions, AtATerminalThePromptWaitsOnTheAnswersLine) {
+    const std::string shown = run_at_terminal(std::string(kModel) + "SAVE m\nmy part\n\nTELL 'after'\n");
+    // The prompt ends in a blank, not a line end; the terminal's echo of
+    // the typed line follows it.
+    EXPECT_NE(shown.find("Description > "), std::string::npos) << shown;
+    EXPECT_EQ(count(shown, "Description >\n"), 0u) << shown;
+    EXPECT_NE(shown.find("Command > "), std::string::npos) << shown;
+    EXPECT_EQ(bytes("m.des"), "my part\n");
+    EXPECT_NE(shown.find("after"), std::string::npos) << shown;
+}
+
+TEST_F(TypedQuestions, AQuestionLeftOpenByTheEndOfInputIsNamed) {
+    struct Case {
+        const char *typed;
+        const char *question;
+    };
+    const Case cases[] = {
+        {"BEZIER\n", "Dashed(Y or N) ?"},
+        {"BSPLINE\nyes\n\n", "Last point ?"},
+        {"NUMERICS H\n? Height : H\n", "Height ?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string printed = run_from_file(c.typed);
+        EXPECT_EQ(count(printed, std::string("The input ended before this question was answered: ") + c.question), 1u)
+            << printed;
+    }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(SolidMeasures, ATypedPointOnASolidInstanceSelectsIt) {
         "P5 = (0,0,100)\nP6 = (100,0,100)\nP7 = (100,100,100)\nP8 = (0,100,100)\n"
         "EXTRUSION '1111', P1\\P4, P5\\P8, box\nMOVE (0,0,0)\nUFO box\nPARTITION off\n"
         "SELECT (130, 0, 50), u\nTELL 'beside'\nSELECT (100, 0, 5), u\nTELL 'on'\nWHAT\n");
-    EXPECT_NE(printed.find("(W) no item found\nbeside\non\nFirst item of the partition: Item type 14 101"),
+    EXPECT_NE(printed.find("(W) no item found\nbeside\non\nFirst item of the partition: Solid instance 101"),
               std::string::npos)
         << printed;
 }

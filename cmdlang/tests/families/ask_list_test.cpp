@@ -171,6 +171,29 @@ TEST_F(AskListTest, YesNoQuestionThroughTheTypedLine) {
     EXPECT_EQ(input_state().request_pending, 0);
 }
 
+TEST_F(AskListTest, YesNoAnswersAsLettersOrWordsAndTheEmptyLine) {
+    struct Case {
+        const char *line;
+        int accepted, count;
+    };
+    const Case cases[] = {
+        {"y", 1, 1},   {"Y\n", 1, 1}, {"yes", 1, 1}, {"YES", 1, 1}, {" Yes ", 1, 1},
+        {"n", 1, 2},   {"No\n", 1, 2}, {"NO", 1, 2},
+        {"", 1, 0},    {"\n", 1, 0},   {"  \t", 1, 0},  // neither: the caller keeps its value
+        {"ye", 0, 0},  {"yess", 0, 0}, {"nope", 0, 0}, {"yes, no", 0, 0}, {"0", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        ask_reset();
+        ask_set_yes_no(-2);
+        int accepted = -1;
+        const std::string out = answer(c.line, &accepted);
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(ask_get_count(), c.count);
+        EXPECT_EQ(out.empty(), c.accepted == 1) << out;
+    }
+}
+
 TEST_F(AskListTest, TheListHoldsSeventeenTargetsOfKnownKinds) {
     double v[18] = {};
     for (int kind : {0, 9, 10, 12, 20, 22}) EXPECT_EQ(ask_add_target(kind, &v[0]), 0) << kind;

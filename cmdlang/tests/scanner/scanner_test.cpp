@@ -103,6 +103,35 @@ TEST_F(ScannerTest, NumbersWordsTextsAndOperators) {
     }
 }
 
+TEST_F(ScannerTest, NumbersWithExponentsAreOneRealToken) {
+    const struct {
+        const char *line;
+        T tokens;
+    } cases[] = {
+        {"x=2.5e3\n", {{TK_WORD, "x"}, {'=', "="}, {TK_REAL, "2.5e3"}, {'\n', "\n"}}},
+        {"x=1E-4\n", {{TK_WORD, "x"}, {'=', "="}, {TK_REAL, "1E-4"}, {'\n', "\n"}}},
+        {"x=-3.0e+2\n", {{TK_WORD, "x"}, {'=', "="}, {'-', "-"}, {TK_REAL, "3.0e+2"}, {'\n', "\n"}}},
+        {"x=.5E1*2\n", {{TK_WORD, "x"}, {'=', "="}, {TK_REAL, ".5E1"}, {'*', "*"}, {TK_INTEGER, "2"}, {'\n', "\n"}}},
+        {"x=2.e2\n", {{TK_WORD, "x"}, {'=', "="}, {TK_REAL, "2.e2"}, {'\n', "\n"}}},
+        // With a unit letter after the exponent: inches and feet.
+        {"x=1e2I 2E1f\n", {{TK_WORD, "x"}, {'=', "="}, {TK_INCH_NUMBER, "1e2I"}, {TK_FEET_NUMBER, "2E1f"}, {'\n', "\n"}}},
+    };
+    for (const auto &c : cases) {
+        reset();
+        EXPECT_EQ(scan(c.line), c.tokens) << c.line;
+    }
+    // No digits after the letter: no exponent, the number ends before it
+    // and the letter is read as a word of its own.
+    for (const char *line : {"x=2e\n", "x=2e+\n", "x=2.5E-\n"}) {
+        reset();
+        const T tokens = scan(line);
+        ASSERT_GE(tokens.size(), 4u) << line;
+        EXPECT_EQ(tokens[2].text, line[3] == '.' ? "2.5" : "2") << line;
+        EXPECT_NE(tokens[2].token, TK_WORD) << line;
+        EXPECT_EQ(std::string(tokens[3].text), line[3] == '.' ? "E" : "e") << line;
+    }
+}
+
 TEST_F(ScannerTest, CommentLinesAndTrailingCommentsLeaveOnlyTheNewline) {
     EXPECT_EQ(scan("  # a comment; with words\n"), (T{{'\n', "\n"}}));
     reset();

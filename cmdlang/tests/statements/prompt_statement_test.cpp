@@ -48,6 +48,26 @@ TEST_F(PromptStatementTest, TargetFormsTakeItemsLinesAndCharacters) {
     }
 }
 
+// At the keyboard a lone "!" leaves the question: the targets keep their
+// values and the next line is a statement again. "!" with more behind it
+// is an answer like any other.
+TEST_F(PromptStatementTest, ALoneExclamationMarkLeavesTheQuestionAtTheKeyboard) {
+    type({"numerics height", "height = 3"});
+    for (const char *leave : {"!", " ! ", "!\t"}) {
+        SCOPED_TRACE(leave);
+        EXPECT_EQ(type({"? Height : height"}), "");
+        ASSERT_EQ(input_state().request_pending, 1);
+        EXPECT_EQ(type({leave}), "");
+        EXPECT_EQ(input_state().request_pending, 0);
+        EXPECT_EQ(type({"tell height"}), "3\n");
+    }
+    EXPECT_EQ(type({"? Height : height"}), "");
+    EXPECT_EQ(type({"!5"}), "(E) Syntax error: !\nSyntax error - Come again\n");
+    EXPECT_EQ(input_state().request_pending, 1);
+    EXPECT_EQ(type({"7"}), "");
+    EXPECT_EQ(type({"tell height"}), "7\n");
+}
+
 TEST_F(PromptStatementTest, QAndNoTargetsAskYesOrNo) {
     std::vector<std::string> shown;
     static std::vector<std::string> *g_shown;

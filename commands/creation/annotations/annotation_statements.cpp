@@ -105,9 +105,9 @@ bool annotation_register_words(int word_set) {
             return true;
         case kWordsTextsOnly: return true;
         case kWordsQdimension: primer_add(kOwQdimJ, "j", 1); return true;
-        case kWordsQdimEnd:
-            primer_add(kWordFirst + kWordCount - 1, "a.", 1);
-            return true;
+        // The end of a dimension takes "a." as the point qualifier (a move
+        // from the current point), which the creation words register.
+        case kWordsQdimEnd: return true;
         case kWordsQdimPosition:
             primer_add(kOwYes, "yes", 1);
             primer_add(kOwNo, "no", 1);

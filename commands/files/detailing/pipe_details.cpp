@@ -105,7 +105,11 @@ bool write_file(const std::vector<std::string> &lines) {
         return false;
     }
     if (!messages_are_suppressed()) {
-        print_text_line((s.name + " " + message_text(10, s.existed ? 12 : 13)).c_str());
+        // The file as the file layer wrote it (its case rule applied), so
+        // that the name shown is the one on the disk.
+        std::string written = velko::layer_host_path(s.name);
+        if (written.empty()) written = s.name;
+        print_text_line((written + " " + message_text(10, s.existed ? 12 : 13)).c_str());
     }
     return true;
 }

@@ -129,7 +129,14 @@ extern "C" void save_window_picture(const char *name, int length, int mode, cons
     if (left > right) std::swap(left, right);
     if (bottom > top) std::swap(bottom, top);
     const int type = picture_file_type(get_extension_word(file.c_str(), nullptr), true);
-    if (type < 0) return;  // other kinds write nothing
+    if (type < 0) {
+        // A kind that is not written: said, rather than a request that
+        // does nothing at all.
+        print_message_by_value(10, 26);
+        message_text_out_separated(file.c_str(), int(file.size()));
+        kernel_flags().if_error = 3;
+        return;
+    }
     const std::string host = velko::host_of(file);
     if (!picture_may_be_written(file, host)) return;
     curoff();
@@ -140,7 +147,7 @@ extern "C" void save_window_picture(const char *name, int length, int mode, cons
     flush_graphics();
     if (!written) return picture_file_failed(file);
     if (velko::worker_messages_on()) {
-        print_message_by_value(2, 14);
+        print_message_by_value(10, 25);
         message_text_out_separated(file.c_str(), int(file.size()));
     }
 }

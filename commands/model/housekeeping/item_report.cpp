@@ -16,11 +16,19 @@
 
 namespace {
 
-// The item-kind text of each type code (group 7); 0: no text of its own.
-int kind_message(int type) {
-    static const int kNumbers[28] = {0,  15, 16, 17, 18, 19, 20, 21, 22, 23, 0,  25, 0, 27,
-                                     0,  29, 30, 0,  0,  70, 0,  0,  0,  0,  0,  0,  0, 0};
-    return type >= 0 && type < 28 ? kNumbers[type] : 0;
+// The item-kind text of each type code: its numbered message (group,
+// number); group 0 for a code that names no kind.
+struct KindText {
+    int group, number;
+};
+
+KindText kind_message(int type) {
+    static const KindText kTexts[28] = {
+        {0, 0},   {7, 15},  {7, 16},  {7, 17},  {7, 18},  {7, 19},  {7, 20},  {7, 21},  {7, 22},  {7, 23},
+        {7, 24},  {7, 25},  {0, 0},   {7, 27},  {7, 28},  {7, 29},  {7, 30},  {16, 37}, {16, 38}, {7, 70},
+        {16, 47}, {0, 0},   {0, 0},   {16, 51}, {16, 55}, {16, 56}, {16, 52}, {16, 93},
+    };
+    return type >= 0 && type < 28 ? kTexts[type] : KindText{0, 0};
 }
 
 }  // namespace
@@ -28,9 +36,10 @@ int kind_message(int type) {
 std::string item_description(const ItemRecord *item) {
     const int type = std::abs(item->type);
     std::string kind;
-    if (const int number = kind_message(type)) {
+    const KindText k = kind_message(type);
+    if (k.group) {
         char text[96] = "";
-        get_message_text_by_value(7, number, text);
+        get_message_text_by_value(k.group, k.number, text);
         kind = text;
         while (!kind.empty() && kind.back() == ' ') kind.pop_back();
     }

@@ -8,6 +8,7 @@
 #include "commands/creation/creation_attach.h"
 #include "commands/model/selection/background_mask.h"
 #include "commands/model/housekeeping/housekeeping_actions.h"
+#include "commands/model/housekeeping/item_report.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/model/transforms/transforms.h"
@@ -345,4 +346,27 @@ TEST_F(HousekeepingTest, ExpandKeepsItsTargetAndRestoreFlag) {
     }
     for (const char *wrong : {"EXPAND NAME, NAME", "EXPAND restore, restore", "EXPAND 5"})
         EXPECT_TRUE(has(type({wrong}), "Syntax error")) << wrong;
+}
+
+// Every kind of item is named by its own text in WHAT, CHECK and the pick
+// reports; only a code that names no kind is reported by its number.
+TEST_F(HousekeepingTest, EveryItemKindIsNamedByItsText) {
+    const struct {
+        int type;
+        const char *name;
+    } cases[] = {
+        {1, "Surface"},        {3, "Vector series"},    {9, "Tee junction"},      {10, "Submodel"},
+        {11, "Arc"},           {13, "Irregular solid"}, {14, "Solid instance"},    {16, "Dimension"},
+        {17, "Point"},         {18, "Line"},            {19, "Generic dimension"}, {20, "Profile"},
+        {23, "Body"},          {24, "Shell"},           {25, "Shape surface"},     {26, "Shape curve"},
+        {27, "Custom item"},   {12, "Item type 12"},    {21, "Item type 21"},
+    };
+    ItemRecord *item = item_record_new(0);
+    ASSERT_NE(item, nullptr);
+    item->id = 123;
+    for (const auto &c : cases) {
+        item->type = (c.type % 2) ? -c.type : c.type;  // the sign does not change the kind
+        EXPECT_EQ(item_description(item), std::string(c.name) + " 123") << c.type;
+    }
+    item_record_release(item, 0);
 }

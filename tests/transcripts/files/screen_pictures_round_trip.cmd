@@ -1,6 +1,7 @@
 # PICTURE writes the page as a raster or BMP file; DISPLAY and REFRESH show
 # it back, so a picture taken again after showing it has the same bytes.
-# Missing, damaged and unknown kinds of picture files change nothing. A
+# Missing, damaged and unknown kinds of picture files change nothing (a
+# PICTURE of a kind it does not write says so in an "(E) " line). A
 # cameo of the size asked for is saved at the page corner as a BMP file.
 : rm -f pg.ras again.ras pg.bmp again.bmp bad.ras pg.gif part.ras cm.bmp far.bmp
 LINES;A (0,0,0),(10,5,0);;

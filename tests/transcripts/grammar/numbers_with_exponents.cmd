@@ -1,0 +1,12 @@
+NUMERICS A, B, X
+A = 2.5e3
+B = 1E-4
+X = -3.0e+2
+TELL A, B, X
+X = .5E1 * 2e2
+POINTS P1
+P1 = (1e1, 2.5E-1, -3e0)
+TELL P1
+TELL 1e2I, 2E0F
+X = 2e
+TELL X
