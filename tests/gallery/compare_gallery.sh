@@ -1,13 +1,23 @@
 #!/bin/sh
 # Renders every gallery command file and compares the picture with its
 # reference in tests/pictures (NAME.png for the default path,
-# NAME.opengl.png for OpenGL): a pixel counts as different when a channel
-# differs by more than 8 percent, and more than 0.2 percent of different
-# pixels fails. A failing picture is written beside its reference as
-# NAME[.opengl].got.png, with the differing pixels in NAME[.opengl].diff.png.
-# Usage: compare_gallery.sh PROGRAM SOURCE_DIR default|opengl [NAME ...]
-# (names: only those gallery files; all of them without).
+# NAME.opengl.png for OpenGL) in two ways. By structure: every lit pixel of
+# either picture must have a lit pixel of the other within two pixels, but
+# for a few anti-aliased line ends (the program PICTURE_MATCH names, built
+# from tests/support/picture_match.cpp), so a missing, extra or moved line
+# fails however little of the window it covers. By colour: a pixel counts
+# as different when a channel differs by more than 8 percent, and more than
+# 0.2 percent of different pixels fails (a line of the wrong pen). A failing
+# picture is written beside its reference as NAME[.opengl].got.png, with the
+# differing pixels in NAME[.opengl].diff.png.
+# Usage: PICTURE_MATCH=program compare_gallery.sh PROGRAM SOURCE_DIR
+#        default|opengl [NAME ...] (names: only those gallery files; all of
+#        them without).
 program="$1" source="$2" path="$3"
+if [ ! -x "${PICTURE_MATCH:-}" ]; then
+    echo "PICTURE_MATCH does not name the picture comparison program"
+    exit 1
+fi
 shift 3
 gallery="$source/examples/gallery" pictures="$source/tests/pictures"
 suffix=""
@@ -33,6 +43,12 @@ for commands in $files; do
     if [ "$size" != "$(identify -format '%w %h' "$got")" ]; then
         echo "$name$suffix: the picture is $(identify -format '%wx%h' "$got"), the reference $size"
         cp "$got" "$pictures/$name$suffix.got.png"; status=1; continue
+    fi
+    if ! lines=$("$PICTURE_MATCH" "$reference" "$got"); then
+        echo "$name$suffix: $lines"
+        cp "$got" "$pictures/$name$suffix.got.png"
+        status=1
+        continue
     fi
     differing=$(compare -metric AE -fuzz 8% "$reference" "$got" "$work/diff.png" 2>&1 >/dev/null)
     total=$(echo "$size" | awk '{print $1 * $2}')
