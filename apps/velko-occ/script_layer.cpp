@@ -2,12 +2,14 @@
 // hooks, and the exchange variables declared before it loads.
 #include "apps/velko-occ/script_layer.h"
 
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "apps/velko-occ/layer_module.h"
 #include "cmdlang/statements/statement_services.h"
 #include "cmdlang/variables/variable_store.h"
 #include "commands/files/listing/status_listing.h"
@@ -40,31 +42,11 @@ LayerState &layer() {
 // The layer's attach entry from the shared object beside the program (or
 // in its lib/velko folder); null with the failure kept.
 void (*find_attach(std::string *failure))(void) {
-    const std::string folder = velko::program_folder();
-    if (folder.empty()) {
-        *failure = "the program's folder is unknown";
-        return nullptr;
-    }
-    for (const std::string &path :
-         {folder + "/" + kScriptingLayerFile, folder + "/../lib/velko/" + kScriptingLayerFile}) {
-        if (access(path.c_str(), F_OK) != 0) continue;
-        // Global: the interpreter's own extension modules bind to the
-        // Python library the layer brings.
-        void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-        if (!module) {
-            const char *text = dlerror();
-            *failure = text ? text : "cannot load " + path;
-            return nullptr;
-        }
-        void *entry = dlsym(module, kScriptingLayerEntry);
-        if (!entry) {
-            *failure = path + " has no entry " + kScriptingLayerEntry;
-            return nullptr;
-        }
-        return reinterpret_cast<void (*)(void)>(entry);
-    }
-    *failure = std::string(kScriptingLayerFile) + " is neither beside the program nor in its lib/velko folder";
-    return nullptr;
+    std::string path;
+    // Global: the interpreter's own extension modules bind to the Python
+    // library the layer brings.
+    void *entry = layer_entry(kScriptingLayerFile, kScriptingLayerEntry, RTLD_NOW | RTLD_GLOBAL, &path, failure);
+    return reinterpret_cast<void (*)(void)>(entry);
 }
 
 // KOLVAR and PYTHON load the layer, then go on as the layer's own entries

@@ -1,6 +1,7 @@
 // Loading the shape layer on first use: the loading entries of its slots.
 #include "apps/velko-occ/shape_layer.h"
 
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "apps/velko-occ/layer_module.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/input/end_sequence.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
@@ -163,30 +165,10 @@ void install_all() {
 // the program (or in its lib/velko folder); null with the failure kept.
 void (*find_attach(std::string *failure))(void) {
     if (velko_exchange_layer_attach) return velko_exchange_layer_attach;
-    const std::string folder = velko::program_folder();
-    if (folder.empty()) {
-        *failure = "the program's folder is unknown";
-        return nullptr;
-    }
-    std::string why;
-    for (const std::string &path : {folder + "/" + kExchangeLayerFile, folder + "/../lib/velko/" + kExchangeLayerFile}) {
-        if (access(path.c_str(), F_OK) != 0) continue;
-        // Global: plug-ins and the visual layer bind to the layer's exports.
-        void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-        if (!module) {
-            const char *text = dlerror();
-            *failure = text ? text : "cannot load " + path;
-            return nullptr;
-        }
-        void *entry = dlsym(module, kExchangeLayerEntry);
-        if (!entry) {
-            *failure = path + " has no entry " + kExchangeLayerEntry;
-            return nullptr;
-        }
-        return reinterpret_cast<void (*)(void)>(entry);
-    }
-    *failure = std::string(kExchangeLayerFile) + " is neither beside the program nor in its lib/velko folder";
-    return nullptr;
+    std::string path;
+    // Global: plug-ins and the visual layer bind to the layer's exports.
+    void *entry = layer_entry(kExchangeLayerFile, kExchangeLayerEntry, RTLD_NOW | RTLD_GLOBAL, &path, failure);
+    return reinterpret_cast<void (*)(void)>(entry);
 }
 
 int load_for_plugin() { return shape_layer_load(); }

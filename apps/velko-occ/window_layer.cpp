@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform/user_folders.h"
+#include "apps/velko-occ/layer_module.h"
 
 int shell_display_available(void) {
     const char *x = std::getenv("DISPLAY");
@@ -16,28 +16,16 @@ int shell_display_available(void) {
 }
 
 WindowLayerRun load_window_layer(std::string *error) {
-    const std::string folder = velko::program_folder();
-    const std::string places[2] = {folder + "/" + kWindowLayerFile,
-                                   folder + "/../lib/velko/" + kWindowLayerFile};
-    for (const std::string &path : places) {
-        if (folder.empty() || access(path.c_str(), F_OK) != 0) continue;
-        // Every symbol is bound now: a module that does not fit this
-        // program fails here, not in the middle of a session.
-        void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char *why = dlerror();
-            *error = "The window layer " + path + " could not be loaded (" + (why ? why : "unknown reason") + ")";
-            return nullptr;
-        }
-        void *entry = dlsym(module, kWindowLayerEntry);
-        if (!entry) {
-            *error = "The window layer " + path + " has no entry " + kWindowLayerEntry;
-            dlclose(module);
-            return nullptr;
-        }
-        return reinterpret_cast<WindowLayerRun>(entry);
-    }
-    *error = std::string("The window layer ") + kWindowLayerFile + " is neither beside the program (" +
-             (folder.empty() ? "unknown folder" : folder) + ") nor in its lib/velko folder";
+    std::string path, why;
+    // Every symbol is bound now: a module that does not fit this program
+    // fails here, not in the middle of a session.
+    void *entry = layer_entry(kWindowLayerFile, kWindowLayerEntry, RTLD_NOW | RTLD_LOCAL, &path, &why);
+    if (entry) return reinterpret_cast<WindowLayerRun>(entry);
+    if (path.empty())
+        *error = "The window layer " + why;
+    else if (why.find(" has no entry ") != std::string::npos)
+        *error = "The window layer " + why;
+    else
+        *error = "The window layer " + path + " could not be loaded (" + why + ")";
     return nullptr;
 }
