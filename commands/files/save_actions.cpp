@@ -119,6 +119,10 @@ void save_begin(void) { save_block_clear(); }
 int save_model_named(int mode, const char *name) {
     save_block_clear();
     std::string given = name ? name : "";
+    // A file name ends at its first blank, as the file units read it: the
+    // extension goes after that part, and the saved name said is the file
+    // written.
+    given = given.substr(0, given.find(' '));
     if (!file_name_length_ok(given)) return 1;
     if (mode == 2) {
         given = "p" + given;
