@@ -30,7 +30,14 @@ phase "sanitizer build" env VELKO_BUILD_DIR=build-asan bash scripts/build.sh -DV
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300
+# Mesa's software rasterizer draws in the calling thread: fewer threads for
+# the leak checker to stop at each test's end. That checker's own tracer
+# can still crash at exit on a loaded machine ("Tracer caught signal 11",
+# after the test passed), so a failed test is run once more; a sanitizer
+# report that comes back fails the phase.
+export LP_NUM_THREADS=0
+phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300 \
+    --repeat until-pass:2
 
 echo "== phase times ($(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%s\n' "${phases[@]}"
