@@ -17,6 +17,7 @@
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "exchange/tests/shape/items/shape_program_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "model/build/item_builders.h"
 #include "model/index/partitions.h"
@@ -27,23 +28,7 @@
 
 namespace {
 
-class ArcDirection : public ShapeLayerTest {
-protected:
-    void SetUp() override {
-        ShapeLayerTest::SetUp();
-        start_program_in_test();
-        MUSTK_resetStacks();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        ShapeLayerTest::TearDown();
-    }
-    std::vector<ItemRecord *> items() {
-        std::vector<ItemRecord *> all;
-        for (ItemRecord *r = active_stack()->head; r; r = r->next) all.push_back(r);
-        return all;
-    }
-};
+class ArcDirection : public ShapeProgramTest {};
 
 struct ArcCase {
     const char *what;

@@ -21,6 +21,7 @@
 #include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_selection.h"
 #include "exchange/shape/shape_registry.h"
+#include "exchange/tests/shape/items/shape_program_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -29,17 +30,8 @@
 
 namespace {
 
-class PlacedQueries : public ShapeLayerTest {
+class PlacedQueries : public ShapeProgramTest {
 protected:
-    void SetUp() override {
-        ShapeLayerTest::SetUp();
-        start_program_in_test();
-        MUSTK_resetStacks();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        ShapeLayerTest::TearDown();
-    }
     using Add = int (*)(int, int *);
     int item_of(const TopoDS_Shape &shape, Add add) {
         EXPECT_EQ(SAL_AddShapeToActiveList(&shape), 1);

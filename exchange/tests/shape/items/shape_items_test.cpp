@@ -33,6 +33,7 @@
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "exchange/tests/shape/items/shape_program_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "graphics/placed/item_placement.h"
 #include "kernel/containers/arrays.h"
@@ -48,17 +49,8 @@
 
 namespace {
 
-class ShapeItems : public ShapeLayerTest {
+class ShapeItems : public ShapeProgramTest {
 protected:
-    void SetUp() override {
-        ShapeLayerTest::SetUp();
-        start_program_in_test();
-        MUSTK_resetStacks();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        ShapeLayerTest::TearDown();
-    }
 
     // The export list after converting the model.
     std::vector<TopoDS_Shape> exported() {
@@ -70,11 +62,6 @@ protected:
         return shapes;
     }
 
-    std::vector<ItemRecord *> items() {
-        std::vector<ItemRecord *> all;
-        for (ItemRecord *r = active_stack()->head; r; r = r->next) all.push_back(r);
-        return all;
-    }
 
     int vector_series(const std::vector<std::vector<double>> &points) {
         std::vector<double> flat;

@@ -41,6 +41,7 @@
 #include "exchange/shape/items/sweeps.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "exchange/tests/shape/items/shape_program_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/state/settings.h"
 #include "model/build/item_builders.h"
@@ -51,23 +52,9 @@
 
 namespace {
 
-class Sweeps : public ShapeLayerTest {
+class Sweeps : public ShapeProgramTest {
 protected:
-    void SetUp() override {
-        ShapeLayerTest::SetUp();
-        start_program_in_test();
-        MUSTK_resetStacks();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        ShapeLayerTest::TearDown();
-    }
 
-    std::vector<ItemRecord *> items() {
-        std::vector<ItemRecord *> all;
-        for (ItemRecord *r = active_stack()->head; r; r = r->next) all.push_back(r);
-        return all;
-    }
 
     // A curve item of a straight edge.
     int curve_item(gp_Pnt a, gp_Pnt b) {
