@@ -79,8 +79,10 @@ void draw_vertices(HlVertex *first, bool ring, const HiddenPen &hp, HlDrawnSegme
     do {
         HlVertex *w = v->next;
         if (!w) break;
-        out.piece(v->point, w->point, node_pen(v, (v->flags & kHlVertexHidden) != 0, hp),
-                  (v->flags & kHlVertexHidden) && hp.dash > 0, &new_stroke);
+        if (v->flags & kHlVertexHidden)
+            out.behind(v->point, w->point, node_pen(v, true, hp), hp.dash > 0, &new_stroke);
+        else
+            out.piece(v->point, w->point, node_pen(v, false, hp), false, &new_stroke);
         if (!ring && (w->flags & kHlVertexBase)) {
             // w ends a pair: the next pair starts after it.
             v = w->next;
@@ -111,8 +113,10 @@ void draw_polylines(HlEdge *start, const HiddenPen &hp, HlDrawnSegments &out) {
         HlEdge *n = s;
         HlEdge *end = nullptr;
         while (HlEdge *m = n->segment_end) {
-            out.piece(n->point, m->point, node_pen(n, (n->flags & 1u) != 0, hp), (n->flags & 1u) && hp.dash > 0,
-                      &new_stroke);
+            if (n->flags & 1u)
+                out.behind(n->point, m->point, node_pen(n, true, hp), hp.dash > 0, &new_stroke);
+            else
+                out.piece(n->point, m->point, node_pen(n, false, hp), false, &new_stroke);
             if (m->flags & 2u) {
                 end = m;
                 break;
@@ -182,20 +186,43 @@ HlJoint joint_of(const Leaf &f, const Leaf &a) {
 
 }  // namespace
 
-void HlDrawnSegments::piece(const HlPoint *p, const HlPoint *q, int pen, bool hidden, bool *new_stroke) {
+HlDrawnSegments::Key HlDrawnSegments::key(const HlPoint *p, const HlPoint *q, int pen) const {
+    const double unit = std::max(hl_hide_tolerance(), 1e-12);
+    auto r = [unit](double v) { return std::llround(v / unit); };
+    const Key k1{r(p->x), r(p->z), r(q->x), r(q->z), pen}, k2{r(q->x), r(q->z), r(p->x), r(p->z), pen};
+    return std::min(k1, k2);
+}
+
+void HlDrawnSegments::piece(const HlPoint *p, const HlPoint *q, int pen, bool dashed, bool *new_stroke) {
     if (pen <= 0) {
         *new_stroke = true;
         return;
     }
-    const double unit = std::max(hl_hide_tolerance(), 1e-12);
-    auto r = [unit](double v) { return std::llround(v / unit); };
-    const Key k1{r(p->x), r(p->z), r(q->x), r(q->z), pen}, k2{r(q->x), r(q->z), r(p->x), r(p->z), pen};
-    if (!seen_.insert(std::min(k1, k2)).second) {
+    const Key k = key(p, q, pen);
+    if (!seen_.insert(k).second) {
         *new_stroke = true;
         return;
     }
-    hl_draw_segment(p, q, hidden ? 1 : 0, *new_stroke ? 1 : 0, pen);
-    *new_stroke = hidden;
+    seen_places_.insert({std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)});
+    seen_parts_.push_back({*p, *q, pen, dashed, *new_stroke});
+    *new_stroke = dashed;
+}
+
+void HlDrawnSegments::behind(const HlPoint *p, const HlPoint *q, int pen, bool dashed, bool *new_stroke) {
+    *new_stroke = true;
+    if (pen > 0) hidden_.push_back({*p, *q, pen, dashed, true});
+}
+
+void HlDrawnSegments::finish() {
+    for (const Kept &h : hidden_) {
+        const Key k = key(&h.p, &h.q, h.pen);
+        if (seen_places_.count({std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)})) continue;
+        if (!seen_.insert(k).second) continue;
+        hl_draw_segment(&h.p, &h.q, h.dashed ? 1 : 0, 1, h.pen);
+    }
+    for (const Kept &s : seen_parts_) hl_draw_segment(&s.p, &s.q, s.dashed ? 1 : 0, s.new_stroke ? 1 : 0, s.pen);
+    hidden_.clear();
+    seen_parts_.clear();
 }
 
 int hl_draw_segment(const HlPoint *p, const HlPoint *q, int hidden, int new_stroke, int pen_word) {
@@ -284,6 +311,7 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
         hl_lineset_release(lines);
         lines = next;
     }
+    out.finish();
     return 1;
 }
 

@@ -146,10 +146,12 @@ TEST_F(HlVisibilityTest, FacesPassingThroughEachOtherShowTheirMeetingLine) {
     };
     // Visible: a's whole outline but the middle of its right edge, b's
     // right half, the meeting line from (20, 10) to (20, 30). Hidden: the
-    // middle of a's right edge, b's left half, and the meeting line as the
-    // edge of both hidden halves (drawn once). Without a colour of a's
+    // top and bottom edges of b's left half; what else is hidden lies where
+    // a seen line is drawn (the middle of a's right edge under b's right
+    // edge, b's left edge under a's, the meeting line as the edge of both
+    // hidden halves), and the seen line wins there. Without a colour of a's
     // object the meeting line is not drawn, but the halves still are.
-    for (const Case &c : {Case{1, 140 + 60 + 20, 20 + 60 + 20, 1}, Case{0, 140 + 60, 20 + 60, 0}}) {
+    for (const Case &c : {Case{1, 140 + 60 + 20, 20 + 20, 1}, Case{0, 140 + 60, 20 + 20, 0}}) {
         SCOPED_TRACE(c.colour_of_a);
         drawn().clear();
         HlObject *a = hl_test_rectangle_face(0, 0, 40, 40, 0);

@@ -43,8 +43,10 @@ void draw_edges(const ClipPolygon *piece, bool hidden, int colour, int dash, int
         do {
             if (clip_colour(v) == 0)
                 new_stroke = true;
+            else if (hidden)
+                out.behind(v->point, v->next->point, pen_of(v, colour, dash, thickness), dash > 0, &new_stroke);
             else
-                out.piece(v->point, v->next->point, pen_of(v, colour, dash, thickness), hidden && dash > 0, &new_stroke);
+                out.piece(v->point, v->next->point, pen_of(v, colour, dash, thickness), false, &new_stroke);
             v = v->next;
         } while (v != c->first);
     }
@@ -176,7 +178,7 @@ void hidden_pair_line(const ClipPolygon *p, const ClipPolygon *c, int colour, in
             if (t1 - t0 <= tol) continue;
             HlPoint s{r[0] + t0 * u[0], 0, r[1] + t0 * u[1], 1, 0}, e{r[0] + t1 * u[0], 0, r[1] + t1 * u[1], 1, 0};
             bool new_stroke = true;
-            out.piece(&s, &e, pen, dash > 0, &new_stroke);
+            out.behind(&s, &e, pen, dash > 0, &new_stroke);
         }
 }
 

@@ -352,6 +352,7 @@ int hl_visibility(HlObject *objects, int mode, int draw_hidden, int hidden_pen) 
         // Every face starts unvisited.
         for (ClipPolygon *p = list; p; p = p->next) Resolver::stamp(hl_polygon_source(p), 0);
         result = r.resolve_list(list) ? 1 : 0;
+        r.out.finish();
     } else {
         hl_polygons_release(list);
     }

@@ -37,6 +37,7 @@
 #include "graphics/redraw/redraw.h"
 #include "kernel/state/flags.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/palette.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"
 #include "tests/support/picture_compare.h"
@@ -84,13 +85,38 @@ TopoDS_Shape make_in_occ(const Prism &p) {
     return BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, p.height)).Shape();
 }
 
-LinePicture window_picture() {
+// The window's drawn pixels: all of them, or only those of one colour
+// (a pixel value), or all but that colour.
+enum class PixelsOf { kAll, kColour, kOtherColours };
+
+LinePicture window_picture(PixelsOf which = PixelsOf::kAll, uint32_t colour = 0) {
     const WindowExtent &e = window_extent();
     LinePicture out(e.xmax - e.xmin + 1, e.ymax - e.ymin + 1);
     const uint32_t background = gwin_pixel(0, 0, 0);
     for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (gwin_pixel(0, x + e.xmin, y + e.ymin) != background) out.set(x, y);
+        for (int x = 0; x < out.width(); ++x) {
+            const uint32_t pixel = gwin_pixel(0, x + e.xmin, y + e.ymin);
+            if (pixel == background) continue;
+            if (which == PixelsOf::kColour && pixel != colour) continue;
+            if (which == PixelsOf::kOtherColours && pixel == colour) continue;
+            out.set(x, y);
+        }
+    return out;
+}
+
+// A copy of the picture without the pixels that lie within `radius` of a
+// lit pixel of the mask: where a hidden edge crosses or runs under a
+// visible one, the visible pen wins, so neither side is judged there.
+LinePicture without_near(const LinePicture &picture, const LinePicture &mask, int radius) {
+    LinePicture out(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!picture.lit(x, y)) continue;
+            bool near = false;
+            for (int dy = -radius; dy <= radius && !near; ++dy)
+                for (int dx = -radius; dx <= radius && !near; ++dx) near = mask.lit(x + dx, y + dy);
+            if (!near) out.set(x, y);
+        }
     return out;
 }
 
@@ -123,7 +149,10 @@ TopoDS_Shape union_of(const std::vector<Prism> &scene) {
     return union_of(shapes);
 }
 
-LinePicture occ_picture(const TopoDS_Shape &compound) {
+// Which of Open CASCADE's edges a reference picture shows.
+enum class EdgesSeen { kVisible, kHidden };
+
+LinePicture occ_picture(const TopoDS_Shape &compound, EdgesSeen which = EdgesSeen::kVisible) {
     // The view's rotation R (stored by columns) takes a model direction to
     // view axes: its second row is the depth away from the viewer, its
     // first the screen's x. The projector looks along its main direction
@@ -152,10 +181,13 @@ LinePicture occ_picture(const TopoDS_Shape &compound) {
     };
     const WindowExtent &e = window_extent();
     LinePicture out(e.xmax - e.xmin + 1, e.ymax - e.ymin + 1);
-    for (const TopoDS_Shape &visible :
-         {shapes.VCompound(), shapes.Rg1LineVCompound(), shapes.OutLineVCompound()}) {
-        if (visible.IsNull()) continue;
-        for (TopExp_Explorer x(visible, TopAbs_EDGE); x.More(); x.Next()) {
+    const bool visible = which == EdgesSeen::kVisible;
+    for (const TopoDS_Shape &edges :
+         {visible ? shapes.VCompound() : shapes.HCompound(),
+          visible ? shapes.Rg1LineVCompound() : shapes.Rg1LineHCompound(),
+          visible ? shapes.OutLineVCompound() : shapes.OutLineHCompound()}) {
+        if (edges.IsNull()) continue;
+        for (TopExp_Explorer x(edges, TopAbs_EDGE); x.More(); x.Next()) {
             BRepAdaptor_Curve curve(TopoDS::Edge(x.Current()));
             GCPnts_TangentialDeflection points(curve, 0.1, 0.01);
             for (int i = 1; i < points.NbPoints(); ++i) {
@@ -222,6 +254,100 @@ struct Scene {
     const char *name;
     std::vector<Prism> prisms;
 };
+
+// With a hidden pen both methods draw what the faces hide in that pen and
+// what is seen in the items' own: the other pixels must be Open CASCADE's
+// visible edges, as without the hidden pen. For solids apart from each
+// other the pen-2 pixels must also be its hidden edges (where solids pass
+// through each other the program, like a draughtsman, draws each item's
+// edges inside the other as hidden, which the exact removal has no term
+// for). Where a hidden edge runs within two pixels of a visible one the
+// visible pen covers it, so those stretches are judged on neither side.
+void check_hidden_pen(const std::vector<TopoDS_Shape> &solids, bool apart, const std::string &view_box,
+                      const std::string &view) {
+    enter("BOX " + view_box);
+    enter(view);
+    const TopoDS_Shape all = union_of(solids);
+    const LinePicture seen = occ_picture(all, EdgesSeen::kVisible);
+    const LinePicture hidden = without_near(occ_picture(all, EdgesSeen::kHidden), seen, 2);
+    if (apart) {
+        ASSERT_GT(hidden.count(), 50) << "the reference hides some edges";
+    }
+    const uint32_t pen2 = palette_pixel(2);
+    for (const char *method : {"HIDE m=2", "HIDE alg, m=2"}) {
+        SCOPED_TRACE(method);
+        enter(method);
+        const LinePicture drawn_seen = window_picture(PixelsOf::kOtherColours, pen2);
+        const LinePicture drawn_hidden = without_near(window_picture(PixelsOf::kColour, pen2), seen, 2);
+        EXPECT_GT(drawn_hidden.count(), 50) << "the hidden pen draws";
+        const PictureMatch v = match_pictures(drawn_seen, seen, 2);
+        EXPECT_TRUE(v.agrees(4)) << "visible: " << v.describe();
+        const PictureMatch h = match_pictures(drawn_hidden, hidden, 2);
+        if (apart) {
+            EXPECT_TRUE(h.agrees(4)) << "hidden: " << h.describe();
+        }
+        if ((!v.agrees(4) || (apart && !h.agrees(4))) && std::getenv("VELKO_PICTURES_DIR")) {
+            static int failure = 0;
+            const std::string base =
+                std::string(std::getenv("VELKO_PICTURES_DIR")) + "/hidden" + std::to_string(++failure);
+            drawn_hidden.save_pgm(base + ".program.pgm");
+            hidden.save_pgm(base + ".reference.pgm");
+            drawn_seen.save_pgm(base + ".program-seen.pgm");
+            seen.save_pgm(base + ".reference-seen.pgm");
+        }
+    }
+}
+
+TEST_F(HiddenLineReference, TheHiddenPenDrawsOpenCascadesHiddenEdges) {
+    // Extruded solids (the solid collector) and an instance item of the
+    // solid modeller (the instance collector), apart and through each other.
+    struct PenScene {
+        const char *name;
+        std::vector<Prism> prisms;
+        bool apart;
+    };
+    const std::vector<PenScene> scenes = {
+        {"a box in front of a larger one", {box(0, 0, 0, 10, 10, 10), box(12, 4, -20, 32, 24, 0)}, true},
+        {"a box on a plate, apart", {box(0, 0, 0, 30, 30, 4), box(8, 8, 6, 20, 20, 16)}, true},
+        {"a prism before a box", {box(0, 0, 0, 20, 20, 10), {{{-15, -15}, {5, -12}, {-8, 2}}, 12, 10}}, true},
+        {"boxes passing through each other", {box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}, false},
+        {"a prism through a box", {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}, false},
+    };
+    for (const PenScene &s : scenes)
+        for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3"}) {
+            SCOPED_TRACE(std::string(s.name) + ", " + view);
+            enter("KILL all");
+            for (const Prism &p : s.prisms) make_in_program(p);
+            std::vector<TopoDS_Shape> solids;
+            for (const Prism &p : s.prisms) solids.push_back(make_in_occ(p));
+            check_hidden_pen(solids, s.apart, "(-20,-30,-30), (45,40,45)", view);
+        }
+    // The extrusion's solid file goes into a folder of the test's own.
+    ScopedWorkingFolder folder("velko-hlr-pen");
+    ASSERT_FALSE(folder.path().empty());
+    enter("KILL all");
+    enter("POINTS P1\\P8");
+    const double corner[8][3] = {{0, 0, 0},  {10, 0, 0},  {10, 20, 0},  {0, 20, 0},
+                                 {0, 0, 30}, {10, 0, 30}, {10, 20, 30}, {0, 20, 30}};
+    for (int k = 0; k < 8; ++k)
+        enter("P" + std::to_string(k + 1) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P1\\P4, P5\\P8, tallpen");
+    enter("FRAGMENT 1");
+    enter("MOVE (0,0,0)");
+    enter("UFO tallpen");
+    enter("FRAGMENT 0");
+    const Prism before = box(14, -12, 4, 30, -2, 14);
+    make_in_program(before);
+    const std::vector<TopoDS_Shape> both = {BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 20, 30).Shape(),
+                                            make_in_occ(before)};
+    for (const char *view : {"ISOMETRIC 2", "ISOMETRIC 4"}) {
+        SCOPED_TRACE(std::string("instance item, ") + view);
+        check_hidden_pen(both, true, "(-20,-30,-30), (45,40,45)", view);
+    }
+    enter("FRAGMENT 1");
+    enter("KILL all");
+    enter("FRAGMENT 0");
+}
 
 TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
     const std::vector<Scene> scenes = {
