@@ -334,3 +334,66 @@ TEST_F(Drawing, FontFillsASlotOrSaysWhyNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text the device draws itself runs along the line drawn before it in
+// the file, on a sheet turned on the plotter (the axes exchanged) as on one
+// that is not, and in a drawing turned for the best fit: its angle turns
+// with the drawing, not against it.
+TEST_F(Drawing, ADeviceTextRunsAlongItsLineOnATurnedSheet) {
+    struct Text {
+        float x, y, angle;
+    };
+    static std::vector<Text> *seen;
+    std::vector<Text> texts;
+    seen = &texts;
+    driver_routines(kFamilyHpgl2).text = [](float x, float y, float, float, const char *, float angle, int) {
+        seen->push_back({x, y, angle});
+    };
+    // Font 2 has no stroke-font file: the device draws it.
+    plot_settings().default_font = 2;
+    plot_settings().pen_map[2] = 2;
+    plot_settings().paper_size[0] = 30;
+    plot_settings().paper_size[1] = 20;
+    for (const bool turned : {false, true}) {
+        for (const bool rotated : {false, true}) {
+            for (const double degrees : {0.0, 30.0, 135.0, 250.0}) {
+                SCOPED_TRACE(std::string(turned ? "turned sheet, " : "sheet not turned, ") +
+                             (rotated ? "drawing rotated, " : "") + std::to_string(degrees));
+                steps().clear();
+                texts.clear();
+                draw_state_reset();
+                plot_settings().paper_swap = turned;
+                PlotTransform &t = plot_transform();
+                t.rotation = rotated ? 3.14159265358979 / 2 : 0;
+                t.rotation_sin = std::sin(t.rotation);
+                t.rotation_cos = std::cos(t.rotation);
+                const double a = degrees * 3.14159265358979 / 180;
+                const float ex = float(4 + 3 * std::cos(a)), ey = float(4 + 3 * std::sin(a));
+                int32_t ab;
+                std::memcpy(&ab, "AB\0\0", 4);
+                write_plot(folder_ + "/t.plo", {0, real(4), real(4), 2, real(ex), real(ey),  // the line
+                                                kPlotText, 2, 2 | (2 << 4), real(0.5f), real(0.5f), real(float(a)), ab});
+                ASSERT_TRUE(plot_words_open(folder_ + "/t.plo"));
+                EXPECT_EQ(plot_draw_file(), 0);
+                plot_words_close();
+                const std::vector<Piece> drawn = pieces();
+                ASSERT_EQ(drawn.size(), 1u);
+                ASSERT_EQ(texts.size(), 1u);
+                // The text starts where the line ends (the current point) and
+                // runs on in the line's direction on the paper.
+                EXPECT_NEAR(texts[0].x, drawn[0].x1, 1e-3);
+                EXPECT_NEAR(texts[0].y, drawn[0].y1, 1e-3);
+                const double line =
+                    std::atan2(drawn[0].y1 - drawn[0].y0, drawn[0].x1 - drawn[0].x0) * 180 / 3.14159265358979;
+                const double off = std::remainder(texts[0].angle - line, 360.0);
+                EXPECT_NEAR(off, 0, 1e-2) << "text " << texts[0].angle << ", line " << line;
+            }
+        }
+    }
+    plot_settings().paper_swap = false;
+    plot_settings().default_font = 0;
+}
+
+}  // namespace
