@@ -86,3 +86,32 @@ TEST(ImagePolygons, FillAndPasteWorkInsideOnly) {
     EXPECT_EQ(image_paste_polygon(im, origin, 1, target, origin, 1, away, shift), 0);
     for (ImageRecord *r : {im, target, bits}) image_free(r);
 }
+
+// Pasting between colour-mapped images keeps the colours, not the indexes:
+// a source red at index 1 lands as red in a grey destination (which gains
+// the colour), and a grey the destination has is found in its map.
+TEST(ImagePolygons, APasteBetweenColourMapsKeepsTheColours) {
+    ImageRecord *source = image_create_mapped(10, 10, 8);
+    source->used = 3;
+    const unsigned short entries[3][3] = {{0, 0, 0}, {65535, 0, 0}, {0x8080, 0x8080, 0x8080}};
+    for (int k = 0; k < 3; ++k) {
+        source->red[k] = entries[k][0];
+        source->green[k] = entries[k][1];
+        source->blue[k] = entries[k][2];
+    }
+    // Left half red, right half mid grey.
+    for (unsigned r = 0; r < 10; ++r)
+        for (unsigned c = 0; c < 10; ++c) source->data[r * image_row_bytes(source) + c] = c < 5 ? 1 : 2;
+    ImageRecord *target = image_create_mapped(10, 10, 8);
+    target->used = 16;
+    for (int k = 0; k < 16; ++k)
+        target->red[k] = target->green[k] = target->blue[k] = static_cast<unsigned short>(k * 4369);
+    std::memset(target->data, 15, 100);  // white
+    const double origin[2] = {0, 0}, shift[2] = {0, 0};
+    const ImagePolygon square = {{2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}};
+    ASSERT_EQ(image_paste_polygon(source, origin, 1, target, origin, 1, square, shift), 1);
+    EXPECT_EQ(image_pixel_rgb(target, 3, 5), 0xff0000u);  // red, added to the map
+    EXPECT_EQ(image_pixel_rgb(target, 6, 5) & 0xf0f0f0u, 0x808080u & 0xf0f0f0u);  // the nearest grey
+    EXPECT_EQ(image_pixel_rgb(target, 0, 0), 0xffffffu);  // outside: kept
+    for (ImageRecord *r : {source, target}) image_free(r);
+}

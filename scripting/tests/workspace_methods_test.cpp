@@ -248,7 +248,12 @@ TEST_F(Workspace, CreationDefaults) {
     EXPECT_EQ(current_attributes().justification, 9);
     EXPECT_EQ(current_attributes().occurrence, view_mask_with(0, 3));
     EXPECT_TRUE(console({"Stack.defAttribute(11, 'x')"}).size() == 1);
+    EXPECT_TRUE(console({"Stack.defAttribute(0, 'x')"}).size() == 1);
     EXPECT_EQ(std::string(defaults_block().attribute[0]), "");
+    // The first and the last of the ten slots are taken.
+    EXPECT_TRUE(console({"Stack.defAttribute(1, 'first')", "Stack.defAttribute(10, 'last')"}).empty());
+    EXPECT_EQ(std::string(defaults_block().attribute[0]), "first");
+    EXPECT_EQ(std::string(defaults_block().attribute[9]), "last");
 }
 
 // The plot files of the view: written, and nothing without a name.

@@ -397,3 +397,45 @@ TEST_F(Drawing, ADeviceTextRunsAlongItsLineOnATurnedSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// An arc the plotter cannot draw itself is drawn in chords: they start at
+// the arc's start point, stay on its circle and end where the sweep ends,
+// turning the way the sweep's sign says.
+TEST_F(Drawing, AnArcInChordsRunsFromItsStartThroughItsSweep) {
+    struct Case {
+        double start_degrees, sweep_degrees;
+    };
+    plot_settings().hardware_arcs = 0;
+    plot_settings().pen_map[2] = 2;
+    for (const Case &c : std::vector<Case>{{0, 90}, {30, 120}, {200, 100}, {120, -150}, {300, 45}}) {
+        SCOPED_TRACE(std::to_string(c.start_degrees) + " through " + std::to_string(c.sweep_degrees));
+        steps().clear();
+        draw_state_reset();
+        const double k = 3.14159265358979 / 180, a = c.start_degrees * k, sweep = c.sweep_degrees * k;
+        const double cx = 5, cy = 4, r = 2;
+        const float sx = float(cx + r * std::cos(a)), sy = float(cy + r * std::sin(a));
+        write_plot(folder_ + "/a.plo", {kPlotArc, 2, real(float(cx)), real(float(cy)), real(float(r)), real(sx),
+                                        real(sy), real(float(sweep))});
+        ASSERT_TRUE(plot_words_open(folder_ + "/a.plo"));
+        EXPECT_EQ(plot_draw_file(), 0);
+        plot_words_close();
+        const std::vector<Piece> drawn = pieces();
+        ASSERT_GE(drawn.size(), 3u);
+        EXPECT_NEAR(drawn.front().x0, sx, 1e-4);
+        EXPECT_NEAR(drawn.front().y0, sy, 1e-4);
+        EXPECT_NEAR(drawn.back().x1, cx + r * std::cos(a + sweep), 1e-4);
+        EXPECT_NEAR(drawn.back().y1, cy + r * std::sin(a + sweep), 1e-4);
+        double turned = 0;
+        for (const Piece &p : drawn) {
+            EXPECT_NEAR(std::hypot(p.x1 - cx, p.y1 - cy), r, 1e-4);
+            const double from = std::atan2(p.y0 - cy, p.x0 - cx), to = std::atan2(p.y1 - cy, p.x1 - cx);
+            turned += std::remainder(to - from, 2 * 3.14159265358979);
+        }
+        EXPECT_NEAR(turned, sweep, 1e-4);
+    }
+    plot_settings().hardware_arcs = 1;
+}
+
+}  // namespace
