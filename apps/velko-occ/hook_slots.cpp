@@ -71,7 +71,6 @@ const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
-const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kDefault = kEmptyByDesign;
 
 }  // namespace
@@ -604,8 +603,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_lists_stale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, world_to_view, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_xy, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_point, kInquiryTables),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_segment, kInquiryTables),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_segment, kStartup),
         // BrepLookups (brep_lookups)
         VELKO_HOOK_SLOT(BrepLookups, brep_lookups, first_shell, kStartup),
         VELKO_HOOK_SLOT(BrepLookups, brep_lookups, shell, kStartup),
