@@ -65,7 +65,9 @@ namespace {
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
-const char *const kConstruction = "the construction commands";
+// The next-hit search along a line or arc calls it with each hit; no
+// statement the system names runs that search, so nothing can reach it.
+const char *const kNoNextHitStatement = "the edit of a hit vector series, which no statement reaches";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
@@ -571,7 +573,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kNoNextHitStatement),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kStartup),
