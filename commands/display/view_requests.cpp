@@ -1,21 +1,10 @@
-// The display statements' view operations: each handed to the display
-// pipeline, or refused with the name of what it waits for.
+// The display statements' view operations, each handed to the display
+// pipeline.
 #include "commands/display/view_requests.h"
 
-#include <string>
-
-#include "cmdlang/messages/message_lines.h"
+#include "graphics/projection/rotated_views.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_operations.h"
-
-namespace {
-
-void waits_for(const char *operation, const char *what) {
-    cmd_report_line((std::string(operation) + " is not available: it waits for " + what).c_str(), kSeverityError, 0,
-                    0, 1, 0);
-}
-
-}  // namespace
 
 void view_set_parameter(int kind, int mode, const double *value) {
     const double none[3] = {0, 0, 0};
@@ -44,6 +33,7 @@ void view_interactive(int kind, int object) {
     dynamic_view_command(&kind, &object, record);
 }
 
-void view_set_rotated(int, int, const double *, const double *) {
-    waits_for("The rotated view", "the rotated views of graphics windows");
+void view_set_rotated(int window, int off, const double *x_axis, const double *y_axis) {
+    const double origin[3] = {0, 0, 0};
+    view_set_rotated_window(&window, &off, x_axis ? x_axis : origin, y_axis ? y_axis : origin);
 }
