@@ -656,6 +656,7 @@ const std::vector<HookSlot> &hook_slots() {
         // StatusListingHooks (status_listing_hooks)
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kStartup),
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, creation_defaults, kStartup),
+        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, word_records, kStartup),
     };
     return slots;
 }
