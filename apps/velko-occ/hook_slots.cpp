@@ -67,7 +67,7 @@ const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
-const char *const kNoNextHitStatement = "the edit of a hit vector series, which no statement reaches";
+const char *const kNoNextHitStatement = "empty by design: no statement runs the next-hit search";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
