@@ -1,18 +1,17 @@
-// The command language's inquiry tables, answered from the current
-// attributes, the view and the layer masks.
+// The command language's inquiry tables: the range checks and their
+// reports around the tables' contents (graphics/inquiry_tables.h), the
+// fragment switches from the layer masks and the pen colours.
 #include "graphics/system_inquiries.h"
 
 #include <cstring>
 #include <string>
 
-#include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/messages/print_text.h"
-#include "graphics/picking/pick_state.h"
+#include "graphics/inquiry_tables.h"
 #include "graphics/primitives/pen_colours.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/containers/bits.h"
-#include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "model/public/velko_api.h"
@@ -32,13 +31,6 @@ void out_of_range(int n, int *status) {
     cmd_print_text((std::string(text) + " " + std::to_string(n)).c_str());
 }
 
-// A code of the table that this build cannot answer yet.
-void not_answered(const char *kind, int n, int *status) {
-    *status = 3;
-    set_last_status(3);
-    cmd_print_text(("(E) " + std::string(kind) + " inquiry " + std::to_string(n) + " is not available").c_str());
-}
-
 }  // namespace
 
 extern "C" {
@@ -46,22 +38,7 @@ extern "C" {
 void inquire_value(const int *n, int *count, double values[14], int *status) {
     *count = 0;
     if (*n < 1 || *n > kHighestInquiryCode) return out_of_range(*n, status);
-    int word = 0;
-    switch (*n) {
-        case 3:
-            get_current_thickness(&word);
-            values[0] = word + 1;
-            break;
-        case 12:
-            values[0] = radians_to_angle(view_parameters().view_angle);
-            break;
-        case 15:
-            get_current_fragment(&word);
-            values[0] = word;
-            break;
-        default: return not_answered("Numeric", *n, status);
-    }
-    *count = 1;
+    *count = numeric_inquiry(*n, values);
     *status = 1;
 }
 
@@ -72,33 +49,18 @@ int inquire_text(const int *n, int *length, char *text, int *status) {
         out_of_range(*n, status);
         return 0;
     }
-    std::string answer;
-    switch (*n) {
-        case 1: answer = kReleaseText; break;
-        case 14: answer = view_state().units; break;
-        case 38: {
-            // The latch criteria in force, a letter for each bit in bit order.
-            static const char kLatchLetters[] = "XETNL$DCPGS";
-            for (int bit = 0; kLatchLetters[bit]; ++bit)
-                if (snap_mask() & (1u << bit)) answer += kLatchLetters[bit];
-            break;
-        }
-        default:
-            // No other text inquiry is defined: the table's out-of-range rule.
-            out_of_range(*n, status);
-            return 0;
-    }
-    answer = answer.substr(0, 132);
+    const std::string answer = text_inquiry(*n, kReleaseText).substr(0, 132);
     std::memcpy(text, answer.c_str(), answer.size() + 1);
     *length = int(answer.size());
     *status = 1;
     return *length;
 }
 
-void inquire_points(const int *n, int *count, double (*)[3], int *status) {
+void inquire_points(const int *n, int *count, double points[14][3], int *status) {
     *count = 0;
-    if (*n < 1 || *n > kHighestInquiryCode) return out_of_range(*n, status);
-    not_answered("Point", *n, status);
+    if (*n < 1 || *n > kHighestPointInquiryCode) return out_of_range(*n, status);
+    *count = point_inquiry(*n, points);
+    *status = 1;
 }
 
 void inquire_bit_status(const int *n, int *visible, int *treatable, int *status) {

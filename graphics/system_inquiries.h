@@ -1,25 +1,26 @@
 // The inquiry tables of the command language (SYS, FRAG, COL and the eye
 // point): numeric, text and point inquiries by code, the two switches of a
-// fragment and the colour of a pen. Codes run from 1 to
-// kHighestInquiryCode; a code in that range that this build cannot answer
-// says so with an "(E) " line and fails like a code outside it.
+// fragment and the colour of a pen. Numeric and text codes run from 1 to
+// kHighestInquiryCode, point codes to kHighestPointInquiryCode; what each
+// code answers is listed in graphics/inquiry_tables.h.
 #pragma once
 
-constexpr int kHighestInquiryCode = 38;
+#include "graphics/inquiry_tables.h"
+
 // Fragments 1..kFragmentCount (the 256 layers of the layer masks).
 constexpr int kFragmentCount = 256;
 
 extern "C" {
-// Numeric inquiry n: *count values (at most 14) and *status 1. Known codes:
-// 3 the current thickness number (as set), 12 the viewing angle in the
-// current angle unit, 15 the current fragment number. Failure: *status 3,
+// Numeric inquiry n: *count values (at most 14) and *status 1. Failure
+// (n outside 1..kHighestInquiryCode): *status 3,
 // *count 0, the kernel status word 3 and message (2,1) followed by n
 // (unless messages are suppressed).
 void inquire_value(const int *n, int *count, double values[14], int *status);
-// Text inquiry n (133 bytes, zero-terminated): code 1 the release text, 14
-// the model's unit name. Returns the length; failure as inquire_value.
+// Text inquiry n (133 bytes, zero-terminated). Returns the length; failure
+// as inquire_value.
 int inquire_text(const int *n, int *length, char *text, int *status);
-// Point inquiry n: *count points (at most 14); failure as inquire_value.
+// Point inquiry n: *count points (at most 14) and *status 1; failure (n
+// outside 1..kHighestPointInquiryCode) as inquire_value.
 void inquire_points(const int *n, int *count, double points[14][3], int *status);
 // The visible and the treatable switch of fragment n (1..256): bit n - 1 of
 // the layer mask and of the second layer mask; status 0. Otherwise status

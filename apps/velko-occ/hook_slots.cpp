@@ -65,13 +65,14 @@ namespace {
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
-const char *const kConstruction = "the construction commands";
+// The next-hit search along a line or arc calls it with each hit; no
+// statement the system names runs that search, so nothing can reach it.
+const char *const kNoNextHitStatement = "empty by design: no statement runs the next-hit search";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
-const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kDefault = kEmptyByDesign;
 
 }  // namespace
@@ -572,7 +573,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kNoNextHitStatement),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kStartup),
@@ -604,8 +605,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_lists_stale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, world_to_view, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_xy, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_point, kInquiryTables),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_segment, kInquiryTables),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_segment, kStartup),
         // BrepLookups (brep_lookups)
         VELKO_HOOK_SLOT(BrepLookups, brep_lookups, first_shell, kStartup),
         VELKO_HOOK_SLOT(BrepLookups, brep_lookups, shell, kStartup),
@@ -655,6 +656,7 @@ const std::vector<HookSlot> &hook_slots() {
         // StatusListingHooks (status_listing_hooks)
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kStartup),
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, creation_defaults, kStartup),
+        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, word_records, kStartup),
     };
     return slots;
 }

@@ -16,6 +16,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 #include "shell/command_line.h"
+#include "shell/core/gui_event.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/core/window_facade.h"
 
@@ -53,6 +54,15 @@ int main(int argc, char **argv) {
         const bool got = read_typed_line(&line);
         terminal_prompt_after_read(got);
         if (!got) break;
+        // The shell's line entry takes at most kGuiTextMax characters; a
+        // longer line cut there would run a statement other than the one
+        // typed, so it is refused whole (a statement may go on over
+        // several lines instead).
+        if (line.size() > size_t(kGuiTextMax)) {
+            vel_printf("(E) A typed line holds at most %d characters: this one of %zu is not run\n", kGuiTextMax,
+                       line.size());
+            continue;
+        }
         shell_enter_line(line.c_str());
     }
     // A statement or a question still waiting is ended, not dropped.

@@ -22,6 +22,7 @@
 #include "cmdlang/input/interp_attach.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/statements/statement_services.h"
+#include "kernel/geometry/polygon_region.h"
 #include "kernel/state/journal.h"
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/functions/value_hooks.h"
@@ -216,6 +217,8 @@ void attach_model_services() {
     m.cursor_point = current_point;
     m.set_cursor_point = cursor_set_point;
     m.show_item = show_new_item;
+    m.polygon_region_point = point_in_polygon_region;
+    m.polygon_region_segment = segment_crosses_polygon_region;
     model_store_hooks().partitions_refresh = redraw_partitions;
     signal_hooks().save_model_at_abort = recovery_save_at_abort;
 }

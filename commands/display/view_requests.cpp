@@ -1,21 +1,11 @@
-// The display statements' view operations: each handed to the display
-// pipeline, or refused with the name of what it waits for.
+// The display statements' view operations, each handed to the display
+// pipeline.
 #include "commands/display/view_requests.h"
 
-#include <string>
+#include <algorithm>
 
-#include "cmdlang/messages/message_lines.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_operations.h"
-
-namespace {
-
-void waits_for(const char *operation, const char *what) {
-    cmd_report_line((std::string(operation) + " is not available: it waits for " + what).c_str(), kSeverityError, 0,
-                    0, 1, 0);
-}
-
-}  // namespace
 
 void view_set_parameter(int kind, int mode, const double *value) {
     const double none[3] = {0, 0, 0};
@@ -44,6 +34,27 @@ void view_interactive(int kind, int object) {
     dynamic_view_command(&kind, &object, record);
 }
 
-void view_set_rotated(int, int, const double *, const double *) {
-    waits_for("The rotated view", "the rotated views of graphics windows");
+namespace {
+
+bool has_length(const double *v) { return v && (v[0] != 0 || v[1] != 0 || v[2] != 0); }
+
+}  // namespace
+
+void view_set_rotated(int window, int off, const double *x_axis, const double *y_axis) {
+    // The rotated view of a window is its work plane. Axes left out (the
+    // origin) only switch it: the plane keeps the axes it has, and a window
+    // without a plane gets none.
+    if (window >= 1 && window <= 10 && (!has_length(x_axis) || !has_length(y_axis))) {
+        ViewportWorkPlane &p = viewport_work_plane_entry(window);
+        if (!p.defined) {
+            p.input_flag = -off;
+            return;
+        }
+        double axes[6];
+        std::copy(p.axes, p.axes + 6, axes);
+        define_viewport_work_plane(&window, &off, axes, axes + 3);
+        return;
+    }
+    const double origin[3] = {0, 0, 0};
+    define_viewport_work_plane(&window, &off, x_axis ? x_axis : origin, y_axis ? y_axis : origin);
 }

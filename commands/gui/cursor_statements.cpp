@@ -4,9 +4,11 @@
 #include "commands/gui/cursor_statements.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/command_input.h"
@@ -19,6 +21,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/journal_values.h"
 #include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -133,8 +136,25 @@ void gst_dcursor(void) { cursor_position(0); }
 void gst_uncursor(void) { use_current_cursor_state(); }
 
 void gst_cursor_query(void) {
-    cmd_report_line("The cursor table listing is not available", kSeverityError, 0, 0, 1, 0);
-    set_iferr(3);
+    // The ten slots of the windows' work planes (their rotated views): the
+    // view switched on or off, or none, and the two axes of the plane.
+    begin_paged_output(1);
+    const std::string heading = "Window  View  x axis / y axis";
+    message_line_out(heading.c_str(), int(heading.size()));
+    for (int n = 1; n <= 10 && !paged_output_stopped(); ++n) {
+        const ViewportWorkPlane &p = viewport_work_plane_entry(n);
+        char head[16];
+        std::snprintf(head, sizeof head, "%6d  %-4s", n, !p.defined ? "none" : p.input_flag == 0 ? "on" : "off");
+        std::string line = head;
+        if (p.defined) {
+            char x[200], y[200];
+            format_point(x, p.axes);
+            format_point(y, p.axes + 3);
+            line += std::string("  ") + x + " / " + y;
+        }
+        message_line_out(line.c_str(), int(line.size()));
+    }
+    begin_paged_output(0);
 }
 
 void gst_cursor_mode(double n) {

@@ -47,7 +47,8 @@ void gst_scursor(void);
 void gst_dcursor(void);
 // UNCURSOR: the next position read takes the present cursor state.
 void gst_uncursor(void);
-// CURSOR ?: the cursor table's listing.
+// CURSOR ?: the ten-slot table of the windows' work planes (their rotated
+// views), one line a window.
 void gst_cursor_query(void);
 // CURSOR m=: pen n becomes the cursor pen (1 to the palette size; else
 // nothing happens).

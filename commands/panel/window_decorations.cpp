@@ -3,6 +3,10 @@
 #include "commands/panel/window_decorations.h"
 
 #include "commands/panel/panel_params.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
@@ -152,10 +156,25 @@ void winfont_params_apply(void) {
         panel_error_line("Font not found or wrong parameters");
 }
 
-void gin_apply(const double[3], int) {
-    // The display pipeline takes no start point for its graphic input yet.
-    panel_error_line("The start point of graphic input is not available");
-    set_iferr(3);
+void gin_apply(const double point[3], int pick) {
+    // The start point's pixel under the current view becomes the last
+    // cursor request, from which the next graphic input draws its rubber
+    // band; with pick it is also where a click that times out lands.
+    double v[3], x, y;
+    world_to_view(point, v);
+    view_xy(v, &x, &y);
+    const ViewParameters &view = view_parameters();
+    if (x < view.xmin || x > view.xmax || y < view.ymin || y > view.ymax) {
+        panel_error_line("The start point of graphic input lies outside the window");
+        set_iferr(3);
+        return;
+    }
+    int px = 0, py = 0;
+    window_to_pixel(&x, &y, &px, &py);
+    store_cursor_request(&px, &py);
+    if (!pick) return;
+    PointerEventRecord &r = pointer_event_record();
+    get_cursor_request(&r.anchor_x, &r.anchor_y);
 }
 
 void dynainput_params_reset(void) { dynainput_params() = DynamicInputParams(); }

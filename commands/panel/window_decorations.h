@@ -77,7 +77,10 @@ void shape_set_cursor(int value);
 void winfont_params_reset(void);
 void winfont_params_apply(void);
 
-// GIN: the start point of the next graphic input.
+// GIN: the start point of the next graphic input: its pixel becomes the
+// last cursor request (the anchor of the next rubber band), with pick also
+// the anchor of the pointer events (where a timed-out click lands). A point
+// outside the window: an "(E) " line and IF-error 3.
 void gin_apply(const double point[3], int pick);
 
 // DYNAINPUT. The colours are three percentages, each stored times 2.55

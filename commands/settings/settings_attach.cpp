@@ -48,4 +48,5 @@ void settings_attach() {
     settings_display_hooks().list_font_table = font_table_list;
     shm_settings_reload();
     status_listing_hooks().creation_defaults = status_creation_defaults;
+    status_listing_hooks().word_records = attribute_records_list;
 }

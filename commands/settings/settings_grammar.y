@@ -14,6 +14,7 @@
 %code {
 #include "commands/family/family_parser.h"
 #include "commands/files/listing/status_sections.h"
+#include "commands/settings/status_defaults.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/set_option_table.h"
 #include "commands/settings/set_options.h"
@@ -138,7 +139,7 @@ statement
     | python_head end                       { statement_python(""); }
     | python_head python_names end          { statement_python(settings_python_name()); }
     | attribute_head attribute_items end    { settings_attribute_apply(); }
-    | attribute_head '?' end                { status_word_records(); }
+    | attribute_head '?' end                { attribute_records_list(); }
     | text_head end                         { statement_text(kTextRedraw, 0); }
     | text_head W_PARTITION end             { statement_text(kTextRedrawPartition, 0); }
     | text_head W_BACKGROUND end            { statement_text(kTextRedrawBackground, 0); }

@@ -4,6 +4,7 @@
 #include "commands/settings/status_defaults.h"
 
 #include "commands/files/listing/status_sections.h"
+#include "commands/files/listing/word_records.h"
 #include "commands/settings/run_settings.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/messages/messages.h"
@@ -55,4 +56,10 @@ void status_creation_defaults() {
         print_integer(thickness + 1);
     }
     message_flush();
+}
+
+void attribute_records_list() {
+    begin_paged_output(1);
+    list_word_records(defaults_block().attribute, 10);
+    begin_paged_output(0);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kernel/geometry/polygon_region.h"
+#include "model/geometry/service_hooks.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "commands/creation/pipes/pipe_route.h"
 #include "commands/model/selection/pick_items.h"
@@ -151,6 +153,39 @@ TEST_F(Workspace, AreasSelectIntoThePartition) {
     EXPECT_EQ(value("Stack.count('p')"), "1");
     EXPECT_EQ(value("Select.info()['Id']"), "103");
     hooks.qualified_point = saved;
+}
+
+// A polygon area (vol, with the reference point pref whose distance from
+// the polygon's plane is the depth that still counts) selects what lies in
+// it, or with partial what crosses its outline; it takes precedence over
+// the other areas.
+TEST_F(Workspace, PolygonAreasSelectThroughTheKernelsRegion) {
+    ModelServiceHooks &h = model_service_hooks();
+    const ModelServiceHooks saved = h;
+    h.polygon_region_point = point_in_polygon_region;
+    h.polygon_region_segment = segment_crosses_polygon_region;
+    const std::string square = "vol=[(-1,-1,3),(11,-1,3),(11,6,3),(-1,6,3)]";
+    // Three units below the plane: the reference two units from it keeps
+    // the lines out, four units takes the two below y = 6.
+    console({"Select.clump(" + square + ", pref=(0,0,1))"});
+    EXPECT_EQ(value("Stack.count('p')"), "0");
+    console({"Select.clump(" + square + ", pref=(0,0,-1), area=[(-1,-1,0),(11,11,0)])"});
+    EXPECT_EQ(value("Stack.count('p')"), "2");
+    // A narrow strip across all three lines holds none of them whole.
+    const std::string strip = "vol=[(4,-1,0),(6,-1,0),(6,10,0),(4,10,0)], pref=(5,5,0)";
+    console({"Select.clump(" + strip + ")"});
+    EXPECT_EQ(value("Stack.count('p')"), "0");
+    console({"Select.clump(" + strip + ", partial=1)"});
+    EXPECT_EQ(value("Stack.count('p')"), "3");
+    // An L-shaped outline: its notch holds line b's end, so b only crosses.
+    const std::string notch = "vol=[(-1,-1,0),(11,-1,0),(11,3,0),(8,3,0),(8,7,0),(-1,7,0)]";
+    console({"Select.clump(" + notch + ", pref=(0,0,0))"});
+    EXPECT_EQ(value("Stack.count('p')"), "1");
+    console({"Select.clump(" + notch + ", pref=(0,0,0), partial=1)"});
+    EXPECT_EQ(value("Stack.count('p')"), "2");
+    EXPECT_TRUE(has_line(console({"Select.clump(vol=[(0,0,0),(1,1,1),(2,2,2)], pref=(0,0,0))"}),
+                         "(E) Select.clump: the polygon's corners lie on one line"));
+    h = saved;
 }
 
 // Latching snaps a point with the criteria in force, or with criteria of

@@ -14,6 +14,7 @@
 #include "commands/model/selection/region_select.h"
 #include "commands/settings/set_options.h"
 #include "graphics/redraw/redraw.h"
+#include "kernel/geometry/polygon_region.h"
 #include "kernel/messages/output.h"
 #include "scripting/entity/entity_support.h"
 #include "scripting/item_dictionaries.h"
@@ -245,11 +246,11 @@ PyObject *clump(PyObject *, PyObject *args, PyObject *keywords) {
             m = 2;
         }
     }
+    std::vector<script::Point> polygon;
+    script::Point reference;
     if (vol && vol != Py_None && pref && pref != Py_None) {
-        std::vector<script::Point> polygon;
         if (!area_points(vol, kAreaPointsMax, &polygon, &too_many)) return nullptr;
         if (too_many) return script::none();
-        script::Point reference;
         if (polygon.size() < 3) {
             vel_printf("(E) Polygonal clump require at least 3 points for the polygon \n");
             m = 0;
@@ -258,16 +259,28 @@ PyObject *clump(PyObject *, PyObject *args, PyObject *keywords) {
             PyErr_Clear();
         }
     }
-    if (m == 3 || view == 1) {
-        vel_printf("(E) Select.clump: %s is not available\n", m == 3 ? "a polygonal area" : "the area of the whole view");
-        return script::none();
-    }
     RegionParams r;
     // The box of the active window.
     if (box == 1) r.viewport = 1;
     r.kind = m == 2 ? 3 : 1;
     r.form = 1;
-    if (box != 1 && (drawn || m == 0)) {
+    if (m == 3) {
+        // The polygon takes precedence over every other area.
+        std::vector<double> corners3;
+        for (const script::Point &p : polygon) corners3.insert(corners3.end(), p.v, p.v + 3);
+        if (!set_polygon_region(corners3.data(), int(polygon.size()), reference.v)) {
+            vel_printf("(E) Select.clump: the polygon's corners lie on one line\n");
+            return script::none();
+        }
+        r = RegionParams();
+        r.kind = kRegionPolygon;
+        r.form = 1;
+    } else if (view == 1) {
+        // The whole window of the current view.
+        r = RegionParams();
+        r.kind = kRegionWholeView;
+        r.form = 1;
+    } else if (box != 1 && (drawn || m == 0)) {
         // The user indicates the area: two corners, or the centre and a
         // point on the circle. An indication not given selects nothing.
         if (!point_digitise_selecting(r.first) || !point_digitise_selecting(r.second)) return script::none();

@@ -1,7 +1,8 @@
 // The lines of a pipe detailing file: for each traced run, its straight
 // pipes (a plain pipe running into a bend of its size is one line up to the
-// bend's corner), bends, reducing and special pipes, each line with its
-// sizes, end points, bend radius and angle, kind text and direction text.
+// bend's corner), bends, reducing and special pipes and components, each
+// line with its sizes, end points, bend radius or roll angle, kind text and
+// direction text.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,8 @@
 #include "commands/files/detailing/detailing_run.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/vectors.h"
+#include "model/store/item_access.h"
+#include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
 
@@ -96,6 +99,65 @@ void bend_corner(const PipePiece &p, double corner[3], double centre[3]) {
     vec_copy(centre, points + 9);
 }
 
+// A component's kind text: its submodel's name up to the first dot (the
+// whole name when it has none).
+std::string component_name(const PipePiece &p) {
+    const ItemRecord *item = item_find_by_id(p.id);
+    int length = 0;
+    const char *name = item ? item_file_name(item, &length) : nullptr;
+    std::string text = name ? std::string(name, size_t(length)) : std::string();
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos) text.resize(dot);
+    return text;
+}
+
+// The horizontal direction across an axis; the y axis for an axis within
+// 0.999 of vertical.
+void reference_across(const double axis[3], double out[3]) {
+    const double up[3] = {0, 0, 1}, y[3] = {0, 1, 0}, zero[3] = {0, 0, 0};
+    if (std::fabs(axis[2]) > 0.999) {
+        vec_copy(out, y);
+        return;
+    }
+    double across[3];
+    vecpro(up, axis, across);
+    ros3d(zero, across, out);
+}
+
+// The roll of a component about its axis (start to end), in degrees from 0
+// up to 360: how far its placement turns the reference direction across
+// its axis. The reference is taken across the axis as the component's own
+// axes see it and turned with them; unturned components roll 0.
+double component_roll(const PipePiece &p, const double start[3], const double end[3]) {
+    const int selector = -p.id;
+    int layer = 0, scale_flag = 0, axes_flag = 0, solid = 0, pen = 0, integer = 0, flag = 0, length = 0;
+    int display[2] = {0, 0}, attributes = 0, error = 0;
+    double origin[3], scale[3], axes[9], box[6];
+    if (!inqmuf_name_length(&selector, &length, &error)) return 0;
+    std::string name(size_t(length) + 1, '\0');
+    if (!inqmuf(&selector, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer, &flag,
+                &name[0], &length, display, &attributes, &error) ||
+        !axes_flag)
+        return 0;
+    double axis[3];
+    ros3d(start, end, axis);
+    // The axis in the component's own axes (the rows of its matrix are the
+    // model's axes seen from it), the reference there, turned back.
+    double local_axis[3] = {0, 0, 0}, local_reference[3], rolled[3] = {0, 0, 0}, reference[3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) local_axis[i] += axes[3 * j + i] * axis[j];
+    reference_across(local_axis, local_reference);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) rolled[j] += axes[3 * j + i] * local_reference[i];
+    reference_across(axis, reference);
+    double turn[3];
+    vecpro(reference, rolled, turn);
+    double angle = std::atan2(vec_dot(turn, axis), vec_dot(reference, rolled)) * kDegrees;
+    if (angle < 0) angle += 360;
+    if (std::fabs(angle) < 1e-9 || std::fabs(angle - 360) < 1e-9) angle = 0;
+    return angle;
+}
+
 // The writer of one run: the open leg and the state after a bend.
 class RunWriter {
 public:
@@ -116,6 +178,7 @@ public:
         double size1 = 0, size2 = 0;
         piece_sizes(p, &size1, &size2);
         if (p.kind == kPipeFirst) {
+            run_size_ = size1;
             if (after_bend_ && size1 == bend_size_) {
                 after_bend_ = false;
                 vec_copy(start, bend_corner_);
@@ -155,6 +218,18 @@ public:
             vec_copy(bend_end_, end);
             return;
         }
+        if (p.kind == kSubmodel) {
+            // A component: its own line in the size the run has reached.
+            flush_after_bend();
+            flush_leg();
+            DetailLine l = base(run_size_);
+            vec_copy(l.start, start);
+            vec_copy(l.end, end);
+            l.kind = component_name(p);
+            l.angle = component_roll(p, start, end);
+            emit(l);
+            return;
+        }
         // Reducing and special pipes: a line of their own.
         flush_after_bend();
         flush_leg();
@@ -164,6 +239,8 @@ public:
         vec_copy(l.end, end);
         l.kind = "P" + std::to_string(p.kind - 3);
         l.second = p.kind == 7 ? 0 : reversed ? size1 : size2;
+        // A reducing pipe leaves the run in its second size.
+        run_size_ = p.kind == 7 ? l.size : l.second;
         emit(l);
     }
 
@@ -216,6 +293,9 @@ private:
     double leg_size_ = 0, leg_start_[3] = {0, 0, 0}, leg_end_[3] = {0, 0, 0};
     bool after_bend_ = false;
     double bend_size_ = 0, bend_corner_[3] = {0, 0, 0}, bend_end_[3] = {0, 0, 0};
+    // The size of the last straight pipe (kinds 4 to 7) of the run: what a
+    // component takes; 0 before the first.
+    double run_size_ = 0;
 };
 
 }  // namespace

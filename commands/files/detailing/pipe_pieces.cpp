@@ -8,7 +8,9 @@
 
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/vectors.h"
+#include "model/store/item_access.h"
 #include "model/store/item_chain.h"
+#include "model/store/item_record.h"
 #include "model/geometry/geometry_tees.h"
 #include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
@@ -72,6 +74,16 @@ bool collect_item(PieceArray &pieces, int type, int id) {
         return add_piece(pieces, kTee, id, run_point, branch_point);
     }
     return true;
+}
+
+// A component: a submodel whose joined vector series (its connection
+// polyline) has exactly two points, the component's two ends.
+bool collect_component(PieceArray &pieces, const ItemRecord *item) {
+    const ItemRecord *line = item->next;
+    if (!line || line->type != -kVectorSeries || item_vertex_count(line) != 2) return true;
+    double start[3], end[3];
+    if (!item_vertex(line, kFirstPolygon, 0, start) || !item_vertex(line, kFirstPolygon, 1, end)) return true;
+    return add_piece(pieces, kSubmodel, item->id, start, end);
 }
 
 // The first piece after index `after` (other than a tee) with a free start
@@ -267,6 +279,10 @@ bool pipe_pieces_collect(PieceArray &pieces) {
     // The foreground items on the layers the display shows.
     for (const ItemRecord *item : selection_items(6, 0, "", false)) {
         const int type = std::abs(item->type);
+        if (type == kSubmodel) {
+            if (!collect_component(pieces, item)) return false;
+            continue;
+        }
         // Surfaces, solids, series, texts, dimensions, points, lines and the
         // types above the piping range are no pieces.
         if (type < kPipeFirst || type > kTee) continue;

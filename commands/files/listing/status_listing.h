@@ -13,6 +13,9 @@ struct StatusListingHooks {
     int (*python_state)() = nullptr;
     // The creation defaults section (the settings statements keep them).
     void (*creation_defaults)() = nullptr;
+    // The word records of section 10: the attribute records, the default
+    // attribute texts the settings statements keep.
+    void (*word_records)() = nullptr;
 };
 StatusListingHooks &status_listing_hooks();
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cmdlang/coordinates/working_plane.h"
+#include "commands/files/listing/status_listing.h"
 #include "commands/files/listing/status_sections.h"
 #include "commands/files/save_actions.h"
 #include "graphics/picking/tablet.h"
@@ -112,5 +113,6 @@ void status_switches(void) {
 void status_word_records(void) {
     status_label(8, 56);
     message_flush();
-    print_message_by_value(8, 57);
+    if (status_listing_hooks().word_records) status_listing_hooks().word_records();
+    else print_message_by_value(8, 57);
 }

@@ -8,6 +8,8 @@
 #include "commands/files/detailing/pipe_details.h"
 #include "file_utilities_fixture.h"
 #include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_record.h"
 #include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
 
@@ -86,6 +88,51 @@ TEST_F(PipeDetailsTest, ARouteWithOneTeeGivesTheRunAndItsBranch) {
               "2 25.0000 1000.0000 0.0000 0.0000 1000.0000 1000.0000 0.0000 0.0000 0.0000 P1 N1000.0000 50.0000 "
               "90.0000 \n");
     EXPECT_EQ(get_iferr(), 0);
+}
+
+// A component (a submodel with a joined two-point connection line) is a
+// line of its own with its name up to the dot, the size the run has
+// reached and its roll about its axis: one turned a quarter about the run
+// rolls 90, an unturned one 0.
+TEST_F(PipeDetailsTest, AComponentIsALineWithItsNameSizeAndRoll) {
+    struct Case {
+        int axes_flag;
+        std::vector<double> axes;
+        const char *roll;
+    };
+    const Case cases[] = {
+        {1, {1, 0, 0, 0, 0, -1, 0, 1, 0}, "90.0000"},
+        {1, {1, 0, 0, 0, -1, 0, 0, 0, -1}, "180.0000"},
+        {0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, "0.0000"},
+    };
+    for (const Case &c : cases) {
+        MUSTK_resetStacks();
+        step(1);
+        pipe({0, 0, 0}, {1000, 0, 0}, 50, 5, 40);
+        const double origin[3] = {1100, 0, 0}, unit[3] = {1, 1, 1};
+        double box[6] = {-100, -20, -20, 100, 20, 20};
+        const char name[] = "valve.gate.mod";
+        int submodel = 0, second = 0, series = 0;
+        ASSERT_EQ(build_submodel_item(origin, 1, 0, unit, c.axes_flag, c.axes.data(), 0, int(sizeof name - 1), name,
+                                      box, 0, 0, 0, 0, &submodel, &second),
+                  1);
+        const double a[3] = {1000, 0, 0}, b[3] = {1200, 0, 0};
+        ASSERT_EQ(build_vector_series_item(1, 0, 0, 1, 0, a, b, &series), 1);
+        // Joined to the submodel: its connection line.
+        item_find_by_id(series)->type = -3;
+        pipe({1200, 0, 0}, {2000, 0, 0}, 40);
+        ASSERT_EQ(named("VALVE.DAT,"), 0);
+        point(0, 0, 0);
+        point(2000, 0, 0);
+        ASSERT_EQ(step(7), 0);
+        EXPECT_EQ(read("valve.dat"),
+                  "VALVE.\n"
+                  "1 50.0000 0.0000 0.0000 0.0000 1000.0000 0.0000 0.0000 40.0000 0.0000 P2 E1000.0000 0.0000 0.0000 \n"
+                  "1 40.0000 1000.0000 0.0000 0.0000 1200.0000 0.0000 0.0000 0.0000 " + std::string(c.roll) +
+                      " valve E200.0000 0.0000 0.0000 \n"
+                  "1 40.0000 1200.0000 0.0000 0.0000 2000.0000 0.0000 0.0000 0.0000 0.0000 P1 E800.0000 0.0000 0.0000 \n")
+            << c.roll;
+    }
 }
 
 // A plain pipe running into a bend of its size is one line up to the

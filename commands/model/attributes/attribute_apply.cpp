@@ -139,19 +139,28 @@ bool partition_has_drawn_items() {
     return false;
 }
 
+// Option words joined by ", ".
+void add_name(std::string *names, bool given, const char *name) {
+    if (!given) return;
+    if (!names->empty()) *names += ", ";
+    *names += name;
+}
+
+// A pen or thickness of 0: the model's pen edit clears them only in the
+// edit word a submodel keeps; every other item keeps its own.
+std::string zero_parts_kept(const AttributeChange &a) {
+    const bool zero_pen = a.pen_given && a.pen == 0, zero_thickness = a.thickness_given && a.thickness == 0;
+    std::string names;
+    if (!(zero_pen || zero_thickness) || !partition_has_drawn_items()) return names;
+    add_name(&names, zero_pen, "m=0");
+    add_name(&names, zero_thickness, "thickness=0");
+    return names;
+}
+
 // The given attributes no item here can take, by their option words.
 std::string not_applied(const AttributeChange &a, bool witness_refused) {
     std::string names;
-    const auto add = [&names](bool given, const char *name) {
-        if (!given) return;
-        if (!names.empty()) names += ", ";
-        names += name;
-    };
-    // The model's pen edit keeps a pen or thickness that would become 0.
-    const bool zero_pen = a.pen_given && a.pen == 0, zero_thickness = a.thickness_given && a.thickness == 0;
-    const bool drawn = (zero_pen || zero_thickness) && partition_has_drawn_items();
-    add(zero_pen && drawn, "m=0");
-    add(zero_thickness && drawn, "thickness=0");
+    const auto add = [&names](bool given, const char *name) { add_name(&names, given, name); };
     add(a.location_given, "loc=");
     add(a.symbol_given, "sym=");
     add(a.q_given, "q=");
@@ -291,12 +300,17 @@ extern "C" int partition_apply_attribute(void) {
         partition_invalidate_display();
     }
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
+    const std::string kept = zero_parts_kept(a);
+    if (!kept.empty()) {
+        const std::string line = "Only submodels take " + kept + ": the other items keep their own";
+        cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
+    }
     const std::string missing = not_applied(a, witness_refused);
     if (!missing.empty()) {
         const std::string line = "Changing " + missing + " of items is not available";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
-        return 0;
     }
+    if (!kept.empty() || !missing.empty()) return 0;
     if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
     if (texts_failed || pattern_failed || !texts_stored) {
         cmd_set_iferr_failed();

@@ -10,7 +10,9 @@
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/variables/variable_exports.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/polygon_region.h"
 #include "model/store/item_record.h"
 #include "model/geometry/region_tests.h"
 #include "commands/model/housekeeping/kill_items.h"
@@ -63,6 +65,20 @@ void model_box(const double a[3], const double b[3], RegionTest *test) {
     box_corners(g.minimum, g.maximum, test->corners);
 }
 
+// A rectangle of view coordinates (across, up) through every depth.
+void view_rectangle(const double a[2], const double b[2], RegionTest *test) {
+    SelectionRegion &g = selection_region();
+    g = SelectionRegion();
+    const double mn[3] = {std::min(a[0], b[0]), std::min(a[1], b[1]), -kAllDepths};
+    const double mx[3] = {std::max(a[0], b[0]), std::max(a[1], b[1]), kAllDepths};
+    std::copy(mn, mn + 3, g.minimum);
+    std::copy(mx, mx + 3, g.maximum);
+    const double flat_min[3] = {mn[0], mn[1], 0}, flat_max[3] = {mx[0], mx[1], 0};
+    box_corners(flat_min, flat_max, test->corners);
+    test->centre[0] = (mn[0] + mx[0]) / 2;
+    test->centre[1] = (mn[1] + mx[1]) / 2;
+}
+
 }  // namespace
 
 bool region_select_setup(const RegionParams &r, RegionTest *test) {
@@ -93,6 +109,19 @@ bool region_select_setup(const RegionParams &r, RegionTest *test) {
     if (r.kind == 0 || r.form == 0) return refused("Giving the region interactively is not available");
     SelectionRegion &g = selection_region();
     switch (r.kind) {
+    case kRegionPolygon:
+        if (!polygon_region_is_set()) return refused("No polygon region is set");
+        g = SelectionRegion();
+        g.polygon = 1;
+        polygon_region_centre(test->centre);
+        return true;
+    case kRegionWholeView: {
+        // The window's limits are its view coordinates.
+        const ViewParameters &v = view_parameters();
+        const double a[2] = {v.xmin, v.ymin}, b[2] = {v.xmax, v.ymax};
+        view_rectangle(a, b, test);
+        return true;
+    }
     case 2:  // b=
         if (r.form != 1) return refused("A box region needs two corners");
         model_box(r.first, r.second, test);
@@ -110,15 +139,7 @@ bool region_select_setup(const RegionParams &r, RegionTest *test) {
         double a[2], b[2];
         view_coordinates(r.first, a);
         view_coordinates(r.second, b);
-        g = SelectionRegion();
-        const double mn[3] = {std::min(a[0], b[0]), std::min(a[1], b[1]), -kAllDepths};
-        const double mx[3] = {std::max(a[0], b[0]), std::max(a[1], b[1]), kAllDepths};
-        std::copy(mn, mn + 3, g.minimum);
-        std::copy(mx, mx + 3, g.maximum);
-        const double flat_min[3] = {mn[0], mn[1], 0}, flat_max[3] = {mx[0], mx[1], 0};
-        box_corners(flat_min, flat_max, test->corners);
-        test->centre[0] = (mn[0] + mx[0]) / 2;
-        test->centre[1] = (mn[1] + mx[1]) / 2;
+        view_rectangle(a, b, test);
         return true;
     }
     case 3: {  // c=

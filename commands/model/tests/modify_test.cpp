@@ -152,8 +152,9 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     EXPECT_EQ(pen, 1);
     EXPECT_EQ(attribute_text(items[1], 8), "<absent>");
 
-    // A pen of 0 cannot be given to a drawn item: named, nothing lost.
-    EXPECT_EQ(type({"MODIFY m=0"}), "(E) Changing m=0 of items is not available\n");
+    // A pen of 0 is kept by submodels alone: a drawn item keeps its pen,
+    // and the statement says so.
+    EXPECT_EQ(type({"MODIFY m=0"}), "(E) Only submodels take m=0: the other items keep their own\n");
     EXPECT_EQ(kernel_flags().if_error, 3);
     word = first_drawn(items[0]);
     splpen(&word, &pen, &dash, &thickness);

@@ -24,7 +24,8 @@ S1 = SYS(14)
 V1 = SYS(2)
 V1 = SYS(39)
 # Text inquiry 38: the latch criteria in force, in bit order; a text code
-# the table does not define answers with the out-of-range message.
+# without a text of its own answers with its numeric inquiry as text (20,
+# the view code).
 S1 = SYS(38)
 SET latch=gpx
 S1 = SYS(38)
