@@ -46,6 +46,14 @@ int hatch_area_in_plane(const std::vector<std::vector<std::array<double, 3>>> &l
                         int hatch_index, int *solid_colour,
                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment);
 
+// The families of hatch indexes drawn by draw_hatch_pattern from now on,
+// in the sparse kind 1..5 (45 degrees, one segment in every 3 .. 11) or 0
+// (every line); the previous kind.
+int hatch_pattern_kind(int kind);
+// One family as hatch_family_lines draws it, in a sparse kind or 0.
+void hatch_family_lines_of_kind(const double *xy, int count, double angle, const double gaps[4], int pen_word,
+                                int kind);
+
 // Entry 1..256 (null outside).
 HatchEntry *hatch_entry_at(int index);
 void hatch_table_reset();

@@ -528,6 +528,24 @@ void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int 
                                     const double translation[3], int axes_present, const double axes[9],
                                     const double scale[3], const double reference[3], double nearest[3],
                                     int *failed);
+/* Whether a pick ray from start to end meets a face of a shape (by shape
+ * id: the first shape of the active list) placed as above: *missed 0 and
+ * the hit nearest the reference on the first face met in the shape's own
+ * order, or *missed 1. */
+void sal_intersect_ray_with_shape(const double start[3], const double end[3], int shape_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3],
+                                  int *missed);
+/* Planar faces from the edges of shapes made while a model is exported:
+ * an outline (every edge of outer_id, in the export list) with a hole
+ * (every edge of hole_id, in the active list), into the export list; and
+ * the placed copy of a closed outline (shape_id, in the export list), into
+ * the export list while an export collects shapes, else the active list.
+ * 1 with *id the face's id; 0 when a shape is missing or its edges make no
+ * closed planar outline. */
+int planar_face_with_hole(int outer_id, int hole_id, int *id);
+int planar_face_from_shape(int shape_id, int translation_present, const double translation[3], int axes_present,
+                           const double axes[9], const double scale[3], int *id);
 void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
                           const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
                           const double b_translation[3], int b_axes_present, const double b_axes[9],

@@ -3,8 +3,8 @@
  * triangulation of each body through SAL_GetFaceTriangulation and of each
  * surface item's face through SAL_NextFaceTriangle, printing the count,
  * the area and the signed volume of the triangles it was handed, then
- * the boundary walks, the measures of the shapes, the surface's geometry
- * name and the wire edge list. */
+ * the boundary walks, the measures of the shapes, pick rays against the
+ * body, the surface's geometry name and the wire edge list. */
 #include <math.h>
 
 #include "velko_api.h"
@@ -64,6 +64,20 @@ static void body_measures(int id) {
                centre[1], centre[2]);
     made = SAL_GetShapeLength(shape_id, &length);
     vel_printf("edges: result %d, length %.6f\n", made, length);
+    {
+        /* Pick rays down through the box and beside it (the box where it
+         * lies: no translation, unit axes and scales). */
+        const double none[3] = {0, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, ones[3] = {1, 1, 1};
+        const double top[3] = {5, 10, 50}, bottom[3] = {5, 10, -50}, aside[3] = {15, 10, 50},
+                     aside_end[3] = {15, 10, -50};
+        double hit[3] = {0, 0, 0}, beside[3] = {0, 0, 0};
+        int missed = -1, missed_beside = -1;
+        sal_intersect_ray_with_shape(top, bottom, shape_id, 0, none, 0, unit, ones, top, hit, &missed);
+        sal_intersect_ray_with_shape(aside, aside_end, shape_id, 0, none, 0, unit, ones, aside, beside,
+                                     &missed_beside);
+        vel_printf("rays: through the box missed %d at %.3f %.3f %.3f, beside it missed %d\n", missed, hit[0],
+                   hit[1], hit[2], missed_beside);
+    }
     {
         int wire = 0, edges = 0, other = 0, unknown;
         made = SAL_GetFirstWire(shape_id, &wire, &edges);
