@@ -1,8 +1,8 @@
 // Drawings of five releases written by ezdxf with one entity of each
 // plain kind the import reads (line, circle, arc, point, text, multiline
 // text, polyline, 3D face, block reference), read by IMPORT and written by
-// EXPORT in velko-occ -alpha: ezdxf reads the export back, its auditor
-// finds nothing, and every entity is where ezdxf first wrote it (ends,
+// EXPORT in velko-occ -alpha, by default and in the release read: ezdxf
+// reads the export back, its auditor finds nothing, and every entity is where ezdxf first wrote it (ends,
 // centres, radii, angles, corners, texts, the block and its placement).
 #include <gtest/gtest.h>
 
@@ -70,9 +70,15 @@ protected:
 
 TEST_F(DxfRoundTrip, EveryPlainKindOfFiveReleasesComesBackWhereEzdxfWroteIt) {
     if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    // Each exported by default (R2000) and as the release it came in (the
+    // newest the export writes for R2018).
     const struct {
-        const char *release, *version;
-    } cases[] = {{"R12", "AC1009"}, {"R2000", "AC1015"}, {"R2007", "AC1021"}, {"R2013", "AC1027"}, {"R2018", "AC1032"}};
+        const char *release, *version, *format, *written;
+    } cases[] = {{"R12", "AC1009", "vac12", "AC1009"},
+                 {"R2000", "AC1015", "vac15", "AC1015"},
+                 {"R2007", "AC1021", "vac21", "AC1021"},
+                 {"R2013", "AC1027", "vac27", "AC1027"},
+                 {"R2018", "AC1032", "new", "AC1027"}};
     for (const auto &c : cases) {
         python(std::string("import ezdxf\n"
                            "d = ezdxf.new('") + c.release + "')\n"
@@ -92,10 +98,15 @@ TEST_F(DxfRoundTrip, EveryPlainKindOfFiveReleasesComesBackWhereEzdxfWroteIt) {
                            "b.add_line((0, 0), (1, 0))\n"
                            "m.add_blockref('DOOR', (50, 50), dxfattribs={'rotation': 30})\n"
                            "d.saveas('t.dxf')\n");
-        const std::string out = run_program("IMPORT t.dxf\nEXPORT out.dxf\nEND\n");
+        const std::string out = run_program(std::string("IMPORT t.dxf\nEXPORT out.dxf\nENVIRONMENT DXF_EXPORT_FORMAT=") +
+                                            c.format + "\nEXPORT own.dxf\nEND\n");
         EXPECT_EQ(out.find("(E)"), std::string::npos) << c.release << out;
+        EXPECT_EQ(out.find("(W)"), std::string::npos) << c.release << out;
         EXPECT_EQ(python_says(kSignatures, "t.dxf out.dxf"),
                   std::string("written ") + c.version + " read back AC1015 errors 0\nsame True\n")
+            << c.release;
+        EXPECT_EQ(python_says(kSignatures, "t.dxf own.dxf"),
+                  std::string("written ") + c.version + " read back " + c.written + " errors 0\nsame True\n")
             << c.release;
     }
 }
