@@ -13,6 +13,8 @@
 #include "graphics/styles/hatch_scan.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/polygon_pieces.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(HatchScan, LinesStepThroughTheSpacingsBetweenTheSidesAndAlternate) {
             EXPECT_NEAR(s[k].x2, to, 0.11) << k;
         }
     }
+}
+
+// A break asked for by the user stops the hatching before its next point.
+TEST_F(HatchScan, ABreakStopsTheLines) {
+    const double gap = 1;
+    kernel_hooks().poll_break_key = [] { return int(window_calls().size() >= 6); };
+    set_break_polling(1);
+    hatch_scan_fill(4, kSquare, 1, &gap, 0.0, pen(3), 0);
+    const size_t drawn = strokes().size();
+    kernel_hooks().poll_break_key = nullptr;
+    set_break_polling(0);
+    kernel_flags().break_state = 0;
+    EXPECT_GE(drawn, 1u);
+    EXPECT_LT(drawn, 7u);
+    hatch_scan_fill(4, kSquare, 1, &gap, 0.0, pen(3), 0);
+    EXPECT_EQ(strokes().size(), 7u);
 }
 
 // A hole cut by the outline's own path: two crossings pair up on each
