@@ -493,6 +493,18 @@ int SAL_SelectShapeFaces(int shape_id);
 int SAL_GetEdgeCurveData(int *delivered, int *count, double (*points)[3]);
 int SAL_GetCurveConicData(int mode, int *count, double *points);
 int SAL_GetCurveStartPoint(int item_id, double point[3]);
+/* The defining numbers of a registered edge's curve: kind (1 B-spline, 2
+ * Bezier, 3 ellipse, 4 circle, 99 line or other), periodic and rational
+ * flags, degree, pole count, the knots with their multiplicities and the
+ * weights (arrays with room for the curve's counts, or null), the first
+ * and last parameters (an ellipse's as polar angles in degrees) and the
+ * two radii (a circle's second radius is its end angle in degrees). The
+ * placement values are taken and not used. 1 done; 0 for an unknown edge
+ * or one without a 3D curve, with nothing written. */
+int SAL_GetCurveData(int edge_id, int translation_present, const double translation[3], int axes_present,
+                     const double axes[9], const double scale[3], int *periodic, int *degree, int *poles,
+                     int *rational, int *knot_count, double *knots, int *multiplicities, double *weights,
+                     double *first, double *last, double *radius1, double *radius2, int *kind);
 
 /* Points and frames of an edge or face under a placement (tf and t: the
  * translation and its flag, af and axes: the axes, row by row, and their

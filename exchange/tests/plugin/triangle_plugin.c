@@ -121,6 +121,18 @@ static void wire_measures(void) {
     made = SAL_MakeArcEdge(a, b, c, 0, &id, 0);
     made = made && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
     vel_printf("half circle: result %d, edges %d, length %.6f\n", made, edges, length);
+    {
+        /* The half circle's defining numbers: radius 5, its end at 180 degrees. */
+        const double none[3] = {0, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, ones[3] = {1, 1, 1};
+        int periodic = 0, degree = 0, poles = 0, rational = 0, knot_count = 0, kind = 0, unknown;
+        double first = 0, last = 0, r1 = 0, r2 = 0;
+        made = SAL_GetCurveData(id, 0, none, 0, unit, ones, &periodic, &degree, &poles, &rational, &knot_count, 0, 0,
+                                0, &first, &last, &r1, &r2, &kind);
+        unknown = SAL_GetCurveData(-5, 0, none, 0, unit, ones, &periodic, &degree, &poles, &rational, &knot_count, 0,
+                                   0, 0, &first, &last, &r1, &r2, &kind);
+        vel_printf("half circle data: result %d, kind %d, degree %d, radius %.3f, end %.3f, unknown edge %d\n", made,
+                   kind, degree, r1, r2, unknown);
+    }
 }
 
 static void surface_measures(int id, struct ItemRecord *item) {
