@@ -480,8 +480,12 @@ int SAL_GetAuxSwitch(void);
 void SAL_SetAuxSwitch(int on);
 void SAL_SetDeflectionRecord(double value);
 void SAL_SetPurgeTriang(int on);
+int SAL_GetPurgeTriang(void);
 void SAL_ReadNurbsFaceted(void);
 void SAL_ReadNurbsTrimmed(void);
+/* The NURBS switches as last read from the settings (1 on). */
+int SAL_GetNurbsFaceted(void);
+int SAL_GetNurbsTrimmed(void);
 void SAL_Reset(void);
 void SAL_ClearWorkspaceShapes(void);
 

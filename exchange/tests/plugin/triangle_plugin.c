@@ -207,6 +207,15 @@ static void settings(void) {
     SAL_SetLinV(3);
     SAL_SetCtol(0.004);
     vel_printf("settings: LinU %d, LinV %d, Ctol %.4f\n", SAL_GetLinU(), SAL_GetLinV(), SAL_GetCtol());
+    {
+        const int purge = SAL_GetPurgeTriang();
+        SAL_SetPurgeTriang(!purge);
+        vel_printf("purge of triangulations: %d, switched %d\n", purge, SAL_GetPurgeTriang());
+        SAL_SetPurgeTriang(purge);
+        SAL_ReadNurbsFaceted();
+        SAL_ReadNurbsTrimmed();
+        vel_printf("NURBS faceted %d, trimmed %d\n", SAL_GetNurbsFaceted(), SAL_GetNurbsTrimmed());
+    }
     SAL_SetLinU(lin_u);
     SAL_SetLinV(lin_v);
     SAL_SetCtol(ctol);
