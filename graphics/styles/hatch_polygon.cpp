@@ -95,6 +95,39 @@ void hatch_plane_axes(const double normal[3], double u[3], double v[3]) {
     v[2] = n[0] * u[1] - n[1] * u[0];
 }
 
+void hatch_axes_from_first_edge(int hatch_index, const double normal[3], const double first[3],
+                                const double second[3], double u[3], double v[3]) {
+    const HatchEntry *entry = hatch_index > 0 ? hatch_entry_at(hatch_index) : nullptr;
+    if (!entry || !entry->defined || !entry->angle_from_first_edge) return;
+    double n[3] = {normal[0], normal[1], normal[2]}, edge[3];
+    for (int i = 0; i < 3; ++i) edge[i] = second[i] - first[i];
+    if (!unit(n) || !unit(edge)) return;
+    // The direction rule works in view axes: the edge is kept where the
+    // face is seen square on, else the face's horizontal is taken.
+    double nv[3], axis[3], cross[3];
+    rotate_to_view(n, nv);
+    rotate_to_view(edge, axis);
+    const double view[3] = {0, 1, 0};
+    int flag = 1, visible = 0;
+    hatch_line_direction(n, nv, view, &flag, axis, cross, &visible);
+    if (!visible) return;
+    // Back into world axes (the view rotation is orthonormal), then into
+    // the face's plane.
+    const double zero[3] = {0, 0, 0};
+    double w0[3], w1[3];
+    view_to_world(zero, w0);
+    view_to_world(axis, w1);
+    double a[3];
+    for (int i = 0; i < 3; ++i) a[i] = w1[i] - w0[i];
+    const double d = a[0] * n[0] + a[1] * n[1] + a[2] * n[2];
+    for (int i = 0; i < 3; ++i) a[i] -= d * n[i];
+    if (!unit(a)) return;
+    for (int i = 0; i < 3; ++i) u[i] = a[i];
+    v[0] = n[1] * u[2] - n[2] * u[1];
+    v[1] = n[2] * u[0] - n[0] * u[2];
+    v[2] = n[0] * u[1] - n[1] * u[0];
+}
+
 int hatch_fill_polygon(const double *points, int count, int hatch_index) {
     const int record[3] = {hatch_index, 0, 0};
     return hatch_fill_polygon_record(points, count, record, 0, nullptr);

@@ -102,6 +102,12 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
 // u along world x projected into the plane (world y for a plane across x),
 // v = normal x u.
 void hatch_plane_axes(const double normal[3], double u[3], double v[3]);
+// The plane axes of an area whose hatch index counts its angles from the
+// area's first edge (HATCH n = ..., r): u along that edge where the area
+// is seen square on, else along the area's horizontal (the direction rule
+// of hatch lines), v = normal x u. Other indexes leave u and v as given.
+void hatch_axes_from_first_edge(int hatch_index, const double normal[3], const double first[3],
+                                const double second[3], double u[3], double v[3]);
 // Fills and hatches the closed outline of count points in view axes (three
 // doubles each) with the hatch index, its angles counted in the outline's
 // own plane. 1 done; 0 for fewer than 3 points, a degenerate outline, an
