@@ -5,15 +5,10 @@
 // a face seen in the view with the placement it leaves for the filler.
 #pragma once
 
-// Where the hatch lines of the next area run: the direction in the face
-// plane, the second vector, the scale of the gaps, whether the direction
-// was set, and the pen word of the hatch. default_axis is the axis the
-// direction rule starts from.
+// What the hatching of the next area draws with besides its hatch: the
+// pen word of outline edges given no pen words of their own, and the axis
+// the direction rule starts from on a level face.
 struct HatchPlacement {
-    double direction[3] = {1, 0, 0};
-    double second[3] = {0, 0, 1};
-    double scale = 1.0;
-    int direction_set = 0;
     int pen_word = 0;
     double default_axis[3] = {1, 0, 0};
 };
