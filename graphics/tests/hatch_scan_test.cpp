@@ -286,6 +286,23 @@ TEST_F(HatchScan, ThePieceIteratorClipsToTheWindowAndSplitsIntoConvexPieces) {
     polygon_next_piece(&reset, nullptr, 0, 0, 0, 1, 1, &piece, &count, nullptr);
     EXPECT_EQ(count, 0);
 
+    // Model points taken into view axes first: the view's origin at
+    // (2, 0, 1) moves them by (-2, 0, -1); the first point's pixel is
+    // given (10 pixels to the unit, rows from the top of the page).
+    view_parameters().origin[0] = 2;
+    view_parameters().origin[2] = 1;
+    const double model[9] = {3, 0, 2, 7, 0, 2, 5, 0, 5};
+    int pixel[2] = {-1, -1};
+    reset = 1;
+    polygon_next_piece(&reset, model, 3, 1, 0, 1, 1, &piece, &count, pixel);
+    ASSERT_EQ(count, 3);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(piece[i], triangle[i], 1e-12) << i;
+    int px = 0, py = 0;
+    window_to_pixel(&triangle[0], &triangle[2], &px, &py);
+    EXPECT_EQ(pixel[0], px);
+    EXPECT_EQ(pixel[1], py);
+    std::fill(view_parameters().origin, view_parameters().origin + 3, 0.0);
+
     // A square reaching out of the window on the right: only 6..10 stays.
     const double wide[12] = {6, 0, 2, 14, 0, 2, 14, 0, 4, 6, 0, 4};
     reset = 1;
