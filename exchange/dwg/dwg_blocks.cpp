@@ -260,9 +260,10 @@ std::string dwg_block_scaled_variant(const kit::Database &db, const std::string 
     // Made in the midst of another conversion: the context of the entity
     // being converted (its pen, layer and block offset) is kept.
     const ImportEntityContext kept = import_context();
+    const bool was = dwg_arcs_as_series();
     dwg_arcs_as_series_set(true);
     block_convert(db, db.blocks()[size_t(id.index)], file);
-    dwg_arcs_as_series_set(false);
+    dwg_arcs_as_series_set(was);
     import_context() = kept;
     return variant;
 }
@@ -296,7 +297,11 @@ int dwg_block_reference_add(const std::string &block_name, const kit::Point3 &po
            &expand, &option, &id, &second, &error);
     set_messages_suppressed(suppressed);
     if (error || id <= 0) return 0;
-    if (!s.expand) return id;
+    // Within the copy of a block placed with unequal scales the blocks it
+    // places are laid out at once: a submodel keeps only the signs of such
+    // scales when its own placement is expanded, so the copy holds the
+    // series themselves.
+    if (!s.expand && !dwg_arcs_as_series()) return id;
     int first = 0, last = 0;
     if (!submodel_expand(id, 0, &first, &last)) return id;
     // One more level: the submodels the block itself placed.

@@ -191,6 +191,7 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         double normal[3], u[3], v[3];
         item_point(item, surface_layout::normal, normal);
         hatch_plane_axes(normal, u, v);
+        if (loops[0].size() >= 2) hatch_axes_from_first_edge(hatch, normal, loops[0][0].p, loops[0][1].p, u, v);
         const int spec[3] = {hatch, first, 0};
         draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
         mafree(&handle);

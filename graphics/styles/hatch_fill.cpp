@@ -11,6 +11,8 @@
 #include "graphics/display_state.h"
 #include "graphics/plot/plot_writer.h"
 #include "graphics/primitives/primitives.h"
+#include "graphics/styles/hatch_scan.h"
+#include "graphics/styles/polygon_pieces.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/projection/view_parameters.h"
@@ -48,21 +50,36 @@ bool degenerate(const std::vector<double> &xy) {
 
 // The outline as pixels in a kernel array of two integers per vertex, then
 // filled by the primitive in a colour and a pattern slot.
+// The part inside the window only: an area reaching far out of it would
+// give pixel positions beyond what the device takes.
 void native_fill(const std::vector<double> &xy, int colour, int slot) {
-    const int n = int(xy.size() / 2), size = 8;
-    int handle = 0, status = 0;
-    maallc(&size, &n, &handle, &status);
-    if (status != 0) return;
-    for (int i = 0; i < n; ++i) {
-        int p[2];
-        window_to_pixel(&xy[2 * size_t(i)], &xy[2 * size_t(i) + 1], &p[0], &p[1]);
-        const int at = i + 1, one = 1;
-        mastor(&handle, &at, &one, p);
+    std::vector<double> points;
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) points.insert(points.end(), {xy[i], 0.0, xy[i + 1]});
+    int reset = 1, count = 0;
+    const double *piece = nullptr;
+    polygon_next_piece(&reset, points.data(), int(points.size() / 3), 0, 0, 0, 1, &piece, &count, nullptr);
+    for (; count > 0; polygon_next_piece(&reset, nullptr, 0, 0, 0, 0, 1, &piece, &count, nullptr)) {
+        const int n = count, size = 8;
+        int handle = 0, status = 0;
+        maallc(&size, &n, &handle, &status);
+        if (status != 0) return;
+        for (int i = 0; i < n; ++i) {
+            int p[2];
+            window_to_pixel(&piece[3 * i], &piece[3 * i + 2], &p[0], &p[1]);
+            const int at = i + 1, one = 1;
+            mastor(&handle, &at, &one, p);
+        }
+        polmft(&handle, &n, &colour, &slot);
+        mafree(&handle);
     }
-    polmft(&handle, &n, &colour, &slot);
-    mafree(&handle);
 }
 
+
+// The sparse kind the families of the area being drawn take (0: every line).
+int &pattern_kind() {
+    static int kind = 0;
+    return kind;
+}
 
 }  // namespace
 
@@ -127,32 +144,27 @@ double hatch_gap_units(double gap, double scale) {
     return g >= 0.0 ? g : paper_length_to_units(-g);
 }
 
-extern "C" {
+int hatch_pattern_kind(int kind) {
+    const int was = pattern_kind();
+    pattern_kind() = kind >= 0 && kind <= 5 ? kind : 0;
+    return was;
+}
 
-void hatch_family_lines(const double *xy, int count, double angle, const double gaps[4], int pen_word) {
+void hatch_family_lines_of_kind(const double *xy, int count, double angle, const double gaps[4], int pen_word,
+                                int kind) {
     if (count < 3 || pen_word <= 0) return;
     const double min_gap = 0.25 * view_parameters().units_per_pixel;
     double used[4];
     int n_gaps = 0;
     for (int k = 0; k < 4 && gaps[k] != 0.0; ++k) used[n_gaps++] = std::max(std::fabs(gaps[k]), min_gap);
     if (n_gaps == 0) return;
-    // Only lines that can cross the window are generated: an area much
-    // larger than the window keeps the work to what is seen.
-    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
-    const ViewParameters &w = view_parameters();
-    double seen_lo = HUGE_VAL, seen_hi = -HUGE_VAL;
-    for (const double x : {w.xmin, w.xmax})
-        for (const double y : {w.ymin, w.ymax}) {
-            seen_lo = std::min(seen_lo, -s * x + c * y);
-            seen_hi = std::max(seen_hi, -s * x + c * y);
-        }
-    const std::vector<std::vector<double>> rings = {std::vector<double>(xy, xy + 2 * count)};
-    const int move = 0;
-    hatch_family_segments(rings, angle, used, n_gaps, seen_lo, seen_hi, [&](const double a[2], const double b[2]) {
-        int drawn = 0;
-        move_draw_world(&a[0], &a[1], &move, &drawn);
-        move_draw_world(&b[0], &b[1], &pen_word, &drawn);
-    });
+    hatch_scan_fill(count, xy, n_gaps, used, angle, pen_word, kind);
+}
+
+extern "C" {
+
+void hatch_family_lines(const double *xy, int count, double angle, const double gaps[4], int pen_word) {
+    hatch_family_lines_of_kind(xy, count, angle, gaps, pen_word, 0);
 }
 
 void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, int is_3d, const double u[3],
@@ -212,7 +224,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
             if (is_3d) hatch_angle_in_plane(&angle, u, v, &factor);
             double gaps[4];
             for (int g = 0; g < 4; ++g) gaps[g] = hatch_gap_units(entry->gaps[4 * f + g], scale) * factor;
-            hatch_family_lines(xy.data(), n, angle, gaps, entry->pens[f]);
+            hatch_family_lines_of_kind(xy.data(), n, angle, gaps, entry->pens[f], pattern_kind());
         }
     }
     d.plot_active = plot_was;

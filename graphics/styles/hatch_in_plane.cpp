@@ -27,6 +27,8 @@ int hatch_area_in_plane(const std::vector<std::vector<P>> &loops, const double n
     }
     double u[3], v[3], n[3];
     hatch_plane_axes(normal, u, v);
+    if (!loops.empty() && loops[0].size() >= 2)
+        hatch_axes_from_first_edge(hatch_index, normal, loops[0][0].data(), loops[0][1].data(), u, v);
     const double length = std::sqrt(dot(normal, normal));
     if (length < 1e-12) return 0;
     for (int i = 0; i < 3; ++i) n[i] = normal[i] / length;

@@ -46,6 +46,14 @@ int hatch_area_in_plane(const std::vector<std::vector<std::array<double, 3>>> &l
                         int hatch_index, int *solid_colour,
                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment);
 
+// The families of hatch indexes drawn by draw_hatch_pattern from now on,
+// in the sparse kind 1..5 (45 degrees, one segment in every 3 .. 11) or 0
+// (every line); the previous kind.
+int hatch_pattern_kind(int kind);
+// One family as hatch_family_lines draws it, in a sparse kind or 0.
+void hatch_family_lines_of_kind(const double *xy, int count, double angle, const double gaps[4], int pen_word,
+                                int kind);
+
 // Entry 1..256 (null outside).
 HatchEntry *hatch_entry_at(int index);
 void hatch_table_reset();
@@ -94,6 +102,12 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
 // u along world x projected into the plane (world y for a plane across x),
 // v = normal x u.
 void hatch_plane_axes(const double normal[3], double u[3], double v[3]);
+// The plane axes of an area whose hatch index counts its angles from the
+// area's first edge (HATCH n = ..., r): u along that edge where the area
+// is seen square on, else along the area's horizontal (the direction rule
+// of hatch lines), v = normal x u. Other indexes leave u and v as given.
+void hatch_axes_from_first_edge(int hatch_index, const double normal[3], const double first[3],
+                                const double second[3], double u[3], double v[3]);
 // Fills and hatches the closed outline of count points in view axes (three
 // doubles each) with the hatch index, its angles counted in the outline's
 // own plane. 1 done; 0 for fewer than 3 points, a degenerate outline, an

@@ -202,6 +202,50 @@ TEST_F(StyledDrawing, AHatchedSurfaceShowsLinesAtItsAngleAndSpacing) {
     for (int x = 83; x <= 100; ++x) EXPECT_EQ(back(x, 50), kBlack) << x;
 }
 
+// A hatch whose angles count from the area's first edge (the r flag): an
+// angle 0 family runs along that edge, here upright, where without the
+// flag it runs across the window.
+TEST_F(StyledDrawing, AnAngleCountedFromTheFirstEdgeRunsAlongIt) {
+    // Runs of lit pixels along a row (y) or a column (x) between lo and hi.
+    auto runs = [&](bool along_row, int at, int lo, int hi) {
+        int count = 0;
+        bool was = false;
+        for (int k = lo; k <= hi; ++k) {
+            const bool lit = (along_row ? back(k, at) : back(at, k)) != kBlack;
+            if (lit && !was) ++count;
+            was = lit;
+        }
+        return count;
+    };
+    const int pens[2] = {word(2, 0), 0};
+    const double angles[2] = {0, kNoFamily}, gaps[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(hatch_table_set(3, pens, angles, gaps), 1);
+    ASSERT_EQ(hatch_table_set(4, pens, angles, gaps), 1);
+    hatch_entry_at(4)->angle_from_first_edge = 1;
+    // Two areas whose first edges run upright: x 1..4.5 with hatch 3, x
+    // 5.5..9 with hatch 4.
+    const double normal[3] = {0, -1, 0};
+    for (const auto &area : {std::vector<double>{1, 2, 1, 8, 4.5, 8, 4.5, 2}, std::vector<double>{5.5, 2, 5.5, 8, 9, 8, 9, 2}}) {
+        int handle = xz_point_records(area, {0}), id = 0;
+        ASSERT_EQ(build_surface_item(1, 4, handle, normal, 0, area[0] < 5 ? 3 : 4, nullptr, &id), 1);
+        mafree(&handle);
+    }
+    redraw(9);
+    // Flat lines cross a column five times or more and a row at most once;
+    // upright lines the other way round.
+    int flat_row = 0, flat_column = 0, upright_row = 0, upright_column = 0;
+    for (int k = 0; k <= 4; ++k) {
+        flat_row = std::max(flat_row, runs(true, 48 + k, 13, 42));
+        flat_column = std::max(flat_column, runs(false, 26 + k, 24, 76));
+        upright_row = std::max(upright_row, runs(true, 48 + k, 58, 87));
+        upright_column = std::max(upright_column, runs(false, 71 + k, 24, 76));
+    }
+    EXPECT_LE(flat_row, 1);
+    EXPECT_GE(flat_column, 5);
+    EXPECT_GE(upright_row, 3);
+    EXPECT_LE(upright_column, 1);
+}
+
 // A hatch index switched off keeps its definition but draws neither its
 // lines nor its fill; switched on again it draws.
 TEST_F(StyledDrawing, AHatchSwitchedOffDrawsNothing) {

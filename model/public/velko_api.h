@@ -480,8 +480,12 @@ int SAL_GetAuxSwitch(void);
 void SAL_SetAuxSwitch(int on);
 void SAL_SetDeflectionRecord(double value);
 void SAL_SetPurgeTriang(int on);
+int SAL_GetPurgeTriang(void);
 void SAL_ReadNurbsFaceted(void);
 void SAL_ReadNurbsTrimmed(void);
+/* The NURBS switches as last read from the settings (1 on). */
+int SAL_GetNurbsFaceted(void);
+int SAL_GetNurbsTrimmed(void);
 void SAL_Reset(void);
 void SAL_ClearWorkspaceShapes(void);
 
@@ -493,6 +497,18 @@ int SAL_SelectShapeFaces(int shape_id);
 int SAL_GetEdgeCurveData(int *delivered, int *count, double (*points)[3]);
 int SAL_GetCurveConicData(int mode, int *count, double *points);
 int SAL_GetCurveStartPoint(int item_id, double point[3]);
+/* The defining numbers of a registered edge's curve: kind (1 B-spline, 2
+ * Bezier, 3 ellipse, 4 circle, 99 line or other), periodic and rational
+ * flags, degree, pole count, the knots with their multiplicities and the
+ * weights (arrays with room for the curve's counts, or null), the first
+ * and last parameters (an ellipse's as polar angles in degrees) and the
+ * two radii (a circle's second radius is its end angle in degrees). The
+ * placement values are taken and not used. 1 done; 0 for an unknown edge
+ * or one without a 3D curve, with nothing written. */
+int SAL_GetCurveData(int edge_id, int translation_present, const double translation[3], int axes_present,
+                     const double axes[9], const double scale[3], int *periodic, int *degree, int *poles,
+                     int *rational, int *knot_count, double *knots, int *multiplicities, double *weights,
+                     double *first, double *last, double *radius1, double *radius2, int *kind);
 
 /* Points and frames of an edge or face under a placement (tf and t: the
  * translation and its flag, af and axes: the axes, row by row, and their
@@ -528,6 +544,24 @@ void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int 
                                     const double translation[3], int axes_present, const double axes[9],
                                     const double scale[3], const double reference[3], double nearest[3],
                                     int *failed);
+/* Whether a pick ray from start to end meets a face of a shape (by shape
+ * id: the first shape of the active list) placed as above: *missed 0 and
+ * the hit nearest the reference on the first face met in the shape's own
+ * order, or *missed 1. */
+void sal_intersect_ray_with_shape(const double start[3], const double end[3], int shape_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3],
+                                  int *missed);
+/* Planar faces from the edges of shapes made while a model is exported:
+ * an outline (every edge of outer_id, in the export list) with a hole
+ * (every edge of hole_id, in the active list), into the export list; and
+ * the placed copy of a closed outline (shape_id, in the export list), into
+ * the export list while an export collects shapes, else the active list.
+ * 1 with *id the face's id; 0 when a shape is missing or its edges make no
+ * closed planar outline. */
+int planar_face_with_hole(int outer_id, int hole_id, int *id);
+int planar_face_from_shape(int shape_id, int translation_present, const double translation[3], int axes_present,
+                           const double axes[9], const double scale[3], int *id);
 void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
                           const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
                           const double b_translation[3], int b_axes_present, const double b_axes[9],

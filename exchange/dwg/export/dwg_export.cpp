@@ -61,17 +61,18 @@ const char kNoDwgWrite[] = "DWG files cannot be written: no DWG library exists o
 }  // namespace
 
 DxfRelease dxf_release_of(int code) {
-    if (code < 11) return {"R2.5", true};
-    if (code == 11) return {"R9", true};
-    if (code <= 13) return {"R10", true};
-    if (code <= 16) return {"R11/R12", true};
-    if (code <= 19) return {"R13", false};
-    if (code <= 21) return {"R14", false};
-    if (code <= 23) return {"R15 (2000)", false};
-    if (code <= 25) return {"R18 (2004)", false};
-    if (code <= 27) return {"R21 (2007)", false};
-    if (code == 28) return {"R24 (2010)", false};
-    return {"R27 (2013)", false};
+    using W = kit::DxfRelease;
+    if (code < 11) return {"R2.5", true, W::kR12, false};
+    if (code == 11) return {"R9", true, W::kR12, false};
+    if (code <= 13) return {"R10", true, W::kR12, false};
+    if (code <= 16) return {"R11/R12", true, W::kR12, code >= 14};
+    if (code <= 19) return {"R13", false, W::kR2000, false};
+    if (code <= 21) return {"R14", false, W::kR2000, false};
+    if (code <= 23) return {"R15 (2000)", false, W::kR2000, code >= 22};
+    if (code <= 25) return {"R18 (2004)", false, W::kR2004, code >= 24};
+    if (code <= 27) return {"R21 (2007)", false, W::kR2007, code >= 26};
+    if (code == 28) return {"R24 (2010)", false, W::kR2010, true};
+    return {"R27 (2013)", false, W::kR2013, true};
 }
 
 const std::string &code_page_mapping_path() { return kit_state().mapping_path; }
@@ -150,13 +151,11 @@ int dwg_export_write(const char *file_name, int kind, int format_code, int codep
         state.kind = kind;
         state.r12 = release.r12;
         dwg_database_fill(db);
-        kit::write_dxf(db, r.temp, release.r12 ? kit::DxfRelease::kR12 : kit::DxfRelease::kR2000);
+        kit::write_dxf(db, r.temp, release.written);
         open = false;
         const int committed = velko::replacement_commit(&r, 0);
         if (committed != 0) throw kit::KitError("Cannot write the file " + name + ": " + file_status_text(committed));
-        const bool exact = (release.r12 && format_code >= 14 && format_code <= 16) ||
-                           (!release.r12 && format_code >= 22 && format_code <= 23);
-        if (!exact) {
+        if (!release.exact) {
             const std::string line = std::string("Release ") + release.asked + " is written as " +
                                      (release.r12 ? "R11/R12 (AC1009)" : "R15 (2000, AC1015)") + ": " + name;
             cmd_report_line(line.c_str(), kSeverityWarning, 1, 0, 0, 0);

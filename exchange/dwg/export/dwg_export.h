@@ -7,12 +7,17 @@
 
 #include <string>
 
-// The release a format code is written as: its name and whether the file
-// is R12 (AC1009, every release up to R12) or R2000 (AC1015, every later
-// release); the release asked for, by the name it has.
+#include "exchange/dwg/kit/kit_writer.h"
+
+// The release a format code asks for, by the name it has, and the one the
+// file is written as: R12 (AC1009) for every release up to R12, R2000
+// (AC1015) for R13 to R2000, and R2004, R2007, R2010 and R2013 as
+// themselves; exact when the file is the release asked for.
 struct DxfRelease {
     const char *asked;
     bool r12;
+    kit::DxfRelease written;
+    bool exact;
 };
 DxfRelease dxf_release_of(int format_code);
 

@@ -52,6 +52,7 @@ std::vector<HatchLine> hatch_lines(const std::vector<std::vector<P>> &loops, con
     if (length < 1e-12) return out;
     double u[3], v[3], n[3];
     hatch_plane_axes(normal, u, v);
+    hatch_axes_from_first_edge(hatch_index, normal, loops[0][0].data(), loops[0][1].data(), u, v);
     for (int i = 0; i < 3; ++i) n[i] = normal[i] / length;
     const double depth = dot(loops[0][0].data(), n);
     std::vector<std::vector<double>> rings;

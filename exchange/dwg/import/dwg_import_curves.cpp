@@ -87,6 +87,7 @@ void add_arc(const double centre[3], const double start_dir[3], const double nor
 }  // namespace
 
 void dwg_arcs_as_series_set(bool on) { arcs_as_series() = on; }
+bool dwg_arcs_as_series() { return arcs_as_series(); }
 
 void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b) {
     const ImportEntityContext &c = import_context();

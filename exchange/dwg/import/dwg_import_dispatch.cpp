@@ -209,9 +209,10 @@ class InsertConversion : public EntityConversion {
         const Point3 base = point_of(e.values, 10);
         std::string name = kit::group_text(e.values, 2, "");
         // Unequal scales in the block's plane make its circles ellipses: the
-        // copy of the block with its arcs as series is placed instead.
+        // copy of the block with its arcs as series is placed instead; so is
+        // every block placed within such a copy, which the same scales reach.
         const double sx = std::fabs(scale[0]), sy = std::fabs(scale[1]);
-        if (std::fabs(sx - sy) > 1e-9 * std::max(sx, sy)) {
+        if (std::fabs(sx - sy) > 1e-9 * std::max(sx, sy) || dwg_arcs_as_series()) {
             const std::string variant = dwg_block_scaled_variant(db, name);
             if (!variant.empty()) name = variant;
             dwg_entity_pen_set(e.layer.substr(0, 255).c_str(), e.linetype.substr(0, 255).c_str(), colour);

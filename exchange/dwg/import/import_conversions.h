@@ -30,6 +30,7 @@ void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b);
 // blocks that are placed with unequal scales, where a circle becomes an
 // ellipse and the series follows it).
 void dwg_arcs_as_series_set(bool on);
+bool dwg_arcs_as_series();
 void dwg_point_add(const kit::Point3 &p);
 // Angles in radians; the centre in world axes, start angle measured in the
 // object coordinate system of the normal.

@@ -149,7 +149,11 @@ std::string escapes_resolved(const std::string &text) {
 
 const char *code_page_name(int n) { return page(n).name; }
 
-std::string text_for_drawing(const std::string &text, int n) {
+namespace {
+
+// The stroke fonts' signs as the drawing's control codes, their quotes as
+// the code page 1252 characters they came from.
+std::string signs_mapped(const std::string &text) {
     std::string mapped;
     for (char c : text) {
         if (c == '\x01') mapped += "%%d";
@@ -158,7 +162,33 @@ std::string text_for_drawing(const std::string &text, int n) {
         else if (c == '\x03') mapped += '\x94';
         else mapped += c;
     }
-    return text_in_code_page(mapped, n);
+    return mapped;
+}
+
+}  // namespace
+
+std::string text_for_drawing(const std::string &text, int n) { return text_in_code_page(signs_mapped(text), n); }
+
+std::string text_for_drawing_utf8(const std::string &text) {
+    const std::string mapped = signs_mapped(text);
+    bool plain = true;
+    for (unsigned char c : mapped) plain = plain && c < 0x80;
+    if (plain) return mapped;
+    std::string out;
+    for (uint32_t c : decoded(mapped, "CP1252")) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            // Code page 1252 reaches no further than the basic plane.
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
 }
 
 int code_page_number(const std::string &name) {

@@ -21,6 +21,9 @@ std::string text_in_code_page(const std::string &text, int n);
 // 1252 characters they came from, then text_in_code_page.
 std::string text_for_drawing(const std::string &text, int n);
 
+// The same for a drawing whose texts are UTF-8 (R2007 and later).
+std::string text_for_drawing_utf8(const std::string &text);
+
 // The number of the code page a DXF header names ("ANSI_1251" gives 29);
 // 0 when the name is none of them.
 int code_page_number(const std::string &name);

@@ -17,7 +17,8 @@ constexpr unsigned long kGroupDictionaryHandle = 0xE;
 class Out {
 public:
     Out(DL_Writer &w, const Database &db, DxfRelease release)
-        : w_(w), db_(db), r2000_(release == DxfRelease::kR2000) {}
+        : w_(w), db_(db), release_(release), r2000_(release != DxfRelease::kR12),
+          utf8_(release >= DxfRelease::kR2007) {}
 
     void write();
 
@@ -36,8 +37,11 @@ private:
         r(code + 10, p.y);
         if (z) r(code + 20, p.z);
     }
-    // Texts go out in the drawing's code page, the fonts' signs as codes.
-    std::string text(const std::string &t) const { return text_for_drawing(t, db_.header.code_page); }
+    // Texts go out in the drawing's code page (UTF-8 from R2007 on), the
+    // fonts' signs as codes.
+    std::string text(const std::string &t) const {
+        return utf8_ ? text_for_drawing_utf8(t) : text_for_drawing(t, db_.header.code_page);
+    }
     void value(const GroupValue &g) const;
 
     void header() const;
@@ -60,7 +64,8 @@ private:
 
     DL_Writer &w_;
     const Database &db_;
-    bool r2000_;
+    DxfRelease release_;
+    bool r2000_, utf8_;
 };
 
 void Out::value(const GroupValue &g) const {
@@ -79,7 +84,7 @@ void Out::header() const {
     s(0, "SECTION");
     s(2, "HEADER");
     s(9, "$ACADVER");
-    s(1, r2000_ ? "AC1015" : "AC1009");
+    s(1, dxf_release_version(release_));
     s(9, "$DWGCODEPAGE");
     s(3, code_page_name(db_.header.code_page));
     s(9, "$INSBASE");
@@ -501,8 +506,20 @@ void Out::write() {
 
 }  // namespace
 
+const char *dxf_release_version(DxfRelease release) {
+    switch (release) {
+        case DxfRelease::kR12: return "AC1009";
+        case DxfRelease::kR2000: return "AC1015";
+        case DxfRelease::kR2004: return "AC1018";
+        case DxfRelease::kR2007: return "AC1021";
+        case DxfRelease::kR2010: return "AC1024";
+        case DxfRelease::kR2013: return "AC1027";
+    }
+    return "AC1015";
+}
+
 void write_dxf(const Database &db, const std::string &path, DxfRelease release) {
-    DxfStream w(path, release == DxfRelease::kR2000 ? DL_Codes::AC1015 : DL_Codes::AC1009);
+    DxfStream w(path, release == DxfRelease::kR12 ? DL_Codes::AC1009 : DL_Codes::AC1015);
     if (w.openFailed()) throw KitError("Cannot create the file " + path);
     Out(w, db, release).write();
     if (!w.finish()) throw KitError("Cannot write the file " + path);

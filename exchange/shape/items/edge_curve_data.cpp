@@ -101,7 +101,7 @@ int edge_curve_data(int edge_id, EdgeCurveData *d) {
     }
 }
 
-int SAL_GetCurveData(int edge_id, EdgeCurveData *d) {
+int curve_data_in_degrees(int edge_id, EdgeCurveData *d) {
     if (!edge_curve_data(edge_id, d)) return 0;
     if (d->kind == 3) {
         d->first = polar_degrees(d->first, d->radius1, d->radius2);
@@ -176,9 +176,32 @@ int edge_conic_points(int mode, int *count, double *points) {
 
 int SAL_GetCurveConicData(int mode, int *count, double *points) { return edge_conic_points(mode, count, points); }
 
+int SAL_GetCurveData(int edge_id, int, const double *, int, const double *, const double *, int *periodic,
+                     int *degree, int *poles, int *rational, int *knot_count, double *knots, int *multiplicities,
+                     double *weights, double *first, double *last, double *radius1, double *radius2, int *kind) {
+    EdgeCurveData d;
+    if (!curve_data_in_degrees(edge_id, &d)) return 0;
+    *periodic = d.periodic;
+    *degree = d.degree;
+    *poles = d.poles;
+    *rational = d.rational;
+    *knot_count = int(d.knots.size());
+    for (size_t k = 0; k < d.knots.size(); ++k) {
+        if (knots) knots[k] = d.knots[k];
+        if (multiplicities) multiplicities[k] = d.multiplicities[k];
+    }
+    for (size_t k = 0; weights && k < d.weights.size(); ++k) weights[k] = d.weights[k];
+    *first = d.first;
+    *last = d.last;
+    *radius1 = d.radius1;
+    *radius2 = d.radius2;
+    *kind = d.kind;
+    return 1;
+}
+
 int curve_description_values(int shape_id, int code, double values[14], int *count) {
     EdgeCurveData d;
-    if (!SAL_GetCurveData(shape_id, &d)) return 0;
+    if (!curve_data_in_degrees(shape_id, &d)) return 0;
     *count = 0;
     auto add = [&](double v) {
         if (*count < 14) values[(*count)++] = v;

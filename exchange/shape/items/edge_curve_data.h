@@ -19,9 +19,18 @@ struct EdgeCurveData {
 int edge_curve_data(int edge_id, EdgeCurveData *data);
 // The same, with an ellipse's parameters as polar angles in degrees and a
 // circle's end angle (degrees) as its second radius.
-int SAL_GetCurveData(int edge_id, EdgeCurveData *data);
+int curve_data_in_degrees(int edge_id, EdgeCurveData *data);
 
 extern "C" {
+// curve_data_in_degrees as plain values: the placement (translation flag
+// and translation, axes flag and axes, scale factors) is taken and not
+// used; knots, multiplicities and weights get as many values as the curve
+// has (a null array none). 1 done; 0 for an unknown edge or one without a
+// 3D curve, with nothing written.
+int SAL_GetCurveData(int edge_id, int translation_present, const double translation[3], int axes_present,
+                     const double axes[9], const double scale[3], int *periodic, int *degree, int *poles,
+                     int *rational, int *knot_count, double *knots, int *multiplicities, double *weights,
+                     double *first, double *last, double *radius1, double *radius2, int *kind);
 // Points of the current edge of the edge walk: a B-spline's poles (mode 2:
 // only their count, and the walk stays), a circle's start, middle and end,
 // an ellipse's centre, major and minor unit directions, start and end, a

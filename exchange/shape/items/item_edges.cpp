@@ -84,7 +84,7 @@ int placement_copy(int source_id, int target_id, bool to_curve) {
 
 }  // namespace
 
-int item_edges_copy(int shape_id, const ShapePlacement &placement) {
+int item_edges_copy_to_edges_list(int shape_id, const ShapePlacement &placement) {
     try {
         const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
         if (!shape) return 1;
@@ -194,7 +194,7 @@ int sal_explode_curve(int item_id) {
     const int shape_id = item_shape_id(item);
     if (!shape_registry_lookup(shape_id)) return 0;
     edges_list_reset();
-    if (!item_edges_copy(shape_id, placement)) return 0;
+    if (!item_edges_copy_to_edges_list(shape_id, placement)) return 0;
     int edge = 0, made = 0;
     while (edges_list_next_id(&edge)) {
         int curve = 0;

@@ -12,7 +12,7 @@
 // list); 0 on an Open CASCADE failure, or after "*** ERROR creating ...... "
 // for a straight edge whose vertices make no segment (edges made before
 // stay).
-int item_edges_copy(int shape_id, const ShapePlacement &placement);
+int item_edges_copy_to_edges_list(int shape_id, const ShapePlacement &placement);
 
 // The same copies into the wire edge list, each reversed when asked; *id
 // the last copy's id.

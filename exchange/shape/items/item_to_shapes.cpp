@@ -355,7 +355,7 @@ int sal_item_to_shapes(const ItemRecord *item) {
             ShapePlacement placement;
             if (!item_shape_placement(item, &placement) || !shape_registry_lookup(item_shape_id(item))) return 0;
             edges_list_reset();
-            return item_edges_copy(item_shape_id(item), placement);
+            return item_edges_copy_to_edges_list(item_shape_id(item), placement);
         }
         case kShapeBody: return as_solid(placed_faces(item), from);
         case kShapeShell: return placed_faces(item);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -368,13 +369,21 @@ int segment_shape_faces_nearest_point(const double p1[3], const double p2[3], in
         if (!points_apart(p1, p2)) return 0;
         GC_MakeSegment segment(pnt(p1), pnt(p2));
         if (!segment.IsDone()) return 0;
+        const gp_Trsf unplace = placement_trsf(placement).Inverted();
         for (TopExp_Explorer f(list->Value(1), TopAbs_FACE); f.More(); f.Next()) {
             Handle(Geom_Surface) s = placed_surface_of(TopoDS::Face(f.Current()), placement);
             if (s.IsNull()) continue;
             GeomAPI_IntCS cut(segment.Value(), s);
             if (!cut.IsDone()) continue;
+            // Only points within the face count: its surface runs on beyond
+            // its edges, and a segment passing beside the shape meets it there.
+            const TopoDS_Face &face = TopoDS::Face(f.Current());
             Nearest n(reference);
-            for (int k = 1; k <= cut.NbPoints(); ++k) n.offer(cut.Point(k));
+            for (int k = 1; k <= cut.NbPoints(); ++k) {
+                const gp_Pnt at = cut.Point(k).Transformed(unplace);
+                BRepClass_FaceClassifier side(face, at, kOnTolerance);
+                if (side.State() == TopAbs_IN || side.State() == TopAbs_ON) n.offer(cut.Point(k));
+            }
             if (n.give(nearest)) return 1;
         }
         return 0;
@@ -466,6 +475,14 @@ void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int 
                                     int *failed) {
     const ShapePlacement p = placement_of(translation_present, translation, axes_present, axes, scale);
     *failed = !segment_item_surface_nearest_point(p1, p2, shape_of_item(item_id), p, reference, nearest);
+}
+
+void sal_intersect_ray_with_shape(const double start[3], const double end[3], int shape_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3],
+                                  int *missed) {
+    const ShapePlacement p = placement_of(translation_present, translation, axes_present, axes, scale);
+    *missed = !segment_shape_faces_nearest_point(start, end, shape_id, p, reference, nearest);
 }
 
 }  // extern "C"

@@ -44,6 +44,8 @@ int segment_item_curve_nearest_point(const double p1[3], const double p2[3], int
 int segment_item_surface_nearest_point(const double p1[3], const double p2[3], int shape_id,
                                        const ShapePlacement &placement, const double reference[3],
                                        double nearest[3]);
+// The first face of the shape (in its own order) the segment meets within
+// the face's edges, and the meeting point on it nearest the reference.
 int segment_shape_faces_nearest_point(const double p1[3], const double p2[3], int shape_id,
                                       const ShapePlacement &placement, const double reference[3], double nearest[3]);
 
@@ -76,4 +78,12 @@ void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int 
                                     const double translation[3], int axes_present, const double axes[9],
                                     const double scale[3], const double reference[3], double nearest[3],
                                     int *failed);
+// Whether a pick ray from start to end meets a face of the shape (by
+// shape id, the first entry of the active list) placed as given: *missed
+// 0 and the hit point nearest the reference on the first face met in the
+// shape's order, or *missed 1.
+void sal_intersect_ray_with_shape(const double start[3], const double end[3], int shape_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3],
+                                  int *missed);
 }

@@ -40,12 +40,18 @@ TEST(DwgReleases, CodePagesAndReleasesOfTheFormatCodes) {
         int code;
         const char *asked;
         bool r12;
-    } cases[] = {{10, "R2.5", true},       {11, "R9", true},          {13, "R10", true},
-                 {16, "R11/R12", true},    {19, "R13", false},        {21, "R14", false},
-                 {23, "R15 (2000)", false}, {25, "R18 (2004)", false}, {27, "R21 (2007)", false},
-                 {28, "R24 (2010)", false}, {31, "R27 (2013)", false}};
+        const char *written;
+        bool exact;
+    } cases[] = {{10, "R2.5", true, "AC1009", false},       {11, "R9", true, "AC1009", false},
+                 {13, "R10", true, "AC1009", false},        {14, "R11/R12", true, "AC1009", true},
+                 {16, "R11/R12", true, "AC1009", true},     {19, "R13", false, "AC1015", false},
+                 {21, "R14", false, "AC1015", false},       {23, "R15 (2000)", false, "AC1015", true},
+                 {25, "R18 (2004)", false, "AC1018", true}, {27, "R21 (2007)", false, "AC1021", true},
+                 {28, "R24 (2010)", false, "AC1024", true}, {31, "R27 (2013)", false, "AC1027", true}};
     for (const auto &c : cases) {
         EXPECT_STREQ(dxf_release_of(c.code).asked, c.asked) << c.code;
         EXPECT_EQ(dxf_release_of(c.code).r12, c.r12) << c.code;
+        EXPECT_STREQ(kit::dxf_release_version(dxf_release_of(c.code).written), c.written) << c.code;
+        EXPECT_EQ(dxf_release_of(c.code).exact, c.exact) << c.code;
     }
 }

@@ -116,4 +116,39 @@ TEST_F(DxfImportProgram, UnequalScalesMakeTheBlocksCirclesEllipsesExpandedNowOrL
     }
 }
 
+// A block placed within a block that is placed with unequal scales takes
+// those scales too: its circle is a series along the ellipse, expanded at
+// import or by EXPAND later (a second EXPAND finds nothing more to lay out).
+TEST_F(DxfImportProgram, UnequalScalesReachTheCirclesOfNestedBlocks) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "b = d.blocks.new('RING')\n"
+           "b.add_circle((0, 0), 0.5)\n"
+           "b.add_line((0, 0), (1, 1))\n"
+           "o = d.blocks.new('OUTER')\n"
+           "o.add_blockref('RING', (1, 0))\n"
+           "d.modelspace().add_blockref('OUTER', (10, 0), dxfattribs={'xscale': 2, 'yscale': 3})\n"
+           "d.saveas('n.dxf')\n");
+    const char *runs[] = {"ENVIRONMENT DXF_EXPAND=yes\nIMPORT n.dxf\n",
+                          "IMPORT n.dxf\nPARTITION i=10\nEXPAND\nPARTITION i=10\nEXPAND\n"};
+    for (const char *run : runs) {
+        run_program(std::string(run) + "M2ASCII n\nEND\n");
+        const std::vector<ListedItem> list = items("n.asc");
+        std::vector<std::vector<double>> ellipse, line;
+        int others = 0;
+        for (const ListedItem &i : list) {
+            const std::vector<std::vector<double>> p = i.type == 3 ? series_points(i) : std::vector<std::vector<double>>();
+            if (p.size() > 2) ellipse = p;
+            else if (p.size() == 2) line = p;
+            else ++others;
+        }
+        EXPECT_EQ(others, 0) << run;
+        ASSERT_GE(ellipse.size(), 33u) << run;
+        for (const std::vector<double> &p : ellipse)
+            EXPECT_NEAR((p[0] - 12) * (p[0] - 12) + p[1] * p[1] / 2.25, 1, 1e-5) << run << " " << p[0] << " " << p[1];
+        EXPECT_EQ(line, (std::vector<std::vector<double>>{{12, 0, 0}, {14, 3, 0}})) << run;
+    }
+}
+
 }  // namespace

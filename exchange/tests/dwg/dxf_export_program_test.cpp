@@ -97,9 +97,9 @@ TEST_F(DxfExportProgram, FontsOfTheFontTableBecomeTextStyles) {
     EXPECT_NE(seen.find("styles OdaShxStyle OdaTtfStyle ROMANS Standard\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("hw 0.5 -0.2 HW -0.2 0.5 -0.2 OD -0.2\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("zz 131 0.2 0.0 131 0.2 3.1415926\n"), std::string::npos) << seen;
-    EXPECT_NE(read("out.txt").find("(W) Release R18 (2004) is written as R15 (2000, AC1015): out.dxf"),
-              std::string::npos)
-        << read("out.txt");
+    // R2004 is written as itself: no warning.
+    EXPECT_NE(seen.find("version AC1018\n"), std::string::npos) << seen;
+    EXPECT_EQ(read("out.txt").find("(W)"), std::string::npos) << read("out.txt");
 }
 
 TEST_F(DxfExportProgram, DwgFilesAndMissingFoldersAreRefusedAndLeaveNothing) {

@@ -64,6 +64,30 @@ TEST_F(DxfHatchBlocks, LineHatchesGoIntoNumberedBlocksPlacedAtTheOrigin) {
     EXPECT_EQ(report("d.dxf"), "hatch ANSI31\nhatch ANSI31\nfaces 2\n");
 }
 
+// A hatch whose angles count from the first edge (r): its lines in the
+// block run along that edge, as on the screen.
+TEST_F(DxfHatchBlocks, AnAngleCountedFromTheFirstEdgeRunsAlongItInTheBlock) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    run_program("HATCH 3 = m2, 0 (2), r\n"
+                "MOVE (0,0,0)\n"
+                "FACES;(6,8,0),(16,8,0),(10,0,0),(0,0,0),no;\n"
+                "LAST 1\n"
+                "HATCH 3\n"
+                "EXPORT r.dxf\n"
+                "END\n");
+    python("import ezdxf, math\n"
+           "d = ezdxf.readfile('r.dxf')\n"
+           "out = []\n"
+           "for i in d.modelspace().query('INSERT'):\n"
+           "    for l in d.blocks.get(i.dxf.name).query('LINE'):\n"
+           "        s, e = l.dxf.start, l.dxf.end\n"
+           "        out.append(round(math.degrees(math.atan2(e.y - s.y, e.x - s.x)) % 180, 6))\n"
+           "open('angles.txt', 'w').write('%d %s' % (len(out), sorted(set(out))))\n");
+    // The first edge runs from (0, 0) to (6, 8): 53.130102 degrees; lines 2
+    // apart across the area's width of 8 between its long sides.
+    EXPECT_EQ(read("angles.txt"), "4 [53.130102]");
+}
+
 TEST_F(DxfHatchBlocks, TwoFamiliesAHoleAndATurnedFamily) {
     if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     // Hatch 4: lines along y and along x, 5 apart, in pen 1,

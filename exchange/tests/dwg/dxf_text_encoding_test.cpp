@@ -100,6 +100,35 @@ TEST_F(DxfTextEncoding, TextsOfEveryReleaseArriveAndLeaveAsWritten) {
     }
 }
 
+// An export of each release the drawing layer writes: ezdxf reads the
+// release asked for with the same texts; from R2007 on the bytes of the
+// file are UTF-8, before it code page 1252.
+TEST_F(DxfTextEncoding, EachReleaseIsWrittenAsItselfInItsEncoding) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2018')\n"
+           "d.modelspace().add_text('Größe 3°', dxfattribs={'insert': (1, 2)})\n"
+           "d.modelspace().add_text('±0,1 Ø5', dxfattribs={'insert': (1, 4)})\n"
+           "d.saveas('t.dxf')\n");
+    const struct {
+        const char *format, *version;
+        bool utf8;
+    } cases[] = {{"vac12", "AC1009", false}, {"vac15", "AC1015", false}, {"vac18", "AC1018", false},
+                 {"vac21", "AC1021", true},  {"vac24", "AC1024", true},  {"vac27", "AC1027", true}};
+    for (const auto &c : cases) {
+        const std::string out = run_program(std::string("IMPORT t.dxf\nENVIRONMENT DXF_EXPORT_FORMAT=") + c.format +
+                                            "\nEXPORT out.dxf\nEND\n");
+        EXPECT_EQ(out, "The file version is R32 (2018)\n") << c.format;
+        EXPECT_EQ(python_says(kReadBack), std::string(c.version) + " ANSI_1252 0\nTEXT Größe 3°\nTEXT ±0,1 Ø5\n")
+            << c.format;
+        const std::string drawing = read("out.dxf");
+        const std::string utf8 = "Gr\xC3\xB6\xC3\x9F" "e 3\xC2\xB0", cp1252 = "Gr\xF6\xDF" "e 3\xB0";
+        EXPECT_NE(drawing.find(c.utf8 ? utf8 : cp1252), std::string::npos) << c.format;
+        EXPECT_EQ(drawing.find(c.utf8 ? cp1252 : utf8), std::string::npos) << c.format;
+        EXPECT_NE(drawing.find(c.utf8 ? "\xC3\x98" "5" : "\xD8" "5"), std::string::npos) << c.format;  // the diameter
+    }
+}
+
 TEST_F(DxfTextEncoding, AnOlderDrawingIsReadInItsCodePageAndWrittenInTheOneAsked) {
     if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     // Cyrillic in code page 1251: what code page 1252 lacks keeps the

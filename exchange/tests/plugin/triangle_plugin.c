@@ -3,8 +3,8 @@
  * triangulation of each body through SAL_GetFaceTriangulation and of each
  * surface item's face through SAL_NextFaceTriangle, printing the count,
  * the area and the signed volume of the triangles it was handed, then
- * the boundary walks, the measures of the shapes, the surface's geometry
- * name and the wire edge list. */
+ * the boundary walks, the measures of the shapes, pick rays against the
+ * body, the surface's geometry name and the wire edge list. */
 #include <math.h>
 
 #include "velko_api.h"
@@ -65,6 +65,20 @@ static void body_measures(int id) {
     made = SAL_GetShapeLength(shape_id, &length);
     vel_printf("edges: result %d, length %.6f\n", made, length);
     {
+        /* Pick rays down through the box and beside it (the box where it
+         * lies: no translation, unit axes and scales). */
+        const double none[3] = {0, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, ones[3] = {1, 1, 1};
+        const double top[3] = {5, 10, 50}, bottom[3] = {5, 10, -50}, aside[3] = {15, 10, 50},
+                     aside_end[3] = {15, 10, -50};
+        double hit[3] = {0, 0, 0}, beside[3] = {0, 0, 0};
+        int missed = -1, missed_beside = -1;
+        sal_intersect_ray_with_shape(top, bottom, shape_id, 0, none, 0, unit, ones, top, hit, &missed);
+        sal_intersect_ray_with_shape(aside, aside_end, shape_id, 0, none, 0, unit, ones, aside, beside,
+                                     &missed_beside);
+        vel_printf("rays: through the box missed %d at %.3f %.3f %.3f, beside it missed %d\n", missed, hit[0],
+                   hit[1], hit[2], missed_beside);
+    }
+    {
         int wire = 0, edges = 0, other = 0, unknown;
         made = SAL_GetFirstWire(shape_id, &wire, &edges);
         unknown = SAL_GetFirstWire(-5, &other, &other);
@@ -107,6 +121,18 @@ static void wire_measures(void) {
     made = SAL_MakeArcEdge(a, b, c, 0, &id, 0);
     made = made && SAL_MakeWire(&wire, &edges) && SAL_GetShapeLength(wire, &length);
     vel_printf("half circle: result %d, edges %d, length %.6f\n", made, edges, length);
+    {
+        /* The half circle's defining numbers: radius 5, its end at 180 degrees. */
+        const double none[3] = {0, 0, 0}, unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, ones[3] = {1, 1, 1};
+        int periodic = 0, degree = 0, poles = 0, rational = 0, knot_count = 0, kind = 0, unknown;
+        double first = 0, last = 0, r1 = 0, r2 = 0;
+        made = SAL_GetCurveData(id, 0, none, 0, unit, ones, &periodic, &degree, &poles, &rational, &knot_count, 0, 0,
+                                0, &first, &last, &r1, &r2, &kind);
+        unknown = SAL_GetCurveData(-5, 0, none, 0, unit, ones, &periodic, &degree, &poles, &rational, &knot_count, 0,
+                                   0, 0, &first, &last, &r1, &r2, &kind);
+        vel_printf("half circle data: result %d, kind %d, degree %d, radius %.3f, end %.3f, unknown edge %d\n", made,
+                   kind, degree, r1, r2, unknown);
+    }
 }
 
 static void surface_measures(int id, struct ItemRecord *item) {
@@ -181,6 +207,15 @@ static void settings(void) {
     SAL_SetLinV(3);
     SAL_SetCtol(0.004);
     vel_printf("settings: LinU %d, LinV %d, Ctol %.4f\n", SAL_GetLinU(), SAL_GetLinV(), SAL_GetCtol());
+    {
+        const int purge = SAL_GetPurgeTriang();
+        SAL_SetPurgeTriang(!purge);
+        vel_printf("purge of triangulations: %d, switched %d\n", purge, SAL_GetPurgeTriang());
+        SAL_SetPurgeTriang(purge);
+        SAL_ReadNurbsFaceted();
+        SAL_ReadNurbsTrimmed();
+        vel_printf("NURBS faceted %d, trimmed %d\n", SAL_GetNurbsFaceted(), SAL_GetNurbsTrimmed());
+    }
     SAL_SetLinU(lin_u);
     SAL_SetLinV(lin_v);
     SAL_SetCtol(ctol);

@@ -527,7 +527,7 @@ TEST_F(FreeForm, QuarterCircleReportsItsEndAngleAsSecondRadius) {
     const int quarter = registered(
         BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 5), 0, M_PI / 2).Edge());
     EdgeCurveData d;
-    ASSERT_EQ(SAL_GetCurveData(quarter, &d), 1);
+    ASSERT_EQ(curve_data_in_degrees(quarter, &d), 1);
     EXPECT_NEAR(d.radius2, 90.000013, 1e-6);
 }
 

@@ -463,7 +463,7 @@ TEST_F(Sweeps, CurveDataReadOutByKind) {
                  {&ellipse, 3, 2, 0, 0, 0, 2}};
     for (const auto &c : cases) {
         EdgeCurveData d;
-        ASSERT_EQ(SAL_GetCurveData(shape_id_of(*c.edge), &d), 1);
+        ASSERT_EQ(curve_data_in_degrees(shape_id_of(*c.edge), &d), 1);
         EXPECT_EQ(d.kind, c.kind);
         EXPECT_EQ(d.degree, c.degree) << c.kind;
         EXPECT_EQ(d.poles, c.poles) << c.kind;
@@ -472,14 +472,14 @@ TEST_F(Sweeps, CurveDataReadOutByKind) {
         EXPECT_NEAR(d.radius2, c.radius2, 1e-6) << c.kind;
     }
     EdgeCurveData d;
-    ASSERT_EQ(SAL_GetCurveData(shape_id_of(spline), &d), 1);
+    ASSERT_EQ(curve_data_in_degrees(shape_id_of(spline), &d), 1);
     ASSERT_EQ(d.weights.size(), 7u);
     EXPECT_EQ(d.weights[3], 2.0);
     EXPECT_EQ(d.multiplicities.front(), 4);
     // The half ellipse's parameters as polar angles: 0 and 180 degrees.
-    ASSERT_EQ(SAL_GetCurveData(shape_id_of(ellipse), &d), 1);
+    ASSERT_EQ(curve_data_in_degrees(shape_id_of(ellipse), &d), 1);
     EXPECT_NEAR(d.last, M_PI / 0.01745329, 1e-9);
-    EXPECT_EQ(SAL_GetCurveData(shape_ids_handed_out() + 50, &d), 0);
+    EXPECT_EQ(curve_data_in_degrees(shape_ids_handed_out() + 50, &d), 0);
 
     // The walk's points: mode 2 counts the poles and stays on the edge.
     std::vector<double> points(3 * 16);
