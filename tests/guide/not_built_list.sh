@@ -21,7 +21,6 @@ projection of items for plug-ins|-|reached by plug-ins only
 of the blend engine behind FILLET|-|its refusals are the checked examples of docs/fillets.md
 the kernel's polygon regions|-|services of the kernel that no statement calls
 the rubber bands' working-plane forms|-|drawn in the window only
-the DUZ plotters' EBCDIC text|-|nothing in the plotting utility sets the EBCDIC flag
 ROWS
 /usr/bin/python3 - "$program" "$readme" "$work" <<'PY'
 import subprocess, sys
