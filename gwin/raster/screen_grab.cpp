@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "gwin/gdi_drawing.h"
@@ -25,20 +25,6 @@
 namespace {
 
 constexpr int kGrabColours = 256;
-constexpr int kRun = 4;
-
-// True when the four pixels at p are all of colour c (24 bits).
-inline bool same_colour(const uint32_t *p, uint32_t c) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                                    _mm_set1_epi32(int(kColourBits)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(int(c)))) == 0xFFFF;
-#else
-    return ((p[0] ^ c) & kColourBits) == 0 && ((p[1] ^ c) & kColourBits) == 0 && ((p[2] ^ c) & kColourBits) == 0 &&
-           ((p[3] ^ c) & kColourBits) == 0;
-#endif
-}
-
 void grab_error(const char *text) { gwin_shell().error_box(text, "Error"); }
 
 // The index of the table colour nearest to c (least squared distance).
@@ -62,30 +48,31 @@ int nearest_of(const uint32_t *table, int n, uint32_t c) {
 // table doubled when half full.
 class ColourIndex {
 public:
-    ColourIndex() : keys_(1024, kEmpty), values_(1024, 0) {}
-
     // The index of colour c (24 bits), given its place in the map or the
     // nearest colour of a full map the first time it is met.
     inline __attribute__((always_inline)) unsigned char of(uint32_t c) {
-        // The colours met last, by a few bits of their own.
-        const Recent &hit = recent_[(c ^ c >> 11 ^ c >> 19) & (kRecent - 1)];
-        return hit.colour == c ? hit.index : missed(c);
+        const uint32_t e = recent_[slot_of(c)];
+        return (e & kColourMask) == c ? static_cast<unsigned char>(e >> 24) : missed(c);
     }
     int count() const { return n_; }
     const uint32_t *table() const { return table_; }
+    // The colours met last: each place holds a colour and its index above
+    // it (colour | index << 24). A place holds no colour of its own until
+    // one is met: its first colour is one whose place is another.
+    const uint32_t *recent() const { return recent_; }
+    static constexpr uint32_t kColourMask = 0xFFFFFF;
+    static constexpr int kRecentBits = 8, kRecent = 1 << kRecentBits;
+    static constexpr uint32_t kSpread = 2654435761u;
+    // The high bits of a product with the colour: two operations a pixel,
+    // and the few colours of a drawing rarely share a place.
+    static constexpr uint32_t slot_of(uint32_t c) { return (c * kSpread) >> (32 - kRecentBits); }
 
 private:
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;  // no 24-bit colour
-    static constexpr int kRecent = 64;
-    struct Recent {
-        uint32_t colour = kEmpty;
-        unsigned char index = 0;
-    };
     __attribute__((noinline)) unsigned char missed(uint32_t c) {
-        Recent &hit = recent_[(c ^ c >> 11 ^ c >> 19) & (kRecent - 1)];
-        hit.colour = c;
-        hit.index = find_or_add(c);
-        return hit.index;
+        const unsigned char k = find_or_add(c);
+        recent_[slot_of(c)] = c | uint32_t(k) << 24;
+        return k;
     }
     unsigned char find_or_add(uint32_t c) {
         size_t slot = find(c);
@@ -127,10 +114,58 @@ private:
     std::vector<uint32_t> keys_;
     std::vector<unsigned char> values_;
     size_t stored_ = 0;
-    Recent recent_[kRecent];
+    uint32_t recent_[kRecent] = {};
     uint32_t table_[kGrabColours] = {};
     int n_ = 0;
+
+public:
+    ColourIndex() : keys_(1024, kEmpty), values_(1024, 0) {
+        // Colour 0 and colour 1 have places of their own.
+        static_assert(slot_of(0) != slot_of(1), "the empty places' colours are elsewhere");
+        for (int k = 0; k < kRecent; ++k) recent_[k] = uint32_t(k) == slot_of(0) ? 1 : 0;
+    }
 };
+
+// Eight pixels a step: their places computed together and read in one
+// gather; a step whose pixels all hit gives its eight indexes at once, a
+// step with a miss goes pixel by pixel (in order, so that colours enter
+// the map as they are met). Returns the pixels done.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int grab_row_avx2(const uint32_t *row, int n, unsigned char *o, ColourIndex &index) {
+    const __m256i mask = _mm256_set1_epi32(int(ColourIndex::kColourMask));
+    const __m256i spread = _mm256_set1_epi32(int(ColourIndex::kSpread));
+    // Byte 3 of each 32-bit lane to the lane's first four bytes.
+    const __m256i high_bytes =
+        _mm256_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1);
+    const int *recent = reinterpret_cast<const int *>(index.recent());
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i c = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
+        const __m256i slot = _mm256_srli_epi32(_mm256_mullo_epi32(c, spread), 32 - ColourIndex::kRecentBits);
+        const __m256i e = _mm256_i32gather_epi32(recent, slot, 4);
+        const __m256i hit = _mm256_cmpeq_epi32(_mm256_and_si256(e, mask), c);
+        if (_mm256_movemask_epi8(hit) != -1) {
+            for (int k = i; k < i + 8; ++k) o[k] = index.of(row[k] & kColourBits);
+            continue;
+        }
+        const __m256i k = _mm256_shuffle_epi8(e, high_bytes);
+        const uint32_t lo = uint32_t(_mm256_extract_epi32(k, 0)), hi = uint32_t(_mm256_extract_epi32(k, 4));
+        std::memcpy(o + i, &lo, 4);
+        std::memcpy(o + i + 4, &hi, 4);
+    }
+    return i;
+}
+#endif
+
+bool has_avx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -144,7 +179,7 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
         from = target_surface(selector);
     } else {
         // What the window shows is its off-screen picture.
-        GIF2_restore_full_image();
+        gwin_window_shows_picture();
         from = target_surface(kTargetWindow);
     }
     if (!from || width <= 0 || height <= 0) {
@@ -164,6 +199,7 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
     }
     // Pixels outside the surface are read as black.
     ColourIndex index;
+    const bool avx2 = has_avx2();
     PixelAccess px(from);
     const int i0 = std::min(width, std::max(0, -x)), i1 = std::max(i0, std::min(width, px.width() - x));
     for (int j = 0; j < height; ++j) {
@@ -175,31 +211,14 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
         }
         if (i0 > 0) std::memset(o, index.of(0), size_t(i0));
         const uint32_t *row = px.at(x, sy);
-        uint32_t last = row[i0] & kColourBits;
-        unsigned char k = index.of(last);
-        // Runs of one colour (the background, mostly) go four at a time;
-        // a block with a change in it pixel by pixel.
+        // One look-up a pixel, with no test of the pixel before: on a busy
+        // picture the colour changes too often for such a test to be
+        // foretold, while the look-up almost always hits.
         int i = i0;
-        for (; i + kRun <= i1; i += kRun) {
-            if (same_colour(row + i, last)) {
-                std::memset(o + i, k, kRun);
-                continue;
-            }
-            const uint32_t c0 = row[i] & kColourBits, c1 = row[i + 1] & kColourBits, c2 = row[i + 2] & kColourBits,
-                           c3 = row[i + 3] & kColourBits;
-            o[i] = c0 == last ? k : (last = c0, k = index.of(c0));
-            o[i + 1] = c1 == last ? k : (last = c1, k = index.of(c1));
-            o[i + 2] = c2 == last ? k : (last = c2, k = index.of(c2));
-            o[i + 3] = c3 == last ? k : (last = c3, k = index.of(c3));
-        }
-        for (; i < i1; ++i) {
-            const uint32_t c = row[i] & kColourBits;
-            if (c != last) {
-                last = c;
-                k = index.of(c);
-            }
-            o[i] = k;
-        }
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (avx2) i += grab_row_avx2(row + i0, i1 - i0, o + i0, index);
+#endif
+        for (; i < i1; ++i) o[i] = index.of(row[i] & kColourBits);
         if (i1 < width) std::memset(o + i1, index.of(0), size_t(width - i1));
     }
     const uint32_t *table = index.table();
