@@ -3,8 +3,10 @@
 // shown again through the bitmap of gwin/raster/dib_display gives the same
 // pixels. The map holds the area's own colours in the order they are met
 // (the first 256); any further colour takes the nearest of them. The area
-// is read in one pass straight from the surface, each colour looked up once
-// in an index of its own (most pixels repeat the one before).
+// is read in one pass straight from the surface, eight pixels a step where
+// the processor can, each colour found in a small table of the colours
+// met (most drawings have few) and entered in an index of its own the
+// first time it is met.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,7 @@ private:
         if (n_ < kGrabColours) {
             table_[n_] = c;
             k = static_cast<unsigned char>(n_++);
+            make_small_map();
         } else {
             k = static_cast<unsigned char>(nearest_of(table_, n_, c));
         }
@@ -118,7 +121,47 @@ private:
     uint32_t table_[kGrabColours] = {};
     int n_ = 0;
 
+    // The small map: while the map holds at most 16 colours, a product
+    // that gives each of them a place of its own among 16 (the first of a
+    // few tried that does). An empty place holds a word no pixel is.
+    void make_small_map() {
+        static constexpr uint32_t kProducts[] = {2654435761u, 2246822519u, 3266489917u, 668265263u,
+                                                 374761393u,  3323198485u, 2869860233u, 1103515245u,
+                                                 1597334677u, 3812015801u, 2971215073u, 4093952723u};
+        small_ = false;
+        if (n_ > kSmallColours) return;
+        for (uint32_t product : kProducts) {
+            uint32_t taken = 0;
+            bool apart = true;
+            for (int k = 0; apart && k < n_; ++k) {
+                const uint32_t place = (table_[k] * product) >> 28;
+                apart = !(taken >> place & 1);
+                taken |= 1u << place;
+            }
+            if (!apart) continue;
+            small_product_ = product;
+            for (int k = 0; k < kSmallColours; ++k) small_colours_[k] = kEmpty, small_index_[k] = 0;
+            for (int k = 0; k < n_; ++k) {
+                const uint32_t place = (table_[k] * product) >> 28;
+                small_colours_[place] = table_[k];
+                small_index_[place] = static_cast<unsigned char>(k);
+            }
+            small_ = true;
+            return;
+        }
+    }
+    bool small_ = false;
+    uint32_t small_product_ = 0;
+    uint32_t small_colours_[16] = {};
+    unsigned char small_index_[16] = {};
+
 public:
+    static constexpr int kSmallColours = 16;
+    bool small() const { return small_; }
+    uint32_t small_product() const { return small_product_; }
+    const uint32_t *small_colours() const { return small_colours_; }
+    const unsigned char *small_index() const { return small_index_; }
+
     ColourIndex() : keys_(1024, kEmpty), values_(1024, 0) {
         // Colour 0 and colour 1 have places of their own.
         static_assert(slot_of(0) != slot_of(1), "the empty places' colours are elsewhere");
@@ -126,33 +169,70 @@ public:
     }
 };
 
-// Eight pixels a step: their places computed together and read in one
-// gather; a step whose pixels all hit gives its eight indexes at once, a
-// step with a miss goes pixel by pixel (in order, so that colours enter
-// the map as they are met). Returns the pixels done.
+// Eight pixels a step. With a small map their places are computed
+// together and the colours and indexes there read from registers; else
+// the places are those of the colours met last, read in one gather. A
+// step whose pixels all hit gives its eight indexes at once; a step with a
+// miss goes pixel by pixel (in order, so that colours enter the map as
+// they are met), and the map may then have changed. Returns the pixels
+// done.
 #if defined(__x86_64__) && defined(__GNUC__)
+// The first byte of each 32-bit lane of both halves, as eight indexes.
+__attribute__((target("avx2"))) inline void store_eight(unsigned char *o, __m256i bytes) {
+    const uint32_t lo = uint32_t(_mm256_extract_epi32(bytes, 0)), hi = uint32_t(_mm256_extract_epi32(bytes, 4));
+    std::memcpy(o, &lo, 4);
+    std::memcpy(o + 4, &hi, 4);
+}
+
+void one_by_one(const uint32_t *row, int at, unsigned char *o, ColourIndex &index) {
+    for (int k = at; k < at + 8; ++k) o[k] = index.of(row[k] & kColourBits);
+}
+
 __attribute__((target("avx2"))) int grab_row_avx2(const uint32_t *row, int n, unsigned char *o, ColourIndex &index) {
     const __m256i mask = _mm256_set1_epi32(int(ColourIndex::kColourMask));
-    const __m256i spread = _mm256_set1_epi32(int(ColourIndex::kSpread));
-    // Byte 3 of each 32-bit lane to the lane's first four bytes.
+    // Byte 3, or byte 0, of each 32-bit lane to the lane's first four bytes.
     const __m256i high_bytes =
         _mm256_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1,
                          -1, -1, -1, -1, -1, -1, -1, -1);
-    const int *recent = reinterpret_cast<const int *>(index.recent());
+    const __m256i low_bytes =
+        _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i c = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
-        const __m256i slot = _mm256_srli_epi32(_mm256_mullo_epi32(c, spread), 32 - ColourIndex::kRecentBits);
-        const __m256i e = _mm256_i32gather_epi32(recent, slot, 4);
-        const __m256i hit = _mm256_cmpeq_epi32(_mm256_and_si256(e, mask), c);
-        if (_mm256_movemask_epi8(hit) != -1) {
-            for (int k = i; k < i + 8; ++k) o[k] = index.of(row[k] & kColourBits);
+    while (i + 8 <= n) {
+        if (index.small()) {
+            const __m256i product = _mm256_set1_epi32(int(index.small_product()));
+            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small_colours()));
+            const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small_colours() + 8));
+            const __m256i indexes =
+                _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(index.small_index())));
+            const __m256i seven = _mm256_set1_epi32(7);
+            for (; i + 8 <= n; i += 8) {
+                const __m256i c =
+                    _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
+                const __m256i place = _mm256_srli_epi32(_mm256_mullo_epi32(c, product), 28);
+                const __m256i there = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, place),
+                                                         _mm256_permutevar8x32_epi32(high, place),
+                                                         _mm256_cmpgt_epi32(place, seven));
+                if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(there, c)) != -1) break;
+                store_eight(o + i, _mm256_shuffle_epi8(_mm256_shuffle_epi8(indexes, place), low_bytes));
+            }
+            if (i + 8 > n) break;
+            one_by_one(row, i, o, index);
+            i += 8;
             continue;
         }
-        const __m256i k = _mm256_shuffle_epi8(e, high_bytes);
-        const uint32_t lo = uint32_t(_mm256_extract_epi32(k, 0)), hi = uint32_t(_mm256_extract_epi32(k, 4));
-        std::memcpy(o + i, &lo, 4);
-        std::memcpy(o + i + 4, &hi, 4);
+        const __m256i spread = _mm256_set1_epi32(int(ColourIndex::kSpread));
+        const int *recent = reinterpret_cast<const int *>(index.recent());
+        for (; i + 8 <= n; i += 8) {
+            const __m256i c = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
+            const __m256i slot = _mm256_srli_epi32(_mm256_mullo_epi32(c, spread), 32 - ColourIndex::kRecentBits);
+            const __m256i e = _mm256_i32gather_epi32(recent, slot, 4);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(e, mask), c)) != -1) break;
+            store_eight(o + i, _mm256_shuffle_epi8(e, high_bytes));
+        }
+        if (i + 8 > n) break;
+        one_by_one(row, i, o, index);
+        i += 8;
     }
     return i;
 }
