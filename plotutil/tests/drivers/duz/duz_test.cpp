@@ -251,6 +251,43 @@ TEST_F(Duz, AttributesWaitForWhatIsDrawn) {
     EXPECT_EQ(styles, (std::vector<int>{2, 0, 2})) << "folded style codes 1, 0, 1";
 }
 
+// 999 for a coordinate of a circle, an arc or a text is the point the
+// pen stands at: the records are those of the same drawing at that point.
+TEST_F(Duz, NineNineNineIsWhereThePenStands) {
+    const struct {
+        const char *what;
+        void (*draw)(float x, float y);
+    } cases[] = {
+        {"circle", [](float x, float y) { duz_circle(x, y, 0.5f); }},
+        {"arc", [](float x, float y) { duz_arc(x, y, 0.5f, 0, 90); }},
+        {"text", [](float x, float y) { duz_text(x, y, 0.2f, "A", 0, 1); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> drawn[2];
+        for (int k = 0; k < 2; ++k) {
+            begin();
+            duz_plot_to(1.5f, 0.5f, 3);
+            k == 0 ? c.draw(1.5f, 0.5f) : c.draw(999, 999);
+            duz_put_command(1);
+            drawn[k] = records();
+        }
+        EXPECT_FALSE(drawn[0].empty());
+        EXPECT_EQ(drawn[1], drawn[0]);
+    }
+}
+
+// A text of more than 255 lower-case letters gives 255 codes: the shift
+// code and 253 letters.
+TEST_F(Duz, ALongLowerCaseTextIsCutAt255Codes) {
+    const std::string letters(300, 'a');
+    int codes[255];
+    ASSERT_EQ(duz_encode_text(letters.c_str(), 300, codes), 255);
+    EXPECT_EQ(codes[0], '@');
+    EXPECT_EQ(codes[1], 'D');
+    EXPECT_EQ(codes[254], 'a' - 64);
+}
+
 TEST_F(Duz, SymbolsAndArcSweeps) {
     begin();
     const char four = 4;
