@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "gwin/gdi/raster_ops.h"
@@ -225,6 +226,18 @@ TEST_F(RasterDisplay, AGrabOfAFewColoursMatchesOneWorkedOutPixelByPixel) {
     expect_grab_as_worked_out(0, 0, kWidth, kHeight / 2);
     expect_grab_as_worked_out(0, 0, kWidth, kHeight);
     expect_grab_as_worked_out(3, 5, 61, 17);
+}
+
+// An empty area is no grab: nothing comes back and no map is made.
+TEST_F(RasterDisplay, AnEmptyAreaIsNoGrab) {
+    for (const auto &size : {std::pair<int, int>{0, 10}, {10, 0}, {-1, 5}}) {
+        int bits = 5, count = 5;
+        unsigned short *map = nullptr;
+        EXPECT_EQ(GIF2_grab_area(kTargetBackBuffer, 0, 0, size.first, size.second, &bits, &count, &map), nullptr);
+        EXPECT_EQ(map, nullptr);
+        EXPECT_EQ(bits, 0);
+        EXPECT_EQ(count, 0);
+    }
 }
 
 TEST_F(RasterDisplay, MergedImageColoursAreLoadedOnceAndLimitedByThePalette) {
