@@ -11,6 +11,7 @@
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
+#include "graphics/primitives/pen_state.h"
 
 namespace {
 
@@ -142,3 +143,12 @@ void GIF2_delete_sprite(void) {
 }
 
 }  // extern "C"
+
+void gwin_window_shows_picture() {
+    const bool owed = window_layer_words().window_copy_owed != 0;
+    target_surface(kTargetWindow);  // makes a copy the window is owed
+    const bool copied = owed && !window_layer_words().window_copy_owed;
+    if (copied && !graphics_input_state().band_shown && !snap_cursor_state().drawn && !pen_state().cursor_shown)
+        return;
+    GIF2_restore_full_image();
+}

@@ -96,3 +96,8 @@ uint32_t gdi_xor_pen(int highlight);
 uint32_t gdi_current_pen(int selector);
 // The pens back to their start (no pen, no cached XOR pens, composition off).
 void gdi_pens_reset();
+// The window made to show its off-screen picture for a read of it, as
+// GIF2_restore_full_image does; when it was owed a copy and nothing is
+// drawn over the picture (no band, snap marker or cursor cross), making
+// that copy is enough, and the window is not gone over a second time.
+void gwin_window_shows_picture();

@@ -1,5 +1,6 @@
 // The BMP writer: file and information headers, the palette and the rows
 // padded to four bytes.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,8 +36,9 @@ int bmp_write(const char *name, const unsigned char *pixels, int bottom_up, unsi
     const size_t padded = (row + 3) & ~size_t(3);
     const uint32_t palette = written == 24 ? 0 : 1u << written;
     const uint32_t offset = 14 + 40 + 4 * palette;
+    // The headers and the palette, then the rows streamed one by one.
     std::string out;
-    out.reserve(offset + padded * height);
+    out.reserve(offset);
     put16(out, 19778);
     put32(out, uint32_t(offset + padded * height));
     put16(out, 0);
@@ -60,21 +62,26 @@ int bmp_write(const char *name, const unsigned char *pixels, int bottom_up, unsi
         out.push_back(char(given ? table[k] & 0xFF : 0));
         out.push_back(0);
     }
-    std::string line(padded, '\0');
-    for (unsigned i = 0; i < height; ++i) {
-        const unsigned y = bottom_up ? height - 1 - i : i;
-        const unsigned char *s = pixels + size_t(y) * source_row;
-        std::fill(line.begin(), line.end(), '\0');
-        if (written == 4) {
-            for (unsigned x = 0; x < width; ++x)
-                line[x / 2] = char(uint8_t(line[x / 2]) | (x % 2 ? s[x] & 0x0F : (s[x] & 0x0F) << 4));
-        } else {
-            std::memcpy(&line[0], s, row);
+    auto rows = [&](std::FILE *fp) {
+        if (std::fwrite(out.data(), 1, out.size(), fp) != out.size()) return false;
+        std::string line(padded, '\0');
+        for (unsigned i = 0; i < height; ++i) {
+            const unsigned y = bottom_up ? height - 1 - i : i;
+            const unsigned char *s = pixels + size_t(y) * source_row;
+            if (written == 4) {
+                std::fill(line.begin(), line.end(), '\0');
+                for (unsigned x = 0; x < width; ++x)
+                    line[x / 2] = char(uint8_t(line[x / 2]) | (x % 2 ? s[x] & 0x0F : (s[x] & 0x0F) << 4));
+            } else {
+                // The padding after the row stays 0.
+                std::memcpy(&line[0], s, row);
+            }
+            if (std::fwrite(line.data(), 1, padded, fp) != padded) return false;
         }
-        out += line;
-    }
-    return image_replace_file(image_expanded_name(name), out, "(libbmf) Error opening output file\n",
-                              "(libbmf) Error #3 writing output file\n")
+        return true;
+    };
+    return image_replace_file_with(image_expanded_name(name), rows, "(libbmf) Error opening output file\n",
+                                   "(libbmf) Error #3 writing output file\n")
                ? 1
                : 0;
 }

@@ -7,17 +7,26 @@
 #include "kernel/files/file_status.h"
 #include "kernel/messages/output.h"
 
-bool image_replace_file(const std::string &host, const std::string &bytes, const char *open_message,
-                        const char *write_message) {
+bool image_replace_file_with(const std::string &host, const std::function<bool(std::FILE *)> &write,
+                             const char *open_message, const char *write_message) {
     velko::FileReplacement r;
     if (velko::replacement_open(host, &r) != kFileDone) {
         vel_printf("%s", open_message);
         return false;
     }
-    const int written = std::fwrite(bytes.data(), 1, bytes.size(), r.fp) == bytes.size() ? 0 : kFileNoSpace;
+    // Streamed writers hand over rows: one write of the system for many.
+    std::setvbuf(r.fp, nullptr, _IOFBF, size_t(1) << 18);
+    const int written = write(r.fp) ? 0 : kFileNoSpace;
     if (velko::replacement_commit(&r, written) != kFileDone) {
         vel_printf("%s", write_message);
         return false;
     }
     return true;
+}
+
+bool image_replace_file(const std::string &host, const std::string &bytes, const char *open_message,
+                        const char *write_message) {
+    return image_replace_file_with(
+        host, [&](std::FILE *fp) { return std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size(); },
+        open_message, write_message);
 }

@@ -3,6 +3,8 @@
 // (kernel/files/file_replace.h), so a failed write leaves the old file.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
 // Replaces the file with the bytes. On failure prints open_message when the
@@ -10,3 +12,7 @@
 // bytes cannot be stored, and gives false.
 bool image_replace_file(const std::string &host, const std::string &bytes, const char *open_message,
                         const char *write_message);
+// The same with the bytes streamed by write into the open replacement;
+// write gives false when a write failed.
+bool image_replace_file_with(const std::string &host, const std::function<bool(std::FILE *)> &write,
+                             const char *open_message, const char *write_message);

@@ -185,6 +185,9 @@ int jpg_write(const char *name, const unsigned char *data, unsigned width, unsig
     }
     jpeg_compress_struct &c = write->cinfo;
     jpeg_create_compress(&c);
+    // The library hands its output over 4 KB at a time: a larger buffer
+    // makes one write of the system for many of them.
+    std::setvbuf(write->file.fp, nullptr, _IOFBF, size_t(1) << 18);
     jpeg_stdio_dest(&c, write->file.fp);
     c.image_width = width;
     c.image_height = height;

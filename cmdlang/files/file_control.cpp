@@ -33,11 +33,16 @@
 
 namespace {
 
+// No member initialisers: the tables of every file depth live in the one
+// FileControl of static storage, zero before it is made, and a depth's
+// table is cleared when a file opens there (LabelTable()). Initialisers
+// would have its constructor clear all of them at start-up, a fifth of a
+// megabyte of pages the program may never use.
 struct LabelTable {
-    int position[kLabelSlots] = {};
-    int nesting[kLabelSlots] = {};
-    int extra[kLabelSlots] = {};
-    char name[kLabelSlots][17] = {};
+    int position[kLabelSlots];
+    int nesting[kLabelSlots];
+    int extra[kLabelSlots];
+    char name[kLabelSlots][17];
 };
 
 struct ForRecord {

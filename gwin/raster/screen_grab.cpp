@@ -3,15 +3,17 @@
 // shown again through the bitmap of gwin/raster/dib_display gives the same
 // pixels. The map holds the area's own colours in the order they are met
 // (the first 256); any further colour takes the nearest of them. The area
-// is read in one pass straight from the surface, each colour looked up once
-// in an index of its own (most pixels repeat the one before).
+// is read in one pass straight from the surface, eight pixels a step where
+// the processor can, each colour found in a small table of the colours
+// met (most drawings have few) and entered in an index of its own the
+// first time it is met.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "gwin/gdi_drawing.h"
@@ -25,20 +27,6 @@
 namespace {
 
 constexpr int kGrabColours = 256;
-constexpr int kRun = 4;
-
-// True when the four pixels at p are all of colour c (24 bits).
-inline bool same_colour(const uint32_t *p, uint32_t c) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                                    _mm_set1_epi32(int(kColourBits)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_set1_epi32(int(c)))) == 0xFFFF;
-#else
-    return ((p[0] ^ c) & kColourBits) == 0 && ((p[1] ^ c) & kColourBits) == 0 && ((p[2] ^ c) & kColourBits) == 0 &&
-           ((p[3] ^ c) & kColourBits) == 0;
-#endif
-}
-
 void grab_error(const char *text) { gwin_shell().error_box(text, "Error"); }
 
 // The index of the table colour nearest to c (least squared distance).
@@ -62,30 +50,31 @@ int nearest_of(const uint32_t *table, int n, uint32_t c) {
 // table doubled when half full.
 class ColourIndex {
 public:
-    ColourIndex() : keys_(1024, kEmpty), values_(1024, 0) {}
-
     // The index of colour c (24 bits), given its place in the map or the
     // nearest colour of a full map the first time it is met.
     inline __attribute__((always_inline)) unsigned char of(uint32_t c) {
-        // The colours met last, by a few bits of their own.
-        const Recent &hit = recent_[(c ^ c >> 11 ^ c >> 19) & (kRecent - 1)];
-        return hit.colour == c ? hit.index : missed(c);
+        const uint32_t e = recent_[slot_of(c)];
+        return (e & kColourMask) == c ? static_cast<unsigned char>(e >> 24) : missed(c);
     }
     int count() const { return n_; }
     const uint32_t *table() const { return table_; }
+    // The colours met last: each place holds a colour and its index above
+    // it (colour | index << 24). A place holds no colour of its own until
+    // one is met: its first colour is one whose place is another.
+    const uint32_t *recent() const { return recent_; }
+    static constexpr uint32_t kColourMask = 0xFFFFFF;
+    static constexpr int kRecentBits = 8, kRecent = 1 << kRecentBits;
+    static constexpr uint32_t kSpread = 2654435761u;
+    // The high bits of a product with the colour: two operations a pixel,
+    // and the few colours of a drawing rarely share a place.
+    static constexpr uint32_t slot_of(uint32_t c) { return (c * kSpread) >> (32 - kRecentBits); }
 
 private:
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;  // no 24-bit colour
-    static constexpr int kRecent = 64;
-    struct Recent {
-        uint32_t colour = kEmpty;
-        unsigned char index = 0;
-    };
     __attribute__((noinline)) unsigned char missed(uint32_t c) {
-        Recent &hit = recent_[(c ^ c >> 11 ^ c >> 19) & (kRecent - 1)];
-        hit.colour = c;
-        hit.index = find_or_add(c);
-        return hit.index;
+        const unsigned char k = find_or_add(c);
+        recent_[slot_of(c)] = c | uint32_t(k) << 24;
+        return k;
     }
     unsigned char find_or_add(uint32_t c) {
         size_t slot = find(c);
@@ -94,6 +83,7 @@ private:
         if (n_ < kGrabColours) {
             table_[n_] = c;
             k = static_cast<unsigned char>(n_++);
+            make_small_map();
         } else {
             k = static_cast<unsigned char>(nearest_of(table_, n_, c));
         }
@@ -127,10 +117,135 @@ private:
     std::vector<uint32_t> keys_;
     std::vector<unsigned char> values_;
     size_t stored_ = 0;
-    Recent recent_[kRecent];
+    uint32_t recent_[kRecent] = {};
     uint32_t table_[kGrabColours] = {};
     int n_ = 0;
+
+    // The small map: while the map holds at most 16 colours, a product
+    // that gives each of them a place of its own among 16 (the first of a
+    // few tried that does). An empty place holds a word no pixel is.
+    void make_small_map() {
+        static constexpr uint32_t kProducts[] = {2654435761u, 2246822519u, 3266489917u, 668265263u,
+                                                 374761393u,  3323198485u, 2869860233u, 1103515245u,
+                                                 1597334677u, 3812015801u, 2971215073u, 4093952723u};
+        small_ = false;
+        if (n_ > kSmallColours) return;
+        for (uint32_t product : kProducts) {
+            uint32_t taken = 0;
+            bool apart = true;
+            for (int k = 0; apart && k < n_; ++k) {
+                const uint32_t place = (table_[k] * product) >> 28;
+                apart = !(taken >> place & 1);
+                taken |= 1u << place;
+            }
+            if (!apart) continue;
+            small_product_ = product;
+            for (int k = 0; k < kSmallColours; ++k) small_colours_[k] = kEmpty, small_index_[k] = 0;
+            for (int k = 0; k < n_; ++k) {
+                const uint32_t place = (table_[k] * product) >> 28;
+                small_colours_[place] = table_[k];
+                small_index_[place] = static_cast<unsigned char>(k);
+            }
+            small_ = true;
+            return;
+        }
+    }
+    bool small_ = false;
+    uint32_t small_product_ = 0;
+    uint32_t small_colours_[16] = {};
+    unsigned char small_index_[16] = {};
+
+public:
+    static constexpr int kSmallColours = 16;
+    bool small() const { return small_; }
+    uint32_t small_product() const { return small_product_; }
+    const uint32_t *small_colours() const { return small_colours_; }
+    const unsigned char *small_index() const { return small_index_; }
+
+    ColourIndex() : keys_(1024, kEmpty), values_(1024, 0) {
+        // Colour 0 and colour 1 have places of their own.
+        static_assert(slot_of(0) != slot_of(1), "the empty places' colours are elsewhere");
+        for (int k = 0; k < kRecent; ++k) recent_[k] = uint32_t(k) == slot_of(0) ? 1 : 0;
+    }
 };
+
+// Eight pixels a step. With a small map their places are computed
+// together and the colours and indexes there read from registers; else
+// the places are those of the colours met last, read in one gather. A
+// step whose pixels all hit gives its eight indexes at once; a step with a
+// miss goes pixel by pixel (in order, so that colours enter the map as
+// they are met), and the map may then have changed. Returns the pixels
+// done.
+#if defined(__x86_64__) && defined(__GNUC__)
+// The first byte of each 32-bit lane of both halves, as eight indexes.
+__attribute__((target("avx2"))) inline void store_eight(unsigned char *o, __m256i bytes) {
+    const uint32_t lo = uint32_t(_mm256_extract_epi32(bytes, 0)), hi = uint32_t(_mm256_extract_epi32(bytes, 4));
+    std::memcpy(o, &lo, 4);
+    std::memcpy(o + 4, &hi, 4);
+}
+
+void one_by_one(const uint32_t *row, int at, unsigned char *o, ColourIndex &index) {
+    for (int k = at; k < at + 8; ++k) o[k] = index.of(row[k] & kColourBits);
+}
+
+__attribute__((target("avx2"))) int grab_row_avx2(const uint32_t *row, int n, unsigned char *o, ColourIndex &index) {
+    const __m256i mask = _mm256_set1_epi32(int(ColourIndex::kColourMask));
+    // Byte 3, or byte 0, of each 32-bit lane to the lane's first four bytes.
+    const __m256i high_bytes =
+        _mm256_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i low_bytes =
+        _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1, -1, -1,
+                         -1, -1, -1, -1, -1, -1, -1, -1);
+    int i = 0;
+    while (i + 8 <= n) {
+        if (index.small()) {
+            const __m256i product = _mm256_set1_epi32(int(index.small_product()));
+            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small_colours()));
+            const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small_colours() + 8));
+            const __m256i indexes =
+                _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(index.small_index())));
+            const __m256i seven = _mm256_set1_epi32(7);
+            for (; i + 8 <= n; i += 8) {
+                const __m256i c =
+                    _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
+                const __m256i place = _mm256_srli_epi32(_mm256_mullo_epi32(c, product), 28);
+                const __m256i there = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, place),
+                                                         _mm256_permutevar8x32_epi32(high, place),
+                                                         _mm256_cmpgt_epi32(place, seven));
+                if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(there, c)) != -1) break;
+                store_eight(o + i, _mm256_shuffle_epi8(_mm256_shuffle_epi8(indexes, place), low_bytes));
+            }
+            if (i + 8 > n) break;
+            one_by_one(row, i, o, index);
+            i += 8;
+            continue;
+        }
+        const __m256i spread = _mm256_set1_epi32(int(ColourIndex::kSpread));
+        const int *recent = reinterpret_cast<const int *>(index.recent());
+        for (; i + 8 <= n; i += 8) {
+            const __m256i c = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);
+            const __m256i slot = _mm256_srli_epi32(_mm256_mullo_epi32(c, spread), 32 - ColourIndex::kRecentBits);
+            const __m256i e = _mm256_i32gather_epi32(recent, slot, 4);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(e, mask), c)) != -1) break;
+            store_eight(o + i, _mm256_shuffle_epi8(e, high_bytes));
+        }
+        if (i + 8 > n) break;
+        one_by_one(row, i, o, index);
+        i += 8;
+    }
+    return i;
+}
+#endif
+
+bool has_avx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -144,7 +259,7 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
         from = target_surface(selector);
     } else {
         // What the window shows is its off-screen picture.
-        GIF2_restore_full_image();
+        gwin_window_shows_picture();
         from = target_surface(kTargetWindow);
     }
     if (!from || width <= 0 || height <= 0) {
@@ -164,6 +279,7 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
     }
     // Pixels outside the surface are read as black.
     ColourIndex index;
+    const bool avx2 = has_avx2();
     PixelAccess px(from);
     const int i0 = std::min(width, std::max(0, -x)), i1 = std::max(i0, std::min(width, px.width() - x));
     for (int j = 0; j < height; ++j) {
@@ -175,31 +291,14 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
         }
         if (i0 > 0) std::memset(o, index.of(0), size_t(i0));
         const uint32_t *row = px.at(x, sy);
-        uint32_t last = row[i0] & kColourBits;
-        unsigned char k = index.of(last);
-        // Runs of one colour (the background, mostly) go four at a time;
-        // a block with a change in it pixel by pixel.
+        // One look-up a pixel, with no test of the pixel before: on a busy
+        // picture the colour changes too often for such a test to be
+        // foretold, while the look-up almost always hits.
         int i = i0;
-        for (; i + kRun <= i1; i += kRun) {
-            if (same_colour(row + i, last)) {
-                std::memset(o + i, k, kRun);
-                continue;
-            }
-            const uint32_t c0 = row[i] & kColourBits, c1 = row[i + 1] & kColourBits, c2 = row[i + 2] & kColourBits,
-                           c3 = row[i + 3] & kColourBits;
-            o[i] = c0 == last ? k : (last = c0, k = index.of(c0));
-            o[i + 1] = c1 == last ? k : (last = c1, k = index.of(c1));
-            o[i + 2] = c2 == last ? k : (last = c2, k = index.of(c2));
-            o[i + 3] = c3 == last ? k : (last = c3, k = index.of(c3));
-        }
-        for (; i < i1; ++i) {
-            const uint32_t c = row[i] & kColourBits;
-            if (c != last) {
-                last = c;
-                k = index.of(c);
-            }
-            o[i] = k;
-        }
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (avx2) i += grab_row_avx2(row + i0, i1 - i0, o + i0, index);
+#endif
+        for (; i < i1; ++i) o[i] = index.of(row[i] & kColourBits);
         if (i1 < width) std::memset(o + i1, index.of(0), size_t(width - i1));
     }
     const uint32_t *table = index.table();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "gwin/gdi/raster_ops.h"
@@ -145,10 +146,50 @@ TEST_F(RasterDisplay, AGrabOfMoreThan256ColoursTakesTheNearestForTheRest) {
     std::free(map);
 }
 
-// The grab worked out pixel by pixel beside the window layer's: the map in
+// A grab of the back buffer's area worked out pixel by pixel: the map in
 // the order the colours are met, a pixel outside the surface black, a
-// colour past the 256th the nearest of them, over runs of every length and
-// areas that reach over every edge.
+// colour past the 256th the nearest of them. Checked against the window
+// layer's grab of the same area.
+void expect_grab_as_worked_out(int ax, int ay, int aw, int ah) {
+    SCOPED_TRACE(testing::Message() << ax << "," << ay << " " << aw << "x" << ah);
+    std::vector<uint32_t> table;
+    std::vector<unsigned char> want;
+    for (int j = 0; j < ah; ++j)
+        for (int i = 0; i < aw; ++i) {
+            uint32_t c = gwin_pixel(kTargetBackBuffer, ax + i, ay + j);
+            if (c == 0xFFFFFFFFu) c = 0;
+            size_t k = 0;
+            while (k < table.size() && table[k] != c) ++k;
+            if (k == table.size() && table.size() < 256) table.push_back(c);
+            if (k == table.size() || table[k] != c) {
+                long best = -1;
+                for (size_t n = 0; n < table.size(); ++n) {
+                    const long dr = long(table[n] >> 16 & 0xFF) - long(c >> 16 & 0xFF);
+                    const long dg = long(table[n] >> 8 & 0xFF) - long(c >> 8 & 0xFF);
+                    const long db = long(table[n] & 0xFF) - long(c & 0xFF);
+                    const long d = dr * dr + dg * dg + db * db;
+                    if (best < 0 || d < best) best = d, k = n;
+                }
+            }
+            want.push_back(static_cast<unsigned char>(k));
+        }
+    int bits = 0, count = 0;
+    unsigned short *map = nullptr;
+    unsigned char *grab = GIF2_grab_area(kTargetBackBuffer, ax, ay, aw, ah, &bits, &count, &map);
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(std::vector<unsigned char>(grab, grab + want.size()), want);
+    for (size_t k = 0; k < 256; ++k) {
+        const uint32_t c = k < table.size() ? table[k] : 0;
+        EXPECT_EQ(map[k], (c >> 16 & 0xFF) * 257) << k;
+        EXPECT_EQ(map[256 + k], (c >> 8 & 0xFF) * 257) << k;
+        EXPECT_EQ(map[512 + k], (c & 0xFF) * 257) << k;
+    }
+    std::free(grab);
+    std::free(map);
+}
+
+// Over runs of every length, with far more colours than the map holds,
+// and areas that reach over every edge.
 TEST_F(RasterDisplay, AGrabMatchesOneWorkedOutPixelByPixel) {
     // Stripes 1 to 9 pixels wide in 1,100 colours, each row of one width.
     for (int i = 0; i < 1100; ++i) GIF2_set_palette_entry(1000 + i, (i * 37) % 256, (i * 91) % 256, i / 5);
@@ -164,42 +205,38 @@ TEST_F(RasterDisplay, AGrabMatchesOneWorkedOutPixelByPixel) {
         int x, y, width, height;
     } areas[] = {{0, 0, kWidth, kHeight}, {-3, -2, 50, 40}, {kWidth - 20, kHeight - 10, 37, 23}, {5, 7, 1, 1},
                  {kWidth + 5, 0, 10, 10}, {0, -20, 9, 10}};
-    for (const auto &a : areas) {
-        SCOPED_TRACE(testing::Message() << a.x << "," << a.y << " " << a.width << "x" << a.height);
-        std::vector<uint32_t> table;
-        std::vector<unsigned char> want;
-        for (int j = 0; j < a.height; ++j)
-            for (int i = 0; i < a.width; ++i) {
-                uint32_t c = gwin_pixel(kTargetBackBuffer, a.x + i, a.y + j);
-                if (c == 0xFFFFFFFFu) c = 0;
-                size_t k = 0;
-                while (k < table.size() && table[k] != c) ++k;
-                if (k == table.size() && table.size() < 256) table.push_back(c);
-                if (k == table.size() || table[k] != c) {
-                    long best = -1;
-                    for (size_t n = 0; n < table.size(); ++n) {
-                        const long dr = long(table[n] >> 16 & 0xFF) - long(c >> 16 & 0xFF);
-                        const long dg = long(table[n] >> 8 & 0xFF) - long(c >> 8 & 0xFF);
-                        const long db = long(table[n] & 0xFF) - long(c & 0xFF);
-                        const long d = dr * dr + dg * dg + db * db;
-                        if (best < 0 || d < best) best = d, k = n;
-                    }
-                }
-                want.push_back(static_cast<unsigned char>(k));
-            }
-        int bits = 0, count = 0;
-        unsigned short *map = nullptr;
-        unsigned char *grab = GIF2_grab_area(kTargetBackBuffer, a.x, a.y, a.width, a.height, &bits, &count, &map);
-        ASSERT_NE(grab, nullptr);
-        EXPECT_EQ(std::vector<unsigned char>(grab, grab + want.size()), want);
-        for (size_t k = 0; k < 256; ++k) {
-            const uint32_t c = k < table.size() ? table[k] : 0;
-            EXPECT_EQ(map[k], (c >> 16 & 0xFF) * 257) << k;
-            EXPECT_EQ(map[256 + k], (c >> 8 & 0xFF) * 257) << k;
-            EXPECT_EQ(map[512 + k], (c & 0xFF) * 257) << k;
+    for (const auto &a : areas) expect_grab_as_worked_out(a.x, a.y, a.width, a.height);
+}
+
+// A drawing of a few colours, as most are, in short runs: first 12
+// colours, then rows that bring 30 more, so that the map passes 16.
+TEST_F(RasterDisplay, AGrabOfAFewColoursMatchesOneWorkedOutPixelByPixel) {
+    for (int i = 0; i < 42; ++i) GIF2_set_palette_entry(1000 + i, (i * 53) % 256, (i * 29) % 256, (i * 71) % 256);
+    unsigned seed = 7;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth;) {
+            seed = seed * 1103515245u + 12345u;
+            const int width = 1 + int(seed >> 16) % 12;
+            const int colours = y < kHeight / 2 ? 12 : 42;
+            const int c = 1000 + int(seed >> 8) % colours;
+            GIF2_set_pen_colour(c);
+            GIF2_fill_rectangle(kTargetBackBuffer, x, y, x + width, y + 1, c);
+            x += width;
         }
-        std::free(grab);
-        std::free(map);
+    expect_grab_as_worked_out(0, 0, kWidth, kHeight / 2);
+    expect_grab_as_worked_out(0, 0, kWidth, kHeight);
+    expect_grab_as_worked_out(3, 5, 61, 17);
+}
+
+// An empty area is no grab: nothing comes back and no map is made.
+TEST_F(RasterDisplay, AnEmptyAreaIsNoGrab) {
+    for (const auto &size : {std::pair<int, int>{0, 10}, {10, 0}, {-1, 5}}) {
+        int bits = 5, count = 5;
+        unsigned short *map = nullptr;
+        EXPECT_EQ(GIF2_grab_area(kTargetBackBuffer, 0, 0, size.first, size.second, &bits, &count, &map), nullptr);
+        EXPECT_EQ(map, nullptr);
+        EXPECT_EQ(bits, 0);
+        EXPECT_EQ(count, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/public/velko_gwin.h"
 #include "gwin/keys/key_handlers.h"
 #include "input_fixture.h"
 #include "kernel/state/settings.h"
@@ -96,6 +98,41 @@ TEST_F(WindowCopy, TheCrossStandsWhereItIsWhenTheWindowIsRead) {
         // The square reached the window with it.
         EXPECT_EQ(gwin_pixel(kTargetWindow, 15, kYmax - 10), gwin_pixel(kTargetBackBuffer, 15, kYmax - 10));
         EXPECT_NE(gwin_pixel(kTargetWindow, 15, kYmax - 10), kBlack);
+        TearDown();
+    }
+    SetUp();
+}
+
+// A grab of the window reads its off-screen picture with nothing drawn
+// over it, whether the cursor cross stands on the window or not, and
+// leaves the window showing just that picture.
+TEST_F(WindowCopy, AGrabOfTheWindowReadsTheOffScreenPictureAlone) {
+    for (const bool cross : {false, true}) {
+        SCOPED_TRACE(cross ? "cross shown" : "no cross");
+        SetUp();
+        const int cx = 15, cy = 15;
+        if (cross)
+            cursho(&cx, &cy);
+        else
+            curoff();
+        draw_square();
+        GIF_saveUnder();
+        int bits = 0, count = 0;
+        unsigned short *map = nullptr;
+        unsigned char *grab = GIF2_grab_area(kTargetWindow, 0, 0, kWidth, kHeight, &bits, &count, &map);
+        ASSERT_NE(grab, nullptr);
+        int differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const int k = grab[y * kWidth + x];
+                const uint32_t c = uint32_t(map[k] / 257) << 16 | uint32_t(map[256 + k] / 257) << 8 | map[512 + k] / 257;
+                if (c != gwin_pixel(kTargetBackBuffer, x, y)) ++differ;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_NE(gwin_pixel(kTargetBackBuffer, 15, kYmax - 10), kBlack);
+        EXPECT_TRUE(window_over_back_buffer().empty());
+        std::free(grab);
+        std::free(map);
         TearDown();
     }
     SetUp();

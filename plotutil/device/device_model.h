@@ -21,6 +21,7 @@ struct DeviceModel {
     int raster = 0;
     float device_step = 0.01f;
     float duz_resolution = 0;
+    int duz_ebcdic = 0;  // DUZ texts are EBCDIC (EBCDIC=Y)
     float daro_steps[6] = {};
     float hp_units_per_cm = 0;
     int device_dpi = 0;

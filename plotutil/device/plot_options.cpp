@@ -17,7 +17,7 @@ const char kDaroKeys[] =
     "PENWIDTH        \0STEPS           \0FILLSTEP        ";
 const char kDuzKeys[] =
     "HANDSHAKE       \0INITIALISE      \0EOLSEQUENCE     \0STEPS           \0PREAMBLE        \0"
-    "POSTAMBLE       \0FILLSTEP        \0NPENS           ";
+    "POSTAMBLE       \0FILLSTEP        \0NPENS           \0EBCDIC          ";
 const char kHpKeys[] =
     "HANDSHAKE       \0INITIALISE      \0EOLSEQUENCE     \0RESET           \0PAPERWIDTH      \0"
     "PREAMBLE        \0POSTAMBLE       \0STEPS           \0DPI             \0NEGMOTION       \0"
@@ -183,9 +183,10 @@ int dcf_plotoptions_duz(int) {
     DeviceModel &m = device_model();
     m.npens = kPenCount;
     m.npens_given = false;
+    m.duz_ebcdic = 0;
     Pair p;
     while (p.next(32)) {
-        const int code = lookup(kDuzKeys, 8, p, true);
+        const int code = lookup(kDuzKeys, 9, p, true);
         float real = 0;
         int whole = 0;
         switch (code) {
@@ -216,6 +217,7 @@ int dcf_plotoptions_duz(int) {
                 m.npens_given = true;
             }
             break;
+        case 9: m.duz_ebcdic = (p.has_value() && (p.text[0] == 'Y' || p.text[0] == 'y')) ? 1 : 0; break;
         default: break;
         }
     }

@@ -39,6 +39,12 @@ void hpb_set_cutter_mode(int mode);
 void hpb_set_scale(double scale);
 void hpb_set_data_window(double ref_x, double factor_x, double ref_y, double factor_y);
 void hpb_input_window(double x0, double y0, double x1, double y1);
+/* An instruction of the caller's: kind 1/2 characters, 4/5 integers, 6/7
+ * reals (2, 5 and 7 flush after it); separator 0 none, 1 ";" after the
+ * values, 2 ":". An open PE is ended first. */
+void hpb_instruction(int kind, const int *ints, const char *chars, const float *reals, int count, int separator);
+/* A PE number (folded, base-64 digits), and one non-terminal PE digit
+ * byte (63..126), appended to an open PE without ending it. */
 void hpb_pe_number(int value);
 void hpb_pech(int value);
 void hpb_page_end(void);

@@ -19,7 +19,6 @@ KELDRO of the external links|KELDRO|(E) KELDRO is not available
 projection of items for plug-ins|-|reached by plug-ins only
 of the blend engine behind FILLET|-|its refusals are the checked examples of docs/fillets.md
 the rubber bands' working-plane forms|-|drawn in the window only
-the DUZ plotters' EBCDIC text|-|nothing in the plotting utility sets the EBCDIC flag
 ROWS
 /usr/bin/python3 - "$program" "$readme" "$work" <<'PY'
 import subprocess, sys

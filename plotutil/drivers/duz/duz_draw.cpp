@@ -173,6 +173,7 @@ void duz_begin_plot() {
     s.pens_per_turret = m.npens_given && m.npens > 0 ? m.npens : 8;
     s.aspect = 0.87f;
     s.character_set = 1;
+    s.ebcdic = m.duz_ebcdic != 0;
     s.eol.assign(m.eol.bytes, size_t(m.eol.count > 0 ? m.eol.count : 0));
     duz_write_record(1);
     reset_state();

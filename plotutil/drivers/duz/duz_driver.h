@@ -40,6 +40,9 @@ struct DuzState {
     bool weight_pending = false, line_weight = false, text_weight = false;
     float scale_factor = 1;
     int frame = 0;
+    // Texts arrive in EBCDIC and are translated to ASCII (the EBCDIC
+    // option of the configuration).
+    bool ebcdic = false;
 };
 
 DuzState &duz_state();
@@ -55,7 +58,10 @@ void duz_put_command(int mode);
 void duz_close_polyline();
 void duz_write_record(int mode);
 // Text codes with "@" doubled and shift codes; returns their count.
+// With the state's EBCDIC flag every code is first translated to ASCII.
 int duz_encode_text(const char *text, int count, int codes[255]);
+// The ASCII code of an EBCDIC code (0..255); a blank where there is none.
+int duz_translate_char(int code);
 double duz_nearest(double v);
 
 // The drawing operations (plot units; angles in degrees).

@@ -143,8 +143,12 @@ int duz_encode_text(const char *text, int count, int codes[255]) {
     const int taken = count < 255 ? count : 255;
     for (int i = 0; i < taken && n < 255; ++i) {
         int c = static_cast<unsigned char>(text[i]);
-        if (c > 127) c -= 128;
-        if (c < 32) c = 32;
+        if (duz_state().ebcdic) {
+            c = duz_translate_char(c);
+        } else {
+            if (c > 127) c -= 128;
+            if (c < 32) c = 32;
+        }
         raw[n++] = c;
         if (c == '@' && n < 255) raw[n++] = '@';
     }

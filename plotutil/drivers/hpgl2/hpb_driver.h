@@ -91,9 +91,7 @@ void hpb_char_parameter(char c);
 void hpb_int_parameter(int value);
 void hpb_real_parameter(double value);
 void hpb_string_parameter(const char *text);
-// kind 1/2 characters, 4/5 integers, 6/7 reals (2, 5, 7 then flush);
-// separator 0 none, 1 ";" after the values, 2 ":".
-void hpb_instruction(int kind, const int *ints, const char *chars, const float *reals, int count, int separator);
+// hpb_instruction: in velkoplot.h.
 
 // Plot control and drawing.
 // The begin-plot sequence with every option (page size in user units, a

@@ -2,6 +2,8 @@
 // texts with their shift codes, and the drawing operations' commands.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -141,6 +143,50 @@ TEST_F(Duz, TextsDoubleTheAtAndShiftForLowerCase) {
     EXPECT_EQ(duz_encode_text(ats.c_str(), 200, codes), 255) << "at most 255 codes";
 }
 
+// The translation is checked code by code against the C library's own
+// converter; a code it cannot give as printable ASCII must become a blank.
+TEST_F(Duz, EbcdicCodesTranslateAsTheCLibraryConvertsThem) {
+    iconv_t cd = iconv_open("ASCII", "IBM037");
+    if (cd == iconv_t(-1)) GTEST_SKIP() << "the C library has no IBM037 converter";
+    int printable = 0;
+    for (int code = 0; code < 256; ++code) {
+        char in[1] = {char(code)}, out[4] = {};
+        char *ip = in, *op = out;
+        size_t il = 1, ol = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool converted = iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && op == out + 1;
+        const int ascii = static_cast<unsigned char>(out[0]);
+        const int wanted = converted && ascii >= 32 && ascii < 127 ? ascii : ' ';
+        if (wanted != ' ') ++printable;
+        EXPECT_EQ(duz_translate_char(code), wanted) << "EBCDIC code " << code;
+    }
+    iconv_close(cd);
+    EXPECT_EQ(printable, 94) << "every printable ASCII character but the blank has an EBCDIC code";
+}
+
+// With the flag, a text's codes are the EBCDIC ones translated, then
+// coded as an ASCII text is; without it the same bytes are not.
+TEST_F(Duz, EbcdicTextsAreCodedAsTheirAsciiText) {
+    const struct {
+        const char *ebcdic, *ascii;
+    } cases[] = {
+        {"\x81\x7C\x82", "a@b"},
+        {"\xC8\x85\x93\x93\x96\x40\xF1\xF2", "Hello 12"},
+        {"\x4A\x05\xFF\xC1", "   A"},  // no ASCII counterpart: blanks
+        {"\xAD\xBA\xBB\xC0\xD0\xB0", " []{}^"},
+    };
+    for (const auto &c : cases) {
+        int wanted[255], got[255];
+        const int n = duz_encode_text(c.ascii, int(std::string(c.ascii).size()), wanted);
+        duz_state().ebcdic = true;
+        const int m = duz_encode_text(c.ebcdic, int(std::string(c.ebcdic).size()), got);
+        duz_state().ebcdic = false;
+        EXPECT_EQ(std::vector<int>(got, got + m), std::vector<int>(wanted, wanted + n)) << c.ascii;
+        const int plain = duz_encode_text(c.ebcdic, int(std::string(c.ebcdic).size()), got);
+        EXPECT_NE(std::vector<int>(got, got + plain), std::vector<int>(wanted, wanted + n)) << c.ascii;
+    }
+}
+
 TEST_F(Duz, LongPolylinesContinueAcrossCommandsAndRecords) {
     begin();
     // Pairs of four values, then pairs of three (one step across, two up).
@@ -203,6 +249,43 @@ TEST_F(Duz, AttributesWaitForWhatIsDrawn) {
         if (k[0] == 2) styles.push_back(k[1] == 5 ? 0 : k[2]);
     // Dashed (1), then 0 for the text, then dashed again for the draw.
     EXPECT_EQ(styles, (std::vector<int>{2, 0, 2})) << "folded style codes 1, 0, 1";
+}
+
+// 999 for a coordinate of a circle, an arc or a text is the point the
+// pen stands at: the records are those of the same drawing at that point.
+TEST_F(Duz, NineNineNineIsWhereThePenStands) {
+    const struct {
+        const char *what;
+        void (*draw)(float x, float y);
+    } cases[] = {
+        {"circle", [](float x, float y) { duz_circle(x, y, 0.5f); }},
+        {"arc", [](float x, float y) { duz_arc(x, y, 0.5f, 0, 90); }},
+        {"text", [](float x, float y) { duz_text(x, y, 0.2f, "A", 0, 1); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> drawn[2];
+        for (int k = 0; k < 2; ++k) {
+            begin();
+            duz_plot_to(1.5f, 0.5f, 3);
+            k == 0 ? c.draw(1.5f, 0.5f) : c.draw(999, 999);
+            duz_put_command(1);
+            drawn[k] = records();
+        }
+        EXPECT_FALSE(drawn[0].empty());
+        EXPECT_EQ(drawn[1], drawn[0]);
+    }
+}
+
+// A text of more than 255 lower-case letters gives 255 codes: the shift
+// code and 253 letters.
+TEST_F(Duz, ALongLowerCaseTextIsCutAt255Codes) {
+    const std::string letters(300, 'a');
+    int codes[255];
+    ASSERT_EQ(duz_encode_text(letters.c_str(), 300, codes), 255);
+    EXPECT_EQ(codes[0], '@');
+    EXPECT_EQ(codes[1], 'D');
+    EXPECT_EQ(codes[254], 'a' - 64);
 }
 
 TEST_F(Duz, SymbolsAndArcSweeps) {
