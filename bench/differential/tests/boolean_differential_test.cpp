@@ -155,6 +155,11 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // changing sides, and the interval sweep calls that inconsistent.
     rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
+    // Sixteen steps in, Open CASCADE's union of the running result (74.39)
+    // and a prism came out as 45.38, smaller than the result it was given;
+    // the modeller's 105.773 was reported as a wrong solid until the step
+    // was judged by a count of points (105.79 within its error).
+    rows.push_back({diff_prism_chain(107, 20), false});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
@@ -162,7 +167,11 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
         const ChainOutcome out = diff_run_chain(row.chain);
         const bool clean = out.stopped.empty() && out.disagreements.empty();
         if (row.known_fault) {
+            // Still refused, never a wrong solid reported as success.
             EXPECT_FALSE(clean) << row.chain.name << " now agrees: drop its known-fault mark";
+            EXPECT_FALSE(out.stopped.empty()) << row.chain.name;
+            for (const std::string &d : out.disagreements)
+                EXPECT_NE(d.find("modeller failed"), std::string::npos) << row.chain.name << " " << d;
             continue;
         }
         EXPECT_TRUE(out.stopped.empty()) << row.chain.name << " stopped at " << out.stopped;
