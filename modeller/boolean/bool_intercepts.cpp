@@ -128,32 +128,41 @@ bool box_clear_of_plane(const LoopBox &b, const double n[3], double c) {
     return lo - c > margin || c - hi > margin;
 }
 
+const LoopBox *kept_loop_box(const SolidDefinition *def, const BrepLoop *l);
+
 bool loop_clear_of_plane(const SolidDefinition *def, const BrepLoop *l, const double n[3], double c) {
-    if (!loop_boxes) return false;
+    const LoopBox *b = kept_loop_box(def, l);
+    return b && box_clear_of_plane(*b, n, c);
+}
+
+// The kept box of loop l, made by one walk the first time; null when no
+// boxes are kept or the loop cannot be walked.
+const LoopBox *kept_loop_box(const SolidDefinition *def, const BrepLoop *l) {
+    if (!loop_boxes) return nullptr;
     auto &boxes = (*loop_boxes)[def];
     auto it = boxes.find(l->id);
     if (it == boxes.end()) {
         LoopBox box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
         const BrepEdge *ring = brep_find_edge(def, l->ring_edge);
-        if (!ring) return false;
+        if (!ring) return nullptr;
         const BrepEdge *k = ring;
         int32_t at = ring->ploop == l->id ? ring->vstart : ring->vend;
         const int32_t start = at;
         const int guard = loop_walk_limit(l);
         for (int steps = 0;; ++steps) {
-            if (steps > guard) return false;
+            if (steps > guard) return nullptr;
             const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
-            if (!p) return false;
+            if (!p) return nullptr;
             for (int i = 0; i < 3; ++i) box.lo[i] = std::min(box.lo[i], p[i]), box.hi[i] = std::max(box.hi[i], p[i]);
             const bool positive = at == k->vstart;
             const int32_t next = positive ? k->pccw : k->nccw;
             at = positive ? k->vend : k->vstart;
-            if (next > 0 && !(k = brep_find_edge(def, next))) return false;
+            if (next > 0 && !(k = brep_find_edge(def, next))) return nullptr;
             if (k == ring && at == start) break;
         }
         it = boxes.emplace(l->id, box).first;
     }
-    return box_clear_of_plane(it->second, n, c);
+    return &it->second;
 }
 
 // The loops of face f that may meet the plane n . x = c, in list order,
@@ -170,12 +179,9 @@ bool loops_near_plane(const SolidDefinition *def, const BrepFace *f, const doubl
         for (const BrepLoop *l = brep_find_loop(def, f->first_loop); l; l = brep_find_loop(def, l->next)) {
             FaceLoop fl{l->id, l->ring_edge > 0, {}};
             if (fl.boxed) {
-                // The box by the same walk the single test makes.
-                const double far[3] = {0, 0, 0};
-                (void)loop_clear_of_plane(def, l, far, 0.0);
-                auto b = (*loop_boxes)[def].find(l->id);
-                if (b == (*loop_boxes)[def].end()) return false;
-                fl.box = b->second;
+                const LoopBox *b = kept_loop_box(def, l);
+                if (!b) return false;
+                fl.box = *b;
             }
             loops.push_back(fl);
         }
@@ -342,4 +348,11 @@ int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t
     };
     return walk_face_loops(def, face, 0, subst_loop, subst_vertex, on_ring, on_edge, after_loop,
                            [](const BrepLoop *) { return false; });
+}
+
+bool bool_kept_loop_box(const SolidDefinition *def, const BrepLoop *l, double lo[3], double hi[3]) {
+    const LoopBox *b = l && l->ring_edge > 0 ? kept_loop_box(def, l) : nullptr;
+    if (!b) return false;
+    for (int i = 0; i < 3; ++i) lo[i] = b->lo[i], hi[i] = b->hi[i];
+    return true;
 }

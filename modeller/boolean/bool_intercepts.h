@@ -50,6 +50,11 @@ private:
     bool owner_ = false;
 };
 
+// The box of loop l (one with edges) that a BoolLoopBoxScope keeps, made
+// by one walk the first time; false when no scope lives or the loop cannot
+// be walked.
+bool bool_kept_loop_box(const SolidDefinition *def, const BrepLoop *l, double lo[3], double hi[3]);
+
 // Intercepts of face (outward normal n) with the line P0 + s d lying in
 // its plane. *hit is 1 when the loop with id report_loop yielded an
 // intercept, else 0. The loop with id subst_loop is not walked: the vertex
