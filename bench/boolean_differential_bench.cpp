@@ -63,6 +63,22 @@ int main(int argc, char **argv) {
     // with the modeller's messages.
     // With --chains, only the chains written as data.
     const bool chains_only = argc > 1 && std::string(argv[1]) == "--chains";
+    // With --chain grid|prism SEED, every step of that one chain.
+    if (argc > 3 && std::string(argv[1]) == "--chain") {
+        const unsigned seed = unsigned(std::stoul(argv[3]));
+        const bool grid = std::string(argv[2]) == "grid";
+        const Chain chain = grid ? diff_grid_chain(seed, 8, 0.5, 6) : diff_prism_chain(seed, 20);
+        for (size_t k = 0; k < chain.operands.size(); ++k) {
+            const ChainOperand &o = chain.operands[k];
+            std::printf("operand %zu op %d z %g..%g:", k, o.op, o.z0, o.z1);
+            for (const Point3 &p : o.polygon) std::printf(" (%g,%g)", p[0], p[1]);
+            std::printf("\n");
+        }
+        const ChainOutcome out = diff_run_chain(chain);
+        for (const std::string &s : out.steps) std::printf("%s\n", s.c_str());
+        std::printf("%s\n", out.stopped.empty() ? "ran to the end" : ("stopped at " + out.stopped).c_str());
+        return out.disagreements.empty() && out.stopped.empty() ? 0 : 1;
+    }
     if (argc > 1 && !chains_only) {
         for (const DiffCase &c : diff_fixed_cases()) {
             if (c.name.find(argv[1]) == std::string::npos) continue;

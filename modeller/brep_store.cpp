@@ -389,3 +389,33 @@ int brep_prepend_loop(SolidDefinition *def, BrepFace *face, BrepLoop *loop) {
     face->first_loop = loop->id;
     return 1;
 }
+
+namespace {
+
+template <typename Record>
+int move_between(SolidDefinition *def, Record *r, int32_t *from_first, int32_t *from_last, int32_t *to_first,
+                 int32_t *to_last) {
+    if (!list_unlink(def, r, from_first, from_last)) return 0;
+    return list_append(def, r, to_first, to_last);
+}
+
+}  // namespace
+
+int brep_move_to_shell(SolidDefinition *def, BrepFace *face, BrepShell *from, BrepShell *to) {
+    if (!move_between(def, face, &from->first_face, &from->last_face, &to->first_face, &to->last_face)) return 0;
+    face->shell = to->id;
+    return 1;
+}
+
+int brep_move_to_shell(SolidDefinition *def, BrepEdge *edge, BrepShell *from, BrepShell *to) {
+    if (!move_between(def, edge, &from->first_edge, &from->last_edge, &to->first_edge, &to->last_edge)) return 0;
+    edge->shell = to->id;
+    return 1;
+}
+
+int brep_move_to_shell(SolidDefinition *def, BrepVertex *vertex, BrepShell *from, BrepShell *to) {
+    if (!move_between(def, vertex, &from->first_vertex, &from->last_vertex, &to->first_vertex, &to->last_vertex))
+        return 0;
+    vertex->shell = to->id;
+    return 1;
+}

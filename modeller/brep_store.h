@@ -64,6 +64,12 @@ int brep_unlink_loop(SolidDefinition *def, BrepFace *face, BrepLoop *loop);
 int brep_append_loop(SolidDefinition *def, BrepFace *face, BrepLoop *loop);
 int brep_prepend_loop(SolidDefinition *def, BrepFace *face, BrepLoop *loop);
 
+// Moves a face, edge or vertex from its shell's list to the tail of
+// another shell's list, that shell becoming its owner. 0 when a list
+// neighbour is missing.
+int brep_move_to_shell(SolidDefinition *def, BrepFace *face, BrepShell *from, BrepShell *to);
+int brep_move_to_shell(SolidDefinition *def, BrepEdge *edge, BrepShell *from, BrepShell *to);
+int brep_move_to_shell(SolidDefinition *def, BrepVertex *vertex, BrepShell *from, BrepShell *to);
 // brep_for_each_live<Record>(def, fn): fn for every live record of a kind
 // in block and slot order.
 #include "modeller/brep_store_walk.h"

@@ -235,6 +235,49 @@ int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int
     *from_first = *from_last = 0;
     return 1;
 }
+
+// As move_list, but the moved records go before those of the other list.
+template <typename Record>
+int prepend_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int32_t), int32_t Record::*owner,
+                 int32_t *from_first, int32_t *from_last, int32_t *to_first, int32_t *to_last, int32_t new_owner) {
+    if (*from_first <= 0) return 1;
+    if (*to_first > 0) {
+        Record *head = find(def, *to_first), *tail = find(def, *from_last);
+        if (!tail || !head) return euler_fail(kMsgFailedToFindAddress);
+        tail->next = head->id;
+        head->prev = tail->id;
+    } else {
+        *to_last = *from_last;
+    }
+    *to_first = *from_first;
+    for (int32_t id = *from_first; id > 0;) {
+        Record *r = find(def, id);
+        if (!r) return euler_fail(kMsgFailedToFindAddress);
+        r->*owner = new_owner;
+        id = r->next;
+    }
+    *from_first = *from_last = 0;
+    return 1;
+}
+
+// Moves shell s right after shell at in the definition's shell list.
+int shell_after(SolidDefinition *def, BrepShell *s, BrepShell *at) {
+    BrepShell *p = s->prev > 0 ? brep_find_shell(def, s->prev) : nullptr;
+    BrepShell *n = s->next > 0 ? brep_find_shell(def, s->next) : nullptr;
+    if ((s->prev > 0 && !p) || (s->next > 0 && !n)) return euler_fail(kMsgFailedToFindAddress);
+    if (p) p->next = s->next;
+    else def->first_shell = s->next;
+    if (n) n->prev = s->prev;
+    else def->last_shell = s->prev;
+    BrepShell *after = at->next > 0 ? brep_find_shell(def, at->next) : nullptr;
+    if (at->next > 0 && !after) return euler_fail(kMsgFailedToFindAddress);
+    s->prev = at->id;
+    s->next = at->next;
+    if (after) after->prev = s->id;
+    else def->last_shell = s->id;
+    at->next = s->id;
+    return 1;
+}
 }  // namespace
 
 int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
@@ -248,6 +291,28 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
     }
     if (!merge_box(def, &f1->box_min, &f1->box_max, &f2->box_min, &f2->box_max)) return 0;
     if (!brep_kill_face(f1->id, f1, s1, def)) return euler_fail(kMsgKillFace);
+    // The records of s1 join those of s2, after them. When s1 is the
+    // larger shell (its faces counted against the other's only as far as
+    // the shorter list) s2's records are put before s1's instead and s1
+    // takes s2's place in the shell list: the same records in the same
+    // order, at the cost of the small piece joined to a large solid.
+    {
+        const BrepFace *x = brep_find_face(def, s1->first_face), *y = brep_find_face(def, s2->first_face);
+        while (x && y) x = brep_find_face(def, x->next), y = brep_find_face(def, y->next);
+        if (x) {
+            if (!prepend_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s2->first_face, &s2->last_face,
+                                        &s1->first_face, &s1->last_face, s1->id) ||
+                !prepend_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s2->first_edge, &s2->last_edge,
+                                        &s1->first_edge, &s1->last_edge, s1->id) ||
+                !prepend_list<BrepVertex>(def, brep_find_vertex, &BrepVertex::shell, &s2->first_vertex,
+                                          &s2->last_vertex, &s1->first_vertex, &s1->last_vertex, s1->id))
+                return 0;
+            if (!merge_box(def, &s2->box_min, &s2->box_max, &s1->box_min, &s1->box_max)) return 0;
+            if (!shell_after(def, s1, s2)) return 0;
+            if (!brep_kill_shell(s2->id, s2, def)) return euler_fail(kMsgKillShell);
+            return 1;
+        }
+    }
     if (!move_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s1->first_face, &s1->last_face,
                              &s2->first_face, &s2->last_face, s2->id) ||
         !move_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s1->first_edge, &s1->last_edge,

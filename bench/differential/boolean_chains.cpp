@@ -102,6 +102,49 @@ struct Voxels {
     }
 };
 
+// Whether point q lies inside the operand (strictly: a point on a side
+// counts as outside).
+bool inside_operand(const ChainOperand &o, const double q[3]) {
+    if (q[2] <= o.z0 || q[2] >= o.z1) return false;
+    bool in = false;
+    for (size_t i = 0, n = o.polygon.size(); i < n; ++i) {
+        const Point3 &a = o.polygon[i], &b = o.polygon[(i + 1) % n];
+        if ((a[1] > q[1]) != (b[1] > q[1]) && q[0] < a[0] + (q[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1])) in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+double diff_sampled_volume(const std::vector<const ChainOperand *> &ops, int points, double *error) {
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    for (const ChainOperand *o : ops)
+        for (const Point3 &p : o->polygon)
+            for (int i = 0; i < 3; ++i) {
+                const double v = i < 2 ? p[i] : o->z0, w = i < 2 ? p[i] : o->z1;
+                lo[i] = std::min(lo[i], v);
+                hi[i] = std::max(hi[i], w);
+            }
+    std::mt19937_64 rng(29);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    long in = 0;
+    for (int k = 0; k < points; ++k) {
+        double q[3];
+        for (int i = 0; i < 3; ++i) q[i] = lo[i] + (hi[i] - lo[i]) * unit(rng);
+        bool r = inside_operand(*ops[0], q);
+        for (size_t j = 1; j < ops.size(); ++j) {
+            const bool b = inside_operand(*ops[j], q);
+            r = ops[j]->op == 0 ? (r || b) : ops[j]->op == 1 ? (r && !b) : (r && b);
+        }
+        in += r;
+    }
+    const double box = (hi[0] - lo[0]) * (hi[1] - lo[1]) * (hi[2] - lo[2]), p = double(in) / points;
+    *error = box * std::sqrt(p * (1 - p) / points);
+    return box * p;
+}
+
+namespace {
+
 bool same_volume(double a, double b, double scale) {
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), scale);
 }
@@ -145,10 +188,12 @@ ChainOutcome diff_run_chain(const Chain &chain) {
                                   int(std::ceil(o.z1 / chain.pitch))});
     Voxels counted(cells, chain.pitch);
     int32_t current = 0;
+    std::vector<const ChainOperand *> applied;  // the operands the current solid is made of
     for (size_t k = 0; k < chain.operands.size(); ++k) {
         const ChainOperand &o = chain.operands[k];
         if (!current) {
             // The start, or a fresh start after an empty result.
+            applied = {&o};
             current = make_operand(o);
             if (cells) counted = counted.of(o);
             if (!current) {
@@ -164,6 +209,16 @@ ChainOutcome diff_run_chain(const Chain &chain) {
         ++out.steps_run;
         bool agrees = c.agrees || c.velko_refused_by_rule;
         std::string why = describe(c);
+        applied.push_back(&o);
+        const ResultKind kind = c.velko.kind;
+        if (c.occ_breaks_bounds && c.velko.valid && (kind == ResultKind::kOne || kind == ResultKind::kSeveral)) {
+            // Open CASCADE's figure is no reference: the modeller's volume
+            // must lie within five standard errors of the sampled count.
+            double error = 0.0;
+            const double sampled = diff_sampled_volume(applied, 16000000, &error);
+            agrees = std::fabs(c.velko.volume - sampled) <= 5 * error;
+            why += fmt(" | sampled volume %.6g", sampled) + fmt(" (standard error %.3g)", error);
+        }
         if (cells && !c.velko_refused_by_rule) {
             Voxels next = counted;
             next.apply(o.op, counted.of(o));
@@ -176,6 +231,7 @@ ChainOutcome diff_run_chain(const Chain &chain) {
                 why += fmt(" | Open CASCADE strays from the counted volume %.12g", exact);
             counted = next;
         }
+        out.steps.push_back(step + why);
         if (agrees)
             ++out.steps_agreeing;
         else
@@ -191,6 +247,7 @@ ChainOutcome diff_run_chain(const Chain &chain) {
             diff_release(current);
             diff_release(block);
             current = before;
+            applied.pop_back();
             continue;
         }
         diff_release(before);

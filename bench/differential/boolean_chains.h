@@ -36,6 +36,13 @@ Chain diff_grid_chain(unsigned seed, int steps, double pitch, int cells);
 // (corners to four decimals, heights on the grid) from a seed.
 Chain diff_prism_chain(unsigned seed, int steps);
 
+// The volume of the solid the operands make, one after another by their
+// booleans, counted by random points in their box: each point is placed
+// by the operands' own polygons, not by any modeller. *error is the
+// count's standard error. A chain step where Open CASCADE's figure breaks
+// the operation's bounds is judged by it (within five errors).
+double diff_sampled_volume(const std::vector<const ChainOperand *> &ops, int points, double *error);
+
 // Runs the chain, each step beside Open CASCADE (and beside the voxel
 // count for a grid chain): a step agrees when the modeller's result
 // agrees with Open CASCADE's and, on a grid, both volumes are the counted

@@ -528,6 +528,29 @@ int32_t diff_combine(int op, int32_t a, int32_t b) {
     return ufo_boolean(op, a, b, &result) ? result : 0;
 }
 
+namespace {
+
+// Whether a result of volume v breaks a bound that every result of the
+// operation on operands of volumes va and vb keeps.
+bool breaks_bounds(int op, double va, double vb, double v, double slack) {
+    if (op == 0) return v < std::max(va, vb) - slack || v > va + vb + slack;
+    if (op == 1) return v > va + slack || v < va - vb - slack;
+    return v > std::min(va, vb) + slack || v < -slack;
+}
+
+// Marks the comparison where Open CASCADE's own result broke a bound of
+// the operation (see Comparison::occ_breaks_bounds): its figure then is
+// no reference.
+void mark_broken_bounds(int op, const TopoDS_Shape &occ_a, const TopoDS_Shape &occ_b, double scale, Comparison *c) {
+    const double va = measure_occ(occ_a).volume, vb = measure_occ(occ_b).volume;
+    if (breaks_bounds(op, va, vb, c->occ.volume, 1e-9 * scale * scale * scale)) {
+        c->occ_breaks_bounds = true;
+        c->agrees = false;
+    }
+}
+
+}  // namespace
+
 Comparison diff_run(int op, int32_t a, int32_t b, int32_t *result) {
     Comparison c;
     *result = 0;
@@ -557,6 +580,8 @@ Comparison diff_run(int op, int32_t a, int32_t b, int32_t *result) {
         c.agrees = v.valid && close(v.volume, o.volume, scale * scale * scale) && close(v.area, o.area, scale * scale);
     else
         c.agrees = true;
+    if (c.occ.kind != ResultKind::kFailed && c.occ.kind != ResultKind::kNonManifold)
+        mark_broken_bounds(op, occ_a, occ_b, scale, &c);
     return c;
 }
 
@@ -604,6 +629,7 @@ std::string describe(const Comparison &c) {
                       c.occ_strays ? " (OCC strays)" : "");
         out += line;
     }
+    if (c.occ_breaks_bounds) out += " | OCC's result breaks the operation's volume bounds";
     if (!c.velko.message.empty()) out += " | " + c.velko.message;
     return out;
 }

@@ -35,6 +35,11 @@ struct Comparison {
     // volume or area strays from it.
     bool clipped = false, occ_strays = false;
     double clipped_volume = 0.0, clipped_area = 0.0;
+    // Open CASCADE's result breaks a bound every result of the operation
+    // keeps (a union smaller than an operand, a difference larger than
+    // the first): its figure is then no reference and the case does not
+    // agree (a chain judges such a step by its own count).
+    bool occ_breaks_bounds = false;
 };
 
 using Point3 = std::array<double, 3>;
@@ -119,6 +124,7 @@ struct ChainOutcome {
     int steps_run = 0, steps_agreeing = 0;
     std::vector<std::string> disagreements;
     std::string stopped;  // why the chain stopped early, empty when it ran to the end
+    std::vector<std::string> steps;  // every step's comparison, in order (for a look at one chain)
 };
 ChainOutcome diff_random_chain(unsigned seed, int steps);
 

@@ -17,6 +17,13 @@
 // positive gets class -5. Returns 1, or 0 with a message.
 int ANALYSE(SolidDefinition *def, int selector, int reverse, int section);
 
+// The copy ANALYSE makes of the first operand, made in place: def keeps
+// the shells and pieces it would copy (selector as for ANALYSE, never
+// reversed), loses the rest, and every further kept piece of a cut shell
+// gets a shell of its own; the kept records lose the marks a copy would
+// not carry and the boxes of the split shells and of def are set again.
+// Returns 1, or 0 with a message.
+int bool_keep_in_place(SolidDefinition *def, int selector);
 // Copies face src of def into new face dst of shell of uptr_c: its loops,
 // the edges and vertices not yet copied, its plane (times normal_scale)
 // and its box. Returns 1 or 0 with a message.

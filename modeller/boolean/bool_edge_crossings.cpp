@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_intercepts.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
+#include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
@@ -56,11 +58,61 @@ bool lies_in_face_of(const Segment &x, const Segment &y) {
     return false;
 }
 
+// Whether the box blo..bhi lies clear of lo..hi widened by margin.
+bool box_apart(const double blo[3], const double bhi[3], const double lo[3], const double hi[3], double margin) {
+    for (int i = 0; i < 3; ++i)
+        if (bhi[i] < lo[i] - margin || blo[i] > hi[i] + margin) return true;
+    return false;
+}
+
+// The ids of the edges of def that may meet the box lo..hi widened by
+// margin, in id order: those of the loops (by their kept boxes) of the
+// faces (by their boxes) that reach it, so that a large solid beside a
+// small one is not walked whole. False when a loop box cannot be had.
+bool edge_ids_near(const SolidDefinition *def, const double lo[3], const double hi[3], double margin,
+                   std::vector<int32_t> *ids) {
+    bool ok = true;
+    brep_for_each_live<BrepFace>(def, [&](const BrepFace &f) {
+        if (!ok) return;
+        const double *flo = brep_point(def, f.box_min), *fhi = brep_point(def, f.box_max);
+        if (flo && fhi && box_apart(flo, fhi, lo, hi, margin)) return;
+        for (const BrepLoop *l = brep_find_loop(def, f.first_loop); l && ok; l = brep_find_loop(def, l->next)) {
+            if (l->ring_edge <= 0) continue;
+            double llo[3], lhi[3];
+            if (!bool_kept_loop_box(def, l, llo, lhi)) {
+                ok = false;
+                return;
+            }
+            if (box_apart(llo, lhi, lo, hi, margin)) continue;
+            const BrepEdge *ring = brep_find_edge(def, l->ring_edge), *k = ring;
+            int32_t at = ring ? (ring->ploop == l->id ? ring->vstart : ring->vend) : 0;
+            const int32_t start = at;
+            const int guard = loop_walk_limit(l);
+            for (int steps = 0; k; ++steps) {
+                if (steps > guard) {
+                    ok = false;
+                    return;
+                }
+                ids->push_back(k->id);
+                const bool positive = at == k->vstart;
+                const int32_t next = positive ? k->pccw : k->nccw;
+                at = positive ? k->vend : k->vstart;
+                if (next > 0) k = brep_find_edge(def, next);
+                if (!k) ok = false;
+                if (k == ring && at == start) break;
+            }
+        }
+    });
+    std::sort(ids->begin(), ids->end());
+    ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+    return ok;
+}
+
 // The live edges of def whose box meets the box lo..hi widened by margin.
 std::vector<Segment> edges_near(const SolidDefinition *def, const double lo[3], const double hi[3],
                                 double margin) {
     std::vector<Segment> out;
-    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &e) {
+    auto consider = [&](const BrepEdge &e) {
         const BrepVertex *vs = brep_find_vertex(def, e.vstart), *ve = brep_find_vertex(def, e.vend);
         const double *p = vs ? brep_vertex_point(def, vs) : nullptr;
         const double *q = ve ? brep_vertex_point(def, ve) : nullptr;
@@ -78,7 +130,14 @@ std::vector<Segment> edges_near(const SolidDefinition *def, const double lo[3], 
         s.normal[0] = loop_normal(def, e.ploop);
         s.normal[1] = loop_normal(def, e.nloop);
         out.push_back(s);
-    });
+    };
+    std::vector<int32_t> ids;
+    if (edge_ids_near(def, lo, hi, margin, &ids)) {
+        for (int32_t id : ids)
+            if (const BrepEdge *e = brep_find_edge(def, id)) consider(*e);
+    } else {
+        brep_for_each_live<BrepEdge>(def, consider);
+    }
     return out;
 }
 

@@ -2,6 +2,9 @@
 // faces are paired by their boxes, each face pair with crossing planes is
 // cut by the line of the two planes and its interval lists compared; the
 // shells that met nothing are classed by a point-in-solid test.
+#include <algorithm>
+#include <cmath>
+
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_edge_crossings.h"
 #include "modeller/boolean/bool_intercepts.h"
@@ -52,10 +55,26 @@ bool broken() { return bool_break_requested(); }
 // go on, 2 when the pair is done (no intervals, a break, or an
 // inconsistency that the self-intersection test counts as found), 0 after
 // a message.
+// With other (the other face, of other_def) only the face's intervals over
+// the other face's box are kept true.
 int face_intervals(SolidDefinition *def, int op, BrepFace *f, const double n[3], const double p[3],
                    const double nc[3], const double pc[3], const double p0[3], const double d[3], Intercept **x,
-                   Interval **iv, int *found) {
-    if (!PLANEVFACE(def, f, n, p, nc, pc, p0, d, x)) return fail("\nError - failed to intersect plane with face\n");
+                   Interval **iv, int *found, const SolidDefinition *other_def = nullptr,
+                   const BrepFace *other = nullptr) {
+    double near_lo[3], near_hi[3];
+    bool near = false;
+    if (other_def && other) {
+        const double *lo = brep_point(other_def, other->box_min), *hi = brep_point(other_def, other->box_max);
+        if (lo && hi) {
+            double size = 1.0;
+            for (int i = 0; i < 3; ++i) size = std::max({size, std::fabs(lo[i]), std::fabs(hi[i])});
+            const double margin = 100.0 * modeller_tol * size;
+            for (int i = 0; i < 3; ++i) near_lo[i] = lo[i] - margin, near_hi[i] = hi[i] + margin;
+            near = true;
+        }
+    }
+    if (!PLANEVFACE(def, f, n, p, nc, pc, p0, d, x, near ? near_lo : nullptr, near ? near_hi : nullptr))
+        return fail("\nError - failed to intersect plane with face\n");
     if (!*x || broken()) return 2;
     if (!bool_form_intervals(def, op, f->id, *x, d, n, iv)) {
         if (op != kBoolSelfIntersection) return fail("\nError - failed to form list of intervals\n");
@@ -119,12 +138,15 @@ int FACEvFACE(int op, BrepFace *fa, const double na[3], const double pa[3], Brep
         put_back(xa, xb, ia, ib);
         return result;
     };
-    int step = face_intervals(uptr_a, op, fa, na, pa, nb, pb, p0, d, &xa, &ia, found);
+    const bool boolean = op == kBoolUnion || op == kBoolDifference || op == kBoolIntersection;
+    int step = face_intervals(uptr_a, op, fa, na, pa, nb, pb, p0, d, &xa, &ia, found, boolean ? uptr_b : nullptr,
+                              boolean ? fb : nullptr);
     if (step != 1) return finish(step == 2 ? 1 : 0);
     if (op == kBoolSplit) {
         if (!bool_form_intervals(uptr_b, op, fb->id, xa, d, nb, &ib))
             return finish(fail("\nError - failed to form list of intervals\n"));
-    } else if ((step = face_intervals(uptr_b, op, fb, nb, pb, na, pa, p0, d, &xb, &ib, found)) != 1) {
+    } else if ((step = face_intervals(uptr_b, op, fb, nb, pb, na, pa, p0, d, &xb, &ib, found,
+                                      boolean ? uptr_a : nullptr, boolean ? fa : nullptr)) != 1) {
         return finish(step == 2 ? 1 : 0);
     }
     if (!ib || broken()) return finish(1);

@@ -3,6 +3,7 @@
 // pieces' boundaries are stitched together edge by edge with Euler
 // operators; faces that became coplanar neighbours are then merged and
 // vertices left between collinear edges removed.
+#include <utility>
 #include <vector>
 
 #include "kernel/messages/output.h"
@@ -259,10 +260,22 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
 }
 
 int GLUE(SolidDefinition *def, int n, int glue_flag) {
+    // The pairs found by one pass over the faces, in the order TAGFACE
+    // finds them; a pair whose faces a glue before it changed is sought
+    // again.
+    std::vector<std::pair<int32_t, int32_t>> pairs(size_t(n > 0 ? n : 0) + 1, {0, 0});
+    for (BrepShell *s = brep_find_shell(def, def->first_shell); s; s = brep_find_shell(def, s->next))
+        for (BrepFace *f = brep_find_face(def, s->first_face); f; f = brep_find_face(def, f->next)) {
+            if (f->class_word < 1 || f->class_word > n) continue;
+            auto &p = pairs[size_t(f->class_word)];
+            if (!p.first) p.first = f->id;
+            else if (!p.second) p.second = f->id;
+        }
     for (int k = 1; k <= n; ++k) {
         if (bool_break_requested()) return 1;
-        BrepFace *f1, *f2;
-        if (!TAGFACE(def, k, &f1, &f2)) return fail("\nError - failed to find a pair of glue faces\n");
+        BrepFace *f1 = brep_find_face(def, pairs[size_t(k)].first), *f2 = brep_find_face(def, pairs[size_t(k)].second);
+        const bool kept = f1 && f2 && f1->class_word == k && f2->class_word == k;
+        if (!kept && !TAGFACE(def, k, &f1, &f2)) return fail("\nError - failed to find a pair of glue faces\n");
         if (!bool_glue_faces(def, f1, f2, glue_flag)) return fail("\nError - failed to glue faces\n");
     }
     return 1;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_pools.h"
@@ -28,11 +30,15 @@ int fail(const char *message) {
 // first side only. limit > 0 caps the edges of one loop. The loop with id
 // subst_loop (when positive) is seen as a ring of subst_vertex. 1 done, 0
 // failed.
-// skip(loop) true passes a loop over as if it gave no intercept.
+// skip(loop) true passes a loop over as if it gave no intercept. With
+// only, just those loops are walked, in its order (the others passed
+// over).
 template <typename RingFn, typename EdgeFn, typename LoopFn, typename SkipFn>
 int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t subst_loop, int32_t subst_vertex,
-                    RingFn on_ring, EdgeFn on_edge, LoopFn after_loop, SkipFn skip) {
-    for (int32_t lid = f->first_loop; lid > 0;) {
+                    RingFn on_ring, EdgeFn on_edge, LoopFn after_loop, SkipFn skip,
+                    const std::vector<int32_t> *only = nullptr) {
+    size_t at_only = 0;
+    for (int32_t lid = only ? (only->empty() ? 0 : (*only)[0]) : f->first_loop; lid > 0;) {
         BrepLoop *l = brep_find_loop(def, lid);
         if (!l) return fail(kMsgFailedToFindAddress);
         int found = 0;
@@ -83,7 +89,7 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
         }
         after_loop(l, found);
         if (found == 0 && l->prev <= 0) break;
-        lid = l->next;
+        lid = !only ? l->next : ++at_only < only->size() ? (*only)[at_only] : 0;
     }
     return 1;
 }
@@ -97,35 +103,21 @@ struct LoopBox {
 };
 std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, LoopBox>> *loop_boxes = nullptr;
 
+// The loops of a face in list order with their boxes (ring loops have
+// none), kept beside the loop boxes: a face with many holes is then tried
+// against each plane by its boxes alone, loop records looked up only for
+// the loops that may meet the plane.
+struct FaceLoop {
+    int32_t id;
+    bool boxed;
+    LoopBox box;
+};
+std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, std::vector<FaceLoop>>> *face_loops = nullptr;
+
 // Whether every point of the loop lies clearly to one side of the plane
 // n . x = c (beyond a hundred tolerances), so that the plane cannot meet
 // it. False when no box is kept or the loop cannot be walked.
-bool loop_clear_of_plane(const SolidDefinition *def, const BrepLoop *l, const double n[3], double c) {
-    if (!loop_boxes) return false;
-    auto &boxes = (*loop_boxes)[def];
-    auto it = boxes.find(l->id);
-    if (it == boxes.end()) {
-        LoopBox box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
-        const BrepEdge *ring = brep_find_edge(def, l->ring_edge);
-        if (!ring) return false;
-        const BrepEdge *k = ring;
-        int32_t at = ring->ploop == l->id ? ring->vstart : ring->vend;
-        const int32_t start = at;
-        const int guard = loop_walk_limit(l);
-        for (int steps = 0;; ++steps) {
-            if (steps > guard) return false;
-            const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
-            if (!p) return false;
-            for (int i = 0; i < 3; ++i) box.lo[i] = std::min(box.lo[i], p[i]), box.hi[i] = std::max(box.hi[i], p[i]);
-            const bool positive = at == k->vstart;
-            const int32_t next = positive ? k->pccw : k->nccw;
-            at = positive ? k->vend : k->vstart;
-            if (next > 0 && !(k = brep_find_edge(def, next))) return false;
-            if (k == ring && at == start) break;
-        }
-        it = boxes.emplace(l->id, box).first;
-    }
-    const LoopBox &b = it->second;
+bool box_clear_of_plane(const LoopBox &b, const double n[3], double c) {
     double lo = 0.0, hi = 0.0, size = 1.0;
     for (int i = 0; i < 3; ++i) {
         lo += n[i] * (n[i] > 0 ? b.lo[i] : b.hi[i]);
@@ -134,6 +126,85 @@ bool loop_clear_of_plane(const SolidDefinition *def, const BrepLoop *l, const do
     }
     const double margin = 100.0 * modeller_tol * (size + std::fabs(c));
     return lo - c > margin || c - hi > margin;
+}
+
+const LoopBox *kept_loop_box(const SolidDefinition *def, const BrepLoop *l);
+
+bool loop_clear_of_plane(const SolidDefinition *def, const BrepLoop *l, const double n[3], double c) {
+    const LoopBox *b = kept_loop_box(def, l);
+    return b && box_clear_of_plane(*b, n, c);
+}
+
+// The kept box of loop l, made by one walk the first time; null when no
+// boxes are kept or the loop cannot be walked.
+const LoopBox *kept_loop_box(const SolidDefinition *def, const BrepLoop *l) {
+    if (!loop_boxes) return nullptr;
+    auto &boxes = (*loop_boxes)[def];
+    auto it = boxes.find(l->id);
+    if (it == boxes.end()) {
+        LoopBox box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+        const BrepEdge *ring = brep_find_edge(def, l->ring_edge);
+        if (!ring) return nullptr;
+        const BrepEdge *k = ring;
+        int32_t at = ring->ploop == l->id ? ring->vstart : ring->vend;
+        const int32_t start = at;
+        const int guard = loop_walk_limit(l);
+        for (int steps = 0;; ++steps) {
+            if (steps > guard) return nullptr;
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
+            if (!p) return nullptr;
+            for (int i = 0; i < 3; ++i) box.lo[i] = std::min(box.lo[i], p[i]), box.hi[i] = std::max(box.hi[i], p[i]);
+            const bool positive = at == k->vstart;
+            const int32_t next = positive ? k->pccw : k->nccw;
+            at = positive ? k->vend : k->vstart;
+            if (next > 0 && !(k = brep_find_edge(def, next))) return nullptr;
+            if (k == ring && at == start) break;
+        }
+        it = boxes.emplace(l->id, box).first;
+    }
+    return &it->second;
+}
+
+// The loops of face f that may meet the plane n . x = c, in list order,
+// into *ids; false (nothing filled) when no boxes are kept or a loop
+// cannot be boxed. None when the first loop lies clear (the holes are
+// then passed over as the walk would).
+bool loops_near_plane(const SolidDefinition *def, const BrepFace *f, const double n[3], double c,
+                      const double *near_lo, const double *near_hi, std::vector<int32_t> *ids) {
+    if (!loop_boxes || !face_loops) return false;
+    auto &faces = (*face_loops)[def];
+    auto it = faces.find(f->id);
+    if (it == faces.end()) {
+        std::vector<FaceLoop> loops;
+        for (const BrepLoop *l = brep_find_loop(def, f->first_loop); l; l = brep_find_loop(def, l->next)) {
+            FaceLoop fl{l->id, l->ring_edge > 0, {}};
+            if (fl.boxed) {
+                const LoopBox *b = kept_loop_box(def, l);
+                if (!b) return false;
+                fl.box = *b;
+            }
+            loops.push_back(fl);
+        }
+        it = faces.emplace(f->id, std::move(loops)).first;
+    }
+    ids->clear();
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        const FaceLoop &fl = it->second[i];
+        if (fl.boxed && box_clear_of_plane(fl.box, n, c)) {
+            if (i == 0) break;
+            continue;
+        }
+        if (i > 0 && fl.boxed && near_lo && near_hi) {
+            // A hole clear of the other face's box crosses the line only
+            // where that face has no interval, and in pairs, so that the
+            // face's intervals over the other face stay as they are.
+            bool apart = false;
+            for (int k = 0; k < 3 && !apart; ++k) apart = fl.box.hi[k] < near_lo[k] || fl.box.lo[k] > near_hi[k];
+            if (apart) continue;
+        }
+        ids->push_back(fl.id);
+    }
+    return true;
 }
 
 // Lists at point with parameter (point - p0) . d; the count listed or -1.
@@ -202,7 +273,8 @@ int bool_list_intercept(Intercept **list, BrepVertex *vertex, BrepEdge *edge, do
 }
 
 int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const double pf[3], const double nc[3],
-               const double pc[3], const double p0[3], const double d[3], Intercept **list) {
+               const double pc[3], const double p0[3], const double d[3], Intercept **list, const double *near_lo,
+               const double *near_hi) {
     double p[3], cross[3];
     vec_cross(nf, d, cross);
     if (!vec_unit3(cross, p)) return 0;
@@ -232,12 +304,20 @@ int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const d
     // with many holes only those near the line are walked.
     const double cut = vec_dot3(nc, pc);
     auto clear = [&](const BrepLoop *l) { return loop_clear_of_plane(def, l, nc, cut); };
+    std::vector<int32_t> near;
+    if (loops_near_plane(def, face, nc, cut, near_lo, near_hi, &near)) {
+        if (near.empty()) return 1;
+        return walk_face_loops(def, face, ex_face_limit(), 0, 0, on_ring, on_edge, [](BrepLoop *, int) {},
+                               [](const BrepLoop *) { return false; }, &near);
+    }
     return walk_face_loops(def, face, ex_face_limit(), 0, 0, on_ring, on_edge, [](BrepLoop *, int) {}, clear);
 }
 
 BoolLoopBoxScope::BoolLoopBoxScope() {
     if (!loop_boxes) {
         loop_boxes = new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, LoopBox>>();
+        face_loops =
+            new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, std::vector<FaceLoop>>>();
         owner_ = true;
     }
 }
@@ -246,6 +326,8 @@ BoolLoopBoxScope::~BoolLoopBoxScope() {
     if (!owner_) return;
     delete loop_boxes;
     loop_boxes = nullptr;
+    delete face_loops;
+    face_loops = nullptr;
 }
 
 int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t subst_loop, int32_t subst_vertex,
@@ -266,4 +348,11 @@ int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t
     };
     return walk_face_loops(def, face, 0, subst_loop, subst_vertex, on_ring, on_edge, after_loop,
                            [](const BrepLoop *) { return false; });
+}
+
+bool bool_kept_loop_box(const SolidDefinition *def, const BrepLoop *l, double lo[3], double hi[3]) {
+    const LoopBox *b = l && l->ring_edge > 0 ? kept_loop_box(def, l) : nullptr;
+    if (!b) return false;
+    for (int i = 0; i < 3; ++i) lo[i] = b->lo[i], hi[i] = b->hi[i];
+    return true;
 }

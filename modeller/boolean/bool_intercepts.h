@@ -28,8 +28,13 @@ int bool_list_intercept(Intercept **list, BrepVertex *vertex, BrepEdge *edge, do
 // While a BoolLoopBoxScope lives, the box of each loop is kept after its
 // first walk and a loop whose box lies clear of the cutting plane is not
 // walked again (the definitions' loops must not move meanwhile).
+//
+// With near_lo and near_hi (the other face's box, widened by the caller),
+// holes of the face clear of that box are passed over too: the listing
+// is then true only over the other face.
 int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const double pf[3], const double nc[3],
-               const double pc[3], const double p0[3], const double d[3], Intercept **list);
+               const double pc[3], const double p0[3], const double d[3], Intercept **list,
+               const double *near_lo = nullptr, const double *near_hi = nullptr);
 
 // Keeps the loop boxes for PLANEVFACE from its construction to its end
 // (the intersection stage of one operation); nested scopes share the
@@ -44,6 +49,11 @@ public:
 private:
     bool owner_ = false;
 };
+
+// The box of loop l (one with edges) that a BoolLoopBoxScope keeps, made
+// by one walk the first time; false when no scope lives or the loop cannot
+// be walked.
+bool bool_kept_loop_box(const SolidDefinition *def, const BrepLoop *l, double lo[3], double hi[3]);
 
 // Intercepts of face (outward normal n) with the line P0 + s d lying in
 // its plane. *hit is 1 when the loop with id report_loop yielded an

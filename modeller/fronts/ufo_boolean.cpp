@@ -2,6 +2,9 @@
 // instances. The second operand is brought into the first one's frame, the
 // engine's stages run in order with the pools emptied after each, and the
 // assembled result becomes a new instance placed like the first operand.
+#include <algorithm>
+#include <cmath>
+
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
@@ -55,6 +58,17 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     uptr_a = ia->def;
     uptr_b = ib->def;
     uptr_c = nullptr;
+    // The second operand's box, widened: the boolean changes no face of
+    // the first that lies clear of it.
+    double near_lo[3], near_hi[3];
+    {
+        const double *lo = brep_point(uptr_b, uptr_b->box_min), *hi = brep_point(uptr_b, uptr_b->box_max);
+        if (!lo || !hi) return front_fail(kMsgFailedToFindAddress);
+        double size = 1.0;
+        for (int i = 0; i < 3; ++i) size = std::max({size, std::fabs(lo[i]), std::fabs(hi[i])});
+        const double margin = 100.0 * modeller_tol * size;
+        for (int i = 0; i < 3; ++i) near_lo[i] = lo[i] - margin, near_hi[i] = hi[i] + margin;
+    }
     front_clear_engine_marks(uptr_a);
     front_clear_engine_marks(uptr_b);
 
@@ -74,8 +88,31 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         if (stopped) return 1;
     }
     front_empty_intersection_pools();
-    if (!ANALYSE(uptr_b, code == kBoolUnion ? 1 : -1, code == kBoolDifference, 0) ||
-        !ANALYSE(uptr_a, code == kBoolIntersection ? -1 : 1, 0, 0)) {
+    const int selector_a = code == kBoolIntersection ? -1 : 1;
+    bool analysed;
+    const bool in_place = uptr_a->use_count == 1;
+    if (in_place) {
+        // The first operand is used by its instance alone, which the
+        // boolean consumes: its definition becomes the result where it
+        // lies and the instance is left an empty one.
+        SolidDefinition *taken = uptr_a, *empty = solid_definition_new();
+        if (!empty) return 0;
+        ia->def = empty;
+        empty->use_count = 1;
+        taken->use_count = 0;
+        uptr_a = nullptr;
+        if (!bool_keep_in_place(taken, selector_a)) {
+            solid_definition_free(taken);
+            return front_fail("\nError - failed to analyse solid \n");
+        }
+        if (taken->first_shell) uptr_c = taken;
+        else solid_definition_free(taken);
+        analysed = ANALYSE(uptr_b, code == kBoolUnion ? 1 : -1, code == kBoolDifference, 0);
+    } else {
+        analysed = ANALYSE(uptr_b, code == kBoolUnion ? 1 : -1, code == kBoolDifference, 0) &&
+                   ANALYSE(uptr_a, selector_a, 0, 0);
+    }
+    if (!analysed) {
         front_free_result();
         return front_fail("\nError - failed to analyse solid \n");
     }
@@ -96,8 +133,17 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     // tolerance (faces a few tolerances apart half merged), is measured,
     // drawn and cut wrongly later, so the result is refused rather than
     // returned as if it were sound.
+    // Faces of the first operand clear of the second one's box are as
+    // they were (the cut and the glue work only where both meet).
     bool planeless = false;
-    brep_for_each_live<BrepFace>(uptr_c, [&](BrepFace &f) { planeless = planeless || !face_in_its_plane(uptr_c, f); });
+    brep_for_each_live<BrepFace>(uptr_c, [&](BrepFace &f) {
+        if (planeless) return;
+        const double *lo = brep_point(uptr_c, f.box_min), *hi = brep_point(uptr_c, f.box_max);
+        if (lo && hi && in_place)
+            for (int i = 0; i < 3; ++i)
+                if (hi[i] < near_lo[i] || lo[i] > near_hi[i]) return;
+        planeless = !face_in_its_plane(uptr_c, f);
+    });
     if (planeless) {
         front_free_result();
         return front_fail("\nError - result has a face out of its plane\n");

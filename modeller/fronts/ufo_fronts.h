@@ -11,7 +11,9 @@
 // and b. Both operands' definitions are consumed (cut in place; a shared
 // definition is copied for b first); the result is a new instance placed
 // like a, its id in *result (0 when the result is empty or a break stopped
-// the operation).
+// the operation). When a's definition is used by a alone it becomes the
+// result's, keeping a's surviving records and their ids, and a is left
+// with an empty definition.
 int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result);
 
 // Whether instances a and b touch or penetrate (*clash 1): offset choice 0

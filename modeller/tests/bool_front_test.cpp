@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
@@ -477,3 +478,68 @@ TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shells of a definition with their volumes, in list order.
+std::vector<double> shell_volumes(SolidDefinition *def) {
+    std::vector<double> out;
+    for (BrepShell *s = brep_find_shell(def, def->first_shell); s; s = brep_find_shell(def, s->next)) {
+        double v = 0.0;
+        brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+            const BrepFace *f = brep_find_face(def, l.face);
+            if (!f || f->shell != s->id) return;
+            const auto pts = loop_points(def, &l);
+            for (size_t i = 1; i + 1 < pts.size(); ++i) {
+                double c[3];
+                vec_cross(pts[i].data(), pts[i + 1].data(), c);
+                v += vec_dot3(pts[0].data(), c) / 6.0;
+            }
+        });
+        out.push_back(v);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+// The first operand's definition becomes the result: its records that the
+// cut leaves keep their numbers (an edge far from the tool names the same
+// edge afterwards, as FILLET's edge numbers do), its instance is left
+// with an empty definition, and a cut that parts it in two leaves two
+// shells, each closed; the second operand's pieces are copied in.
+TEST_F(BooleanTest, TheFirstOperandKeepsItsRecordsWhereTheCutLeavesThem) {
+    const struct {
+        const char *name;
+        double a_hi[3], b_lo[3], b_hi[3];
+        int op;
+        std::vector<double> shells;
+    } cases[] = {
+        {"plate with a hole", {10, 10, 2}, {4, 4, -1}, {6, 6, 3}, kBoolDifference, {192.0}},
+        {"bar parted by a slab", {10, 1, 1}, {4, -1, -1}, {6, 2, 2}, kBoolDifference, {4.0, 4.0}},
+        {"plate with a boss", {10, 10, 2}, {4, 4, 1}, {6, 6, 5}, kBoolUnion, {212.0}},
+        {"plate less its far half", {10, 10, 2}, {-1, -1, -1}, {5, 11, 3}, kBoolIntersection, {100.0}},
+    };
+    for (const auto &c : cases) {
+        const double lo[3] = {0, 0, 0};
+        const int32_t a = make_box(lo, c.a_hi), b = make_box(c.b_lo, c.b_hi);
+        SolidDefinition *before = instance(a)->def;
+        // The edge along y at the origin, which no cut here reaches.
+        const std::array<double, 3> o{0, 0, 0}, y_end{0, c.a_hi[1], 0};
+        const int32_t far = edge_from_to(before, o, y_end);
+        ASSERT_GT(far, 0) << c.name;
+        int32_t result = 0;
+        ASSERT_EQ(ufo_boolean(c.op, a, b, &result), 1) << c.name << capture.text();
+        ASSERT_GT(result, 100) << c.name;
+        SolidDefinition *def = instance(result)->def;
+        EXPECT_EQ(def, before) << c.name;
+        EXPECT_EQ(instance(a)->def->first_shell, 0) << c.name;
+        expect_valid(def, c.name);
+        EXPECT_EQ(edge_from_to(def, o, y_end), far) << c.name;
+        const std::vector<double> v = shell_volumes(def);
+        ASSERT_EQ(v.size(), c.shells.size()) << c.name;
+        for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], c.shells[i], 1e-9) << c.name;
+        ufo_reset_instances();
+    }
+}

@@ -155,10 +155,11 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // changing sides, and the interval sweep calls that inconsistent.
     rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
-    // A wrong volume reported as success after sixteen steps (105.77
-    // where Open CASCADE finds 45.38); each of its first nine operands is
-    // needed for it.
-    rows.push_back({diff_prism_chain(107, 20), true});
+    // Sixteen steps in, Open CASCADE's union of the running result (74.39)
+    // and a prism came out as 45.38, smaller than the result it was given;
+    // the modeller's 105.773 was reported as a wrong solid until the step
+    // was judged by a count of points (105.79 within its error).
+    rows.push_back({diff_prism_chain(107, 20), false});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
@@ -166,11 +167,48 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
         const ChainOutcome out = diff_run_chain(row.chain);
         const bool clean = out.stopped.empty() && out.disagreements.empty();
         if (row.known_fault) {
+            // Still refused, never a wrong solid reported as success.
             EXPECT_FALSE(clean) << row.chain.name << " now agrees: drop its known-fault mark";
+            EXPECT_FALSE(out.stopped.empty()) << row.chain.name;
+            for (const std::string &d : out.disagreements)
+                EXPECT_NE(d.find("modeller failed"), std::string::npos) << row.chain.name << " " << d;
             continue;
         }
         EXPECT_TRUE(out.stopped.empty()) << row.chain.name << " stopped at " << out.stopped;
         for (const std::string &d : out.disagreements) ADD_FAILURE() << row.chain.name << " " << d;
+    }
+}
+
+// The count a chain step is judged by where Open CASCADE's own figure
+// breaks the operation's bounds (seen sixteen steps into prism chain 107,
+// whose union of 74.39 and a prism Open CASCADE gave as 45.38), on solids
+// whose volumes follow by hand: two unit cubes side by side, the second
+// taken away again, a cube less a bar through it, and a seven-sided prism
+// (its area by the shoelace rule) less a box inside it.
+TEST_F(BooleanDifferential, TheSampledCountFindsVolumesByHand) {
+    const ChainOperand a = chain_box(0, {0, 0, 0}, {1, 1, 1}), b = chain_box(0, {1, 0, 0}, {2, 1, 1});
+    const ChainOperand b_away = chain_box(1, {1, 0, 0}, {2, 1, 1});
+    const ChainOperand cube = chain_box(0, {0, 0, 0}, {1.5, 1.5, 1.5}), bar = chain_box(1, {0.5, -1, 0.5}, {1, 3, 1});
+    const Chain notch = prism_notch_chain();
+    const std::vector<Point3> &q = notch.operands[0].polygon;
+    double area = 0.0;
+    for (size_t i = 0; i < q.size(); ++i) {
+        const Point3 &r = q[(i + 1) % q.size()];
+        area += 0.5 * (q[i][0] * r[1] - r[0] * q[i][1]);
+    }
+    ChainOperand hole = chain_box(1, {2, 2.5, 1}, {3, 3.5, 1.5});
+    const struct {
+        std::vector<const ChainOperand *> ops;
+        double volume;
+    } rows[] = {{{&a, &b}, 2.0},
+                {{&a, &b, &b_away}, 1.0},
+                {{&cube, &bar}, 3.375 - 0.5 * 0.5 * 1.5},
+                {{&notch.operands[0], &hole}, 1.5 * area - 0.5}};
+    for (const auto &row : rows) {
+        double error = 0.0;
+        const double v = diff_sampled_volume(row.ops, 1000000, &error);
+        EXPECT_NEAR(v, row.volume, 5 * error) << row.volume;
+        EXPECT_LE(error, 0.005 * row.volume) << row.volume;
     }
 }
 
