@@ -334,8 +334,21 @@ int draw_pipe(ItemRecord *item, int *drawn) {
     const bool solid = render_state().polygon_solids != 0 && mode != 1;
     const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
     if (code == kPipeLast) {
-        if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
-        return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+        if (r1 == r2 && word1 == 1 && word2 == 0)
+            return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+        // A dished end: the dome over its base at the start, towards its
+        // end (the stored vector when the two meet); an open end (word 0)
+        // has no base disc.
+        double axis[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
+        double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+        if (length == 0) {
+            for (int k = 0; k < 3; ++k) axis[k] = vector[k];
+            length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+        }
+        if (length == 0) return 1;
+        for (double &x : axis) x /= length;
+        return in_object(
+            item, -1, -1, -1, [&] { OGL_drawDome(start, r1, r2, axis, word1 == 0, pen, fill, material); }, drawn);
     }
     // With the modeller there, the polygon-solid modes fill the item's
     // faceted solid.

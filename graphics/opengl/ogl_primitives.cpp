@@ -432,6 +432,57 @@ void OGL_drawBend(const double p0[3], const double p1[3], const double p2[3], do
     glFlush();
 }
 
+void OGL_drawDome(const double centre[3], double base_radius, double height_radius, const double axis[3], int no_base,
+                  int pen, int fill, int material) {
+    bool filled = false;
+    if (material != 0) {
+        OGL_setMaterial(material);
+        filled = true;
+    } else if (fill != 0) {
+        OGL_setFillColour(fill);
+        filled = true;
+    } else {
+        OGL_setPenColour(pen);
+    }
+    const double *a = axis, h = std::sqrt(a[0] * a[0] + a[2] * a[2]);
+    double e1[3], e2[3];
+    if (h != 0) {
+        e1[0] = a[2] / h, e1[1] = 0, e1[2] = -a[0] / h;
+        e2[0] = -a[0] * a[1] / h, e2[1] = h, e2[2] = -a[2] * a[1] / h;
+    } else {
+        e1[0] = -a[1], e1[1] = 0, e1[2] = 0;
+        e2[0] = 0, e2[1] = 0, e2[2] = 1;
+    }
+    // Five rows of five: half circles over theta (towards the axis) and phi,
+    // in homogeneous form.
+    const double R = base_radius, H = height_radius;
+    float net[5][5][4];
+    for (int i = 0; i < 5; ++i) {
+        const double theta = i * kPi / 4, wi = (i % 2) ? kHalfRoot2 : 1.0;
+        for (int j = 0; j < 5; ++j) {
+            const double phi = j * kPi / 4, wj = (j % 2) ? kHalfRoot2 : 1.0;
+            for (int k = 0; k < 3; ++k)
+                net[i][j][k] = float(ogl_n(centre[k] * wi * wj + e1[k] * (wi * R * std::cos(phi)) +
+                                           (e2[k] * R * std::cos(theta) + a[k] * H * std::sin(theta)) * std::sin(phi)));
+            net[i][j][3] = float(wi * wj);
+        }
+    }
+    static const float kHalfKnots[8] = {0, 0, 0, 0.5f, 0.5f, 1, 1, 1};
+    {
+        Nurbs nurbs(ogl_state().nurbs_approx, false, filled);
+        if (!nurbs.renderer) return;
+        gluBeginSurface(nurbs.renderer);
+        gluNurbsSurface(nurbs.renderer, 8, const_cast<float *>(kHalfKnots), 8, const_cast<float *>(kHalfKnots), 20, 4,
+                        &net[0][0][0], 3, 3, GL_MAP2_VERTEX_4);
+        gluEndSurface(nurbs.renderer);
+    }
+    if (!no_base) {
+        const double c[3] = {ogl_n(centre[0]), ogl_n(centre[1]), ogl_n(centre[2])};
+        OGL_drawDisc(c, ogl_n(R), e1, e2, filled);
+    }
+    glFlush();
+}
+
 void OGL_drawDisc(const double centre[3], double radius, const double e1[3], const double e2[3], int filled) {
     float corners[2][2][3];
     for (int i = 0; i < 2; ++i)

@@ -17,6 +17,7 @@
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"
+#include "model/build/item_builders.h"
 
 namespace {
 
@@ -117,6 +118,32 @@ TEST_F(PipeSolidDrawingTest, AShadedBendFillsItsTubeAlongItsAngleAndNothingBesid
     }
     // No solid is made for the drawing.
     EXPECT_EQ(ufo_state.ufo_instance_list, nullptr);
+}
+
+// A dished end (a pipe of the last kind with a base radius and a height
+// radius) is the half ellipsoid over its base on the side of its axis,
+// filled: seen from above, standing up and lying along x.
+TEST_F(PipeSolidDrawingTest, ADishedEndIsTheHalfEllipsoidOnTheSideOfItsAxis) {
+    const struct {
+        const char *name;
+        double axis[3];
+        double on[2][3], off[2][3];
+    } cases[] = {
+        {"standing", {0, 0, 1}, {{5, 5, 1}, {6.4, 5, 0.7}}, {{7.5, 5, 0}, {5, 7.5, 0}}},
+        {"lying along x", {1, 0, 0}, {{5.5, 5, 0}, {5.3, 6.5, 0}}, {{4.5, 5, 0}, {6.5, 5, 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MUSTK_resetStacks();
+        OGL_setStackModified(1);
+        attach_modeller(true);
+        const double start[3] = {5, 5, 0}, end[3] = {5 + c.axis[0], 5 + c.axis[1], c.axis[2]};
+        int id = 0;
+        ASSERT_EQ(build_pipe_item(7, 1, start, end, c.axis, 2.0, 1.0, 1, 0, pen(4), nullptr, 0, &id), 1);
+        redraw(9);
+        for (const auto &p : c.on) EXPECT_TRUE(drawn(p)) << p[0] << ", " << p[1] << ", " << p[2];
+        for (const auto &p : c.off) EXPECT_FALSE(drawn(p)) << p[0] << ", " << p[1] << ", " << p[2];
+    }
 }
 
 }  // namespace
