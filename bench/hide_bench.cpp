@@ -8,7 +8,8 @@
 // edges, which is what a drawing needs, and the meshing that the polygon
 // removal needs is timed apart. The ratio is the program's time over the
 // polygon removal's; the growth exponent of each column is that of the
-// time between one size and the next (1 linear, 2 quadratic).
+// time between one size and the next (1 linear, 2 quadratic), printed with
+// the ratio of the two times.
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
@@ -117,6 +118,8 @@ double poly_time(const TopoDS_Shape &shape, int runs, int *edges, double *mesh) 
     return seconds_of(start) / runs;
 }
 
+double ratio(double t0, double t1) { return t0 > 0 ? t1 / t0 : 0.0; }
+
 double exponent(double t0, double t1, double n0, double n1) {
     return t0 > 0 && t1 > 0 ? std::log(t1 / t0) / std::log(n1 / n0) : 0.0;
 }
@@ -161,9 +164,10 @@ int main(int argc, char **argv) {
                     alg * 1e3, poly * 1e3, mesh * 1e3, exact ? std::to_string(int(algo * 1e3)).c_str() : "",
                     hide / poly, alg / poly);
         if (last_faces > 0)
-            std::printf("%15s growth exponent: HIDE %.2f, HIDE alg %.2f, PolyAlgo %.2f\n", "",
-                        exponent(last[0], hide, last_faces, faces), exponent(last[1], alg, last_faces, faces),
-                        exponent(last[2], poly, last_faces, faces));
+            std::printf("%15s growth exponent (time ratio): HIDE %.2f (x%.1f), HIDE alg %.2f (x%.1f), PolyAlgo %.2f (x%.1f)\n",
+                        "", exponent(last[0], hide, last_faces, faces), ratio(last[0], hide),
+                        exponent(last[1], alg, last_faces, faces), ratio(last[1], alg),
+                        exponent(last[2], poly, last_faces, faces), ratio(last[2], poly));
         if (edges != 2) std::printf("        (Open CASCADE gave no visible or no hidden edges)\n");
         last[0] = hide, last[1] = alg, last[2] = poly, last_faces = faces;
         std::fflush(stdout);

@@ -1,5 +1,6 @@
 // The hidden-line and shaded drawing requests; see hl_fronts.h.
 #include "hiddenline/hl_fronts.h"
+#include "hiddenline/hl_list_requests.h"
 
 #include "graphics/projection/view_parameters.h"
 #include "hiddenline/collect/hl_collect_tile.h"
@@ -140,6 +141,7 @@ void hl_attach_services(void) {
     ApiServiceHooks &h = api_service_hooks();
     h.hidden_line_run = hl_hide;
     h.shade_run = hl_shade;
+    hl_list_requests_attach();
     hl_output_attach();
     hl_stage_hooks().scan_shading = hl_scan_shading;
     hl_visibility_attach();

@@ -131,15 +131,26 @@ ScanEdge *scan_edge_new(void) { return take_zeroed(pools().scan_edges); }
 ScanActive *scan_active_new(void) { return take_zeroed(pools().scan_active); }
 ScanFaceRef *scan_face_new(void) { return take_zeroed(pools().scan_faces); }
 
+// A point back in its pool keeps this use count (the free-list link lies
+// over its x only), so that neither release below takes it for one still
+// to be returned: a producer's clean-up of the points it made runs after
+// the faces it built were released, and a point a face held and gave back
+// then still read 0 and went onto the free list a second time; the pool
+// handed it out twice and the second user's coordinates overwrote the link.
+constexpr int32_t kPointInPool = -1;
+
 void hl_point_release(HlPoint *point) {
-    if (!point) return;
-    if (point->use_count-- == 1) pools().points.push(point);
+    if (!point || point->use_count <= 0) return;
+    if (--point->use_count == 0) {
+        pools().points.push(point);
+        point->use_count = kPointInPool;
+    }
 }
 
 void hl_point_release_unused(HlPoint *point) {
     if (!point || point->use_count != 0) return;
-    point->use_count = 1;
-    hl_point_release(point);
+    pools().points.push(point);
+    point->use_count = kPointInPool;
 }
 
 void hl_vertex_release(HlVertex *vertex) {

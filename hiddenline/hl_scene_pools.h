@@ -26,9 +26,10 @@ ScanActive *scan_active_new(void);
 ScanFaceRef *scan_face_new(void);
 
 // Drops one use of the point; it returns to the pool when the last goes.
+// A point already back in the pool is left alone.
 void hl_point_release(HlPoint *point);
 // Returns a point that no node took (use count 0) to its pool; a point in
-// use is left alone.
+// use, or one already back in the pool, is left alone.
 void hl_point_release_unused(HlPoint *point);
 // Releases the node's point, clears its links and returns the node.
 void hl_vertex_release(HlVertex *vertex);

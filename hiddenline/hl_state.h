@@ -4,6 +4,8 @@
 // "what does hidden-line removal keep?" has one answer.
 #pragma once
 
+struct ItemList;
+
 #include <cstdint>
 
 struct HlState {
@@ -22,6 +24,9 @@ struct HlState {
     int approx_count = 0;      // segments per full circle of the request
     int advanced_approx = 0;   // the same, kept for the advanced mode
     double frame_matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    // The items of a request made over an item list (in place of the
+    // selection's index); null for the requests of HIDE and SHADE.
+    const ItemList *items = nullptr;
 };
 
 // The module's state; one request at a time owns it.

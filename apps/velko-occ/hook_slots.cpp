@@ -63,7 +63,6 @@ namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
-const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
@@ -512,8 +511,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kStartup),
         // ApiServiceHooks (api_service_hooks)
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kStartup),
-        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),
-        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kHiddenLine),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kStartup),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shade_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),

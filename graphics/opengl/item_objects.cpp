@@ -334,8 +334,21 @@ int draw_pipe(ItemRecord *item, int *drawn) {
     const bool solid = render_state().polygon_solids != 0 && mode != 1;
     const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
     if (code == kPipeLast) {
-        if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
-        return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+        if (r1 == r2 && word1 == 1 && word2 == 0)
+            return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+        // A dished end: the dome over its base at the start, towards its
+        // end (the stored vector when the two meet); an open end (word 0)
+        // has no base disc.
+        double axis[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
+        double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+        if (length == 0) {
+            for (int k = 0; k < 3; ++k) axis[k] = vector[k];
+            length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+        }
+        if (length == 0) return 1;
+        for (double &x : axis) x /= length;
+        return in_object(
+            item, -1, -1, -1, [&] { OGL_drawDome(start, r1, r2, axis, word1 == 0, pen, fill, material); }, drawn);
     }
     // With the modeller there, the polygon-solid modes fill the item's
     // faceted solid.
@@ -344,6 +357,28 @@ int draw_pipe(ItemRecord *item, int *drawn) {
                          [&] { build_pipe_solid(item, pen, fill, material, 0, 1); }, drawn);
     const double axis[3] = {-vector[0], -vector[1], -vector[2]};
     return in_object(item, -1, -1, -1, [&] { OGL_drawConeSurface(start, end, r1, r2, axis, pen, fill, material); },
+                     drawn);
+}
+
+// A bend as the rational torus segment of the OpenGL primitives, filled in
+// the polygon-solid modes as the pipes beside it are (one smooth surface
+// along a run, where the modeller's faceted torus showed its facets and a
+// step at each joint), and as its outline in the wire modes. Nothing in
+// render mode 3's line pass.
+int draw_bend(ItemRecord *item, int *drawn) {
+    const int mode = ogl_state().render_mode;
+    const bool solid = render_state().polygon_solids != 0 && mode != 1;
+    if (mode == 3 && !solid) return 1;
+    double start[3], end[3], centre[3];
+    item_point(item, bend_layout::points, start);
+    item_point(item, bend_layout::points + 48, end);
+    item_point(item, bend_layout::points + 72, centre);
+    const double tube = item_real(item, bend_layout::size1), bend = item_real(item, bend_layout::size2);
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    const int pen = mode == 3 ? 0 : item_pen(item_int(item, bend_layout::pen)).pen;
+    const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
+    return in_object(item, -1, -1, -1, [&] { OGL_drawBend(centre, start, end, tube, bend, pen, fill, material); },
                      drawn);
 }
 
@@ -452,12 +487,12 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case 6:
         case kPipeLast:
             return draw_pipe(item, drawn);
+        case kBend:
+            return draw_bend(item, drawn);
         case kTee:
             if (!get_tee_display()) return 1;
-            [[fallthrough]];
-        case kBend:
-            // Their wire geometry (the modeller's torus and branch solids
-            // are not there to fill them).
+            // Its wire geometry (the modeller's branch solid is not there to
+            // fill it).
             if (render_state().polygon_solids && ogl_state().render_mode != 1 &&
                 pipe_solid_available(std::abs(item->type))) {
                 int first = 0, second = 0, third = 0;

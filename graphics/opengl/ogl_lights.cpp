@@ -242,8 +242,15 @@ void OGL_defaultLights() {
         glLightfv(GL_LIGHT0, GL_SPECULAR, white);
     };
     if (s.default_light == 0) {
+        // The ambient light of this kind is the scene's (the light model's)
+        // and counts once: given to light 0 as well it would double, and
+        // 0.48 of the fill colour plus the diffuse part saturates every face
+        // seen at less than about 60 degrees, so that a turned box showed
+        // two shades, not three.
+        static const float no_ambient[4] = {0, 0, 0, 1};
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
         colours();
+        glLightfv(GL_LIGHT0, GL_AMBIENT, no_ambient);
         // OpenGL's own position of light 0 is the viewer's direction in eye
         // coordinates; the view's turn is in the projection here, so that eye
         // coordinates are the model's and the light is put towards the viewer

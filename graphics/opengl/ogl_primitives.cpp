@@ -374,6 +374,115 @@ void OGL_drawConeSurface(const double centre1[3], const double centre2[3], doubl
     glFlush();
 }
 
+void OGL_drawBend(const double p0[3], const double p1[3], const double p2[3], double tube, double bend, int pen,
+                  int fill, int material) {
+    const bool filled = surface_colour(pen, fill, material);
+    double u1[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]}, u2[3] = {p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+    if (!unit(u1) || !unit(u2)) return;
+    double theta = std::acos(std::max(-1.0, std::min(1.0, dot(u1, u2)))), d[3];
+    cross(u1, u2, d);
+    if (!unit(d)) return;
+    cross(d, u1, u2);
+    if (!unit(u2)) return;
+    // The rows along the sweep: angle, radial factor (a middle row lies
+    // where the end rows' tangents meet) and weight.
+    struct Row {
+        double angle, reach, weight;
+    };
+    Row rows[5];
+    int count = 3;
+    if (theta > kPi / 2 + 0.001) {
+        const double h = theta / 2 - kPi / 4;
+        rows[0] = {0, 1, 1};
+        rows[1] = {kPi / 4, 1 / kHalfRoot2, kHalfRoot2};
+        rows[2] = {kPi / 2, 1, 1};
+        rows[3] = {kPi / 2 + h, 1 / std::cos(h), std::cos(h)};
+        rows[4] = {kPi / 2 + 2 * h, 1, 1};
+        count = 5;
+    } else {
+        theta = std::min(theta, kPi / 2);
+        rows[0] = {0, 1, 1};
+        rows[1] = {theta / 2, 1 / std::cos(theta / 2), std::cos(theta / 2)};
+        rows[2] = {theta, 1, 1};
+    }
+    // The tube's section is the circle rule's nine points in the plane of
+    // the row's radial direction and d, revolved with the rows.
+    std::vector<float> net;
+    net.reserve(size_t(count) * 36);
+    for (int r = 0; r < count; ++r) {
+        const Row &row = rows[r];
+        double radial[3];
+        for (int i = 0; i < 3; ++i) radial[i] = u1[i] * std::cos(row.angle) + u2[i] * std::sin(row.angle);
+        for (int k = 0; k < 9; ++k) {
+            const double phi = k * kPi / 4, reach = (k % 2) ? 1 / kHalfRoot2 : 1.0, wk = (k % 2) ? kHalfRoot2 : 1.0;
+            const double out = row.reach * (bend + tube * reach * std::cos(phi)), up = tube * reach * std::sin(phi);
+            const double w = row.weight * wk;
+            for (int i = 0; i < 3; ++i) net.push_back(float(w * ogl_n(p0[i] + out * radial[i] + up * d[i])));
+            net.push_back(float(w));
+        }
+    }
+    static const float kHalfKnots[8] = {0, 0, 0, 0.5f, 0.5f, 1, 1, 1}, kSingleKnots[6] = {0, 0, 0, 1, 1, 1};
+    Nurbs nurbs(ogl_state().nurbs_approx, false, filled);
+    if (!nurbs.renderer) return;
+    gluBeginSurface(nurbs.renderer);
+    const bool two = count == 5;
+    gluNurbsSurface(nurbs.renderer, 12, const_cast<float *>(kCircleKnots), two ? 8 : 6,
+                    const_cast<float *>(two ? kHalfKnots : kSingleKnots), 4, 36, net.data(), 3, 3, GL_MAP2_VERTEX_4);
+    gluEndSurface(nurbs.renderer);
+    glFlush();
+}
+
+void OGL_drawDome(const double centre[3], double base_radius, double height_radius, const double axis[3], int no_base,
+                  int pen, int fill, int material) {
+    bool filled = false;
+    if (material != 0) {
+        OGL_setMaterial(material);
+        filled = true;
+    } else if (fill != 0) {
+        OGL_setFillColour(fill);
+        filled = true;
+    } else {
+        OGL_setPenColour(pen);
+    }
+    const double *a = axis, h = std::sqrt(a[0] * a[0] + a[2] * a[2]);
+    double e1[3], e2[3];
+    if (h != 0) {
+        e1[0] = a[2] / h, e1[1] = 0, e1[2] = -a[0] / h;
+        e2[0] = -a[0] * a[1] / h, e2[1] = h, e2[2] = -a[2] * a[1] / h;
+    } else {
+        e1[0] = -a[1], e1[1] = 0, e1[2] = 0;
+        e2[0] = 0, e2[1] = 0, e2[2] = 1;
+    }
+    // Five rows of five: half circles over theta (towards the axis) and phi,
+    // in homogeneous form.
+    const double R = base_radius, H = height_radius;
+    float net[5][5][4];
+    for (int i = 0; i < 5; ++i) {
+        const double theta = i * kPi / 4, wi = (i % 2) ? kHalfRoot2 : 1.0;
+        for (int j = 0; j < 5; ++j) {
+            const double phi = j * kPi / 4, wj = (j % 2) ? kHalfRoot2 : 1.0;
+            for (int k = 0; k < 3; ++k)
+                net[i][j][k] = float(ogl_n(centre[k] * wi * wj + e1[k] * (wi * R * std::cos(phi)) +
+                                           (e2[k] * R * std::cos(theta) + a[k] * H * std::sin(theta)) * std::sin(phi)));
+            net[i][j][3] = float(wi * wj);
+        }
+    }
+    static const float kHalfKnots[8] = {0, 0, 0, 0.5f, 0.5f, 1, 1, 1};
+    {
+        Nurbs nurbs(ogl_state().nurbs_approx, false, filled);
+        if (!nurbs.renderer) return;
+        gluBeginSurface(nurbs.renderer);
+        gluNurbsSurface(nurbs.renderer, 8, const_cast<float *>(kHalfKnots), 8, const_cast<float *>(kHalfKnots), 20, 4,
+                        &net[0][0][0], 3, 3, GL_MAP2_VERTEX_4);
+        gluEndSurface(nurbs.renderer);
+    }
+    if (!no_base) {
+        const double c[3] = {ogl_n(centre[0]), ogl_n(centre[1]), ogl_n(centre[2])};
+        OGL_drawDisc(c, ogl_n(R), e1, e2, filled);
+    }
+    glFlush();
+}
+
 void OGL_drawDisc(const double centre[3], double radius, const double e1[3], const double e2[3], int filled) {
     float corners[2][2][3];
     for (int i = 0; i < 2; ++i)

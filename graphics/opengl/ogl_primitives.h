@@ -46,5 +46,16 @@ void OGL_drawNurbsSurface(const double *u_knots, const double *v_knots, int u_co
                           const double (*trim)[2], int fill, int pen, int material);
 void OGL_drawConeSurface(const double centre1[3], const double centre2[3], double radius1, double radius2,
                          const double axis[3], int pen, int fill, int material);
+// A pipe bend: the tube of the radius swept round p0 at the bend radius,
+// from the direction of p1 towards that of p2 (the angle between them, up to
+// a half turn), as a rational surface; filled with a fill or a material.
+void OGL_drawBend(const double p0[3], const double p1[3], const double p2[3], double tube, double bend, int pen,
+                  int fill, int material);
+// A dome: the half of an ellipsoid of semi-axes base_radius (twice) and
+// height_radius over the base disc at centre, on the side the unit axis
+// points to, and the disc itself unless no_base; filled with a fill or a
+// material, else outlined in the pen.
+void OGL_drawDome(const double centre[3], double base_radius, double height_radius, const double axis[3], int no_base,
+                  int pen, int fill, int material);
 void OGL_drawDisc(const double centre[3], double radius, const double e1[3], const double e2[3], int filled);
 void OGL_drawSphere(const double centre[3], double radius, int pen, int fill, int material);

@@ -4,6 +4,8 @@
 // materials in the shaded colour, and the grove's bookkeeping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -78,6 +80,20 @@ protected:
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (gl(px + dx, py + dy) == colour) return true;
+        return false;
+    }
+    // A lit shade of a pure colour (its components only, the brightest at
+    // least 0x60) at the pixel of the world point or one of its neighbours:
+    // a face lit at an angle.
+    static bool shows_shade_of(const double p[3], uint32_t colour) {
+        int px = 0, py = 0;
+        if (!world_point_pixel(p, &px, &py)) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const uint32_t v = gl(px + dx, py + dy);
+                const uint32_t top = std::max({v >> 16 & 255u, v >> 8 & 255u, v & 255u});
+                if (v && !(v & ~colour) && top >= 0x60) return true;
+            }
         return false;
     }
     static int count_colour(uint32_t colour) {
@@ -166,7 +182,10 @@ TEST_F(OpenGLTest, ItemsAppearAtTheirPixelsInThePlanAndIsometricViews) {
             mode(c.render_mode);
             c.build();
             redraw(9);
-            for (const auto &p : c.on) EXPECT_TRUE(shows(p.data(), c.colour)) << p[0] << ", " << p[1] << ", " << p[2];
+            // A shaded face is lit at its angle: a shade of its colour.
+            for (const auto &p : c.on)
+                EXPECT_TRUE(c.render_mode == 3 ? shows_shade_of(p.data(), c.colour) : shows(p.data(), c.colour))
+                    << p[0] << ", " << p[1] << ", " << p[2];
             EXPECT_TRUE(shows(c.off.data(), kBackground));
             EXPECT_EQ(count_colour(kYellowPixel), 0);
         }
@@ -674,9 +693,11 @@ TEST_F(OpenGLTest, AnExtrudedSolidWithAHoleFillsItsOutline) {
     }
 }
 
-// A bend's wire geometry in a display list: its rim arcs in the pen, the
-// middle of its tube empty; with the tee display off a tee draws nothing.
-TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
+// A bend in a display list: the rational torus segment of its tube, filled
+// in a shade of its pen where polygon solids are drawn (the middle of the
+// tube red, nothing else in it), nothing beyond its rims; with the tee
+// display off a tee draws nothing.
+TEST_F(OpenGLTest, BendsFillTheirTubeAndTeesFollowTheTeeDisplay) {
     const double bend[21] = {3, 2, 0, 6, 2, 0, 6, 5, 0, 3, 5, 0, 0, 0, 1};
     int id = 0;
     ASSERT_EQ(build_bend_item(1, bend, 0.5, 3, pen(2), nullptr, &id), 1);
@@ -687,11 +708,15 @@ TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
     redraw(9);
     set_tee_display(1);
     const double c = std::cos(kPi / 4);
-    const double outer[3] = {3 + 3.5 * c, 5 - 3.5 * c, 0}, inner[3] = {3 + 2.5 * c, 5 - 2.5 * c, 0},
-                 middle[3] = {3 + 3 * c, 5 - 3 * c, 0};
-    EXPECT_TRUE(shows(outer, kRedPixel));
-    EXPECT_TRUE(shows(inner, kRedPixel));
-    EXPECT_TRUE(shows(middle, kBackground));
+    const double outer[3] = {3 + 4 * c, 5 - 4 * c, 0}, inner[3] = {3 + 2 * c, 5 - 2 * c, 0},
+                 middle[3] = {3 + 3 * c, 5 - 3 * c, 0.4};
+    int px = 0, py = 0;
+    ASSERT_TRUE(world_point_pixel(middle, &px, &py));
+    const uint32_t v = gl(px, py);
+    EXPECT_GT((v >> 16) & 255u, 60u) << std::hex << v;
+    EXPECT_EQ(v & 0xFFFFu, 0u) << "a shade of red: " << std::hex << v;
+    EXPECT_TRUE(shows(outer, kBackground));
+    EXPECT_TRUE(shows(inner, kBackground));
     EXPECT_EQ(count_colour(kGreenPixel), 0);
 }
 

@@ -221,11 +221,17 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         return 0;
     }
     int away[2] = {0, 0};
+    // The corners are held for the whole item: a side face without area
+    // (a corner typed twice) is dropped as soon as it is built, and would
+    // otherwise give back corners that the next side face, the bottom and
+    // the top still take.
     std::vector<HlPoint *> bp(static_cast<size_t>(n)), tp(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         bp[size_t(i)] = hl_view_point(bottom[size_t(i)].data());
         tp[size_t(i)] = hl_view_point(top[size_t(i)].data());
         if (!bp[size_t(i)] || !tp[size_t(i)]) return 0;
+        ++bp[size_t(i)]->use_count;
+        ++tp[size_t(i)]->use_count;
     }
     for (int k = 0; k < 2; ++k) {
         int not_hider = 0;
@@ -278,8 +284,8 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         }
         for (int k = 0; k < 2 && ok; ++k) hl_loop_close(contours[k], back[k]);
     }
-    for (HlPoint *p : bp) hl_point_release_unused(p);
-    for (HlPoint *p : tp) hl_point_release_unused(p);
+    for (HlPoint *p : bp) hl_point_release(p);
+    for (HlPoint *p : tp) hl_point_release(p);
     if (!ok) {
         hl_object_release(faces[0]);
         hl_object_release(faces[1]);

@@ -1,6 +1,7 @@
 // The per-tile collection driver; see hl_collect_tile.h.
 #include "hiddenline/collect/hl_collect_tile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@
 #include "model/store/layer_state.h"
 #include "model/store/model_memory.h"
 #include "model/index/name_index.h"
+#include "model/store/item_list.h"
 
 namespace {
 
@@ -30,6 +32,22 @@ IndexHeader *selection_index(int selection, int name_length, const char *name) {
         case 6: return index_lookup("FOREGROUND", 10, 0);
         case 7: return name_length > 0 ? index_lookup(name, name_length, 0) : nullptr;
         default: return nullptr;
+    }
+}
+
+// The box of the items of a list (those with a box of their own); both
+// corners zero when none has one, as for a selection.
+void list_bbox(const ItemList *items, double lo[3], double hi[3]) {
+    bool any = false;
+    for (int k = 0; k < 3; ++k) lo[k] = hi[k] = 0;
+    for (int i = 0; i < list_length(items); ++i) {
+        double mx[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX}, mn[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
+        if (!item_bbox(list_item_at(items, i), mx, mn)) continue;
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = any ? std::min(lo[k], mn[k]) : mn[k];
+            hi[k] = any ? std::max(hi[k], mx[k]) : mx[k];
+        }
+        any = true;
     }
 }
 
@@ -58,7 +76,8 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
         box[k] = DBL_MAX;
         box[3 + k] = -DBL_MAX;
     }
-    if (selection == 7 && (name_length < 1 || name_length > kHlIndexNameMax || !name)) {
+    const ItemList *items = s.items;
+    if (!items && selection == 7 && (name_length < 1 || name_length > kHlIndexNameMax || !name)) {
         hl_message(48);
         return 0;
     }
@@ -66,15 +85,16 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
     s.pass = 1;
     double line_box[6];
     for (;;) {
-        IndexHeader *index = selection_index(selection, name_length, name);
-        if (!index) {
+        IndexHeader *index = items ? nullptr : selection_index(selection, name_length, name);
+        if (!index && !items) {
             if (selection != 5) return 1;
             index = index_lookup("PARTITION", 9, 0);
             if (!index) return 1;
         }
         if (s.pass == 1) {
             double lo[3], hi[3];
-            if (!items_bbox(selection, name_length, name, lo, hi)) return 0;
+            if (items) list_bbox(items, lo, hi);
+            else if (!items_bbox(selection, name_length, name, lo, hi)) return 0;
             hl_set_tolerances(lo, hi);
             if (!hl_scene_setup(lo, hi, approx_count, precision)) return 0;
             for (int k = 0; k < 3; ++k) {
@@ -82,9 +102,12 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
                 line_box[3 + k] = -DBL_MAX;
             }
         }
-        ItemRecord *item = index_first_item(index, 7, 0);
-        bool in_partition = selection == 3;
-        if (!item && selection == 5) {
+        // A list is walked by position; an index through walk slot 7.
+        int position = 0;
+        auto next_item = [&]() { return items ? list_item_at(items, ++position) : index_next_item(7); };
+        ItemRecord *item = items ? list_item_at(items, 0) : index_first_item(index, 7, 0);
+        bool in_partition = selection == 3 || items;
+        if (!item && selection == 5 && !items) {
             index = index_lookup("PARTITION", 9, 0);
             item = index ? index_first_item(index, 7, 0) : nullptr;
             in_partition = true;
@@ -103,7 +126,7 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
                 hl_scene_finish(nullptr, nullptr, 0, 0, 0, 0);
                 return 0;
             }
-            item = index_next_item(7);
+            item = next_item();
             if (!item && selection == 5 && !in_partition) {
                 index = index_lookup("PARTITION", 9, 0);
                 item = index ? index_first_item(index, 7, 0) : nullptr;

@@ -168,8 +168,8 @@ int emit_face(Context &c, const std::vector<TessPoint *> &pts, const std::vector
         HlPoint *p = clipped[size_t(j)], *q = clipped[size_t((j + 1) % m)];
         HlVertex *v = hl_vertex_new();
         if (!v) {
-            hl_object_release(o);
             release_made();
+            hl_object_release(o);
             return 0;
         }
         v->flags = kHlVertexBase;

@@ -77,6 +77,46 @@ TEST_F(HlCollectTest, SquaresAndABoxComeOutSortedByDepth) {
     EXPECT_EQ(hl_records_outstanding(), 0);
 }
 
+// A solid whose outline repeats a corner (typed twice, or a zero-length
+// edge) has a side face without area, dropped while the side faces are
+// built; the corner's points belong to the next side face and the bottom
+// and top as well, so none may go back to the pool while the scene holds
+// it: every point the faces reference is still in use, and points taken
+// afterwards are new records. Each solid joins the scene of the ones
+// before it.
+TEST_F(HlCollectTest, ASolidWithARepeatedCornerKeepsItsPoints) {
+    const std::vector<std::vector<double>> outlines[] = {
+        {{2, 3, 2}, {2, 3, 2}, {6, 3, 2}, {6, 5, 2}, {2, 5, 2}},  // the first corner twice
+        {{2, 3, 2}, {6, 3, 2}, {6, 5, 2}, {6, 5, 2}, {2, 5, 2}},  // one inside
+        {{2, 3, 2}, {6, 3, 2}, {6, 5, 2}, {2, 5, 2}, {2, 3, 2}},  // the last closing onto the first
+    };
+    for (const auto &outline : outlines) {
+        const int h = vertex_array(outline, std::vector<int32_t>(outline.size(), 0x8001));
+        const double normal[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+        int id = 0;
+        ASSERT_EQ(build_solid_item(1, int(outline.size()), normal, h, 1, 0, 0, up, 3, 0, 0, nullptr, &id), 1);
+        for (int draw_hidden : {0, 1}) {
+            HlObject *objects = nullptr;
+            HlLineSet *lines = nullptr;
+            int status = 0;
+            ASSERT_EQ(collect(&objects, &lines, &status, draw_hidden), 1);
+            std::set<const HlPoint *> held;
+            for (const HlObject *o : hl_faces_of(objects))
+                for (const HlLoop *c = static_cast<const HlFace *>(o->body)->contours; c; c = c->next) {
+                    const HlVertex *v = c->ring, *first = v;
+                    if (v) do {
+                            EXPECT_GT(v->point->use_count, 0) << "a face holds a point given back";
+                            held.insert(v->point);
+                            v = v->next;
+                        } while (v != first);
+                }
+            EXPECT_GE(held.size(), 4u);
+            for (int k = 0; k < 600; ++k) ASSERT_EQ(held.count(hl_point_new()), 0u) << "a held point handed out again";
+            hl_pools_free();
+        }
+    }
+}
+
 // The depth buckets over the depths 2..8 of 101: depth 2 in bucket 0, 4 in
 // 33, 6 in 67, the far end clamped into bucket 100; equal depths keep their
 // order of arrival.

@@ -98,6 +98,33 @@ TEST_F(HlPoolsTest, SharedPointSurvivesUntilItsLastNodeGoes) {
     EXPECT_EQ(hl_point_new(), p);  // the freed point is the next one handed out
 }
 
+// A producer keeps the points it made and returns the unused ones at its
+// end, after the faces it built may have been released already: a point
+// that went back with its face must not go onto the free list again (nor
+// by a second release of its last node), or two later takes get the same
+// record and the second one's coordinates overwrite the free-list link.
+TEST_F(HlPoolsTest, APointBackInThePoolIsNotReturnedAgain) {
+    for (int late = 0; late < 2; ++late) {
+        HlPoint *made = hl_test_point(1, 2, 3);
+        HlVertex *v = hl_vertex_new();
+        v->point = made;
+        made->use_count = 1;
+        hl_vertex_release(v);  // the face went; its point with it
+        EXPECT_EQ(hl_records_outstanding(), 0);
+        if (late) hl_point_release(made);
+        else hl_point_release_unused(made);  // the producer's clean-up
+        EXPECT_EQ(hl_records_outstanding(), 0);
+        std::set<HlPoint *> taken;
+        for (int k = 0; k < 300; ++k) {
+            HlPoint *p = hl_point_new();
+            taken.insert(p);
+        }
+        EXPECT_EQ(taken.size(), 300u) << (late ? "a second release" : "a clean-up") << " returned it twice";
+        EXPECT_EQ(hl_records_outstanding(), 300);
+        hl_pools_free();
+    }
+}
+
 TEST_F(HlPoolsTest, ReleasedCutChainServesTheNextTakes) {
     HlCut *c[3];
     for (HlCut *&x : c) x = hl_cut_new();

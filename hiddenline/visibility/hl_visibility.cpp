@@ -1,6 +1,7 @@
 // The polygon method of hidden-line removal; see hl_visibility.h.
 #include "hiddenline/visibility/hl_visibility.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/visibility/hl_draw_pieces.h"
 #include "hiddenline/visibility/hl_plane_split.h"
+#include "hiddenline/visibility/hl_polygon_index.h"
 #include "hiddenline/visibility/hl_polygons.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
@@ -48,9 +50,11 @@ struct Resolver {
         vel_printf(" (%lf,%lf,%lf) \n", w[0], w[1], w[2]);
     }
 
-    // The face's polygon, untangled, appended to *list; a face whose
-    // contours run the wrong way round or that has no area is left out.
-    bool convert_face(HlObject *face, void *owner, ClipPolygon **list) {
+    // The face's polygon, untangled, appended at *tail (which then points at
+    // the last next link, so that appending stays as cheap for the last
+    // face of a large scene as for the first); a face whose contours run
+    // the wrong way round or that has no area is left out.
+    bool convert_face(HlObject *face, void *owner, ClipPolygon **&tail) {
         const HlFace *f = static_cast<const HlFace *>(face->body);
         if (!f || !f->contours || !f->contours->ring) return true;
         ClipPolygon *p = hl_face_to_polygon(face, owner);
@@ -72,17 +76,18 @@ struct Resolver {
         ClipPolygon *pieces = nullptr;
         int changed = 0;
         if (!clip_untangle_polygon(p, &pieces, &changed)) return false;
-        while (*list) list = &(*list)->next;
-        *list = pieces;
+        while (*tail) tail = &(*tail)->next;
+        *tail = pieces;
+        while (*tail) tail = &(*tail)->next;
         return true;
     }
 
-    bool convert(HlObject *objects, void *owner, ClipPolygon **list) {
+    bool convert(HlObject *objects, void *owner, ClipPolygon **&tail) {
         for (HlObject *o = objects; o; o = o->next) {
             if (!o->body) continue;
             if (is_group(o)) {
-                if (!convert(static_cast<HlGroup *>(o->body)->children, o, list)) return false;
-            } else if (!convert_face(o, owner, list)) {
+                if (!convert(static_cast<HlGroup *>(o->body)->children, o, tail)) return false;
+            } else if (!convert_face(o, owner, tail)) {
                 return false;
             }
         }
@@ -300,6 +305,51 @@ struct Resolver {
         }
     }
 
+    // The whole scene: resolve_list's loop with the polygons held in an
+    // index over their screen boxes, so that each face cuts only the
+    // polygons its outline's box meets instead of walking (and sorting) all
+    // the scene's polygons, which made the cost grow with the square of the
+    // number of faces. Equal depths are taken in the order the index got
+    // the polygons, cut pieces after those it had.
+    bool resolve_scene(ClipPolygon *list) {
+        HlPolygonIndex index(list);
+        const double tol2 = hl_state().tol2;
+        while (index.size() > 0) {
+            if (end_of_command_reset()) return true;  // the index releases what is left
+            if (index.size() == 1) {
+                draw_visible_all(index.take_all());
+                return true;
+            }
+            ClipPolygon *n = index.nearest();
+            HlObject *t = hl_polygon_source(n);
+            ++counter;
+            stamp(t, counter);
+            ClipPolygon *pieces = nullptr;
+            if (!cutting_pieces(t, n->owner, &pieces)) {
+                hl_polygons_release(pieces);
+                return false;
+            }
+            double box[4] = {DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+            for (const ClipPolygon *p = pieces; p; p = p->next) {
+                const double *b = hl_polygon_box(p);
+                box[0] = std::min(box[0], b[0]), box[1] = std::min(box[1], b[1]);
+                box[2] = std::max(box[2], b[2]), box[3] = std::max(box[3], b[3]);
+            }
+            ClipPolygon *near = index.take_overlapping(box, tol2), *inside = nullptr;
+            bool ok = true;
+            for (ClipPolygon *p = pieces; p && ok; p = p->next) ok = partition(p, t, &near, &inside);
+            hl_polygons_release(pieces);
+            inside = hl_polygons_sorted(inside);
+            index.insert_list(hl_polygons_sorted(near));
+            if (!ok) {
+                hl_polygons_release(inside);
+                return false;
+            }
+            if (!resolve_covered(inside, t)) return false;
+        }
+        return true;
+    }
+
     bool resolve_list(ClipPolygon *list) {
         while (list) {
             if (end_of_command_reset()) {
@@ -340,8 +390,8 @@ int hl_visibility(HlObject *objects, int mode, int draw_hidden, int hidden_pen) 
     r.mode = mode;
     r.draw_hidden = draw_hidden;
     r.hidden_pen = hidden_pen;
-    ClipPolygon *list = nullptr;
-    if (!r.convert(objects, nullptr, &list)) {
+    ClipPolygon *list = nullptr, **tail = &list;
+    if (!r.convert(objects, nullptr, tail)) {
         hl_polygons_release(list);
         clip_pools_free();
         return 0;
@@ -351,7 +401,7 @@ int hl_visibility(HlObject *objects, int mode, int draw_hidden, int hidden_pen) 
         list = hl_polygons_sorted(list);
         // Every face starts unvisited.
         for (ClipPolygon *p = list; p; p = p->next) Resolver::stamp(hl_polygon_source(p), 0);
-        result = r.resolve_list(list) ? 1 : 0;
+        result = r.resolve_scene(list) ? 1 : 0;
         r.out.finish();
     } else {
         hl_polygons_release(list);

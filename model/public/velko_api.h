@@ -73,6 +73,24 @@ int hidden_line_ref(const int *kind, const int *name_length, const char *name, c
 int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
               const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error);
 
+/* Hidden-line and shaded drawings of a set of items in the current view,
+ * drawn over the picture: hidden_line_items_ref draws the items of *list
+ * (or, with a null list, of the named index data, *length bytes) with the
+ * hidden parts removed: *first 1 draws them in the pen word *second, record1
+ * (two ints, or null for one) the tiles across and down, *third 1 the
+ * polygon method, *fourth segments per full circle (0 no bound), *value the
+ * chord precision in pixels; record2 is not read. hidden_line_list_ref
+ * shades the items of *list: *first 1 draws their edges over the shading,
+ * *second 1 the polygon method, *flag 1 that method for shaded faces too,
+ * *integer and *value as above; record and data are not read. Both give the
+ * bytes used in *out1 and the milliseconds in *out2. */
+int hidden_line_items_ref(const int *first, const int *second, struct ItemList **list, void *record1,
+                          void *record2, void *data, const int *length, const int *third, const int *fourth,
+                          const double *value, int *out1, int *out2, int *error);
+int hidden_line_list_ref(const int *first, const int *second, struct ItemList **list, void *record,
+                         const int *flag, void *data, const int *integer, const double *value, int *out1, int *out2,
+                         int *error);
+
 /* Item lists. */
 struct ItemList *liscre(struct ItemList **list);
 int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);

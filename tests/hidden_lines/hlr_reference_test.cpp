@@ -199,6 +199,53 @@ LinePicture occ_picture(const TopoDS_Shape &compound, EdgesSeen which = EdgesSee
     return out;
 }
 
+// The same for a perspective view: Open CASCADE's central projection from
+// the program's eye along its view direction. Its projector maps a point
+// to where the ray from the eye meets the plane through its frame's origin
+// across the view (here the plane at the focus's distance), and on that
+// plane the program's pixels are affine in the plane's coordinates, so the
+// three-point map holds for every point.
+LinePicture occ_perspective_picture(const TopoDS_Shape &solid) {
+    const ViewParameters &v = view_parameters();
+    const double *r = v.rotation;
+    const gp_Dir towards(-r[1], -r[4], -r[7]), across(r[0], r[3], r[6]);
+    const gp_Pnt eye(v.eye[0], v.eye[1], v.eye[2]), focus(v.focus[0], v.focus[1], v.focus[2]);
+    const double distance = eye.Distance(focus);
+    const gp_Pnt centre = eye.Translated(gp_Vec(towards) * -distance);
+    const gp_Ax2 frame(centre, towards, across);
+    const HLRAlgo_Projector projector(frame, distance);
+    Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
+    algo->Add(solid);
+    algo->Projector(projector);
+    algo->Update();
+    algo->Hide();
+    HLRBRep_HLRToShape shapes(algo);
+    const double unit = distance / 10;
+    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * unit),
+                             centre.Translated(gp_Vec(frame.YDirection()) * unit)};
+    gp_Pnt2d pix[3];
+    for (int k = 0; k < 3; ++k) pix[k] = pixel_of(model[k]);
+    auto to_pixel = [&](const gp_Pnt &q) {
+        const double X = q.X() / unit, Y = q.Y() / unit;
+        return gp_Pnt2d(pix[0].X() + X * (pix[1].X() - pix[0].X()) + Y * (pix[2].X() - pix[0].X()),
+                        pix[0].Y() + X * (pix[1].Y() - pix[0].Y()) + Y * (pix[2].Y() - pix[0].Y()));
+    };
+    const WindowExtent &e = window_extent();
+    LinePicture out(e.xmax - e.xmin + 1, e.ymax - e.ymin + 1);
+    for (const TopoDS_Shape &visible : {shapes.VCompound(), shapes.Rg1LineVCompound(), shapes.OutLineVCompound()}) {
+        if (visible.IsNull()) continue;
+        for (TopExp_Explorer x(visible, TopAbs_EDGE); x.More(); x.Next()) {
+            BRepAdaptor_Curve curve(TopoDS::Edge(x.Current()));
+            GCPnts_TangentialDeflection points(curve, 0.1, 0.01);
+            for (int i = 1; i < points.NbPoints(); ++i) {
+                const gp_Pnt2d a = to_pixel(points.Value(i)), b = to_pixel(points.Value(i + 1));
+                out.line(a.X(), a.Y(), b.X(), b.Y());
+            }
+        }
+    }
+    return out;
+}
+
 class HiddenLineReference : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -364,6 +411,34 @@ TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
         for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "NORTH", "PLANIMETRIC"}) {
             SCOPED_TRACE(std::string(s.name) + ", " + view);
             check(s.prisms, "(-20,-30,-30), (45,40,45)", view);
+        }
+}
+
+// Boxes passing through each other and a prism through a box, seen in
+// perspective from eyes set by their statements (not by a fit).
+TEST_F(HiddenLineReference, ScenesInPerspective) {
+    const std::vector<Scene> scenes = {
+        {"boxes passing through each other", {box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
+        {"a prism through a box", {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}},
+    };
+    const char *const eyes[] = {"EYE (70,-90,60)", "EYE (-50,-60,40)"};
+    for (const Scene &s : scenes)
+        for (const char *eye : eyes) {
+            SCOPED_TRACE(std::string(s.name) + ", " + eye);
+            enter("KILL all");
+            for (const Prism &p : s.prisms) make_in_program(p);
+            enter("PERSPECTIVE");
+            enter(eye);
+            enter("FOCUS (10,5,15)");
+            ASSERT_EQ(view_state().is_3d, 1) << "a perspective view";
+            const LinePicture reference = occ_perspective_picture(union_of(s.prisms));
+            ASSERT_GT(reference.count(), 100) << "the reference shows the scene";
+            for (const char *method : {"HIDE", "HIDE alg"}) {
+                SCOPED_TRACE(method);
+                enter(method);
+                const PictureMatch m = match_pictures(window_picture(), reference, 2);
+                EXPECT_TRUE(m.agrees(4)) << m.describe();
+            }
         }
 }
 

@@ -1,6 +1,8 @@
 /* A plug-in built only against the public header: its command HIDEPLUG asks
  * for a hidden-line drawing of the model through hidden_line_ref, first of
- * the empty model, then of a square surface, and prints what came back. */
+ * the empty model, then of a square surface, and prints what came back;
+ * then for the hidden-line and the shaded drawing of a list holding the
+ * square (hidden_line_items_ref, hidden_line_list_ref), and of no list. */
 #include "velko_api.h"
 
 static void hide(const char *what) {
@@ -41,4 +43,24 @@ void hide_plug(char *text) {
     addsur(&layer, &n, &handle, normal, &flags, &style, display, &id, &error);
     mafree(&handle);
     hide("a square");
+    {
+        struct ItemList *items = 0, *none = 0;
+        struct ItemRecord *square = 0;
+        int slot = 1, kind = 1, last = 1, zero = 0, one = 1, more = 0, got = 0, type = 0, lay = 0, joined = 0;
+        int cont = 0, named = 0, position = 0, bytes = -1, ms = -1, app = 24, tiles[2] = {2, 1};
+        double pix = 2.0;
+        travin(&slot, &kind, &last, &one, "", &zero, &more, &error);
+        travnx(&slot, &got, &square, &type, &lay, &joined, &cont, &named, &more, &error);
+        liscre(&items);
+        lisadd(&items, &square, &position);
+        hidden_line_items_ref(&zero, &zero, &items, tiles, 0, 0, &zero, &one, &app, &pix, &bytes, &ms, &error);
+        vel_printf("hidden lines of a list of %d: error %d, bytes %s, milliseconds %s\n", position, error,
+                   bytes > 0 ? "used" : "none", ms >= 0 ? "reported" : "missing");
+        bytes = -1;
+        hidden_line_list_ref(&one, &zero, &items, 0, &zero, 0, &app, &pix, &bytes, &ms, &error);
+        vel_printf("shading of the list: error %d, bytes %s\n", error, bytes > 0 ? "used" : "none");
+        hidden_line_list_ref(&one, &zero, &none, 0, &zero, 0, &app, &pix, &bytes, &ms, &error);
+        vel_printf("shading of no list: error %d\n", error);
+        lisdel(&items);
+    }
 }

@@ -14,6 +14,7 @@ ZROTATE 20
 SHOW
 PREVIEW file='turned.png', width=800, height=600
 : /usr/bin/python3 data/changed.py before.png turned.png 0 255 0
+: /usr/bin/python3 data/shades.py turned.png 0 255 0
 LAST 1
 MODIFY col=2
 SHOW
