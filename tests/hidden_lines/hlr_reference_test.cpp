@@ -420,6 +420,9 @@ TEST_F(HiddenLineReference, ScenesInPerspective) {
     const std::vector<Scene> scenes = {
         {"boxes passing through each other", {box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
         {"a prism through a box", {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}},
+        // Faces in one plane: an edge lying in a face in front of it.
+        {"boxes touching face to face", {box(0, 0, 0, 10, 10, 10), box(10, 2, 2, 20, 8, 8)}},
+        {"a box stacked on another", {box(0, 0, 0, 20, 20, 10), box(5, 5, 10, 15, 15, 20)}},
     };
     const char *const eyes[] = {"EYE (70,-90,60)", "EYE (-50,-60,40)"};
     for (const Scene &s : scenes)
