@@ -373,12 +373,13 @@ TEST_F(HiddenLineReference, TheHiddenPenDrawsOpenCascadesHiddenEdges) {
     ScopedWorkingFolder folder("velko-hlr-pen");
     ASSERT_FALSE(folder.path().empty());
     enter("KILL all");
-    enter("POINTS P1\\P8");
+    // Point variables of their own: the other instance scene declares P1-P8.
+    enter("POINTS P11\\P18");
     const double corner[8][3] = {{0, 0, 0},  {10, 0, 0},  {10, 20, 0},  {0, 20, 0},
                                  {0, 0, 30}, {10, 0, 30}, {10, 20, 30}, {0, 20, 30}};
     for (int k = 0; k < 8; ++k)
-        enter("P" + std::to_string(k + 1) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
-    enter("EXTRUSION '1111', P1\\P4, P5\\P8, tallpen");
+        enter("P" + std::to_string(k + 11) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P11\\P14, P15\\P18, tallpen");
     enter("FRAGMENT 1");
     enter("MOVE (0,0,0)");
     enter("UFO tallpen");
