@@ -11,6 +11,13 @@
 //                                    the last line back into the command
 //                                    edit; a choice list opens a list box
 //                                    whose chosen row runs its command
+//   velko_gui_kernel_calls panel_graphics a panel with a control of kind
+//                                    502 shows graphics window 2: a click
+//                                    makes it current and a line drawn
+//                                    shows in the panel; a control of a
+//                                    class a plug-in registered paints
+//                                    itself and takes a click; PANEL off
+//                                    deletes graphics window 2
 #include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
@@ -21,7 +28,13 @@
 #include <string>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
+#include "graphics/window_layer.h"
+#include "gwin/graphics_targets.h"
+#include "gwin/public/velko_gwin.h"
+#include "gwin/window_table.h"
 #include "shell/wx/dialogs/message_box_dialog.h"
+#include "shell/wx/frame/graphics_view.h"
+#include "shell/wx/panels/panel_shell_wx.h"
 #include "shell/wx/frame/main_frame.h"
 
 namespace {
@@ -156,9 +169,117 @@ void question(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+// A plug-in's control class: a swatch that paints itself green until it is
+// clicked, then blue.
+int g_swatch_clicks = 0;
+void *swatch_create(const char *, int) { return &g_swatch_clicks; }
+void swatch_paint(void *state, unsigned char *rgb, int width, int height) {
+    const bool clicked = *static_cast<int *>(state) > 0;
+    for (long i = 0; i < long(width) * height; ++i) {
+        rgb[3 * i] = 0;
+        rgb[3 * i + 1] = clicked ? 0 : 200;
+        rgb[3 * i + 2] = clicked ? 220 : 0;
+    }
+}
+void swatch_click(void *state, int, int, int button) {
+    if (button == 1) ++*static_cast<int *>(state);
+}
+
+// The share of the window's pixels on the screen that have the colour.
+double share_of(wxWindow *w, unsigned char r, unsigned char g, unsigned char b) {
+    const wxImage shot = smoke_screen_image(w);
+    long n = 0;
+    const unsigned char *p = shot.GetData();
+    for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3) n += p[0] == r && p[1] == g && p[2] == b;
+    return double(n) / double(std::max(1L, long(shot.GetWidth()) * shot.GetHeight()));
+}
+
+void panel_graphics(CMainFrame &frame) {
+    wait_for_window(frame);
+    WxPanelShell &panels = wx_panel_shell();
+    smoke_write("gfx.tab", "1,1,1,26,12,0,1,502,'2':\n");
+    smoke_type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=28, row=30, title='View'");
+    smoke_type_line(frame, "OPTIONS panel=5, file=gfx");
+    GraphicsView *view = nullptr;
+    if (!smoke_wait_for([&] {
+            view = dynamic_cast<GraphicsView *>(panels.control_view(5, 1).window);
+            return view && view->IsShownOnScreen() && view->shown_width() > 0;
+        }))
+        smoke_fail("the panel shows no graphics window: [" + smoke_message_text(frame) + "]");
+    const WindowHandle handle = WindowHandle(reinterpret_cast<std::uintptr_t>(view));
+    if (view->window() != 2 || GIF2_get_window_handle_if_used(2) != handle)
+        smoke_fail("the panel's view is not graphics window 2");
+    if (gwin_current() != 1) smoke_fail("making the panel's window moved the output away from window 1");
+    smoke_pump(300);
+    smoke_save_screen("panel-new.png");
+    // Within its edges (the bar may clip the view's last columns).
+    wxWindow *bar = panels.bar_window(5);
+    const auto inner = [view, bar] {
+        return smoke_screen_rect(view->GetScreenRect().Intersect(bar->GetScreenRect()).Deflate(8));
+    };
+    const long empty = smoke_non_background_pixels(inner());
+    if (empty != 0) smoke_fail("the new panel window is not empty: " + std::to_string(empty));
+    // A click in it makes window 2 current; a line drawn then shows there.
+    const wxRect at = view->GetScreenRect();
+    smoke_click(at.GetPosition() + wxPoint(at.width / 2, at.height / 2));
+    if (!smoke_wait_for([] { return gwin_current() == 2; })) smoke_fail("a click did not make the panel's window current");
+    const long main_before = smoke_non_background_pixels(smoke_screen_image(frame.graphics_view()));
+    // The new window shows the model once it is drawn there; a line made
+    // then goes into it at once.
+    smoke_type_line(frame, "SHOW");
+    smoke_type_line(frame, "LINES;A (0,0,0),(1000,1000,0),(1000,0,0);;");
+    if (!smoke_wait_for([&] { return smoke_non_background_pixels(inner()) >= 20; }) &&
+        (gwin_write_png(kTargetWindow, "/tmp/sh-shots/w2.png"), true))
+        smoke_fail("the line drawn in window 2 does not show in the panel: [" + smoke_message_text(frame) + "]");
+    smoke_pump(300);
+    smoke_save_screen("panel-graphics.png");
+    if (smoke_non_background_pixels(smoke_screen_image(frame.graphics_view())) != main_before)
+        smoke_fail("the line drawn in window 2 went into window 1 as well");
+
+    // A control of a class the plug-in registered, in the same panel.
+    const VelkoControlClass swatch = {swatch_create, swatch_paint, swatch_click, nullptr};
+    // Under the view, inside the bar's window.
+    const int code = 99, id = 700, panel = 5, second = 1, style = 0, x = 10, width = 60, height = 30;
+    const int y = view->GetRect().GetBottom() + 6;
+    if (y + height > bar->GetClientSize().y)
+        smoke_fail("no room under the view in the bar (" + std::to_string(bar->GetClientSize().y) + " high)");
+    intptr_t made = 0;
+    create_dll_control("Swatch", "", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &made);
+    if (made != 0) smoke_fail("an unregistered class made a control");
+    expect_message(frame, "no plug-in registered that class", "the refusal of an unregistered class");
+    if (!velko_register_control_class("Swatch", &swatch)) smoke_fail("the class was not registered");
+    create_dll_control("swatch", "", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &made);
+    auto *control = reinterpret_cast<wxWindow *>(made);
+    if (!control) smoke_fail("the registered class made no control");
+    if (!smoke_wait_for([&] { return control->IsShownOnScreen() && share_of(control, 0, 200, 0) > 0.9; })) {
+        smoke_save_screen("panel-class-failed.png");
+        smoke_fail("the class's control does not show its green picture (" +
+                   std::to_string(share_of(control, 0, 200, 0)) + " of it green, at " +
+                   std::to_string(control->GetScreenRect().x) + "," + std::to_string(control->GetScreenRect().y) + " " +
+                   std::to_string(control->GetSize().x) + "x" + std::to_string(control->GetSize().y) + " shown " +
+                   std::to_string(control->IsShownOnScreen()) + ")");
+    }
+    const wxRect c = control->GetScreenRect();
+    smoke_click(c.GetPosition() + wxPoint(c.width / 2, c.height / 2));
+    if (!smoke_wait_for([&] { return g_swatch_clicks == 1 && share_of(control, 0, 0, 220) > 0.9; }))
+        smoke_fail("the click did not reach the class's control and its picture");
+    smoke_save_screen("panel-class-control.png");
+
+    // The panel goes, and the graphics window with it.
+    smoke_type_line(frame, "PANEL off, panel=5");
+    if (!smoke_wait_for([] { return GIF2_get_window_handle_if_used(2) == kNoWindow; }))
+        smoke_fail("PANEL off left graphics window 2");
+    smoke_type_line(frame, "TELL 'still here'");
+    expect_message(frame, "\nstill here", "a line after the panel went");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "dialogue") dialogue(frame);
     else if (g_scenario == "question") question(frame);
+    else if (g_scenario == "panel_graphics") panel_graphics(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
 
