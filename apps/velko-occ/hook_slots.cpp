@@ -66,7 +66,6 @@ const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 const char *const kConstruction = "the construction commands";
-const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
@@ -233,7 +232,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_control, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kLinks),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kStartup),
         // TokenValueHooks (token_value_hooks)
         VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, value_expression_read, kStartup),
         VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, named_value_read, kStartup),
@@ -499,7 +498,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, draw_item, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, display_object_drop, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kStartup),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kGui),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, set_highlight, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
@@ -526,9 +525,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, text_lists_drop, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, occurrences_recompute, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, windows_present, kStartup),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, raise_window, kStartup),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, pending_switch_clear, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, pending_switch_clear, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, dialogue_lines_set, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, locator_area_set, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, set_cursor_position, kStartup),

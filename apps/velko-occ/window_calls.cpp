@@ -4,7 +4,8 @@
 // focus after a typed line, choice lists, and the pointer put into the
 // graphics window. Each goes to the installed shell; the text-only mode's
 // shell answers as the empty slots did (no message window, no paging, the
-// question asked on the command line).
+// question asked on the command line); the window layer's switch flags and
+// KELDRO's listing of the window table.
 #include "apps/velko-occ/window_calls.h"
 
 #include <string>
@@ -22,7 +23,9 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "shell/core/text/line_roads.h"
+#include "model/api/api_hooks.h"
 #include "model/api/api_settings.h"
+#include "cmdlang/statements/statement_services.h"
 
 namespace {
 
@@ -115,6 +118,12 @@ void set_cursor_position(int x, int y) {
     gwin_shell().warp_pointer(window, x, r.bufferHeight - 1 - y);
 }
 
+// KELDRO: the window table's listing (the statement's word is not used).
+int keldro(const char *) {
+    GIF2_dump_window_table();
+    return 0;
+}
+
 }  // namespace
 
 extern "C" void set_dialog_question(int flag) { g_dialog_question = flag ? 1 : 0; }
@@ -135,4 +144,10 @@ void attach_window_calls() {
     i.gwin_busy = input_busy;
     i.restore_input_focus = restore_input_focus;
     menu_hooks().choice_row = choice_row;
+    // The window layer's setting switch holds the windows as they are; its
+    // pending-switch flag keeps drawn items' occurrence bits.
+    s.window_setting_switch = GIF2_window_setting_switch;
+    s.pending_switch_clear = GIF2_clear_window_switch_pending;
+    api_display_hooks().window_switch_pending = GIF2_window_switch_pending;
+    statement_services().keldro_run = keldro;
 }
