@@ -349,7 +349,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, current_viewport, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kStartup),

@@ -15,6 +15,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
 #include "commands/panel/notify_polling.h"
+#include "graphics/display_hooks.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/shell_interface.h"
@@ -150,4 +151,6 @@ void attach_window_calls() {
     s.pending_switch_clear = GIF2_clear_window_switch_pending;
     api_display_hooks().window_switch_pending = GIF2_window_switch_pending;
     statement_services().keldro_run = keldro;
+    // SET cursor= and the point input choose the output window.
+    display_hooks().select_output_window = GIF2_select_output_window;
 }

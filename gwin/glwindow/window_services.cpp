@@ -42,6 +42,13 @@ void GIF2_set_window_switch_pending(int on) { g_switch_pending = on ? 1 : 0; }
 int GIF2_window_switch_pending(void) { return g_switch_pending; }
 void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 
+int GIF2_select_output_window(int n) {
+    static int kept = 0;
+    const int previous = kept;
+    if (n != kept) kept = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow) ? n : 0;
+    return previous;
+}
+
 int GIF2_caption_height(void) { return graphics_start_state().metrics.caption_height; }
 int GIF2_menu_height(void) { return graphics_start_state().metrics.menu_height; }
 

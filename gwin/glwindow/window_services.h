@@ -33,6 +33,11 @@ int GIF2_window_setting_switch(void);
 void GIF2_set_window_switch_pending(int on);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);
+// The output window of the interactive input (SET cursor=, 0 while a point
+// is given): n below 2, or one whose cursor entry is defined, is kept, any
+// other n keeps 0; the number kept before. The rubber-band box of a polling
+// wait is drawn whole while the kept number is above 0.
+int GIF2_select_output_window(int n);
 int GIF2_caption_height(void);
 int GIF2_menu_height(void);
 // 2 and 2; 1.

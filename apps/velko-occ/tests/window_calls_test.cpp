@@ -8,7 +8,9 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/interp_hooks.h"
+#include "graphics/display_hooks.h"
 #include "gwin/glwindow/window_services.h"
+#include "gwin/graphics_start.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
@@ -65,6 +67,31 @@ TEST_F(WindowCallsTest, TheSettingSwitchHoldsTheDialogueWindowAsItIs) {
         run(c.line);
         EXPECT_EQ(kernel_flags().dialogue_hidden, c.hidden) << c.line << " with the switch " << c.setting;
     }
+}
+
+// SET cursor= keeps the output window the rubber-band box reads; a point
+// input takes 0 while it runs and gives the number back.
+TEST_F(WindowCallsTest, SetCursorChoosesTheOutputWindow) {
+    const auto kept = [] {
+        const int n = display_hooks().select_output_window(0);
+        display_hooks().select_output_window(n);
+        return n;
+    };
+    run("SET cursor=1");
+    EXPECT_EQ(kept(), 1);
+    run("SET cursor=0");
+    EXPECT_EQ(kept(), 0);
+    run("SET cursor=1");
+    // A number with a cursor entry is kept; one without keeps 0.
+    int defined = 0, undefined = 0;
+    for (int n = 2; n <= 64; ++n) (gwin_cursor(n) != kNoWindow ? defined : undefined) = n;
+    ASSERT_GT(defined, 0);
+    ASSERT_GT(undefined, 0);
+    EXPECT_EQ(display_hooks().select_output_window(defined), 1);
+    EXPECT_EQ(kept(), defined);
+    EXPECT_EQ(display_hooks().select_output_window(undefined), defined);
+    EXPECT_EQ(kept(), 0);
+    display_hooks().select_output_window(0);
 }
 
 TEST_F(WindowCallsTest, KeldroListsTheWindowTable) {
