@@ -18,6 +18,9 @@
 //                                    class a plug-in registered paints
 //                                    itself and takes a click; PANEL off
 //                                    deletes graphics window 2
+//   velko_gui_kernel_calls password_mask PASSWORD_CHAR's first character
+//                                    masks a password field; a blank first
+//                                    keeps the toolkit's mask
 #include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "apps/velko-occ/smoke/shell_settings_scenarios.h"
 #include "apps/velko-occ/smoke/smoke_support.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
@@ -280,6 +284,7 @@ void drive(CMainFrame &frame) {
     if (g_scenario == "dialogue") dialogue(frame);
     else if (g_scenario == "question") question(frame);
     else if (g_scenario == "panel_graphics") panel_graphics(frame);
+    else if (g_scenario == "password_mask") password_mask(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
 
