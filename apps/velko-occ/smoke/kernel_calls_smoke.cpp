@@ -21,6 +21,8 @@
 //   velko_gui_kernel_calls password_mask PASSWORD_CHAR's first character
 //                                    masks a password field; a blank first
 //                                    keeps the toolkit's mask
+//   velko_gui_kernel_calls history_icon HISTORY_BUTTON_ICON's picture on
+//                                    the command window's history button
 #include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
@@ -285,6 +287,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "question") question(frame);
     else if (g_scenario == "panel_graphics") panel_graphics(frame);
     else if (g_scenario == "password_mask") password_mask(frame);
+    else if (g_scenario == "history_icon") history_icon(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
 
@@ -294,5 +297,6 @@ int main(int argc, char **argv) {
     if (argc < 2) smoke_fail("name a scenario");
     g_scenario = argv[1];
     smoke_make_home();
+    if (g_scenario == "history_icon") history_icon_setting();
     smoke_run(false, drive);
 }

@@ -1,8 +1,11 @@
 // The shell's settings on the screen: PASSWORD_CHAR's mask of a password
-// field against the toolkit's own.
+// field against the toolkit's own, HISTORY_BUTTON_ICON's picture on the
+// command window's history button.
 #include "apps/velko-occ/smoke/shell_settings_scenarios.h"
 
 #include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -72,6 +75,38 @@ void password_mask(CMainFrame &frame) {
         for (int x = 0; x < width; ++x)
             differ += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y);
     if (differ < 20) smoke_fail("the two masks look the same on the screen");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
+void history_icon_setting() {
+    wxInitAllImageHandlers();
+    wxImage icon(32, 32);
+    icon.SetRGB(wxRect(0, 0, 32, 32), 200, 30, 160);
+    if (!icon.SaveFile("history.png", wxBITMAP_TYPE_PNG)) smoke_fail("cannot write the icon");
+    setenv("HISTORY_BUTTON_ICON", "history.png", 1);
+}
+
+void history_icon(CMainFrame &frame) {
+    if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        smoke_fail("the main window was never painted");
+    wxButton *button = nullptr;
+    for (wxWindow *w : frame.command_bar()->GetChildren())
+        if (auto *b = dynamic_cast<wxButton *>(w)) button = b;
+    if (!button) smoke_fail("the command window has no history button");
+    const auto share = [button] {
+        const wxImage shot = smoke_screen_image(button);
+        long n = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                n += shot.GetRed(x, y) == 200 && shot.GetGreen(x, y) == 30 && shot.GetBlue(x, y) == 160;
+        return double(n) / double(std::max(1, shot.GetWidth() * shot.GetHeight()));
+    };
+    if (!smoke_wait_for([&] { return button->IsShownOnScreen() && share() > 0.2; }))
+        smoke_fail("the history button does not show HISTORY_BUTTON_ICON's picture (" + std::to_string(share()) + ")");
+    if (!button->GetLabel().empty()) smoke_fail("the history button kept its text beside the picture");
+    smoke_save_screen("history-icon.png");
     smoke_type_line(frame, "END");
     smoke_pump(2000);
     smoke_fail("END did not end the program");

@@ -10,6 +10,7 @@
 
 #include <wx/aui/dockart.h>
 #include <wx/iconbndl.h>
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/menu.h>
@@ -249,7 +250,14 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     command_host_ = new wxPanel(this);
     message_ = new MessageText(message_host_);
     command_ = new CommandEdit(command_host_);
-    auto *history = new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    // HISTORY_BUTTON_ICON: the button's picture, a square of the edit's
+    // height; a file that does not load keeps the dots.
+    const wxBitmap history_icon = setting_picture("HISTORY_BUTTON_ICON", std::max(8, command_->GetBestSize().y - 8));
+    wxButton *history = history_icon.IsOk()
+                            ? new wxBitmapButton(command_host_, wxID_ANY, history_icon, wxDefaultPosition,
+                                                 wxDefaultSize, wxBU_EXACTFIT)
+                            : new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize,
+                                           wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
     // The Window menu offers what the windowing mode can do.
