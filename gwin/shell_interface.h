@@ -159,12 +159,6 @@ public:
     // Sizes the message window for the number of text lines; 1 done, 0 where
     // the shell has none.
     virtual int set_message_lines(int /*lines*/) { return 0; }
-    // Lines of one page of paged output (those the message window shows), 0
-    // where nothing pages.
-    virtual int page_lines() { return 0; }
-    // Asks whether paged output goes on after a full page: 1 go on, 0 stop,
-    // kCannotAsk where no one can answer.
-    virtual int page_continue() { return kCannotAsk; }
     // 1 while the shell shows a command line that takes typed lines.
     virtual int command_line_shown() { return 0; }
     // Puts a text into the command line, its caret after the end; 0 where

@@ -1,9 +1,9 @@
 // The kernel's calls into the main window, filled at start-up: the message
-// window shown, hidden (DIALOGUE) and sized, paged output by its pages, the
+// window shown, hidden (DIALOGUE) and sized, the
 // "?" statement's yes/no question in a box, the command line's text and
 // focus after a typed line, choice lists, and the pointer put into the
 // graphics window. Each goes to the installed shell; the text-only mode's
-// shell answers as the empty slots did (no message window, no paging, the
+// shell answers as the empty slots did (no message window, the
 // question asked on the command line); the window layer's switch flags and
 // KELDRO's listing of the window table.
 #include "apps/velko-occ/window_calls.h"
@@ -58,11 +58,6 @@ int question_box(const char *text) {
     notify_show();
     return 1;
 }
-
-int page_length() { return gwin_shell().page_lines(); }
-
-// No one to ask: the listing goes on.
-int page_continue() { return gwin_shell().page_continue() != 0; }
 
 // AGAIN: the previous line back into the command line.
 void recall_line(const char *text) {
@@ -133,8 +128,6 @@ void attach_window_calls() {
     KernelHooks &k = kernel_hooks();
     k.show_dialogue = show_dialogue;
     k.show_graphics = show_graphics;
-    k.page_length = page_length;
-    k.page_continue = page_continue;
     SettingsDisplayHooks &s = settings_display_hooks();
     s.dialogue_lines_set = dialogue_lines;
     s.set_cursor_position = set_cursor_position;

@@ -39,10 +39,6 @@ protected:
 TEST_F(WindowCallsTest, WithoutAWindowTheCallsAnswerAsTheTextOnlyModeDid) {
     // No box: the question is asked on the command line.
     EXPECT_EQ(hook_question_box("Go on (Y or N)"), 0);
-    // No paging.
-    ASSERT_NE(kernel_hooks().page_length, nullptr);
-    EXPECT_EQ(kernel_hooks().page_length(), 0);
-    EXPECT_EQ(kernel_hooks().page_continue(), 1);
     EXPECT_EQ(hook_command_window_shown(), 0);
     // AGAIN has no command edit to put the line into.
     run("TELL 'one'");

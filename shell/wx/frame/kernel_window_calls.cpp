@@ -1,7 +1,6 @@
 // The main window's answers to the kernel's calls outside the bars: the
 // message window shown, hidden and sized for a number of lines (DIALOGUE),
-// the page of paged output and the question whether it goes on, the
-// command line's text, and a choice list in a list box.
+// the command line's text, and a choice list in a list box.
 #include <wx/aui/framemanager.h>
 #include <wx/choicdlg.h>
 
@@ -56,20 +55,6 @@ int WxShell::set_message_lines(int lines) {
     pane->BestSize(best).MinSize(wxSize(40, height / 2)).Show(shown);
     frame_->bars().Update();
     return 1;
-}
-
-int WxShell::page_lines() {
-    if (!frame_ || !frame_->message_bar()->IsShown()) return 0;
-    MessageText *text = frame_->message_text();
-    const int line = std::max(1, text->GetCharHeight());
-    return std::max(2, text->GetClientSize().y / line);
-}
-
-int WxShell::page_continue() {
-    if (!frame_) return kCannotAsk;
-    return message_box("The listing fills the message window. Continue?", "", kMbYesNo | kMbIconQuestion) == kIdYes
-               ? 1
-               : 0;
 }
 
 int WxShell::command_line_shown() { return frame_ && frame_->command_bar()->IsShown() ? 1 : 0; }
