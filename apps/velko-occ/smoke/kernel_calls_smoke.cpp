@@ -5,7 +5,8 @@
 //                                    message window for their lines on the
 //                                    screen; DIALOGUE off hides it (the
 //                                    graphics area takes its place), on
-//                                    shows it again
+//                                    shows it again; the close button of
+//                                    its caption runs "dia off"
 //   velko_gui_kernel_calls question  "? 'Go on'" asks in a Yes/No box: No
 //                                    makes IFNO run, Yes IFYES; AGAIN puts
 //                                    the last line back into the command
@@ -23,6 +24,8 @@
 //                                    keeps the toolkit's mask
 //   velko_gui_kernel_calls history_icon HISTORY_BUTTON_ICON's picture on
 //                                    the command window's history button
+#include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h>
 #include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
@@ -109,6 +112,17 @@ void dialogue(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return frame.message_bar()->IsShownOnScreen() && message_height_is(frame, 12); }))
         smoke_fail("DIALOGUE on did not bring the message window back");
     expect_message(frame, "while hidden", "the line typed while the window was hidden");
+    // The close button of its caption switches it off as DIALOGUE off does.
+    wxAuiPaneInfo &pane = frame.bars().GetPane(frame.message_bar());
+    if (!pane.IsOk() || !pane.HasCloseButton()) smoke_fail("the titled message window has no close button");
+    const int caption = frame.bars().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxRect bar_rect = frame.message_bar()->GetScreenRect();
+    smoke_click(wxPoint(bar_rect.GetRight() - caption / 2 - 1, bar_rect.y - caption / 2 - 1));
+    if (!smoke_wait_for([&] { return !frame.message_bar()->IsShown(); }))
+        smoke_fail("the close button left the message window");
+    smoke_type_line(frame, "DIALOGUE on");
+    if (!smoke_wait_for([&] { return frame.message_bar()->IsShownOnScreen(); })) smoke_fail("DIALOGUE on after the close");
+    expect_message(frame, "\ndia off", "the close button's line in the message window");
     // DIALOGUE alone toggles it.
     smoke_type_line(frame, "DIALOGUE");
     if (!smoke_wait_for([&] { return !frame.message_bar()->IsShown(); })) smoke_fail("DIALOGUE did not toggle it off");
@@ -298,5 +312,10 @@ int main(int argc, char **argv) {
     g_scenario = argv[1];
     smoke_make_home();
     if (g_scenario == "history_icon") history_icon_setting();
+    // A titled message window: its caption has the close button.
+    if (g_scenario == "dialogue") {
+        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+        setenv("MESSAGE_TITLE", "Messages", 1);
+    }
     smoke_run(false, drive);
 }

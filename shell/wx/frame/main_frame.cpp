@@ -25,6 +25,7 @@
 #include "platform/event_loop.h"
 #include "shell/core/text/command_history.h"
 #include "shell/core/text/command_text.h"
+#include "shell/core/kernel_port.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/core/text/startup_text.h"
 #include "shell/core/text/master_menu.h"
@@ -139,7 +140,8 @@ wxAuiPaneInfo CMainFrame::message_pane(int height, int graphics_width) const {
     wxAuiPaneInfo info;
     info.Name("message")
         .Layer(0)
-        .CloseButton(false)
+        // A caption carries a close button: it switches the window off.
+        .CloseButton(!bar.title.empty())
         .DestroyOnClose(false)
         .PaneBorder(true)
         .BestSize(size)
@@ -201,6 +203,17 @@ void CMainFrame::refit_menu_bar() {
 
 void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
     wxAuiPaneInfo *pane = event.GetPane();
+    if (pane && pane->window == message_host_) {
+        // The message window is switched off by a line echoed and run by
+        // the command language (also while a Python console takes typed
+        // lines), so that the kernel's dialogue state follows.
+        event.Veto();
+        wxTheApp->CallAfter([] {
+            shell_printf("%s", "dia off");
+            shell_kernel_port().enter_line("dia off");
+        });
+        return;
+    }
     if (!pane || pane->window != kernel_menus().bar()) {
         event.Skip();
         return;
