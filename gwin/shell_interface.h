@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gwin/menus/menu_entries.h"
 
@@ -150,6 +151,24 @@ public:
     // a sound.
     virtual int message_box_of_kind(int kind, const std::string &text, const std::string &title,
                                     int default_button);
+
+    // --- the message and command windows as the kernel drives them ---
+    // Shows or hides the message window (DIALOGUE on and off); 1 done, 0
+    // where the shell has no message window.
+    virtual int show_message_window(int /*shown*/) { return 0; }
+    // Sizes the message window for the number of text lines; 1 done, 0 where
+    // the shell has none.
+    virtual int set_message_lines(int /*lines*/) { return 0; }
+    // 1 while the shell shows a command line that takes typed lines.
+    virtual int command_line_shown() { return 0; }
+    // Puts a text into the command line, its caret after the end; 0 where
+    // the shell shows none.
+    virtual int set_command_line_text(const std::string & /*text*/) { return 0; }
+    // The rows of a choice list in a list box under the title: the 1-based
+    // row chosen, 0 cancelled, kCannotAsk where no one can answer.
+    virtual int choice_box(const std::string & /*title*/, const std::vector<std::string> & /*rows*/) {
+        return kCannotAsk;
+    }
 
     // --- standard dialogs ---
     // Each answers 1 with the user's answer, 0 when the user cancelled, or

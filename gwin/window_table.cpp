@@ -269,6 +269,45 @@ int GIF2_create_window(int id, int x, int y, int width, int height, const std::s
     return made;
 }
 
+int GIF2_attach_panel_window(int id, int x, int y, int width, int height, WindowHandle window, int background) {
+    (void)x;
+    (void)y;
+    const int n = table_id(id);
+    if (n < 0) {
+        refuse_outside("GIF2_attach_panel_window", id);
+        return 0;
+    }
+    if (in_use(n)) {
+        vel_printf("(E) Graphics window %d exists already: the panel cannot hold it.\n", id);
+        return 0;
+    }
+    const int before = g_table.current;
+    if (window == kNoWindow || width < 1 || height < 1 || !gwin_open_offscreen(n, width, height)) {
+        vel_printf("(E) Graphics window %d cannot be made.\n", id);
+        if (in_use(before)) gwin_select(before);
+        return 0;
+    }
+    // Like a new window, but the view state of the window current before
+    // stays as it is (it was not left by the user).
+    GraphicsWindowRecord &r = record(n);
+    r = GraphicsWindowRecord();
+    r.id = n;
+    r.hwnd = window;
+    r.viewport = 1;
+    r.redrawSuppressed = 0;
+    const int normal = 0;
+    set_redraw_suppressed(&normal);
+    r.background = background == -1 ? 0 : background;
+    r.stack = MUSTK_getActiveStack();
+    g_table.current = n;
+    window_layer_words().opengl_window = 0;
+    view_start_new_window();
+    GIF2_offscreen_buffer(2);
+    view_save_to_window(&r.saved);
+    if (in_use(before) && before != n) GIF2_set_window_active(before);
+    return 1;
+}
+
 int GIF2_delete_window(int id) {
     GWIN_DEBUG("(GIF2 Functions DEBUG) GIF2_delete_window - id = %d\n", id);
     const int n = table_id(id);

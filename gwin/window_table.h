@@ -62,6 +62,12 @@ int gwin_invoke_control(int n, const char *method, const char (*texts)[133], int
 // 1 done, 0 refused or failed.
 int GIF2_create_window(int id, int x, int y, int width, int height, const std::string &title, int background,
                        const std::string &prog_id);
+// Turns a child window the shell made inside a panel (control kind 502)
+// into graphics window id: its picture is width x height, the window is the
+// given handle (no frame), its title empty; window id becomes current for
+// its start, then the window current before is made current again. 1 done;
+// 0 for an id outside the table or in use, or a picture that cannot be made.
+int GIF2_attach_panel_window(int id, int x, int y, int width, int height, WindowHandle window, int background);
 // Deletes window id; "(E) window %d does not exist." for a free record.
 // 1 done, 0 not.
 int GIF2_delete_window(int id);

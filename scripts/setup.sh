@@ -13,7 +13,7 @@ PACKAGES=(
   valgrind
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-14-dev
-  libwxgtk3.2-dev xvfb xauth
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   xdotool imagemagick python3-pil
   libcups2-dev cups-daemon hp2xx libasound2-dev poppler-utils
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev

@@ -67,7 +67,6 @@ const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes b
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
 const char *const kNoNextHitStatement = "empty by design: no statement runs the next-hit search";
-const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
@@ -129,18 +128,18 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, text_expand_carets, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_window_shown, kGui),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kGui),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_window_shown, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, reset_input_state, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kGui),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, question_box, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, question_box, kStartup),
         // IoChannelHooks (io_channel_hooks)
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, open, kStartup),
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, close, kStartup),
@@ -233,7 +232,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_control, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kLinks),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kStartup),
         // TokenValueHooks (token_value_hooks)
         VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, value_expression_read, kStartup),
         VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, named_value_read, kStartup),
@@ -350,7 +349,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, current_viewport, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kStartup),
@@ -476,8 +475,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, release_plugins, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, read_startup_configuration, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, run_startup_file, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_graphics, kGui),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_dialogue, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_graphics, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_dialogue, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_length, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kStartup),
@@ -489,7 +488,7 @@ const std::vector<HookSlot> &hook_slots() {
         // MenuBarHooks (menu_bar_hooks)
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kStartup),
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kStartup),
-        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kStartup),
         // SignalHooks (signal_hooks)
         VELKO_HOOK_SLOT(SignalHooks, signal_hooks, save_model_at_abort, kStartup),
@@ -499,7 +498,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, draw_item, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, display_object_drop, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kStartup),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kGui),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, set_highlight, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
@@ -526,12 +525,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, text_lists_drop, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, occurrences_recompute, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, windows_present, kStartup),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, raise_window, kStartup),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, pending_switch_clear, kGui),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, dialogue_lines_set, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, pending_switch_clear, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, dialogue_lines_set, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, locator_area_set, kStartup),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, set_cursor_position, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, set_cursor_position, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_dash_table, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_font_table, kStartup),
         // ModelFileHooks (model_file_hooks)

@@ -14,6 +14,7 @@
 #include "apps/velko-occ/dynamic_view_services.h"
 #include "apps/velko-occ/polygon_services.h"
 #include "apps/velko-occ/solid_services.h"
+#include "apps/velko-occ/window_calls.h"
 #include "apps/velko-occ/yes_no_question.h"
 
 #include "cmdlang/input/end_sequence.h"
@@ -445,5 +446,9 @@ void program_attach_services() {
     // Dashed and thick lines on the screen, hatches and fills, and the
     // tables the plot file describes them with.
     attach_line_styles();
+    // The message window, paging, the question box, the command line and
+    // choice lists in the main window (the text-only shell answers as
+    // without a window).
+    attach_window_calls();
     open_offscreen_graphics();
 }

@@ -32,6 +32,23 @@ void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
 void GIF2_show_command_window(int a) { g_command_shown = a; }
 int GIF2_command_window_shown(void) { return g_command_shown; }
 
+namespace {
+int g_setting_switch = 0, g_switch_pending = 0;
+}  // namespace
+
+void GIF2_set_window_setting_switch(int on) { g_setting_switch = on ? 1 : 0; }
+int GIF2_window_setting_switch(void) { return g_setting_switch; }
+void GIF2_set_window_switch_pending(int on) { g_switch_pending = on ? 1 : 0; }
+int GIF2_window_switch_pending(void) { return g_switch_pending; }
+void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
+
+int GIF2_select_output_window(int n) {
+    static int kept = 0;
+    const int previous = kept;
+    if (n != kept) kept = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow) ? n : 0;
+    return previous;
+}
+
 int GIF2_caption_height(void) { return graphics_start_state().metrics.caption_height; }
 int GIF2_menu_height(void) { return graphics_start_state().metrics.menu_height; }
 

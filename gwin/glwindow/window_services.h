@@ -24,6 +24,20 @@ void GIF2_clear_message_window_raised(void);
 // The command window's shown state as last set (1 at start).
 void GIF2_show_command_window(int a);
 int GIF2_command_window_shown(void);
+// The window layer's flags: the setting switch (one of the switches kept
+// with the saved settings; window_switch does nothing while it is on) and
+// the pending-switch flag (while it is set, drawing an item leaves its
+// occurrence bits alone; window_switch clears it). Both 0 at the start.
+void GIF2_set_window_setting_switch(int on);
+int GIF2_window_setting_switch(void);
+void GIF2_set_window_switch_pending(int on);
+int GIF2_window_switch_pending(void);
+void GIF2_clear_window_switch_pending(void);
+// The output window of the interactive input (SET cursor=, 0 while a point
+// is given): n below 2, or one whose cursor entry is defined, is kept, any
+// other n keeps 0; the number kept before. The rubber-band box of a polling
+// wait is drawn whole while the kept number is above 0.
+int GIF2_select_output_window(int n);
 int GIF2_caption_height(void);
 int GIF2_menu_height(void);
 // 2 and 2; 1.

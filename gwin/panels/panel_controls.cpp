@@ -16,6 +16,7 @@
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/trees/tree_views.h"
+#include "gwin/window_table.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 
@@ -129,9 +130,17 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     case 120: r.style |= 7; break;
     case 220: r.style |= 9; break;
     case 505: case 506: r.separator = GUI_list_separator(); break;
-    case 502:
-        vel_printf("(E) Graphics windows inside panels are not available.\n");
-        return kNoWindow;
+    case 502: {
+        // The text is the number of the graphics window the host holds.
+        const int window = std::atoi(r.text.c_str());
+        if (window < 2 || window > kWindowTableSize || GIF2_get_window_handle_if_used(window) != kNoWindow) {
+            vel_printf("(E) A graphics window in a panel needs the number of a free graphics window (2 to %d): %s\n",
+                       kWindowTableSize, r.text.c_str());
+            return kNoWindow;
+        }
+        r.values[0] = window;
+        break;
+    }
     case 4: {
         std::string lower = r.text;
         for (char &c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -217,6 +226,12 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     GUI_pending_menu().clear();
     const ControlMade made = gwin_panel_shell().make_control(r);
     if (made.window == kNoWindow) return kNoWindow;
+    // The host's window becomes the graphics window, in the control's
+    // background colour.
+    if (kind == 502 && !GIF2_attach_panel_window(r.values[0], x, y, width, height, made.window, back_colour)) {
+        gwin_panel_shell().destroy_control(made.window);
+        return kNoWindow;
+    }
     gwin_panel_record_control(panel, button, made);
     if (is_slider(kind)) gwin_panel_shell().set_slider(panel, button, slider[0], slider[1], slider[2], slider[3]);
     // A tree view is filled from its definition file (nothing when a line

@@ -4,6 +4,7 @@
 // controls before and after it).
 #include <cstdint>
 
+#include "gwin/panels/control_classes.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/panels/panel_table.h"
@@ -21,10 +22,9 @@ void create_dll_control(const char *class_name, const char *text, const int *cod
                         const int *second, const int *style, const int *x, const int *y, const int *width,
                         const int *height, intptr_t *window) {
     if (*panel <= 0 || *second <= 0 || !GUI_valid_panel(*panel)) return;
-    // A window of a named window class has no Linux equivalent.
-    if (*code == 99) {
-        vel_printf("(E) A control of the window class %s cannot be made: there are no such window classes on "
-                   "Linux.\n",
+    // A window of a named class: one a plug-in registered.
+    if (*code == 99 && !gwin_control_class(class_name ? class_name : "")) {
+        vel_printf("(E) A control of the window class %s cannot be made: no plug-in registered that class.\n",
                    class_name ? class_name : "");
         return;
     }

@@ -106,11 +106,28 @@ void *GUI_getMenubarHandle(void **handle);
 /* Makes a control in the dialog bar of panel `panel` when panel and second
  * are both above 0: code 80 a push button, 81 a drop-down combo box, 99 a
  * window of class_name with the style; placed at x, y with the size and
- * shown; its window into *window (left alone when none was made: a
+ * shown; its window into *window (left alone when none was made: a class
+ * no plug-in registered (velko_register_control_class), a
  * toolbar, status bar, tab bar or fixed dialog bar takes none). */
 void create_dll_control(const char *class_name, const char *text, const int *code, const int *id, const int *panel,
                         const int *second, const int *style, const int *x, const int *y, const int *width,
                         const int *height, intptr_t *window);
+/* A window class of the plug-in's own for the controls of code 99: create
+ * (may be null) makes the state of one control from the window text and
+ * the control id; paint fills width x height pixels (rows from the top,
+ * red, green, blue bytes) whenever the control is drawn; click (may be
+ * null) takes a press of button 1 (left), 2 (right) or 3 (middle) at x, y
+ * (pixels from the top left); destroy (may be null) frees the state when
+ * the control goes. */
+typedef struct VelkoControlClass {
+    void *(*create)(const char *text, int id);
+    void (*paint)(void *state, unsigned char *rgb, int width, int height);
+    void (*click)(void *state, int x, int y, int button);
+    void (*destroy)(void *state);
+} VelkoControlClass;
+/* Registers the class under the name (again: the new one replaces it); the
+ * table is copied. 1 done, 0 for an empty name or no paint. */
+int velko_register_control_class(const char *name, const VelkoControlClass *control_class);
 /* Destroys a control made so (both ids above 0 and a window given). */
 void destroy_dll_control(const int *first, const int *second, const intptr_t *window);
 /* Puts the window in place of the control of (panel, button) and keeps it

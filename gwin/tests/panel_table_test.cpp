@@ -106,9 +106,12 @@ TEST_F(PanelTest, ControlKindsGiveTheirSetUp) {
     };
     const Case cases[] = {
         {1, "OK", 1, 1}, {5, "label", 1, 5}, {6, "name#12", 1, 6}, {8, "check", 1, 8}, {11, "1#5#9", 1, 11},
-        {120, "group", 1, 120}, {2, "x", 0, 0}, {13, "x", 0, 0}, {502, "3", 0, 0},
+        {120, "group", 1, 120}, {2, "x", 0, 0}, {13, "x", 0, 0}, {502, "3", 1, 502},
+        // A graphics window in the panel needs a free window number above 1.
+        {502, "3", 0, 0}, {502, "1", 0, 0}, {502, "x", 0, 0},
     };
     int button = 10;
+    const int before = GIF2_get_current_window();
     for (const Case &c : cases) {
         ++button;
         const WindowHandle w = GUI_create_button(1, 1, 2, 30, 10, c.kind, c.text, button, 3, 4);
@@ -124,7 +127,13 @@ TEST_F(PanelTest, ControlKindsGiveTheirSetUp) {
     EXPECT_EQ(shell_.control(1, 16)->request.style, 0x54000007u);
     const int *spin = shell_.control(1, 15)->request.values;
     EXPECT_EQ((std::vector<int>{spin[0], spin[1], spin[2]}), (std::vector<int>{1, 5, 9}));
-    EXPECT_EQ(GUI_panel_highest_button(1), 16);
+    // Kind 502 made graphics window 3 of the host's window; the window
+    // current before is current again (when there was one).
+    EXPECT_EQ(shell_.control(1, 19)->request.values[0], 3);
+    EXPECT_NE(GIF2_get_window_handle_if_used(3), kNoWindow);
+    EXPECT_EQ(GIF2_get_current_window(), GIF2_get_window_handle_if_used(before) != kNoWindow ? before : 3);
+    EXPECT_EQ(GUI_panel_highest_button(1), 19);
+    GIF2_delete_window(3);
 }
 
 TEST_F(PanelTest, PendingFontGoesToTheNextControlOnly) {

@@ -1,6 +1,7 @@
 // Plug-in controls in panels: a control made in a dialog bar (none in a
 // toolbar, the status bar or a fixed bar; none of a named window class), and a button's control taken over with the windows before
 // and after it found by wrapping round the panel's buttons.
+#include "gwin/panels/control_classes.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"
@@ -65,9 +66,9 @@ TEST_F(PluginControls, ControlsAreMadeInDialogBarsOnly) {
         {80, 6, second, false, "MFCVK_TOOLBAR\n"},
         {80, 7, second, false, "MFCVK_FIXEDDIALOGBAR\n"},
         {80, 4, 0, false, ""},
-        // A window of a named class does not exist here: refused, whatever the bar.
+        // A window of a class no plug-in registered: refused, whatever the bar.
         {99, 4, second, false,
-         "(E) A control of the window class PluginView cannot be made: there are no such window classes on Linux.\n"},
+         "(E) A control of the window class PluginView cannot be made: no plug-in registered that class.\n"},
     };
     for (const auto &c : cases) {
         intptr_t window = -1;
@@ -82,6 +83,28 @@ TEST_F(PluginControls, ControlsAreMadeInDialogBarsOnly) {
             EXPECT_EQ(shell_.calls_of("destroy_control").size(), 1u);
         }
     }
+}
+
+// A class a plug-in registered by name (any case) makes its control in a
+// dialog bar; the shell gets the class name and the place.
+TEST_F(PluginControls, AClassAPlugInRegisteredMakesItsControl) {
+    make_panel(4, -17);
+    VelkoControlClass swatch = {};
+    EXPECT_EQ(velko_register_control_class("Swatch", &swatch), 0);  // no paint: refused
+    swatch.paint = [](void *, unsigned char *, int, int) {};
+    EXPECT_EQ(velko_register_control_class("", &swatch), 0);
+    ASSERT_EQ(velko_register_control_class("Swatch", &swatch), 1);
+    const int code = 99, id = 7, panel = 4, second = 1, style = 0, x = 5, y = 6, width = 50, height = 20;
+    intptr_t window = -1;
+    OutputCapture out;
+    create_dll_control("SWATCH", "text", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &window);
+    EXPECT_NE(window, -1);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(shell_.calls_of("create_plugin_control").size(), 1u);
+    gwin_control_classes_reset();
+    window = -1;
+    create_dll_control("Swatch", "text", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &window);
+    EXPECT_EQ(window, -1);
 }
 
 TEST_F(PluginControls, ActiveXControlsAreRefusedAndNothingIsMade) {

@@ -18,6 +18,7 @@ struct KernelFlags {
     int break_state = 0;           // the break key was pressed (stays until reset)
     int input_locked = 0;          // no interrupt level and no dialogue window switch
     int dialogue_active = 1;       // the dialogue window is the input window
+    int dialogue_hidden = 0;       // DIALOGUE off: the message window is hidden (graphics in front)
     int quiet_switch = 0;          // QuietSwitch: start-up option that keeps messages off
     int macro_suppression = 0;     // messages off for the command file being run
 };

@@ -4,6 +4,7 @@
 // the dash and font tables. They reach the window layer through
 // settings_display_hooks(); without windows they do nothing.
 #include "kernel/messages/messages.h"
+#include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_settings.h"
 #include "model/geometry/service_hooks.h"
@@ -44,6 +45,11 @@ void window_switch(const int *code, int *value) {
         }
         return;
     }
+    // The hidden flag of the dialogue window: code 1 toggles it, 2 clears
+    // it, 3 sets it; the window layer shows or hides the message window by
+    // it when the window is raised.
+    int &hidden = kernel_flags().dialogue_hidden;
+    hidden = *code == 1 ? !hidden : *code == 3;
     static const int kWindowValue[4] = {0, -1, 1, 0};
     *value = kWindowValue[*code];
     if (h.raise_window) h.raise_window(*value);

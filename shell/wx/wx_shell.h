@@ -74,6 +74,15 @@ public:
     // The pointer onto the graphics window's view.
     void warp_pointer(int id, int x, int y) override;
 
+    // The message window shown, hidden and sized for lines, the command
+    // line and a choice list, as the kernel asks
+    // for them (kernel_window_calls.cpp).
+    int show_message_window(int shown) override;
+    int set_message_lines(int lines) override;
+    int command_line_shown() override;
+    int set_command_line_text(const std::string &text) override;
+    int choice_box(const std::string &title, const std::vector<std::string> &rows) override;
+
 private:
     // One piece of a line into the message window: a piece that starts a
     // line begins a new one there.

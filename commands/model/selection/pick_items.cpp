@@ -228,23 +228,32 @@ extern "C" int pick_items(int nearest, int mode, int interactive, int *status) {
         smt_vec_set_cc(at);
     }
     const double reach = nearest ? 1e20 : selection_tolerance_model();
-    std::vector<ItemRecord *> items;
-    for (const auto &group : item_groups_of(mode == 3 ? 3 : 9)) {
-        if (mode == 2 && item_reserved_index(group.front()) == kPartitionIndex) continue;
-        if (pickable(group.front())) items.push_back(group.front());
-    }
-    for (ItemRecord *item : items) {
-        double q[3];
-        const double d = item_distance(item, at, false, q);
-        if (d < 0 || d > reach) continue;
-        if (vertices_only(item)) item_distance(item, at, true, q);
-        // At equal distance the item made first wins.
-        if (!g_result.found || d < g_result.distance) {
-            g_result.found = 1;
-            g_result.id = item->id;
-            g_result.distance = d;
-            std::memcpy(g_result.point, q, sizeof q);
+    const auto pick_nearest = [&] {
+        std::vector<ItemRecord *> items;
+        for (const auto &group : item_groups_of(mode == 3 ? 3 : 9)) {
+            if (mode == 2 && item_reserved_index(group.front()) == kPartitionIndex) continue;
+            if (pickable(group.front())) items.push_back(group.front());
         }
+        for (ItemRecord *item : items) {
+            double q[3];
+            const double d = item_distance(item, at, false, q);
+            if (d < 0 || d > reach) continue;
+            if (vertices_only(item)) item_distance(item, at, true, q);
+            // At equal distance the item made first wins.
+            if (!g_result.found || d < g_result.distance) {
+                g_result.found = 1;
+                g_result.id = item->id;
+                g_result.distance = d;
+                std::memcpy(g_result.point, q, sizeof q);
+            }
+        }
+    };
+    pick_nearest();
+    // A pick at a point with no type named takes a submodel there first,
+    // and any item when no submodel is there.
+    if (!g_result.found && p.any_type_when_none) {
+        for (int k = 1; k < kPickSlots; ++k) p.types[k] = 1;
+        pick_nearest();
     }
     if (!g_result.found) {
         set_ifyes(0);

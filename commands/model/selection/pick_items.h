@@ -33,6 +33,7 @@ struct SelectionParams {
     std::string model_name;            // completed with ".mod", lower-cased
     std::string point_target, number_target, text_target;
     int selecting = 0;                 // a pick statement runs (point input keeps the current point)
+    int any_type_when_none = 0;        // no submodel found: every type (a point given, no type named)
 };
 
 // The one block; cleared by selection_params_clear at each pick statement.

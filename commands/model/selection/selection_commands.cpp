@@ -292,7 +292,11 @@ void sel_run_pick(void) {
     else if (command == CMD_EXCLUDE) mode = 3;
     else if (p.sign > 0) mode = 2;
     else if (p.sign < 0) mode = 3;
-    if (!p.types_given) p.types[10] = 1;
+    if (!p.types_given) {
+        p.types[10] = 1;
+        // At a typed point the item there is meant when it is no submodel.
+        p.any_type_when_none = p.point_given;
+    }
     int status = 0;
     const int picked = pick_items(command == CMD_NEAREST, mode, !p.point_given, &status);
     if (picked && select_store_result(mode) && p.highlight && mode != 4) {

@@ -140,6 +140,31 @@ TEST_F(SelectionTest, TheSelectionToleranceRefusesZeroAndTakesPercentages) {
     EXPECT_EQ(type({"ALL", "SELECT (5,0.6,0), l"}), "(W) no item found\n");
 }
 
+// A pick at a typed point without a type takes a submodel there, else the
+// item there of any type, as "any" does; the search fails once, and a named
+// type is never widened.
+TEST_F(SelectionTest, APickAtAPointWithoutATypeTakesTheItemThere) {
+    set_selection_tolerance(0.5, 0);
+    type({"LINES;A (0,0,0),(100,0,0);;"});
+    const struct {
+        const char *pick, *said;
+    } cases[] = {
+        {"SELECT (50,0,0)", "First item of the partition: Vector series 101\n"},
+        {"SELECT (50,0,0), any", "First item of the partition: Vector series 101\n"},
+        {"SELECT (50,0.4,0)", "First item of the partition: Vector series 101\n"},
+        {"SELECT (50,3,0)", "(W) no item found\n"},
+        {"SELECT (50,0,0), m", "(W) no item found\n"},
+    };
+    for (const auto &c : cases) {
+        type({"SELECT off"});
+        const std::string said = type({c.pick, "WHAT"});
+        EXPECT_EQ(said.substr(0, std::string(c.said).size()), c.said) << c.pick;
+        if (std::string(c.said)[0] == '(') {
+            EXPECT_EQ(said.find("no item found", 20), std::string::npos) << c.pick;
+        }
+    }
+}
+
 TEST_F(SelectionTest, AListingGoesIntoTheNamedFile) {
     char folder[] = "/tmp/velko-listing-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);

@@ -4,6 +4,8 @@
 // service is absent and passes values through once it is attached.
 #include <gtest/gtest.h>
 
+#include "kernel/state/flags.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,10 +152,12 @@ TEST_F(ApiServicesTest, WindowSwitchCodes) {
         int code, value_in, value_out;
         std::vector<int> raised;
         int cleared, lines;
+        int hidden;  // the dialogue window's hidden flag after the code
     } cases[] = {
-        {1, 7, -1, {-1}, 1, 0}, {2, 7, 1, {1}, 1, 0}, {3, 7, 0, {0}, 1, 0},
-        {4, 30, 30, {}, 0, 30}, {5, 7, 7, {}, 0, 0},
+        {1, 7, -1, {-1}, 1, 0, 1}, {1, 7, -1, {-1}, 1, 0, 0}, {3, 7, 0, {0}, 1, 0, 1}, {3, 7, 0, {0}, 1, 0, 1},
+        {2, 7, 1, {1}, 1, 0, 0},   {3, 7, 0, {0}, 1, 0, 1},   {4, 30, 30, {}, 0, 30, 1}, {5, 7, 7, {}, 0, 0, 1},
     };
+    kernel_flags().dialogue_hidden = 0;
     for (const Case &c : cases) {
         window_log.raised.clear();
         window_log.cleared = window_log.lines = 0;
@@ -163,7 +167,9 @@ TEST_F(ApiServicesTest, WindowSwitchCodes) {
         EXPECT_EQ(window_log.raised, c.raised) << "code " << c.code;
         EXPECT_EQ(window_log.cleared, c.cleared) << "code " << c.code;
         EXPECT_EQ(window_log.lines, c.lines) << "code " << c.code;
+        EXPECT_EQ(kernel_flags().dialogue_hidden, c.hidden) << "code " << c.code;
     }
+    kernel_flags().dialogue_hidden = 0;
     {
         OutputCapture capture;
         int code = 4;

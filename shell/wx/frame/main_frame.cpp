@@ -10,6 +10,7 @@
 
 #include <wx/aui/dockart.h>
 #include <wx/iconbndl.h>
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/menu.h>
@@ -24,6 +25,7 @@
 #include "platform/event_loop.h"
 #include "shell/core/text/command_history.h"
 #include "shell/core/text/command_text.h"
+#include "shell/core/kernel_port.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/core/text/startup_text.h"
 #include "shell/core/text/master_menu.h"
@@ -138,7 +140,8 @@ wxAuiPaneInfo CMainFrame::message_pane(int height, int graphics_width) const {
     wxAuiPaneInfo info;
     info.Name("message")
         .Layer(0)
-        .CloseButton(false)
+        // A caption carries a close button: it switches the window off.
+        .CloseButton(!bar.title.empty())
         .DestroyOnClose(false)
         .PaneBorder(true)
         .BestSize(size)
@@ -200,6 +203,17 @@ void CMainFrame::refit_menu_bar() {
 
 void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
     wxAuiPaneInfo *pane = event.GetPane();
+    if (pane && pane->window == message_host_) {
+        // The message window is switched off by a line echoed and run by
+        // the command language (also while a Python console takes typed
+        // lines), so that the kernel's dialogue state follows.
+        event.Veto();
+        wxTheApp->CallAfter([] {
+            shell_printf("%s", "dia off");
+            shell_kernel_port().enter_line("dia off");
+        });
+        return;
+    }
     if (!pane || pane->window != kernel_menus().bar()) {
         event.Skip();
         return;
@@ -249,7 +263,14 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     command_host_ = new wxPanel(this);
     message_ = new MessageText(message_host_);
     command_ = new CommandEdit(command_host_);
-    auto *history = new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    // HISTORY_BUTTON_ICON: the button's picture, a square of the edit's
+    // height; a file that does not load keeps the dots.
+    const wxBitmap history_icon = setting_picture("HISTORY_BUTTON_ICON", std::max(8, command_->GetBestSize().y - 8));
+    wxButton *history = history_icon.IsOk()
+                            ? new wxBitmapButton(command_host_, wxID_ANY, history_icon, wxDefaultPosition,
+                                                 wxDefaultSize, wxBU_EXACTFIT)
+                            : new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize,
+                                           wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
     // The Window menu offers what the windowing mode can do.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gwin/graphics_targets.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_table.h"
 #include "shell/core/controls/dynamic_ids.h"
@@ -30,7 +31,12 @@ public:
 
 MdiArea *mdi_area() { return g_area; }
 
-void graphics_frame_clicked(int window) { gwin_shell().activate_gwindow(window); }
+void graphics_frame_clicked(int window) {
+    gwin_shell().activate_gwindow(window);
+    // A window without a frame of its own (one inside a panel), or one whose
+    // frame the shell already takes for the active one, becomes current here.
+    if (window != gwin_current() && GIF2_get_window_handle_if_used(window) != kNoWindow) GIF2_set_window_active(window);
+}
 
 MdiArea::MdiArea(wxWindow *parent, bool children_maximised)
     : wxPanel(parent, wxID_ANY), children_maximised_(children_maximised) {

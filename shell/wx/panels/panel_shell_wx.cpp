@@ -1,5 +1,6 @@
 // Panels as bars of the main frame, and their controls as widgets.
 #include "shell/wx/panels/panel_shell_wx.h"
+#include "shell/wx/panels/panel_graphics_wx.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
@@ -1302,6 +1303,8 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         for (wxWindow *m : c->members) made.members.push_back(handle_of(m));
     }
     if (!c->window) c->window = make_scroll_bar(r, parent, &c->core);
+    // A graphics window inside the panel (panel_graphics_wx.cpp).
+    if (!c->window && r.kind == 502) c->window = make_graphics_host(r, parent, r.values[0]);
     if (!c->window) c->window = make_multicolumn_combo(r, parent, &c->core);
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
@@ -1708,8 +1711,10 @@ WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) 
     switch (r.code) {
     case 80: w = new wxButton(b->window, id, wxString::FromUTF8(r.text), at, size); break;
     case 81: w = new wxChoice(b->window, id, at, size); break;
+    case 99: w = make_registered_control(r.class_name, r.text, r.id, b->window, at, size); break;
     default: return kNoWindow;
     }
+    if (!w) return kNoWindow;
     w->Show();
     return handle_of(w);
 }

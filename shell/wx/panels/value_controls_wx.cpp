@@ -8,6 +8,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,15 @@ long edit_style() {
                                                                                              : wxBORDER_THEME;
 }
 
+// PASSWORD_CHAR: its first character masks what is typed into a password
+// field; unset, empty or a blank first keeps the toolkit's own mask.
+void set_password_character(wxTextCtrl *edit) {
+    const wxString setting = wxString::FromUTF8(setting_text_or("PASSWORD_CHAR", "", kSettingValueMax));
+    if (setting.empty() || setting[0] == ' ') return;
+    auto *widget = static_cast<GtkWidget *>(edit->GetHandle());
+    if (widget && GTK_IS_ENTRY(widget)) gtk_entry_set_invisible_char(GTK_ENTRY(widget), gunichar(setting[0].GetValue()));
+}
+
 // An edit field; Enter posts its text (never a password's), and the focus
 // commands run as the focus comes and goes, except for the change an
 // Enter itself causes.
@@ -49,6 +59,7 @@ public:
           caption_(parse_edit_caption(r.text)),
           core_(core) {
         ChangeValue(wxString::FromUTF8(caption_.text));
+        if (caption_.password) set_password_character(this);
         if (!caption_.cue.empty()) SetHint(wxString::FromUTF8(caption_.cue));
         if (r.input_limit > 0) SetMaxLength(unsigned(r.input_limit));
         if (r.colours_given && r.text_rgb != r.back_rgb) {

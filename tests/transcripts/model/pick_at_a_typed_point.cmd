@@ -2,6 +2,7 @@
 # nearest to the point among the types asked for, within the selection
 # tolerance (NEAREST at any distance); the result variables get the picked
 # point, the item id and its description; "buffer" parks the picked item.
+# Without a type a submodel at the point is taken, else the item there.
 LINES 1;(0,0,0),(10,0,0);;
 MOVE (20,0,0)
 FACES 2;(30,0,0),(30,10,0),(20,0,0),no;
@@ -30,6 +31,7 @@ TELL C
 IDENTIFY (29,5,0), 1
 SELECT (5,0,0)
 IFERROR TELL 'only submodels without a type'
+WHAT
 SELECT (5,0.1,0), l, buffer
 COUNT ID
 TELL 'items outside the buffer', ID

@@ -1,0 +1,83 @@
+// What the window scenarios outside gui_smoke.cpp share: failing with a
+// reason, handling window events until a state holds, typing a line into
+// the command window, reading the screen's pixels of a window, and the
+// scenario's own folder with its settings.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include <functional>
+#include <string>
+
+class CMainFrame;
+class wxWindow;
+
+// Prints why and ends the process with status 1.
+[[noreturn]] void smoke_fail(const std::string &why);
+// Handles window events for the given time in a loop of its own.
+void smoke_pump(int ms);
+// Handles window events until the test holds (at most 15 s); its last
+// answer.
+bool smoke_wait_for(const std::function<bool()> &test);
+// Types the line into the command edit and presses Enter (typed again when
+// keys were lost).
+void smoke_type_line(CMainFrame &frame, const std::string &line);
+// The message window's whole text.
+std::string smoke_message_text(CMainFrame &frame);
+// The screen's pixels of a rectangle, and of a window's client area.
+wxImage smoke_screen_rect(const wxRect &rect);
+wxImage smoke_screen_image(wxWindow *window);
+// Pixels that differ from the image's top-left pixel.
+long smoke_non_background_pixels(const wxImage &image);
+// The whole screen into VELKO_GUI_SHOTS/name when that folder is set.
+void smoke_save_screen(const char *name);
+// A folder of its own for the scenario (VELKO_HOME, the working folder,
+// removed at the end) with a start-up file that shows no master menu.
+void smoke_make_home();
+// Writes a file of the scenario's folder.
+void smoke_write(const char *name, const std::string &text);
+// Starts the windowed program (-mdi when mdi) and runs the driver once the
+// main window is up; does not return.
+[[noreturn]] void smoke_run(bool mdi, void (*driver)(CMainFrame &frame));
+
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+// The shown top-level dialog of the class, null when none is.
+template <class T>
+T *smoke_shown_dialog() {
+    for (wxWindow *w : wxTopLevelWindows)
+        if (auto *d = dynamic_cast<T *>(w))
+            if (d->IsShown()) return d;
+    return nullptr;
+}
+
+// Types the line that opens a modal dialog of the class and runs the answer
+// from a timer once it is open (the timer runs inside the dialog's loop);
+// fails unless the dialog came and went.
+template <class T>
+void smoke_answer_dialog(CMainFrame &frame, const std::string &line, const std::function<void(T *)> &answer) {
+    bool seen = false;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        T *dialog = smoke_shown_dialog<T>();
+        if (!dialog || seen) return;
+        seen = true;
+        look.Stop();
+        answer(dialog);
+    });
+    look.Start(200);
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { smoke_fail(line + ": its dialog did not open and close"); });
+    watchdog.StartOnce(20000);
+    smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] { return seen && !smoke_shown_dialog<T>(); }))
+        smoke_fail(line + ": its dialog did not open and close");
+    watchdog.Stop();
+    look.Stop();
+}
+
+// Moves the pointer to the point and clicks, returning at once (a click that
+// ends a modal dialog is handled by the dialog's own loop).
+void smoke_click(const wxPoint &at);

@@ -1,0 +1,100 @@
+// The kernel's calls into the main window as the text-only mode answers
+// them (no message window, no box, no list box: what the empty slots did),
+// the window layer's setting switch holding DIALOGUE, and KELDRO's listing
+// of the window table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "graphics/display_hooks.h"
+#include "gwin/glwindow/window_services.h"
+#include "gwin/graphics_start.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "shell/bridge.h"
+
+namespace {
+
+std::string run(const char *line) {
+    OutputCapture capture;
+    bridge_enter_line(line);
+    return capture.text();
+}
+
+class WindowCallsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        kernel_flags().dialogue_hidden = 0;
+    }
+    void TearDown() override {
+        GIF2_set_window_setting_switch(0);
+        kernel_flags().dialogue_hidden = 0;
+    }
+};
+
+TEST_F(WindowCallsTest, WithoutAWindowTheCallsAnswerAsTheTextOnlyModeDid) {
+    // No box: the question is asked on the command line.
+    EXPECT_EQ(hook_question_box("Go on (Y or N)"), 0);
+    EXPECT_EQ(hook_command_window_shown(), 0);
+    // AGAIN has no command edit to put the line into.
+    run("TELL 'one'");
+    EXPECT_NE(run("AGAIN").find("(E) There is no command edit to recall the line into"), std::string::npos);
+    EXPECT_EQ(get_iferr(), 3);
+    // A choice list has no one to choose, and its rows run nothing.
+    const std::string said = run("@Choice;'Pick'\n@Choice;1, 'Red' : TELL 'red chosen'\n@Choice;%");
+    EXPECT_NE(said.find("(E) No one can choose from the list here"), std::string::npos) << said;
+    EXPECT_EQ(said.find("red chosen"), std::string::npos) << said;
+}
+
+TEST_F(WindowCallsTest, TheSettingSwitchHoldsTheDialogueWindowAsItIs) {
+    const struct {
+        int setting;
+        const char *line;
+        int hidden;
+    } cases[] = {
+        {0, "DIALOGUE off", 1}, {1, "DIALOGUE on", 1}, {1, "DIALOGUE", 1}, {0, "DIALOGUE on", 0}, {0, "DIALOGUE", 1},
+    };
+    for (const auto &c : cases) {
+        GIF2_set_window_setting_switch(c.setting);
+        run(c.line);
+        EXPECT_EQ(kernel_flags().dialogue_hidden, c.hidden) << c.line << " with the switch " << c.setting;
+    }
+}
+
+// SET cursor= keeps the output window the rubber-band box reads; a point
+// input takes 0 while it runs and gives the number back.
+TEST_F(WindowCallsTest, SetCursorChoosesTheOutputWindow) {
+    const auto kept = [] {
+        const int n = display_hooks().select_output_window(0);
+        display_hooks().select_output_window(n);
+        return n;
+    };
+    run("SET cursor=1");
+    EXPECT_EQ(kept(), 1);
+    run("SET cursor=0");
+    EXPECT_EQ(kept(), 0);
+    run("SET cursor=1");
+    // A number with a cursor entry is kept; one without keeps 0.
+    int defined = 0, undefined = 0;
+    for (int n = 2; n <= 64; ++n) (gwin_cursor(n) != kNoWindow ? defined : undefined) = n;
+    ASSERT_GT(defined, 0);
+    ASSERT_GT(undefined, 0);
+    EXPECT_EQ(display_hooks().select_output_window(defined), 1);
+    EXPECT_EQ(kept(), defined);
+    EXPECT_EQ(display_hooks().select_output_window(undefined), defined);
+    EXPECT_EQ(kept(), 0);
+    display_hooks().select_output_window(0);
+}
+
+TEST_F(WindowCallsTest, KeldroListsTheWindowTable) {
+    const std::string said = run("KELDRO anything");
+    EXPECT_EQ(said.find("not available"), std::string::npos) << said;
+    EXPECT_NE(said.find("..gwindArr[0].opengl   = 0"), std::string::npos) << said;
+    EXPECT_NE(said.find("..gwindArr[2].glhandle"), std::string::npos) << said;
+}
+
+}  // namespace
