@@ -16,6 +16,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
+#include "gwin/input/idle_view_drags.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
@@ -224,7 +225,10 @@ bool view_drag(const GwinEvent &e, int x, int y) {
 
 void pointer_move(int window, const GwinEvent &e) {
     GraphicsInputState &s = st();
-    if (!s.input_active) return;
+    if (!s.input_active) {
+        idle_drag_move(window, e);
+        return;
+    }
     if (window != GIF2_get_current_window()) return;
     const bool one_button = exactly(e, kModLeft) || exactly(e, kModMiddle) || exactly(e, kModRight);
     if (!one_button) s.view_drag_count = 0;
@@ -447,10 +451,12 @@ int gwin_window_procedure(int window, const GwinEvent &e, int opengl) {
     switch (e.kind) {
         case GwinEventKind::kButtonDown:
             trace(e.button == 1 ? "WM_LBUTTONDOWN" : e.button == 2 ? "WM_MBUTTONDOWN" : "WM_RBUTTONDOWN");
+            if (!st().input_active) idle_drag_press(window, e);
             button_down(e, opengl != 0);
             break;
         case GwinEventKind::kButtonUp:
             trace(e.button == 1 ? "WM_LBUTTONUP" : e.button == 2 ? "WM_MBUTTONUP" : "WM_RBUTTONUP");
+            if (!st().input_active) idle_drag_release(e);
             if (e.button >= 1 && e.button <= 3) release(e, e.button, opengl != 0);
             break;
         case GwinEventKind::kPointerMove:
