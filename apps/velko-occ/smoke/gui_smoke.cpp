@@ -204,6 +204,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
+#include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/evtloop.h>
@@ -712,6 +713,16 @@ void mdi_frames(CMainFrame &frame) {
     if (!two || two->command_id() != 42047 || !two->IsShown()) fail("window 2 has no frame of its own");
     if (gwin_current() != 2 || frame_registry().current_window != 2) fail("window 2 did not become current");
     if (two->title() != "Graphic Window 2") fail("window 2's frame has the title " + two->title());
+    // Its caption does not lie on window 1's, and the caption buttons are
+    // pictures, not letters.
+    {
+        const FrameRect r1 = rect_of(frame, 1), r2 = rect_of(frame, 2);
+        if (std::abs(r1.x - r2.x) < kCaptionHeight && std::abs(r1.y - r2.y) < kCaptionHeight)
+            fail("window 2's caption covers window 1's: " + text_of(r2) + " over " + text_of(r1));
+        auto *close = dynamic_cast<wxBitmapButton *>(two->close_box());
+        if (!close || !close->GetBitmap().IsOk() || !close->GetLabel().empty())
+            fail("window 2's close box is not a picture button");
+    }
     // Its frame shows window 2's own picture: the model drawn in it, pixel
     // for pixel, and so does window 1's frame with its own.
     if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
