@@ -2548,6 +2548,16 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar from the description does not show");
     pump(300);
     save_frame_shot(frame, "ribbon_toolbar.png");
+    // The shipped toolbar and the ribbon each keep a row of their own at
+    // the top: the ribbon spans the frame, the bar lies beside none of it.
+    {
+        wxWindow *bar = wx_panel_shell().bar_window(kMasterToolbarPanel);
+        const wxRect ribbon_rect = ribbon_window()->GetScreenRect();
+        if (!bar || ribbon_rect.Intersects(bar->GetScreenRect()))
+            fail("the toolbar shares the ribbon's row");
+        if (ribbon_rect.width < frame.GetClientSize().x * 9 / 10)
+            fail("the ribbon is squeezed to " + std::to_string(ribbon_rect.width) + " pixels");
+    }
     click_at(centre_of(wx_panel_shell().control_view(2, 1).window));
     type_line(frame, "TELL 'bar', WT, MN, BN");
     if (!wait_for([&] { return message_text(frame).find("from the bar") != std::string::npos &&
@@ -4327,7 +4337,10 @@ void make_home() {
     };
     // The shipped master menu only where the scenario is about it: the
     // others start with the program's own Window menu alone.
-    if (g_scenario != "shipped_menus") write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
+    // The ribbon scenario keeps the shipped toolbar, docked at the top where
+    // the ribbon goes too.
+    if (g_scenario != "shipped_menus" && g_scenario != "ribbon")
+        write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
