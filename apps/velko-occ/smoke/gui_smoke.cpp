@@ -2624,6 +2624,15 @@ void values(CMainFrame &frame) {
     if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) fail("button 3 is not a list box");
     pump(300);
     save_screen_shot("values_panel.png");
+    // The tree and the edit field of lines with the usual colour pair (0, 1)
+    // keep the desktop's light ground, not the graphics window's black.
+    for (int button : {4, 7}) {
+        wxWindow *w = wx_panel_shell().control_view(5, button).window;
+        if (!w) fail("button " + std::to_string(button) + " of the values panel was not made");
+        const wxColour ground = w->GetBackgroundColour();
+        if (ground.Red() + ground.Green() + ground.Blue() < 3 * 128)
+            fail("button " + std::to_string(button) + " of the values panel is drawn on a dark ground");
+    }
 
     // The grid read back by the statement and by the shell's call.
     type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=-1, row=-1");
