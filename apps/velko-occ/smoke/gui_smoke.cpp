@@ -2624,6 +2624,13 @@ void values(CMainFrame &frame) {
     if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) fail("button 3 is not a list box");
     pump(300);
     save_screen_shot("values_panel.png");
+    // The docked panel is as wide as its 34 columns of 10 pixels ask.
+    {
+        wxWindow *bar = wx_panel_shell().bar_window(5);
+        if (!bar || bar->GetClientSize().x < 340)
+            fail("the values panel is " + std::to_string(bar ? bar->GetClientSize().x : 0) +
+                 " pixels wide, not the 340 its columns ask");
+    }
     // The tree and the edit field of lines with the usual colour pair (0, 1)
     // keep the desktop's light ground, not the graphics window's black.
     for (int button : {4, 7}) {
