@@ -4,8 +4,9 @@
 # View > Fit (from the keyboard: Alt+V, I; Ctrl+F) show the model centred
 # within 5% of the graphics area each way and spanning at least 80% of its
 # width or height; a drag with Ctrl and the left button pans the picture
-# along the drag, one with Shift zooms it out when dragged down, one with
-# Ctrl and Shift orbits it. Every step waits for the picture it expects
+# along the drag, one with Shift zooms it out when dragged down, the wheel
+# zooms in without a click into the area first, a drag with Ctrl and Shift
+# orbits the view. Every step waits for the picture it expects
 # (at most 20 seconds), never for a fixed time.
 # Exit status 77 (skipped) without Xvfb, xdotool or ImageMagick's import.
 program="$1"
@@ -111,6 +112,14 @@ pw=$(( $3 - $1 ))
 drag shift 0 60
 wait_picture 'set -- $box; [ $(( $3 - $1 )) -lt $(( pw * 9 / 10 )) ]' ||
     fail "a Shift-drag down did not zoom out: $panned, then $box"
+zoomed="$box"
+set -- $zoomed
+zw=$(( $3 - $1 ))
+# The wheel turned away from the user zooms in about the pointer, with no
+# click into the area first: a step widens the picture a little.
+xdotool mousemove $cx $((top + cy)) click 4
+wait_picture 'set -- $box; [ $(( $3 - $1 )) -gt $(( zw * 101 / 100 )) ]' ||
+    fail "the wheel did not zoom in: $zoomed, then $box"
 zoomed="$box"
 drag "ctrl shift" 60 0
 wait_picture '[ "$box" != "$zoomed" ]' || fail "a Ctrl+Shift drag did not orbit the view: $box"
