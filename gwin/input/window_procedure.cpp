@@ -10,6 +10,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/files/macro_threads.h"
 #include "graphics/display_hooks.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
@@ -402,6 +403,11 @@ void wheel(int window, const GwinEvent &e) {
     if (gwin_input_hooks().zoom_at) gwin_input_hooks().zoom_at(e.x, e.y, amount, direction);
     else display_service_missing("zoom_at");
     GIF2_release_refresh();
+    // The zoom's picture was held back while the step ran: it goes to the
+    // window now, or wheel steps in quick succession leave the window
+    // without one.
+    const int flush = 1;
+    flashc(&flush);
 }
 
 void drop(const GwinEvent &e) {

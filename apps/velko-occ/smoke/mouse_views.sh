@@ -116,9 +116,11 @@ zoomed="$box"
 set -- $zoomed
 zw=$(( $3 - $1 ))
 # The wheel turned away from the user zooms in about the pointer, with no
-# click into the area first: a step widens the picture a little.
-xdotool mousemove $cx $((top + cy)) click 4
-wait_picture 'set -- $box; [ $(( $3 - $1 )) -gt $(( zw * 101 / 100 )) ]' ||
+# click into the area first: three quick steps widen the picture (and
+# leave it in the window, not a blank area).
+xdotool mousemove $cx $((top + cy))
+for step in 1 2 3; do xdotool click 4; done
+wait_picture 'set -- $box; [ $(( $3 - $1 )) -gt $(( zw * 102 / 100 )) ]' ||
     fail "the wheel did not zoom in: $zoomed, then $box"
 zoomed="$box"
 drag "ctrl shift" 60 0
