@@ -85,9 +85,31 @@ void pan_view(int x1, int y1, int x2, int y2) {
     redraw_double_buffered();
 }
 
+// A plan, an elevation or an isometric view starts an orbit as the view
+// along its own line of sight, looking at the middle of the view box from
+// as far as the box is wide, so that the first step turns it from where it
+// is.
+void begin_orbit_of_plane_view(ViewParameters &v) {
+    const ViewState &s = view_state();
+    double sight[3] = {v.rotation[1], v.rotation[4], v.rotation[7]};
+    const double n = length(sight);
+    if (n <= 0) return;
+    double diagonal = 0;
+    for (int k = 0; k < 3; ++k) {
+        sight[k] /= n;
+        v.focus[k] = 0.5 * (s.box_min[k] + s.box_max[k]);
+        diagonal += (s.box_max[k] - s.box_min[k]) * (s.box_max[k] - s.box_min[k]);
+    }
+    const double distance = std::max(std::sqrt(diagonal), 1.0);
+    for (int k = 0; k < 3; ++k) {
+        v.direction[k] = sight[k];
+        v.eye[k] = v.focus[k] - distance * sight[k];
+    }
+}
+
 void orbit_view(int dx, int dy) {
     ViewParameters &v = view_parameters();
-    if (!view_state().is_3d && view_state().view_kind != 11) return;
+    if (!view_state().is_3d && view_state().view_kind != 11) begin_orbit_of_plane_view(v);
     const double d[3] = {v.focus[0] - v.eye[0], v.focus[1] - v.eye[1], v.focus[2] - v.eye[2]};
     const double distance = length(d);
     if (distance <= 0) return;

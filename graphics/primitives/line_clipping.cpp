@@ -1,6 +1,9 @@
 // Lines in window coordinates: region codes against the window limits, the
 // Liang-Barsky clip of a segment to a box, the hand-over of each segment to
 // the plot file and the screen, and the box of what was drawn.
+#include <algorithm>
+#include <cmath>
+
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives/primitives.h"
@@ -106,6 +109,17 @@ int clip_to_window_range(double *c, const int *axis) {
 }
 
 int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word) {
+    if (mapping_switches().measuring) {
+        LineClipState &c = line_clip_state();
+        if (*pen_word > 0) {
+            add_measured_point(c.window_x, c.window_y);
+            add_measured_point(*x, *y);
+        }
+        c.window_x = c.x = *x;
+        c.window_y = c.y = *y;
+        c.code_x = c.code_y = 0;
+        return 0;
+    }
     int px, py;
     window_to_pixel(x, y, &px, &py);
     if (mapping_switches().drawn_box_on && px >= 0 && py >= 0) add_drawn_point(&px, &py);
@@ -137,6 +151,18 @@ void move_draw_world(const double *x, const double *y, const int *pen_word, int 
     const int pen = *pen_word < 1 ? 0 : *pen_word;
     const int move = 0;
     double nx = *x, ny = *y;
+    if (mapping_switches().measuring) {
+        // Measured whole: the window does not cut what a fit is to see.
+        if (pen > 0) {
+            add_measured_point(c.x, c.y);
+            add_measured_point(nx, ny);
+            *drawn = 1;
+        }
+        c.x = c.window_x = nx;
+        c.y = c.window_y = ny;
+        c.code_x = c.code_y = 0;
+        return;
+    }
     const int cx = region_code(&nx, v.xmin, v.xmax);
     const int cy = region_code(&ny, v.ymin, v.ymax);
     if (pen == 0) {
@@ -188,3 +214,18 @@ void get_drawn_box(int *xmin, int *ymin, int *xmax, int *ymax) {
 }
 
 }  // extern "C"
+
+void add_measured_point(double x, double y) {
+    MappingSwitches &s = mapping_switches();
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!s.measured_any) {
+        s.measured[0] = s.measured[1] = x;
+        s.measured[2] = s.measured[3] = y;
+        s.measured_any = 1;
+        return;
+    }
+    s.measured[0] = std::min(s.measured[0], x);
+    s.measured[1] = std::max(s.measured[1], x);
+    s.measured[2] = std::min(s.measured[2], y);
+    s.measured[3] = std::max(s.measured[3], y);
+}

@@ -186,7 +186,16 @@ void drarc_projected(const double centre[3], const double start_direction[3], co
         add_drawn_point(&x1, &y1);
     }
     const bool plane_view = !view_state().is_3d && view_block().drawing_mode != 17 && depth_inside(vc[1]);
-    if (plane_view && std::fabs(vn[1]) >= 0.999)
+    if (plane_view && std::fabs(vn[1]) >= 0.999 && mapping_switches().measuring) {
+        // Measured along the arc as it would be drawn (seen from behind its
+        // sense turns round).
+        const double rr = std::hypot(s[0] - c[0], s[1] - c[1]), a0 = std::atan2(s[1] - c[1], s[0] - c[0]);
+        const double sweep = vn[1] > 0.0 ? -*angle : *angle;
+        for (int k = 0; k <= 64; ++k) {
+            const double a = a0 + sweep * k / 64.0;
+            add_measured_point(c[0] + rr * std::cos(a), c[1] + rr * std::sin(a));
+        }
+    } else if (plane_view && std::fabs(vn[1]) >= 0.999)
         draw_face_on(c, s, r, *angle, vn[1], *pen_word);
     else if (plane_view && std::fabs(vn[1]) <= 0.001)
         draw_edge_on(vc, vu, vw, r, *angle, *pen_word, *mode);

@@ -31,6 +31,12 @@ struct MappingSwitches {
     int drawn_xmin = 999999, drawn_ymin = 999999, drawn_xmax = 0, drawn_ymax = 0;
     int dash_continuation = 0;  // the next dashed line goes on with the pattern
     int last_dash = 0;          // dash number of the last dashed segment
+    // While measuring, the points of every line drawn go into the extent
+    // (window coordinates: min x, max x, min y, max y) instead of the
+    // screen or the plot file: the fit of a view to what it shows.
+    int measuring = 0;
+    int measured_any = 0;
+    double measured[4] = {0, 0, 0, 0};
 };
 
 PageRectangle &page_rectangle();
@@ -106,3 +112,5 @@ void end_drawn_box(void);
 void add_drawn_point(const int *px, const int *py);
 void get_drawn_box(int *xmin, int *ymin, int *xmax, int *ymax);
 }
+// Widens the measured extent by a window point (while measuring).
+void add_measured_point(double x, double y);

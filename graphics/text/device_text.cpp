@@ -2,6 +2,7 @@
 #include "graphics/text/device_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,19 @@ void device_text_out(const char *text, const int *length, const int *x, const in
     // their base line (also at the 3D text position, which the text blocks
     // put on the line's base line), so they move up by half a cell.
     py += int(fh * 0.5f);
+    if (mapping_switches().measuring) {
+        // The run's cell, turned by its angle, goes into the measured extent.
+        const double a = *angle * 0.017453292519943295, along = double(fw) * n, up = double(fh) * 0.5;
+        const double c = std::cos(a), s = std::sin(a);
+        for (int k = 0; k < 4; ++k) {
+            const double u = (k & 1) ? along : 0.0, w = (k & 2) ? up : -up;
+            const int qx = px + int(u * c - w * s), qy = py + int(u * s + w * c);
+            double wx = 0.0, wy = 0.0;
+            pixel_to_window(&qx, &qy, &wx, &wy);
+            add_measured_point(wx, wy);
+        }
+        return;
+    }
     const int shown = pen_state().highlight_word ? 0 : *colour;
     const std::string face = device_text_face(*slot);
     int tx, ty;

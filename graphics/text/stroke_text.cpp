@@ -132,7 +132,9 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     const int area = device_text_in_use() && !ogl ? 0 : choose_area(*font);
     const bool device = area == 0;
     const bool in_3d = t.text_3d_switch && t.placed_3d;
-    const bool culling = !ogl && !device;
+    // A measure of the drawing takes every character, also those a window
+    // would cut.
+    const bool culling = !ogl && !device && !mapping_switches().measuring;
     const double dx = w * h * c, dy = w * h * s, ux = -h * s, uy = h * c;
     const LineClipState &cursor = line_clip_state();
     const double x0 = cursor.x, y0 = cursor.y;
@@ -179,6 +181,14 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     };
 
     for (int i = *first; i < *first + *count; ++i) {
+        // A character is drawn only when its whole cell is in the window:
+        // the measure takes the cells.
+        if (!culling && !device && mapping_switches().measuring) {
+            add_measured_point(x, y);
+            add_measured_point(x + dx, y + dy);
+            add_measured_point(x + ux, y + uy);
+            add_measured_point(x + dx + ux, y + dy + uy);
+        }
         if (culling && !cell_inside(x, y, dx, dy, ux, uy)) {
             if (!run.open) {
                 x += dx;

@@ -11,6 +11,7 @@
 #include "graphics/viewports/viewport_redraw.h"
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewports.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 
 namespace {
@@ -45,7 +46,16 @@ void resize_page(const int old_page[4]) {
             if (live[1] - live[0] < (page[1] - page[0]) / 20 || live[3] - live[2] < (page[3] - page[2]) / 20)
                 std::copy(page, page + 4, live);
         }
+        // The picture keeps its middle in the middle of the window: the
+        // window grows or shrinks about its centre, not from a corner.
+        const ViewParameters &v = view_parameters();
+        const double cx = 0.5 * (v.xmin + v.xmax), cy = 0.5 * (v.ymin + v.ymax);
         fit_window_to_viewport(&live[0], &live[1], &live[2], &live[3]);
+        if (!view_state().is_3d) {
+            const double hw = 0.5 * (v.xmax - v.xmin), hh = 0.5 * (v.ymax - v.ymin);
+            const double x0 = cx - hw, x1 = cx + hw, y0 = cy - hh, y1 = cy + hh;
+            compute_window_mapping(&x0, &x1, &y0, &y1);
+        }
         const int clear = 1;
         redraw_screen(&clear);
         return;

@@ -11,6 +11,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
 #include "graphics/views/view_operations.h"
+#include "graphics/views/drawn_extent.h"
 #include "graphics/views/view_redraw.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/state/flags.h"
@@ -43,35 +44,46 @@ int fit_selection(int mode) {
     return mode == 3 ? 9 : 5;
 }
 
-// The window of the view widened to the window's shape about the middle of
-// the view box, so that the fitted model sits in the middle and not along
-// the window's lower left edges, with 2 percent of the window free on each
-// side so that nothing drawn on the box's edges is cut by the window's.
-void centre_window_on_view_box() {
+// The range of the view box's corners in window coordinates.
+void view_box_extent(double extent[4]) {
     const ViewState &s = view_state();
-    double hmin = 1e300, hmax = -1e300, vmin = 1e300, vmax = -1e300;
+    extent[0] = extent[2] = 1e300;
+    extent[1] = extent[3] = -1e300;
     for (int k = 0; k < 8; ++k) {
         const double p[3] = {(k & 1) ? s.box_max[0] : s.box_min[0], (k & 2) ? s.box_max[1] : s.box_min[1],
                              (k & 4) ? s.box_max[2] : s.box_min[2]};
         double v[3];
         world_to_view(p, v);
-        hmin = std::min(hmin, v[0]);
-        hmax = std::max(hmax, v[0]);
-        vmin = std::min(vmin, v[2]);
-        vmax = std::max(vmax, v[2]);
+        extent[0] = std::min(extent[0], v[0]);
+        extent[1] = std::max(extent[1], v[0]);
+        extent[2] = std::min(extent[2], v[2]);
+        extent[3] = std::max(extent[3], v[2]);
     }
-    const ViewParameters &v = view_parameters();
-    const double w = 1.04 * (v.xmax - v.xmin), h = 1.04 * (v.ymax - v.ymin);
-    const double x0 = 0.5 * (hmin + hmax) - 0.5 * w, x1 = x0 + w;
-    const double y0 = 0.5 * (vmin + vmax) - 0.5 * h, y1 = y0 + h;
-    if (w > 0.0 && h > 0.0) compute_window_mapping(&x0, &x1, &y0, &y1);
+}
+
+// What a fit frames: the drawing of the view as measured, so that texts and
+// dimensions that the view does not show, and the empty corners of the box
+// of a part that does not fill it, take no room; the box's corners when
+// nothing is drawn.
+void drawing_extent(double extent[4]) {
+    double box[4], drawn[4];
+    view_box_extent(box);
+    std::copy(box, box + 4, extent);
+    // Measured in a window three times the box, so that the curves are
+    // stroked finely enough and nothing inside the box is cut.
+    centre_window_on_extent(box, 3.0);
+    if (!measure_drawn_extent(drawn)) return;
+    const double size = std::max(box[1] - box[0], box[3] - box[2]);
+    if (drawn[1] - drawn[0] <= 1e-9 * size && drawn[3] - drawn[2] <= 1e-9 * size) return;
+    std::copy(drawn, drawn + 4, extent);
 }
 
 // Kind 1 outside a 3D view: a plan, an elevation or an isometric view stays
 // what it is and takes the box of the mode switch as its model box, so that
 // FIT shows the whole model in the view the user is working in (a
 // perspective in its place would change the projection and leave out the
-// texts made for the view).
+// texts made for the view). The drawing is centred with 2 percent of the
+// window free on each side, so that nothing on its edges is cut.
 void fit_standard_view(int mode) {
     if (mode != 1) {
         double minimum[3], maximum[3];
@@ -79,9 +91,37 @@ void fit_standard_view(int mode) {
         set_view_model_box(minimum, maximum);
     }
     setup_view_projection();
-    centre_window_on_view_box();
+    double extent[4];
+    drawing_extent(extent);
+    centre_window_on_extent(extent, 1.04);
     if (automatic_refresh_on()) refresh_page(0, 0);
     redraw_after_view_change(9);
+}
+
+// The perspective that sees the box measured and the focus moved across
+// the view and the eye along it until the drawing is centred and fills the
+// window but for 2 percent on each side. A few steps: the picture does not
+// scale in proportion to the distance, its near parts grow faster.
+void refine_perspective_fit() {
+    ViewParameters &v = view_parameters();
+    for (int step = 0; step < 8; ++step) {
+        for (int i = 0; i < 3; ++i) v.eye[i] = v.focus[i] - v.view_distance * v.direction[i];
+        set_view_from_eye();
+        double e[4];
+        if (v.projection_distance <= 0.0 || !measure_drawn_extent(e)) return;
+        const double hx = 0.5 * (v.xmax - v.xmin), hy = 0.5 * (v.ymax - v.ymin);
+        const double cx = 0.5 * (e[0] + e[1]) - 0.5 * (v.xmin + v.xmax);
+        const double cy = 0.5 * (e[2] + e[3]) - 0.5 * (v.ymin + v.ymax);
+        const double scale = std::max(0.5 * (e[1] - e[0]) / (0.96 * hx), 0.5 * (e[3] - e[2]) / (0.96 * hy));
+        if (!(scale > 1e-9) || !std::isfinite(scale)) return;
+        if (std::fabs(scale - 1.0) < 0.005 && std::fabs(cx) < 0.002 * hx && std::fabs(cy) < 0.002 * hy) return;
+        // A window offset at the projection distance is this far across at
+        // the focus.
+        const double across = v.view_distance / v.projection_distance;
+        for (int i = 0; i < 3; ++i)
+            v.focus[i] += across * (cx * v.rotation[3 * i] + cy * v.rotation[3 * i + 2]);
+        v.view_distance = std::max(v.view_distance * scale, v.minimum_distance);
+    }
 }
 
 // Kind 1 in a 3D view: the box of the mode switch focused and fitted.
@@ -93,9 +133,15 @@ bool fit_box(int mode) {
         std::memcpy(box + 3, view_state().box_max, 3 * sizeof(double));
     } else {
         items_box_of_selection(fit_selection(mode), box, box + 3);
+        // The box becomes the view's, as in the plane views, so that a view
+        // asked for after the perspective frames the same items.
+        double minimum[3], maximum[3];
+        view_box_of_selection(fit_selection(mode), minimum, maximum);
+        set_view_model_box(minimum, maximum);
     }
     const double d = focus_on_box(box);
     v.view_distance = std::max(d, v.minimum_distance);
+    refine_perspective_fit();
     return true;
 }
 

@@ -10,12 +10,14 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/files/macro_threads.h"
 #include "graphics/display_hooks.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
+#include "gwin/input/idle_view_drags.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
@@ -224,7 +226,10 @@ bool view_drag(const GwinEvent &e, int x, int y) {
 
 void pointer_move(int window, const GwinEvent &e) {
     GraphicsInputState &s = st();
-    if (!s.input_active) return;
+    if (!s.input_active) {
+        idle_drag_move(window, e);
+        return;
+    }
     if (window != GIF2_get_current_window()) return;
     const bool one_button = exactly(e, kModLeft) || exactly(e, kModMiddle) || exactly(e, kModRight);
     if (!one_button) s.view_drag_count = 0;
@@ -398,6 +403,11 @@ void wheel(int window, const GwinEvent &e) {
     if (gwin_input_hooks().zoom_at) gwin_input_hooks().zoom_at(e.x, e.y, amount, direction);
     else display_service_missing("zoom_at");
     GIF2_release_refresh();
+    // The zoom's picture was held back while the step ran: it goes to the
+    // window now, or wheel steps in quick succession leave the window
+    // without one.
+    const int flush = 1;
+    flashc(&flush);
 }
 
 void drop(const GwinEvent &e) {
@@ -447,10 +457,12 @@ int gwin_window_procedure(int window, const GwinEvent &e, int opengl) {
     switch (e.kind) {
         case GwinEventKind::kButtonDown:
             trace(e.button == 1 ? "WM_LBUTTONDOWN" : e.button == 2 ? "WM_MBUTTONDOWN" : "WM_RBUTTONDOWN");
+            if (!st().input_active) idle_drag_press(window, e);
             button_down(e, opengl != 0);
             break;
         case GwinEventKind::kButtonUp:
             trace(e.button == 1 ? "WM_LBUTTONUP" : e.button == 2 ? "WM_MBUTTONUP" : "WM_RBUTTONUP");
+            if (!st().input_active) idle_drag_release(e);
             if (e.button >= 1 && e.button <= 3) release(e, e.button, opengl != 0);
             break;
         case GwinEventKind::kPointerMove:

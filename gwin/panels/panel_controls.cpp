@@ -116,7 +116,12 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     r.text = text.substr(0, size_t(kPanelTextMax));
     r.style = 0x54000000;
     r.tooltip = GUI_button_slot(panel, button)->tooltip;
-    if (text_colour != back_colour || kind == 6) {
+    // The pair most definition lines carry, background 0 and text 1 (the
+    // graphics window's black and white), asks for nothing special: the
+    // control keeps the desktop's colours, as one with equal indices does,
+    // and an edit field or a tree does not come out white on black.
+    const bool default_pair = back_colour == 0 && text_colour == 1;
+    if (!default_pair && (text_colour != back_colour || kind == 6)) {
         r.colours_given = 1;
         r.text_rgb = palette_pixel(text_colour);
         r.back_rgb = palette_pixel(back_colour);

@@ -289,6 +289,68 @@ TEST_F(WindowProcedure, CtrlMovesPanTheWheelZoomsAtThePointer) {
     EXPECT_EQ(g_view.zoom[0], (std::vector<int>{40, 50, 10, 1}));  // MAGNIFY_DELTA 10, out
 }
 
+// Between statements (no wait) a drag with a button moves the view: the
+// left button with Ctrl pans, with Shift zooms, with both orbits; the
+// middle button pans and the chords zoom and orbit; a drag without a key
+// or with Alt, or a move without a press, changes nothing; letting go
+// finishes the view change.
+TEST_F(WindowProcedure, DragsBetweenStatementsPanZoomAndOrbit) {
+    struct Calls {
+        std::vector<std::vector<int>> pan, zoom, spin;
+        int finished = 0;
+    };
+    static Calls calls;
+    GwinInputHooks &h = gwin_input_hooks();
+    h.pan_view = [](int x0, int y0, int x1, int y1) { calls.pan.push_back({x0, y0, x1, y1}); };
+    h.zoom_at = [](int x, int y, int a, int d) { calls.zoom.push_back({x, y, a, d}); };
+    h.spin_view = [](int dx, int dy) { calls.spin.push_back({dx, dy}); };
+    h.finish_view_change = [] { ++calls.finished; };
+    struct Case {
+        int button, held;  // the button pressed and the keys and buttons held while moving
+        size_t pan, zoom, spin;
+    };
+    const Case cases[] = {
+        {1, kModLeft | kModControl, 2, 0, 0},  {1, kModLeft | kModShift, 0, 2, 0},
+        {1, kModLeft | kModControl | kModShift, 0, 0, 2}, {2, kModMiddle, 2, 0, 0},
+        {1, kModLeft | kModMiddle, 0, 2, 0},   {1, kModLeft | kModRight, 0, 0, 2},
+        {1, kModLeft, 0, 0, 0},                {1, kModLeft | kModControl | kModAlt, 0, 0, 0},
+    };
+    ASSERT_EQ(graphics_input_state().input_active, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.held);
+        calls = Calls();
+        GwinEvent down = event(GwinEventKind::kButtonDown, 20, 20, c.held);
+        GwinEvent up = event(GwinEventKind::kButtonUp, 40, 50, c.held);
+        down.button = up.button = c.button;
+        gwin_post_event(1, down);
+        gwin_post_event(1, event(GwinEventKind::kPointerMove, 30, 35, c.held));
+        gwin_post_event(1, event(GwinEventKind::kPointerMove, 40, 50, c.held));
+        gwin_post_event(1, up);
+        gwin_post_event(1, event(GwinEventKind::kPointerMove, 60, 70, c.held));
+        gwin_dispatch_events();
+        EXPECT_EQ(calls.pan.size(), c.pan);
+        EXPECT_EQ(calls.zoom.size(), c.zoom);
+        EXPECT_EQ(calls.spin.size(), c.spin);
+        if (c.pan) {
+            EXPECT_EQ(calls.pan[1], (std::vector<int>{30, 35, 40, 50}));
+        }
+        if (c.zoom) {
+            EXPECT_EQ(calls.zoom[0], (std::vector<int>{30, 35, 15, 1}));  // downwards: out
+        }
+        if (c.spin) {
+            EXPECT_EQ(calls.spin[0], (std::vector<int>{10, 15}));
+        }
+        EXPECT_EQ(calls.finished, 1);
+    }
+    // Ctrl held and the pointer moved without a press: no view drag.
+    calls = Calls();
+    gwin_post_event(1, event(GwinEventKind::kPointerMove, 20, 20, kModControl));
+    gwin_post_event(1, event(GwinEventKind::kPointerMove, 30, 30, kModControl));
+    gwin_dispatch_events();
+    EXPECT_TRUE(calls.pan.empty());
+    h = GwinInputHooks();
+}
+
 TEST_F(WindowProcedure, AnAnswerMessageAnswersAsAPointerEvent) {
     GwinEvent e = event(GwinEventKind::kAnswer, 3, 4);
     e.key = 42;

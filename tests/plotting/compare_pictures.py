@@ -26,12 +26,13 @@ THRESHOLD = float(os.environ.get('MATCH', '0.9'))
 
 def drawn_mask(path, light):
     """The drawn pixels as a one-bit mask (255 drawn): on a dark ground any
-    channel well lit (a blue line counts), on a light ground any channel
-    well dark (a yellow line counts)."""
+    channel well lit (a blue line counts; a thin line that falls between
+    two pixel columns lights both at about a third), on a light ground any
+    channel well dark (a yellow line counts)."""
     r, g, b = Image.open(path).convert('RGB').split()
     if light:
         strongest = ImageChops.lighter(ImageChops.lighter(r, g), b)
-        return strongest.point(lambda v: 255 if v > 96 else 0)
+        return strongest.point(lambda v: 255 if v > 64 else 0)
     weakest = ImageChops.darker(ImageChops.darker(r, g), b)
     return weakest.point(lambda v: 255 if v < 160 else 0)
 

@@ -204,6 +204,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
+#include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/evtloop.h>
@@ -712,6 +713,16 @@ void mdi_frames(CMainFrame &frame) {
     if (!two || two->command_id() != 42047 || !two->IsShown()) fail("window 2 has no frame of its own");
     if (gwin_current() != 2 || frame_registry().current_window != 2) fail("window 2 did not become current");
     if (two->title() != "Graphic Window 2") fail("window 2's frame has the title " + two->title());
+    // Its caption does not lie on window 1's, and the caption buttons are
+    // pictures, not letters.
+    {
+        const FrameRect r1 = rect_of(frame, 1), r2 = rect_of(frame, 2);
+        if (std::abs(r1.x - r2.x) < kCaptionHeight && std::abs(r1.y - r2.y) < kCaptionHeight)
+            fail("window 2's caption covers window 1's: " + text_of(r2) + " over " + text_of(r1));
+        auto *close = dynamic_cast<wxBitmapButton *>(two->close_box());
+        if (!close || !close->GetBitmap().IsOk() || !close->GetLabel().empty())
+            fail("window 2's close box is not a picture button");
+    }
     // Its frame shows window 2's own picture: the model drawn in it, pixel
     // for pixel, and so does window 1's frame with its own.
     if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
@@ -2537,6 +2548,16 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar from the description does not show");
     pump(300);
     save_frame_shot(frame, "ribbon_toolbar.png");
+    // The shipped toolbar and the ribbon each keep a row of their own at
+    // the top: the ribbon spans the frame, the bar lies beside none of it.
+    {
+        wxWindow *bar = wx_panel_shell().bar_window(kMasterToolbarPanel);
+        const wxRect ribbon_rect = ribbon_window()->GetScreenRect();
+        if (!bar || ribbon_rect.Intersects(bar->GetScreenRect()))
+            fail("the toolbar shares the ribbon's row");
+        if (ribbon_rect.width < frame.GetClientSize().x * 9 / 10)
+            fail("the ribbon is squeezed to " + std::to_string(ribbon_rect.width) + " pixels");
+    }
     click_at(centre_of(wx_panel_shell().control_view(2, 1).window));
     type_line(frame, "TELL 'bar', WT, MN, BN");
     if (!wait_for([&] { return message_text(frame).find("from the bar") != std::string::npos &&
@@ -2603,6 +2624,22 @@ void values(CMainFrame &frame) {
     if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) fail("button 3 is not a list box");
     pump(300);
     save_screen_shot("values_panel.png");
+    // The docked panel is as wide as its 34 columns of 10 pixels ask.
+    {
+        wxWindow *bar = wx_panel_shell().bar_window(5);
+        if (!bar || bar->GetClientSize().x < 340)
+            fail("the values panel is " + std::to_string(bar ? bar->GetClientSize().x : 0) +
+                 " pixels wide, not the 340 its columns ask");
+    }
+    // The tree and the edit field of lines with the usual colour pair (0, 1)
+    // keep the desktop's light ground, not the graphics window's black.
+    for (int button : {4, 7}) {
+        wxWindow *w = wx_panel_shell().control_view(5, button).window;
+        if (!w) fail("button " + std::to_string(button) + " of the values panel was not made");
+        const wxColour ground = w->GetBackgroundColour();
+        if (ground.Red() + ground.Green() + ground.Blue() < 3 * 128)
+            fail("button " + std::to_string(button) + " of the values panel is drawn on a dark ground");
+    }
 
     // The grid read back by the statement and by the shell's call.
     type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=-1, row=-1");
@@ -4316,7 +4353,10 @@ void make_home() {
     };
     // The shipped master menu only where the scenario is about it: the
     // others start with the program's own Window menu alone.
-    if (g_scenario != "shipped_menus") write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
+    // The ribbon scenario keeps the shipped toolbar, docked at the top where
+    // the ribbon goes too.
+    if (g_scenario != "shipped_menus" && g_scenario != "ribbon")
+        write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");

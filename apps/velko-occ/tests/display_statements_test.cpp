@@ -240,6 +240,53 @@ TEST_F(DisplayStatements, FitKeepsTheViewAndFillsTheWindowWithTheModel) {
     enter("PLANIMETRIC");
 }
 
+// FIT frames what the view draws: centred, filling the window but for a
+// narrow margin, whatever the box of the items holds besides (the empty
+// corner of an L, a text the view does not show), in a perspective too;
+// and a plan asked for after the perspective shows the whole part.
+TEST_F(DisplayStatements, FitCentresWhatTheViewDrawsAndFillsTheWindow) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    struct Case {
+        const char *name;
+        std::vector<const char *> model;
+        const char *view;
+    };
+    const std::vector<const char *> first_session = {"LINES;A (0,0,0),(10,0,0),(10,10,0);;", "MOVE (0,0,0)",
+                                                     "SOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0),u5;"};
+    const std::vector<const char *> l_shape = {
+        "MOVE (0,0,0)", "SOLID;(300,0,0),(300,100,0),(100,100,0),(100,300,0),(0,300,0),(0,0,0),u50;"};
+    const std::vector<const char *> plan_text = {"MOVE (0,0,0)", "LINES;A (100,0,0),(100,100,0),(0,100,0),(0,0,0);;",
+                                                 "MOVE (600,400,0)", "ANNOTATE;c=40", "'FAR AWAY IN THE PLAN'", ""};
+    for (const Case &c : {Case{"first session", first_session, "ISOMETRIC"}, Case{"L", l_shape, "ISOMETRIC"},
+                          Case{"plan text", plan_text, "ISOMETRIC"}, Case{"perspective", first_session, "PERSPECTIVE"},
+                          Case{"perspective L", l_shape, "PERSPECTIVE"}}) {
+        SCOPED_TRACE(c.name);
+        enter("PLANIMETRIC");
+        enter("KILL all");
+        for (const char *line : c.model) enter(line);
+        enter("ISOMETRIC");
+        enter(c.view);
+        enter("FIT");
+        const Box box = drawn(snapshot());
+        ASSERT_FALSE(box.empty()) << "FIT drew nothing";
+        EXPECT_NEAR(0.5 * (box.xmin + box.xmax), 0.5 * width, 0.02 * width) << "not in the middle";
+        EXPECT_NEAR(0.5 * (box.ymin + box.ymax), 0.5 * height, 0.02 * height) << "not in the middle";
+        EXPECT_GT(std::max(double(box.width()) / width, double(box.height()) / height), 0.9);
+        EXPECT_GT(box.xmin, 0);
+        EXPECT_GT(box.ymin, 0);
+        EXPECT_LT(box.xmax, width - 1);
+        EXPECT_LT(box.ymax, height - 1);
+    }
+    enter("PLANIMETRIC");
+    const Box plan = drawn(snapshot());
+    ASSERT_FALSE(plan.empty()) << "the plan after the perspective is empty";
+    EXPECT_GT(std::max(double(plan.width()) / width, double(plan.height()) / height), 0.5);
+    EXPECT_LT(plan.xmax, width);
+    EXPECT_LT(plan.ymax, height);
+    enter("KILL all");
+}
+
 // A text shows in the views it belongs to: one made in the plan in the plan
 // (also after FIT there), not in an isometric view; one made for all views
 // in both.

@@ -580,6 +580,26 @@ TEST_F(Picking, AnOrbitDragTurnsA3dViewAboutItsFocus) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(v.eye[k], before[k]);
 }
 
+// An orbit drag in the isometric view turns it from where it looks: the
+// first small step leaves the line of sight nearly as it was (the view
+// does not jump) and the view becomes a view along the new direction.
+TEST_F(Picking, AnOrbitDragTurnsAnIsometricViewFromItsOwnLineOfSight) {
+    SavedView saved;
+    const double lo[3] = {0, 0, 0}, hi[3] = {100, 100, 50};
+    set_view_model_box(lo, hi);
+    const int isometric = kViewIsometric, first = 1;
+    set_requested_view(&isometric, &first);
+    setup_view_projection();
+    const ViewParameters &v = view_parameters();
+    const double sight[3] = {v.rotation[1], v.rotation[4], v.rotation[7]};
+    ASSERT_NE(gwin_input_hooks().spin_view, nullptr);
+    gwin_input_hooks().spin_view(2, 0);
+    EXPECT_EQ(view_state().view_kind, 11);
+    const double along = sight[0] * v.direction[0] + sight[1] * v.direction[1] + sight[2] * v.direction[2];
+    EXPECT_GT(along, 0.99);
+    EXPECT_LT(along, 1.0 - 1e-9);  // but it turned
+}
+
 // The item under a point (ray pick with the free point as fallback).
 int item_at(double x, double y, double z) {
     double p[3] = {x, y, z};

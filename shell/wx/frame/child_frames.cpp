@@ -2,7 +2,9 @@
 // floating frame.
 #include "shell/wx/frame/child_frames.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -29,6 +31,34 @@ void run_macro(WindowMacro macro, int id) {
     if (macro != WindowMacro::kNone) shell_run_window_macro(macro, id);
 }
 
+// The picture of a caption button, drawn as the desktop's frames draw
+// theirs: a bar for minimise, a window outline for maximise, a cross for
+// close, in the caption text's colour on a clear ground.
+wxBitmap caption_glyph(int id) {
+    const int n = 12;
+    wxImage image(n, n);
+    image.InitAlpha();
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) image.SetAlpha(x, y, 0);
+    const wxColour ink = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    auto dot = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= n || y >= n) return;
+        image.SetRGB(x, y, ink.Red(), ink.Green(), ink.Blue());
+        image.SetAlpha(x, y, 255);
+    };
+    for (int i = 1; i < n - 1; ++i) {
+        if (id == kMinimiseButton) {
+            dot(i, n - 3);
+            dot(i, n - 2);
+        } else if (id == kMaximiseButton) {
+            dot(i, 1), dot(i, 2), dot(i, n - 2), dot(1, i), dot(n - 2, i);
+        } else {
+            dot(i, i), dot(i + 1, i), dot(n - 1 - i, i), dot(n - 2 - i, i);
+        }
+    }
+    return wxBitmap(image);
+}
+
 }  // namespace
 
 CChildFrame::CChildFrame(MdiArea *area, int window, const std::string &title, int command_id, GraphicsView *view)
@@ -46,14 +76,15 @@ CChildFrame::CChildFrame(MdiArea *area, int window, const std::string &title, in
     row->Add(caption_text_, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     const struct {
         int id;
-        const char *label;
+        const char *tip;
         FrameCommand command;
-    } buttons[] = {{kMinimiseButton, "_", FrameCommand::kMinimize},
-                   {kMaximiseButton, "[]", FrameCommand::kMaximize},
-                   {kCloseButton, "x", FrameCommand::kClose}};
+    } buttons[] = {{kMinimiseButton, "Minimise", FrameCommand::kMinimize},
+                   {kMaximiseButton, "Maximise", FrameCommand::kMaximize},
+                   {kCloseButton, "Close", FrameCommand::kClose}};
     for (const auto &b : buttons) {
-        auto *button = new wxButton(caption_, b.id, b.label, wxDefaultPosition, wxSize(kCaptionHeight + 6, kCaptionHeight),
-                                    wxBU_EXACTFIT | wxBORDER_NONE);
+        auto *button = new wxBitmapButton(caption_, b.id, caption_glyph(b.id), wxDefaultPosition,
+                                          wxSize(kCaptionHeight + 4, kCaptionHeight), wxBORDER_NONE);
+        button->SetToolTip(b.tip);
         const FrameCommand command = b.command;
         const int id = b.id;
         button->Bind(wxEVT_BUTTON, [this, command, id](wxCommandEvent &) {

@@ -29,6 +29,13 @@ int modifiers_of(const wxKeyboardState &k) {
     return (k.ShiftDown() ? kModShift : 0) | (k.ControlDown() ? kModControl : 0) | (k.AltDown() ? kModAlt : 0);
 }
 
+// The key-state word of a mouse event: the keys and the buttons held (the
+// view drags tell a drag from a move by them).
+int modifiers_of(const wxMouseEvent &m) {
+    return modifiers_of(static_cast<const wxKeyboardState &>(m)) | (m.LeftIsDown() ? kModLeft : 0) |
+           (m.MiddleIsDown() ? kModMiddle : 0) | (m.RightIsDown() ? kModRight : 0);
+}
+
 // Files dragged from the desktop onto the graphics area.
 class DropTarget : public wxFileDropTarget {
 public:

@@ -340,14 +340,19 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
         SetClientSize(graphics_width,
                       area_height + message_height + title_height + command_->GetBestSize().GetHeight());
     // The stored placement: the corner always, the size when the keys
-    // were given (else the frame fits the graphics window).
-    if (root_.size_given) SetSize(root_.width, root_.height);
-    // A frame taller or wider than the screen would put the command edit
-    // out of sight (the MDI caption made the default one too tall): the
-    // graphics area gives way, and its window follows the smaller view.
+    // were given; else the frame takes most of the screen it opens on (four
+    // fifths of its width, nine tenths of its height) and the graphics area
+    // and its window follow.
     {
         const int at = wxDisplay::GetFromPoint(wxPoint(root_.x, root_.y));
         const wxRect screen = wxDisplay(unsigned(at == wxNOT_FOUND ? 0 : at)).GetClientArea();
+        if (root_.size_given)
+            SetSize(root_.width, root_.height);
+        else if (screen.width > 0 && screen.height > 0)
+            SetSize(screen.width * 4 / 5, screen.height * 9 / 10);
+        // A frame taller or wider than the screen would put the command edit
+        // out of sight (the MDI caption made the default one too tall): the
+        // graphics area gives way, and its window follows the smaller view.
         const wxSize size = GetSize();
         if (screen.width > 0 && screen.height > 0 && (size.x > screen.width || size.y > screen.height))
             SetSize(std::min(size.x, screen.width), std::min(size.y, screen.height));

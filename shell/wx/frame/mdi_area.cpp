@@ -2,6 +2,7 @@
 #include "shell/wx/frame/mdi_area.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gwin/graphics_targets.h"
 #include "gwin/shell_interface.h"
@@ -111,7 +112,22 @@ CChildFrame *MdiArea::create_child(int window, const std::string &title, const F
         return nullptr;
     }
     frame_registry().mdi_frames()[window] = c;
-    c->set_normal_rect({client.x, client.y, client.width, client.height + kCaptionHeight});
+    // A frame put where another frame's caption is would hide that caption
+    // (and its buttons): it steps down and right by a caption's height
+    // until both captions show, as frames cascade.
+    FrameRect r{client.x, client.y, client.width, client.height + kCaptionHeight};
+    for (int step = 0; step < 32; ++step) {
+        bool covers = false;
+        for (CChildFrame *other : children()) {
+            if (other == c || other->minimised()) continue;
+            const FrameRect q = other->normal_rect();
+            covers = covers || (std::abs(q.x - r.x) < kCaptionHeight && std::abs(q.y - r.y) < kCaptionHeight);
+        }
+        if (!covers) break;
+        r.x += kCaptionHeight;
+        r.y += kCaptionHeight;
+    }
+    c->set_normal_rect(r);
     c->set_state(maximised || children_maximised_, false);
     return c;
 }

@@ -197,10 +197,13 @@ private:
                                    wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
         column->Add(bar_, 0, wxEXPAND);
         holder_->SetSizer(column);
+        // A layer of its own, outside the toolbars' (10) and inside the
+        // menu bar's (12), whose place it takes: the ribbon and a toolbar
+        // each get a row of their own, neither squeezes the other.
         frame_->bars().AddPane(holder_, wxAuiPaneInfo()
                                             .Name("ribbon")
                                             .Top()
-                                            .Layer(10)
+                                            .Layer(11)
                                             .CaptionVisible(false)
                                             .PaneBorder(false)
                                             .Floatable(false)

@@ -153,6 +153,17 @@ wxBitmap panel_image(const std::string &file, bool half) {
     return wxBitmap(image);
 }
 
+// The least size of a panel's pane. The docking manager gives a dock at
+// most a third of the frame from the panes' best sizes, which left a
+// panel narrower than its columns (its labels cut): a docked panel keeps
+// the width (at the left or right) or the height (at the top or bottom)
+// it asks for; the other way a resizable one may shrink.
+wxSize docked_minimum(bool resizable, DockSide side, const wxSize &size) {
+    if (!resizable) return size;
+    const bool across = side == DockSide::kLeft || side == DockSide::kRight;
+    return across ? wxSize(size.x, 20) : wxSize(20, size.y);
+}
+
 int dock_direction(DockSide side) {
     switch (side) {
     case DockSide::kLeft: return wxAUI_DOCK_LEFT;
@@ -912,7 +923,7 @@ void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
         .Caption(wxString::FromUTF8(r.title))
         .Direction(dock_direction(b->plan.side))
         .BestSize(size)
-        .MinSize(b->plan.resizable ? wxSize(20, 20) : size)
+        .MinSize(docked_minimum(b->plan.resizable, b->plan.side, size))
         .FloatingSize(size + wxSize(8, 28))
         .CloseButton(true)
         .DestroyOnClose(false)
