@@ -1427,11 +1427,42 @@ void shipped_menus(CMainFrame &frame) {
     shows("printed to", "File > Print");
     run("File", "New");
     count_is("no item found", "File > New");
+    // Solids: both extrusions take their outline from the command line.
+    type_line(frame, "MOVE (0,0,0)");
+    run("Solids", "Extruded solid");
+    type_line(frame, "(100,0,0),(100,100,0),(0,100,0),(0,0,0),u50;");
+    count_is(" 1 items found", "Solids > Extruded solid");
+    type_line(frame, "MOVE (200,0,0)");
+    run("Solids", "Hollow solid");
+    type_line(frame, "(300,0,0),(300,100,0),(200,100,0),(200,0,0),u50;");
+    count_is(" 2 items found", "Solids > Hollow solid");
     // Tools and Help.
     run("Tools", "Print to the printer file");
     if (!wait_for([&] { return count_of(message_text(frame), "printed to") >= 2; })) fail("Tools > Print did not print");
     run("Help", "About");
     shows("velko-occ 1.0", "Help > About");
+    // Help pages open in the help view, which Esc closes again.
+    const auto page = [&](const char *caption, const char *text) {
+        run("Help", caption);
+        wxString title;
+        if (!wait_for([&] {
+                wxHtmlWindow *view = help_view(&title);
+                return view && view->ToText().Find(text) != wxNOT_FOUND;
+            }))
+            fail(std::string("Help > ") + caption + " showed no help view with \"" + text + "\" (" +
+                 (help_view(&title) ? title.ToStdString() : std::string("no view")) + ") [" + message_text(frame) + "]");
+        wxHtmlWindow *view = help_view(&title);
+        view->GetParent()->Raise();
+        view->SetFocus();
+        wait_for([&] { return wxWindow::FindFocus() == view || wxWindow::FindFocus() == view->GetParent(); });
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        if (!wait_for([&] { return help_view(&title) == nullptr; }))
+            fail(std::string("Esc did not close the help view of Help > ") + caption);
+        if (!wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
+            fail(std::string("closing the help view of Help > ") + caption + " did not give the keyboard back");
+    };
+    page("Creation", "LINES builds vector series");
     save_frame_shot(frame, "shipped_menus_after.png");
     type_line(frame, "END");
     fail("END did not end the program");
