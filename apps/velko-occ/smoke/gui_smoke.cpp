@@ -274,45 +274,21 @@
 #include "shell/wx/dialogs/standard_dialogs.h"
 #include "shell/wx/frame/window_menu.h"
 #include "shell/wx/windowed_app.h"
+#include "apps/velko-occ/smoke/smoke_support.h"
 
 namespace {
 
 std::string g_scenario;
-std::string g_home;  // the scenario's own folder, removed when it ends
-
-void remove_home() {
-    std::error_code ignored;
-    if (!g_home.empty()) std::filesystem::remove_all(g_home, ignored);
-}
-
-[[noreturn]] void fail(const std::string &why) {
-    std::fprintf(stderr, "gui smoke test failed: %s\n", why.c_str());
-    remove_home();
-    std::_Exit(1);
-}
-
-// Handles window events for the given time, in a loop of its own (not a
-// yield), so that the program's own waits can still pump events inside it.
-void pump(int ms) {
-    wxEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&loop](wxTimerEvent &) { loop.ScheduleExit(); });
-    timer.StartOnce(ms);
-    loop.Run();
-}
-
-// Handles window events until the test holds (at most 15 s, for a busy
-// machine; a passing run takes a fraction of that).
-bool wait_for(const std::function<bool()> &test) {
-    const wxLongLong end = wxGetLocalTimeMillis() + 15000;
-    while (wxGetLocalTimeMillis() < end) {
-        if (test()) return true;
-        pump(10);
-    }
-    return test();
-}
-
-std::string message_text(CMainFrame &frame) { return frame.message_text()->GetValue().ToStdString(); }
+// The steps every scenario shares have one home, in smoke_support.cpp.
+[[noreturn]] void fail(const std::string &why) { smoke_fail(why); }
+void pump(int ms) { smoke_pump(ms); }
+bool wait_for(const std::function<bool()> &test) { return smoke_wait_for(test); }
+std::string message_text(CMainFrame &frame) { return smoke_message_text(frame); }
+void type_line(CMainFrame &frame, const std::string &line) { smoke_type_line(frame, line); }
+wxImage screen_rect(const wxRect &rect) { return smoke_screen_rect(rect); }
+wxImage screen_image(wxWindow *view) { return smoke_screen_image(view); }
+long non_background_pixels(const wxImage &a) { return smoke_non_background_pixels(a); }
+void save_screen_shot(const char *name) { smoke_save_screen(name); }
 
 size_t count_of(const std::string &text, const std::string &part) {
     size_t n = 0;
@@ -320,66 +296,7 @@ size_t count_of(const std::string &text, const std::string &part) {
     return n;
 }
 
-// Types a line into the command edit through the input simulation and
-// presses Enter.
-void type_line(CMainFrame &frame, const std::string &line) {
-    frame.Raise();
-    frame.command_edit()->SetFocus();
-    pump(50);
-    // A bar that was just closed or docked may still hold the keyboard: the
-    // keys go out only once the command edit has it (a slow, sanitized
-    // build lost the start of a line here).
-    if (!wait_for([&] {
-            frame.command_edit()->SetFocus();
-            return wxWindow::FindFocus() == frame.command_edit();
-        }))
-        fail("the command edit does not get the keyboard");
-    // On a busy machine the simulated keys can be lost or arrive cut ("yle=1"
-    // for "style=1"): Enter goes only when the edit holds the whole line,
-    // and a line that did not arrive whole is typed again.
-    wxUIActionSimulator sim;
-    const wxString wanted = wxString::FromUTF8(line.c_str());
-    for (int attempt = 1;; ++attempt) {
-        if (!line.empty() && !sim.Text(line.c_str())) fail("the input simulation cannot type");
-        if (wait_for([&] { return frame.command_edit()->GetValue() == wanted; })) break;
-        if (attempt == 3)
-            fail("the command edit holds [" + frame.command_edit()->GetValue().ToStdString() +
-                 "] after typing [" + line + "] three times");
-        frame.command_edit()->Clear();
-        if (!wait_for([&] {
-                frame.command_edit()->SetFocus();
-                return wxWindow::FindFocus() == frame.command_edit() && frame.command_edit()->IsEmpty();
-            }))
-            fail("the command edit cannot be cleared for typing again");
-    }
-    sim.Char(WXK_RETURN);
-    pump(50);
-}
 
-// A window's client area as the X server shows it, read from the root
-// window.
-wxImage screen_rect(const wxRect &rect) {
-    const wxSize size = rect.GetSize();
-    const wxPoint origin = rect.GetPosition();
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) fail("cannot open the display to read pixels");
-    XImage *shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x),
-                             unsigned(size.y), AllPlanes, ZPixmap);
-    if (!shot) fail("cannot read the screen's pixels");
-    wxImage image(size.x, size.y, false);
-    unsigned char *rgb = image.GetData();
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            const unsigned long p = XGetPixel(shot, x, y);
-            unsigned char *out = rgb + 3 * (size_t(y) * size_t(size.x) + size_t(x));
-            out[0] = (p >> 16) & 0xFF;
-            out[1] = (p >> 8) & 0xFF;
-            out[2] = p & 0xFF;
-        }
-    XDestroyImage(shot);
-    XCloseDisplay(display);
-    return image;
-}
 
 // The pixels of one colour on the whole screen (a picture of that colour
 // shown somewhere, counted).
@@ -393,9 +310,6 @@ long screen_pixels_of(unsigned char r, unsigned char g, unsigned char b) {
     return count;
 }
 
-wxImage screen_image(wxWindow *view) {
-    return screen_rect(wxRect(view->ClientToScreen(wxPoint(0, 0)), view->GetClientSize()));
-}
 
 // The graphics area of the current graphics window as the screen shows it.
 wxImage screen_pixels(CMainFrame &frame) { return screen_image(frame.graphics_view()); }
@@ -410,14 +324,6 @@ long changed_pixels(const wxImage &a, const wxImage &b) {
     return n;
 }
 
-// Pixels of the image that differ from its top-left pixel.
-long non_background_pixels(const wxImage &a) {
-    long n = 0;
-    const unsigned char *p = a.GetData();
-    for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
-        if (p[3 * i] != p[0] || p[3 * i + 1] != p[1] || p[3 * i + 2] != p[2]) ++n;
-    return n;
-}
 
 void typed_line(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
@@ -905,15 +811,6 @@ void message_box(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
-// The whole screen as a PNG when VELKO_GUI_SHOTS names a folder (a dialog
-// of the toolkit's own has no client area of ours to read).
-void save_screen_shot(const char *name) {
-    const char *folder = std::getenv("VELKO_GUI_SHOTS");
-    if (!folder || !*folder) return;
-    wxInitAllImageHandlers();
-    const wxSize size = wxGetDisplaySize();
-    screen_rect(wxRect(0, 0, size.x, size.y)).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
-}
 
 void popup(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
@@ -923,13 +820,19 @@ void popup(CMainFrame &frame) {
     // The first item's picture (pop.png: an 8 by 8 green square) shows
     // beside its label while the popup is up; nothing else is that green.
     wxTimer keys;
-    int presses = 0;
+    int presses = 0, looks = 0;
     long picture_green = -1;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
         if (message_text(frame).find("DO pop") == std::string::npos) return;  // not typed yet
-        if (picture_green < 0) {
-            picture_green = screen_pixels_of(0, 128, 0);
-            save_screen_shot("popup_open.png");
+        // The keys go once the popup shows its picture (or after a few
+        // looks, when the check below then fails).
+        if (presses == 0) {
+            const long green = screen_pixels_of(0, 128, 0);
+            if (green > picture_green) {
+                picture_green = green;
+                save_screen_shot("popup_open.png");
+            }
+            if (picture_green < 40 && ++looks < 20) return;
         }
         wxUIActionSimulator sim;
         sim.Char(presses < 2 ? WXK_DOWN : WXK_RETURN);
@@ -2781,7 +2684,7 @@ void values(CMainFrame &frame) {
     // a click on the third writes rows 2 and 3 to the list's file.
     // (The list's file is bound directly: LIST's callback= word is refused
     // by the statement's parser.)
-    GUI_set_button_file(5, 3, g_home + "/picked.txt");
+    GUI_set_button_file(5, 3, std::string(std::getenv("VELKO_HOME")) + "/picked.txt");
     auto *box = dynamic_cast<wxListBox *>(panels.control_view(5, 3).window);
     if (box->GetCount() < 3) fail("the list box does not show its file's three lines");
     const int row_height = box->GetClientSize().y / 3 > 0 ? box->GetClientSize().y / 3 : 10;
@@ -4371,23 +4274,14 @@ void drive(CMainFrame &frame) {
 
 // A folder of its own with the command files the scenarios run.
 void make_home() {
-    char folder[] = "/tmp/velko-gui-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
-    g_home = folder;
-    std::atexit(remove_home);
-    setenv("VELKO_HOME", folder, 1);
-    const auto write = [](const char *name, const char *text) {
-        FILE *f = std::fopen(name, "w");
-        if (!f) fail(std::string("cannot write ") + name);
-        std::fputs(text, f);
-        std::fclose(f);
-    };
+    // The folder starts with a velko.ini that shows no master menu.
+    smoke_make_home();
+    const auto write = [](const char *name, const char *text) { smoke_write(name, text); };
     // The shipped master menu only where the scenario is about it: the
     // others start with the program's own Window menu alone.
     // The ribbon scenario keeps the shipped toolbar, docked at the top where
     // the ribbon goes too.
-    if (g_scenario != "shipped_menus" && g_scenario != "ribbon")
-        write("velko.ini", "[config]\nMasterMenu=no-master-menu.dat\n");
+    if (g_scenario == "shipped_menus" || g_scenario == "ribbon") std::remove("velko.ini");
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
@@ -4677,7 +4571,7 @@ void make_home() {
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
-        setenv("MESSAGE_CONTEXT_MENU", (std::string(folder) + "/menu.cmd").c_str(), 1);
+        setenv("MESSAGE_CONTEXT_MENU", (std::string(std::getenv("VELKO_HOME")) + "/menu.cmd").c_str(), 1);
     }
 }
 

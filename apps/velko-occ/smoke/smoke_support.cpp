@@ -58,6 +58,10 @@ std::string smoke_message_text(CMainFrame &frame) { return frame.message_text()-
 
 void smoke_type_line(CMainFrame &frame, const std::string &line) {
     frame.Raise();
+    frame.command_edit()->SetFocus();
+    smoke_pump(50);
+    // A bar that was just closed or docked may still hold the keyboard: the
+    // keys go out only once the command edit has it.
     if (!smoke_wait_for([&] {
             frame.command_edit()->SetFocus();
             return wxWindow::FindFocus() == frame.command_edit();

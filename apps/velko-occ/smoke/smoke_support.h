@@ -1,4 +1,4 @@
-// What the window scenarios outside gui_smoke.cpp share: failing with a
+// What the window scenarios share: failing with a
 // reason, handling window events until a state holds, typing a line into
 // the command window, reading the screen's pixels of a window, and the
 // scenario's own folder with its settings.
