@@ -30,7 +30,8 @@ constexpr auto kPumpPeriod = std::chrono::milliseconds(100);
 std::atomic<bool> g_pumping{false};
 // Never destroyed: a program ending inside a script (Velko.end) leaves it
 // running.
-std::thread &g_ticker = *new std::thread;
+std::thread *g_ticker = new std::thread;
+pid_t g_ticker_process = 0;
 std::mutex g_ticker_mutex;
 std::condition_variable g_ticker_wake;
 bool g_ticker_stop = false;
@@ -62,11 +63,17 @@ void start_ticker() {
     if (!event_loop_has_pump()) return;
     g_ticker_stop = false;
     g_pumping = true;
-    g_ticker = std::thread(tick);
+    g_ticker_process = getpid();
+    *g_ticker = std::thread(tick);
 }
 
 void stop_ticker() {
-    if (!g_ticker.joinable()) return;
+    if (!g_ticker->joinable()) return;
+    // A child that a script forked has no ticker of its own to wait for.
+    if (getpid() != g_ticker_process) {
+        g_ticker = new std::thread;
+        return;
+    }
     g_pumping = false;
     {
         const std::lock_guard<std::mutex> lock(g_ticker_mutex);
@@ -76,7 +83,7 @@ void stop_ticker() {
     // The ticker may wait for the interpreter's lock, which this thread
     // holds.
     Py_BEGIN_ALLOW_THREADS
-    g_ticker.join();
+    g_ticker->join();
     Py_END_ALLOW_THREADS
 }
 
