@@ -145,4 +145,9 @@ size_t script_memory_in_use() {
     return used > 0 ? size_t(used) : 0;
 }
 
-void script_memory_script_ended() { g_refused.store(false, std::memory_order_relaxed); }
+void script_memory_script_ended() {
+    // While the objects a script kept still pass the bound, small blocks
+    // keep the reserve: a console line deleting them can still be read.
+    if (script_memory_in_use() <= g_bound.load(std::memory_order_relaxed))
+        g_refused.store(false, std::memory_order_relaxed);
+}

@@ -15,5 +15,6 @@ void script_memory_install();
 size_t script_memory_in_use();
 
 // A script ended (the outermost run): the small reserve that a refusal
-// opened for the traceback closes again.
+// opened for the traceback closes again, once what the scripts hold is
+// back within the bound.
 void script_memory_script_ended();
