@@ -1,6 +1,7 @@
 // Reading and writing the program's raster files.
 #include "images/raster_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +57,9 @@ unsigned char *read_pixels(const std::vector<unsigned char> &file, const RasLayo
     }
     const bool by_rows = l.bits == 8 && l.line_length > l.width;
     const size_t stored = by_rows ? size_t(l.line_length) * l.height : size_t(l.data_size);
-    if (l.data_offset > file.size() || file.size() - l.data_offset < stored) {
+    // The buffer takes the data size the header gives: the file must hold
+    // that much after the offset, whatever the rows take of it.
+    if (l.data_offset > file.size() || file.size() - l.data_offset < std::max(stored, size_t(l.data_size))) {
         vel_printf("(libras) Short read of the pixel data\n");
         return nullptr;
     }

@@ -153,6 +153,12 @@ int event_loop_run_next(int timeout_ms) {
 
 void event_loop_set_pump(EventPump pump) { g_pump = pump; }
 
+int event_loop_has_pump(void) { return g_pump ? 1 : 0; }
+
+void event_loop_pump_once(void) {
+    if (g_pump) g_pump();
+}
+
 void event_loop_watch_fd(int fd, EventFdCallback callback) {
     if (fd >= 0) watched()[fd] = callback;
 }

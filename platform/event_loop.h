@@ -31,6 +31,11 @@ int event_loop_run_next(int timeout_ms);
 // the wait, as they do in a window's message loop.
 typedef void (*EventPump)(void);
 void event_loop_set_pump(EventPump pump);
+// 1 when a pump is set (a program with windows), else 0.
+int event_loop_has_pump(void);
+// Runs the pump once (the toolkit's pending events are dispatched), when
+// one is set.
+void event_loop_pump_once(void);
 // Called with the descriptor each time a wait sees it readable (or hung up).
 typedef void (*EventFdCallback)(int fd);
 // Serves fd from every wait of this loop (event_loop_wait_readable,

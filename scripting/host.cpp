@@ -17,6 +17,7 @@
 #include "scripting/modules/module_registry.h"
 #include "scripting/modules/module_velko.h"
 #include "scripting/script_files.h"
+#include "scripting/script_memory.h"
 #include "scripting/script_stops.h"
 
 namespace {
@@ -44,6 +45,7 @@ void start_sequence() {
     script_register_modules(main_dict());
     script_install_execfile();
     script_stops_install();
+script_memory_install();
     if (char *lib = vel_getenv("PYVELKO_LIB")) {
         std::string folder(lib);
         std::free(lib);
@@ -128,7 +130,8 @@ int python_run_line(const char *line) {
     if (*l == ';') return 1;
     while (*l == ' ' || *l == '\t') ++l;
     {
-        const ScriptRun run;
+        // The scripting timer's steps are empty lines, a hundred a second.
+        const ScriptRun run(*l != '\0');
         CaptureCycle cycle;
         capture_run_text(l, main_dict());
     }

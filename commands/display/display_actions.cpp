@@ -1,6 +1,7 @@
 // The final actions of the display statements.
 #include "commands/display/display_actions.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/state/flags.h"
+#include "kernel/text/int_operand.h"
 #include "model/store/layer_state.h"
 
 namespace {
@@ -111,8 +113,9 @@ void dsp_scroll(void) { view_interactive(2, 0); }
 void dsp_magnify(void) { view_interactive(1, 0); }
 
 void dsp_magnify_speed(double speed) {
-    const int n = static_cast<int>(speed);
-    set_magnify_speed(&n);
+    // A number beyond every integer is refused with the range message.
+    int n = 0;
+    if (check_int_operand(speed, -INT_MAX, INT_MAX, &n)) set_magnify_speed(&n);
 }
 
 void dsp_joystick(void) { joystick_view(); }

@@ -195,7 +195,8 @@ void place_after_placed(const kit::Database &db, size_t block, std::vector<int> 
     while (!stack.empty()) {
         const size_t b = stack.back().first;
         const std::vector<int> &entities = db.blocks()[b].entities;
-        size_t &next = stack.back().second;
+        // A copy: the push below may move the stack's entries.
+        size_t next = stack.back().second;
         bool descended = false;
         while (next < entities.size() && !descended) {
             const kit::Entity &e = db.entities()[size_t(entities[next++])];
@@ -203,6 +204,7 @@ void place_after_placed(const kit::Database &db, size_t block, std::vector<int> 
             const kit::ObjectId placed = db.find_block(kit::group_text(e.values, 2, ""));
             if (placed.is_null() || state[size_t(placed.index)] != 0) continue;
             state[size_t(placed.index)] = 1;
+            stack.back().second = next;
             stack.emplace_back(size_t(placed.index), 0);
             descended = true;
         }

@@ -3,7 +3,9 @@
 // (nested submodels draw themselves the same way) and freed; and the
 // reference box drawn instead while the box display switch is on
 // (graphics/submodels/submodels.h).
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/redraw/item_draw.h"
@@ -51,6 +53,21 @@ struct NestingLevel {
     }
 };
 
+// The files of the submodels being drawn, outermost first. A submodel that
+// places itself, directly or through others, would draw without end (twice
+// placed, twice as often at each level): inside itself it is not drawn again.
+std::vector<std::string> &drawing_files() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+struct DrawingFile {
+    explicit DrawingFile(const std::string &name) { drawing_files().push_back(name); }
+    ~DrawingFile() { drawing_files().pop_back(); }
+    DrawingFile(const DrawingFile &) = delete;
+    DrawingFile &operator=(const DrawingFile &) = delete;
+};
+
 // The placement of the submodel's items; false when it places nothing (no
 // transform needed). *ok false when a scale factor is 0.
 bool placement_of(const ItemRecord *item, ItemTransform *t, bool *ok) {
@@ -83,6 +100,10 @@ int draw_submodel(ItemRecord *item, int *skip, int *carry, int *drawn, int pen) 
     int name_length = 0;
     const char *name = item_file_name(item, &name_length);
     if (!name || name_length <= 0) return 1;
+    const std::string file(name, size_t(name_length));
+    const std::vector<std::string> &open = drawing_files();
+    if (std::find(open.begin(), open.end(), file) != open.end()) return 1;
+    const DrawingFile drawing(file);
     std::vector<unsigned char> buffer(kBufferBytes);
     NestingLevel level(item);
     int bytes = 0, position = 0, layout = 0, swap = 0;

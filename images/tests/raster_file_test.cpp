@@ -161,6 +161,10 @@ TEST_F(RasterFile, DamagedFilesAreRefusedWithTheirLine) {
         {"1.00 header cut", header10x("1.00", 1, 1, 8, 1, 0).substr(0, 20), "(libras) Bad size for header_x10"},
         {"1.02 header cut", good.substr(0, 4000), "(libras) Bad size for header_x11"},
         {"data size beyond the file", header102(2, 1, 24, 6, 60000, 0) + "abcdef", "(libras) Short read of the pixel data"},
+        // Rows longer than the width: the rows are in the file, the data size
+        // (3.5 GB) is not.
+        {"data size beyond the file, with long rows", header102(2, 2, 8, 4, 0xE1000000u, 0) + "abcdefgh",
+         "(libras) Short read of the pixel data"},
         {"data size short of the pixels", header102(4, 4, 24, 12, 6, 0) + "abcdef",
          "(libras) Bad size for the pixel data"},
         {"zero width", header102(0, 1, 24, 0, 6, 0) + "abcdef", "(libras) Bad size for the pixel data"},

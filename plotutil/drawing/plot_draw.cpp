@@ -287,7 +287,9 @@ void polygon_from_file(bool filled_form) {
         p.hatch = head[0] / 256;
         if (!words(block, 12)) return;
         p.tile = 0;
-        if (block[0] < 0) {
+        // The scan refuses a file with this fill code (it has no positive
+        // counterpart); a file drawn unscanned gets no solid fill from it.
+        if (block[0] < 0 && block[0] != INT32_MIN) {
             p.tile = -block[0];
             p.hatch = 0;
         }

@@ -172,6 +172,13 @@ bool polygon(bool filled_form) {
         hatch = head[0] / 256;
         if (!fill_block(block)) return cut_short();
         tile = 0;
+        if (block[0] == INT32_MIN) {
+            // A solid fill's code is its negated pen and shade: this one
+            // has no positive counterpart.
+            plot_print(" (E) Record %ld gives an impossible fill code %ld \n", long(scan().type), long(block[0]));
+            refuse();
+            return false;
+        }
         if (block[0] < 0) {
             tile = -block[0];
             hatch = 0;

@@ -4,6 +4,7 @@
 // interpreter host. Programs linked with the layer itself (the tests) call
 // it at start-up.
 #include "scripting/host.h"
+#include "scripting/script_stops.h"
 #include "scripting/scripting_attach.h"
 #include "shell/core/kernel_port.h"
 
@@ -14,4 +15,6 @@ extern "C" void velko_scripting_layer_attach(void) {
     shell_kernel_port().python_run_line = python_run_line;
     shell_kernel_port().python_state = get_python_state;
     shell_kernel_port().run_python_file = python_run_file;
+    // The window's break key stops a running script.
+shell_kernel_port().interrupt_script = script_interrupt;
 }

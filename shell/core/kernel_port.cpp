@@ -21,6 +21,7 @@ namespace {
 int no_python_line(const char *) { return 0; }
 int python_off(void) { return 0; }
 int no_python_file(const char *, const char *, int) { return 0; }
+int no_script(void) { return 0; }
 
 // Ends a POLLING wait and the typed input of the graphics windows.
 void reset_graphics_input(void) {
@@ -75,6 +76,7 @@ ShellKernelPort real_port() {
     p.python_run_line = no_python_line;
     p.python_state = python_off;
     p.run_python_file = no_python_file;
+    p.interrupt_script = no_script;
     p.clear_prompt_shown = cmd_clear_prompt_shown;
     p.reset_input_state = reset_graphics_input;
     p.batch_enter = cmd_batch_enter;

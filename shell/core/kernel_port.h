@@ -21,6 +21,10 @@ struct ShellKernelPort {
     // its own holding that name bound to the number); 0 when the console
     // does not run. The name is handed over as data, never as Python text.
     int (*run_python_file)(const char *name, const char *argument_name, int number);
+    // The break key while a script runs: the script's interrupt is raised
+    // (KeyboardInterrupt at its next step); 0 when no script runs or an
+    // input waits (the key then does what it does without scripts).
+    int (*interrupt_script)(void);
     // The interpreter's prompt-shown flag, the graphics input state (ends a
     // POLLING wait and a dynamic input), nested execution levels, the kind
     // of the current input level (0 keyboard), the input-wait flag and the

@@ -130,12 +130,20 @@ TEST_F(HostileInput, HugeNumbersNeverBecomeIntegersUnchecked) {
         "NUMERICS A[3]\nNUMERICS X\nX = 10**20\nTELL A[X]",
         "ZOOM 10**20",
         "COUNT i=99999999999",
+        "MAGNIFY 3e95",
     };
     for (const char *line : lines) {
         SCOPED_TRACE(line);
         const std::string printed = run(std::string(line) + "\nTELL 'next'\n");
         EXPECT_NE(printed.find("next\n"), std::string::npos) << printed;
     }
+    // A magnifying speed beyond every integer is refused with the range
+    // message; a speed within them is taken.
+    const std::string refused = run("MAGNIFY 3e95\nTELL 'next'\n");
+    EXPECT_NE(refused.find("(E) "), std::string::npos) << refused;
+    EXPECT_NE(refused.find("next\n"), std::string::npos) << refused;
+    const std::string taken = run("MAGNIFY 3\nTELL 'next'\n");
+    EXPECT_EQ(taken.find("(E) "), std::string::npos) << taken;
 }
 
 // The settings file written at the end cannot be written: one line says so.

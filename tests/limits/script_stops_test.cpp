@@ -1,7 +1,9 @@
 // Stopping a script without stopping the program: velko-occ -alpha runs in
 // a child on pipes; a looping script is sent SIGINT once it shows it runs,
 // and must end with its KeyboardInterrupt traceback while the program, its
-// variables and its model live on. os._exit and sys.exit end the script.
+// variables and its model live on. os._exit and sys.exit end the script,
+// and a script that takes more memory than the program's bound ends with
+// its MemoryError.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,13 +20,15 @@ namespace {
 
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::string &folder) {
+    // memory_limit: the setting MEMORY_LIMIT in megabytes (empty: unset).
+    explicit RunningProgram(const std::string &folder, const std::string &memory_limit = "") {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(folder.c_str()) != 0) _exit(126);
             setenv("VELKO_HOME", folder.c_str(), 1);
+            if (!memory_limit.empty()) setenv("MEMORY_LIMIT", memory_limit.c_str(), 1);
             dup2(in[0], 0);
             dup2(out[1], 1);
             dup2(out[1], 2);
@@ -140,6 +144,38 @@ TEST_F(ScriptStops, ExitsInAScriptEndTheScriptNotTheProgram) {
     EXPECT_EQ(program.printed().find("past "), std::string::npos) << program.printed();
     const int status = program.end();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(ScriptStops, AScriptTakingMoreThanTheMemoryBoundEndsWithMemoryErrorAndTheProgramGoesOn) {
+    // 64 MB a step up to 1 GB, against a bound of 256 MB: refused on the way
+    // (a block at a time, and at once for a single block past the bound),
+    // with what the script kept still there afterwards.
+    script("grow.py",
+           "Velko.parse(\"TELL 'growing'\")\nblocks = []\nfor i in range(16):\n"
+           "    blocks.append(bytearray(64 << 20))\nVelko.parse(\"TELL 'grew past the bound'\")\n");
+    script("kept.py", "Velko.parse(\"TELL 'kept %d blocks'\" % len(blocks))\ndel blocks\n");
+    script("one.py", "block = bytearray(512 << 20)\nVelko.parse(\"TELL 'took one past the bound'\")\n");
+    // What was freed counts no more: the same 192 MB again fit.
+    script("again.py", "again = [bytearray(64 << 20) for i in range(3)]\nVelko.parse(\"TELL 'fit again'\")\n");
+    RunningProgram program(dir_, "256");
+    program.type("NUMERICS V1\nV1 = 42\nLINES;(0,0,0),(10,0,0);;\n");
+    program.type("PYTHON grow.py\n");
+    ASSERT_TRUE(program.wait_for("growing")) << program.printed();
+    ASSERT_TRUE(program.wait_for("(E) MemoryError")) << program.printed();
+    program.type("TELL 'alive'\nPYTHON kept.py\n");
+    ASSERT_TRUE(program.wait_for("alive")) << program.printed();
+    ASSERT_TRUE(program.wait_for("kept 3 blocks")) << program.printed();
+    program.type("PYTHON one.py\n");
+    ASSERT_TRUE(program.wait_for("(E) MemoryError")) << program.printed();
+    program.type("PYTHON again.py\nTELL V1\nSAVE after\nTELL 'saved'\n");
+    EXPECT_TRUE(program.wait_for("fit again")) << program.printed();
+    EXPECT_TRUE(program.wait_for("42")) << program.printed();
+    EXPECT_TRUE(program.wait_for("saved")) << program.printed();
+    const int status = program.end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << program.printed();
+    EXPECT_EQ(program.printed().find("past the bound"), std::string::npos) << program.printed();
+    std::error_code error;
+    EXPECT_GT(std::filesystem::file_size(dir_ + "/after.mod", error), 0u) << error.message();
 }
 
 }  // namespace

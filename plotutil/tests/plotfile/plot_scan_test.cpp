@@ -105,8 +105,15 @@ TEST_F(PlotScan, RefusesWhatItCannotReadToTheEnd) {
     Words short_filled = header(10, 10, 0, 0);
     append(short_filled, {kPlotFilledPolygon, 200, 1, 0, real(0), real(0), real(0), real(0), real(0), real(0),
                           real(0), real(0), real(0), real(0), real(1), real(1), kPlotEnd});
+    // The solid fill of the older form is the negated pen and shade.
+    Words fill_code_without_negation = header(10, 10, 0, 0);
+    append(fill_code_without_negation, {kPlotFilledPolygon, 3, INT32_MIN, 0, real(0), real(0), real(0), real(0),
+                                        real(0), real(0), real(0), real(0), real(0), real(0), real(1), real(1),
+                                        real(2), real(1), real(1), real(2), kPlotEnd});
     const Case cases[] = {
         {"no end record", no_end, " File format/read error \n", 0},
+        {"fill code -2147483648", fill_code_without_negation,
+         " (E) Record -9 gives an impossible fill code -2147483648 \n", 0},
         {"vertices past the end", cut_vertex, " (E) A record runs past the end of the file \n", 0},
         {"1001 vertices", big_polygon, " Error - Number of polygon vertices (1001) exceeds limit (1000) \n", 0},
         {"text of 257 words", long_text, " Text record too long. (257 words.) \n", 0},

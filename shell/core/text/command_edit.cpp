@@ -39,6 +39,8 @@ bool CommandEditCore::character(char c) {
 }
 
 bool shell_escape_key(void) {
+    // A running script is stopped as Ctrl-C stops it at the terminal.
+    if (shell_kernel_port().interrupt_script()) return true;
     if (g_escape_suppressed) {
         g_escape_suppressed = 0;
         return false;

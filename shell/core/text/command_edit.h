@@ -35,7 +35,8 @@ private:
     std::string last_;
 };
 
-// The application's Esc: unless suppressed, posts WT 9 and runs an empty
+// The application's Esc: while a script runs (and no input waits) its
+// interrupt is raised and the answer is true; otherwise, unless suppressed, posts WT 9 and runs an empty
 // line and answers true (the key is used up); a suppressed Esc clears the
 // suppression and answers false (the focused window handles the key).
 bool shell_escape_key(void);
