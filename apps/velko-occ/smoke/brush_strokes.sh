@@ -6,12 +6,8 @@
 # Exit status 77 (skipped) without Xvfb or xdotool.
 program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xauth xdotool; do
-    if ! command -v $tool >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/needs_tools.sh"
+needs_tools Xvfb xauth xdotool
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd "$home" || exit 1

@@ -11,12 +11,8 @@
 # Exit status 77 (skipped) without Xvfb, xdotool or ImageMagick's import.
 program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xauth xdotool import; do
-    if ! command -v $tool >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/needs_tools.sh"
+needs_tools Xvfb xauth xdotool import
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

@@ -7,12 +7,8 @@
 # another test's server; the authority entry is a wildcard, valid for
 # whatever number the server took, and the cookie is fresh each run.
 # Exit status 77 (skipped) with a message when Xvfb or xauth is missing.
-for tool in Xvfb xauth; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/needs_tools.sh"
+needs_tools Xvfb xauth
 dir=$(mktemp -d "${TMPDIR:-/tmp}/velko-display.XXXXXX") || exit 1
 server=""
 cleanup() {
