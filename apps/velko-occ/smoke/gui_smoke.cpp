@@ -1880,17 +1880,8 @@ void look(CMainFrame &frame) {
 
 // The first shown top-level window of the class, null when none.
 template <class T>
-T *shown_dialog();
-template <>
-wxFileDialog *shown_dialog<wxFileDialog>() {
-    return shell_open_file_dialog();
-}
-template <class T>
 T *shown_dialog() {
-    for (wxWindow *w : wxTopLevelWindows)
-        if (auto *d = dynamic_cast<T *>(w))
-            if (d->IsShown()) return d;
-    return nullptr;
+    return smoke_shown_dialog<T>();
 }
 
 
@@ -1903,30 +1894,11 @@ void click_last(const wxPoint &at) {
     sim.MouseClick();
 }
 
-// Runs the answer from a timer once a dialog of the class is open (the
-// dialog is modal: the timer runs inside its loop), then types the line
-// that opens it and waits for the dialog to have come and gone.
+// Types the line that opens a modal dialog of the class and runs the answer
+// once it is open (smoke_answer_dialog).
 template <class T>
 void answer_dialog(CMainFrame &frame, const std::string &line, const std::function<void(T *)> &answer) {
-    bool seen = false;
-    wxTimer look;
-    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
-        T *dialog = shown_dialog<T>();
-        if (!dialog || seen) return;
-        seen = true;
-        look.Stop();
-        answer(dialog);
-    });
-    look.Start(200);
-    // A dialog the answer does not close would hold the scenario inside its
-    // modal loop: the watchdog fails it from there.
-    wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { fail(line + ": its dialog did not open and close"); });
-    watchdog.StartOnce(20000);
-    type_line(frame, line);
-    if (!wait_for([&] { return seen && !shown_dialog<T>(); })) fail(line + ": its dialog did not open and close");
-    watchdog.Stop();
-    look.Stop();
+    smoke_answer_dialog<T>(frame, line, answer);
 }
 
 void dialogs(CMainFrame &frame) {

@@ -44,6 +44,8 @@ void smoke_write(const char *name, const std::string &text);
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include "shell/wx/dialogs/standard_dialogs.h"
+
 // The shown top-level dialog of the class, null when none is.
 template <class T>
 T *smoke_shown_dialog() {
@@ -51,6 +53,11 @@ T *smoke_shown_dialog() {
         if (auto *d = dynamic_cast<T *>(w))
             if (d->IsShown()) return d;
     return nullptr;
+}
+// The toolkit's file dialog is found through the shell, which keeps it.
+template <>
+inline wxFileDialog *smoke_shown_dialog<wxFileDialog>() {
+    return shell_open_file_dialog();
 }
 
 // Types the line that opens a modal dialog of the class and runs the answer
