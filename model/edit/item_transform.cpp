@@ -200,14 +200,56 @@ bool bend(ItemRecord *item, const Mapping &map) {
     return true;
 }
 
+// A submodel's own placement (a point q goes to A (s q) + O) followed by the
+// map: the linear part of the map times A diag(s), split again into axes of
+// unit length (the columns) and their lengths as the scale factors, each
+// factor keeping the sign it had, so that a mirror stays a negative factor.
+// Unequal factors of the map thus reach a submodel placed within a
+// submodel, whatever its axes; axes that come out not square to each other
+// (a turned submodel stretched unevenly) are kept as they are. False when
+// the map flattens an axis.
+bool submodel_placement(ItemRecord *item, const Mapping &map) {
+    double s[3] = {1, 1, 1}, a[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const bool scaled = item_int(item, placement_layout::flags1) & 1, turned = item_int(item, placement_layout::flags2) & 1;
+    if (scaled) item_point(item, placement_layout::scale, s);
+    if (turned)
+        for (int row = 0; row < 3; ++row) item_point(item, placement_layout::axes + 24 * size_t(row), a + 3 * row);
+    double axes[9], scale[3];
+    bool moved_axes = false;
+    for (int i = 0; i < 3; ++i) {
+        double column[3];
+        for (int j = 0; j < 3; ++j)
+            column[j] = (map.m[4 * j] * a[i] + map.m[4 * j + 1] * a[3 + i] + map.m[4 * j + 2] * a[6 + i]) * s[i];
+        const double length = std::sqrt(vec_dot(column, column));
+        if (length == 0.0) return false;
+        const double sign = s[i] * (map.scaled && map.scale < 0.0 ? -1.0 : 1.0) * map.sign(i) < 0.0 ? -1.0 : 1.0;
+        scale[i] = sign * length;
+        for (int j = 0; j < 3; ++j) {
+            axes[3 * j + i] = column[j] / scale[i];
+            if (std::fabs(axes[3 * j + i] - (i == j ? 1.0 : 0.0)) > kTurnTolerance) moved_axes = true;
+        }
+    }
+    item_set_point(item, placement_layout::scale, scale);
+    for (int row = 0; row < 3; ++row) item_set_point(item, placement_layout::axes + 24 * size_t(row), axes + 3 * row);
+    bool unit = true;
+    for (double f : scale)
+        if (std::fabs(f - 1.0) > kTurnTolerance) unit = false;
+    if (!unit || map.scaled || map.axis_scaled)
+        item_set_int(item, placement_layout::flags1, item_int(item, placement_layout::flags1) | 1);
+    if (moved_axes || map.rotate || map.mirrors())
+        item_set_int(item, placement_layout::flags2, item_int(item, placement_layout::flags2) | 1);
+    return true;
+}
+
 bool placement(ItemRecord *item, const Mapping &map, int type) {
     if (map.check && !defined_at(item, placement_layout::origin)) return true;
     if (!move_point(item, placement_layout::origin, map)) return false;
+    if (type == kSubmodel) return submodel_placement(item, map);
     double scale[3];
     item_point(item, placement_layout::scale, scale);
     for (int k = 0; k < 3; ++k) {
         if (map.scaled) scale[k] *= map.scale;
-        if (map.axis_scaled) scale[k] *= type == kInstance ? map.factors[k] : map.sign(k);
+        if (map.axis_scaled) scale[k] *= map.factors[k];
     }
     item_set_point(item, placement_layout::scale, scale);
     for (int row = 0; row < 3; ++row)

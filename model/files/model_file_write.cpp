@@ -145,7 +145,7 @@ bool write_expanded(ModelBlockWriter *writer, const ItemRecord *submodel, int al
         }
         unsigned char *block = nullptr;
         ok = item_copy(nullptr, item, copy, 0, allocator, override_word, pen, &block) &&
-             (identity || placement_apply(copy, t));
+             (identity || placement_apply(copy, t, allocator));
         if (ok) {
             if (own_layer) copy->layer = submodel->layer;
             if (std::abs(copy->type) == kGdim)

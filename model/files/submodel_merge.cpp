@@ -68,7 +68,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     // The chain is walked in place: only a file with generic dimensions
     // needs its items by ordinal (their references), and only then is the
     // table of them made.
-    const size_t bytes = loaded.memory_bytes;
+    size_t bytes = loaded.memory_bytes;
     const bool gdims = loaded.gdims, shape_items = loaded.shape_items;
     std::vector<ItemRecord *> items;
     if (gdims) {
@@ -85,8 +85,11 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     // A model read as it is (GET of a whole file) needs no pass of its own
     // here.
     const bool as_read = identity && !relayer && !pen_word && !gdims;
+    // Arcs that the placement stretches grow into series on the detached
+    // counter; the bytes go over to the model with the rest.
+    long grown = 0;
     for (ItemRecord *item = as_read ? nullptr : first; ok && item; item = item->next) {
-        if (!identity && !placement_apply(item, t)) {
+        if (!identity && !placement_apply(item, t, 0, &grown)) {
             // Shape-layer items say why themselves; any other item fails
             // only on a normal or direction of no length, which a damaged
             // file can hold.
@@ -105,6 +108,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
             }
         }
     }
+    bytes += size_t(grown);
     if (!ok || !model_memory_rebook(bytes, 1)) {
         free_from(first, 0);
         brep_temp_delete();
