@@ -122,6 +122,56 @@ TEST_F(ApiFilesTest, RenameTheFileOfChosenSubmodels) {
     EXPECT_EQ(values[1], 6);
 }
 
+// A circle of a submodel scaled 2 and 3 arrives from EXPAND as the series
+// along the ellipse of semi-axes 1 and 1.5 in the circle's pen, and the
+// bytes its block grew by are the model's: none stay on the counter of
+// detached items.
+TEST_F(ApiFilesTest, AStretchedCircleExpandsIntoTheSeriesAlongItsEllipse) {
+    const std::string file = path("ring.mod");
+    {
+        const double centre[3] = {0, 0, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1}, radius = 0.5,
+                     sweep = 2 * std::acos(-1.0);
+        int layer = 1, pen = 7, id = 0, error = 0;
+        ASSERT_EQ(addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &id, &error), 1);
+        ASSERT_EQ(save(file), 1);
+        int mode = 9, zero = 0;
+        dlitem(&mode, &zero, &zero, nullptr, &error);
+    }
+    const double origin[3] = {10, 0, 0}, scale[3] = {2, 3, 1};
+    // Scaled evenly the circle stays an arc: its pen word is the one the
+    // series must draw with.
+    const double even[3] = {2, 2, 1};
+    int round = submodel(file, origin, even), first = 0, last = 0, error = -1, size_flag = 0;
+    ASSERT_EQ(submodel_expand_ref(&round, &size_flag, &first, &last, &error), 1);
+    ASSERT_EQ(item_find_by_id(first)->type, kArc);
+    EXPECT_EQ(item_real(item_find_by_id(first), arc_layout::radius), 1.0);
+    const int32_t pen_word = item_int(item_find_by_id(first), arc_layout::pen);
+
+    int sub = submodel(file, origin, scale);
+    const size_t detached = model_item_bytes_in_use();
+    ASSERT_EQ(submodel_expand_ref(&sub, &size_flag, &first, &last, &error), 1);
+    EXPECT_EQ(model_item_bytes_in_use(), detached);
+    ASSERT_EQ(first, last);
+    const ItemRecord *series = item_find_by_id(first);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->type, kVectorSeries);
+    const int n = item_int(series, series_layout::header) & series_layout::max_points;
+    ASSERT_GE(n, 33);
+    const size_t points = size_t(item_int(series, series_layout::points)),
+                 words = size_t(item_int(series, series_layout::words));
+    double lowest = 0, highest = 0;
+    for (int k = 0; k < n; ++k) {
+        double p[3];
+        item_point(series, points + 24 * size_t(k), p);
+        EXPECT_NEAR((p[0] - 10) * (p[0] - 10) + p[1] * p[1] / 2.25, 1.0, 1e-9) << p[0] << " " << p[1];
+        lowest = std::fmin(lowest, p[1]);
+        highest = std::fmax(highest, p[1]);
+        EXPECT_EQ(item_int(series, words + 4 * size_t(k)), k == 0 ? 0 : pen_word) << k;
+    }
+    EXPECT_NEAR(lowest, -1.5, 1e-9);
+    EXPECT_NEAR(highest, 1.5, 1e-9);
+}
+
 TEST_F(ApiFilesTest, ExpandAndLoadIntoChainA) {
     const std::string file = path("lines.mod");
     two_line_file(file);
