@@ -532,7 +532,8 @@ int SAL_GetCurveData(int edge_id, int translation_present, const double translat
  * translation and its flag, af and axes: the axes, row by row, and their
  * flag, s: the scale factors): the middle point, the point at a length
  * from the start, the nearest point, the frame at a point; the point of a
- * face at (u, v) and its frame. 1 done, 0 for an unknown id. */
+ * face at (u, v) and its frame (params: two bounds of u, u, two bounds of
+ * v, v, the bounds given as 0). 1 done, 0 for an unknown id. */
 int SAL_GetCurveMidPoint(int edge_id, int tf, const double t[3], int af, const double axes[9], const double s[3],
                          double out[3]);
 int SAL_GetCurvePointAtLength(int edge_id, int tf, const double t[3], int af, const double axes[9],
@@ -580,6 +581,35 @@ void sal_intersect_ray_with_shape(const double start[3], const double end[3], in
 int planar_face_with_hole(int outer_id, int hole_id, int *id);
 int planar_face_from_shape(int shape_id, int translation_present, const double translation[3], int axes_present,
                            const double axes[9], const double scale[3], int *id);
+/* Front ends that build shape-layer geometry from items (by id) and
+ * numbers: each checks its items and prints the "(E) " line of a missing
+ * one or a wrong type, and gives 1 when it made what it makes.
+ * sal_section_by_plane renews the section list (walked by
+ * SAL_GetSectionCurve) with the cut of a registered shape by the plane
+ * through the point with that normal. sal_extrude_curve, sal_revolve_curve
+ * (about the axis p1 to p2, angle in degrees) and sal_sweep_curve (along a
+ * spine curve item) make a surface item of a curve item; the _profile forms
+ * make a body (solid 1) or shell item of a profile item.
+ * sal_make_ellipse_arc makes the curve item of the ellipse with semi-axes
+ * r1 along a and r2 along b (limit mode 1: from the parameter start to end,
+ * else from angle1 to angle2 in degrees; sense 1 counter-clockwise).
+ * sal_project_curve projects a curve item onto a surface item (mode 1
+ * along the surface's normals, else along the direction start to end), each
+ * result a curve item. sal_item_derivatives at the point of a curve (kind
+ * 2: foot, tangent, normal) or surface item (kind 3: foot, tangents in u
+ * and v, normal); *count the points written (at most capacity). */
+int sal_section_by_plane(int shape_id, const double point[3], const double normal[3]);
+int sal_extrude_curve(int item_id, const double p1[3], const double p2[3]);
+int sal_extrude_profile(int item_id, const double p1[3], const double p2[3], int solid);
+int sal_revolve_curve(int item_id, const double p1[3], const double p2[3], double angle);
+int sal_revolve_profile(int item_id, const double p1[3], const double p2[3], double angle, int solid);
+int sal_sweep_curve(int item_id, int spine_id);
+int sal_sweep_profile(int item_id, int spine_id, int solid);
+int sal_make_ellipse_arc(const double centre[3], const double a[3], const double b[3], double r1, double r2,
+                         double start, double end, double angle1, double angle2, int limit_mode, int sense);
+int sal_project_curve(int curve_item, int surface_item, int mode, const double start[3], const double end[3]);
+int sal_item_derivatives(const struct ItemRecord *item, const double point[3], int *kind, double (*points)[3],
+                         int capacity, int *count);
 void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
                           const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
                           const double b_translation[3], int b_axes_present, const double b_axes[9],
