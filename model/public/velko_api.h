@@ -593,6 +593,9 @@ int planar_face_from_shape(int shape_id, int translation_present, const double t
  * sal_make_ellipse_arc makes the curve item of the ellipse with semi-axes
  * r1 along a and r2 along b (limit mode 1: from the parameter start to end,
  * else from angle1 to angle2 in degrees; sense 1 counter-clockwise).
+ * sal_intersect_items intersects two curve items or a curve and a surface
+ * item (*count points into points, room for 4096 points) or two surface
+ * items (a curve item for each edge of their section, no points).
  * sal_project_curve projects a curve item onto a surface item (mode 1
  * along the surface's normals, else along the direction start to end), each
  * result a curve item. sal_item_derivatives at the point of a curve (kind
@@ -607,6 +610,7 @@ int sal_sweep_curve(int item_id, int spine_id);
 int sal_sweep_profile(int item_id, int spine_id, int solid);
 int sal_make_ellipse_arc(const double centre[3], const double a[3], const double b[3], double r1, double r2,
                          double start, double end, double angle1, double angle2, int limit_mode, int sense);
+int sal_intersect_items(int first_id, int second_id, int *count, double *points);
 int sal_project_curve(int curve_item, int surface_item, int mode, const double start[3], const double end[3]);
 int sal_item_derivatives(const struct ItemRecord *item, const double point[3], int *kind, double (*points)[3],
                          int capacity, int *count);

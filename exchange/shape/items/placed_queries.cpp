@@ -33,6 +33,7 @@
 #include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -421,6 +422,20 @@ int shape_intersect_items(int first_id, int second_id, int *count, double *point
         if (sal_result_shape_id(k, &id)) SAL_AddCurve(id, &item);
     }
     return 1;
+}
+
+extern "C" int sal_intersect_items(int first_id, int second_id, int *count, double *points) {
+    *count = 0;
+    const int first = item_type_by_id(first_id), second = item_type_by_id(second_id);
+    if (!first) vel_printf("Incorrect ID for first item \n");
+    if (!second) vel_printf("Incorrect ID for second item \n");
+    if (!first || !second) return 0;
+    const int ta = std::abs(first), tb = std::abs(second);
+    if ((ta != kShapeCurve && ta != kShapeSurface) || (tb != kShapeCurve && tb != kShapeSurface)) {
+        print_message_by_value(16, 9);
+        return 0;
+    }
+    return shape_intersect_items(first_id, second_id, count, points);
 }
 
 namespace {

@@ -59,6 +59,13 @@ constexpr int kIntersectionRoom = 4096;
 int shape_intersect_items(int first_id, int second_id, int *count, double *points);
 
 extern "C" {
+// The plug-ins' form: "Incorrect ID for first item " or "... second item "
+// for an id of no item, numbered message (16, 9) for a pair of other types;
+// points has room for kIntersectionRoom points.
+int sal_intersect_items(int first_id, int second_id, int *count, double *points);
+}
+
+extern "C" {
 // The entries of construction: the item (its shape) by id, its placement
 // given as the item holds it (translation flag and translation, axes flag
 // and the 3 x 3 axes row by row, scale factors); *failed 1 when no point

@@ -309,6 +309,22 @@ static void front_ends(int box, int square_item) {
                   swept = sal_sweep_profile(item, spine, 0);
         vel_printf("profile forms given a curve: extrude %d, turn %d, sweep %d\n", extruded, turned, swept);
     }
+    {
+        /* The curve crossed at (5,0,0) by a curve and the square pierced at
+         * (2,2,0) by another; an id of no item. */
+        const double c[3] = {5, -5, 0}, d[3] = {5, 5, 0}, over[3] = {2, 2, 5}, under[3] = {2, 2, -5};
+        int across = 0, down = 0, n = 0, pierced = 0;
+        segment(c, d, &across);
+        segment(over, under, &down);
+        made = sal_intersect_items(item, across, &n, &points[0][0]);
+        vel_printf("curves crossing: result %d, points %d, at %.3f %.3f %.3f\n", made, n, points[0][0], points[0][1],
+                   points[0][2]);
+        made = sal_intersect_items(down, square_item, &pierced, &points[0][0]);
+        vel_printf("curve through the square: result %d, points %d, at %.3f %.3f %.3f\n", made, pierced,
+                   points[0][0], points[0][1], points[0][2]);
+        made = sal_intersect_items(-7, item, &n, &points[0][0]);
+        vel_printf("no first item: result %d\n", made);
+    }
     made = sal_make_ellipse_arc(a, x, y, 3, 2, 0, 0, 0, 360, 0, 1);
     {
         int periodic = 0, degree = 0, poles = 0, rational = 0, knot_count = 0, curve_kind = 0;
