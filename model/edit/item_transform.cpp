@@ -200,20 +200,29 @@ bool bend(ItemRecord *item, const Mapping &map) {
     return true;
 }
 
-// A submodel's own placement (a point q goes to A (s q) + O) followed by the
+// A placement of its own (a point q goes to A (s q) + O) followed by the
 // map: the linear part of the map times A diag(s), split again into axes of
 // unit length (the columns) and their lengths as the scale factors, each
 // factor keeping the sign it had, so that a mirror stays a negative factor.
-// Unequal factors of the map thus reach a submodel placed within a
-// submodel, whatever its axes; axes that come out not square to each other
-// (a turned submodel stretched unevenly) are kept as they are. False when
-// the map flattens an axis.
-bool submodel_placement(ItemRecord *item, const Mapping &map) {
-    double s[3] = {1, 1, 1}, a[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    const bool scaled = item_int(item, placement_layout::flags1) & 1, turned = item_int(item, placement_layout::flags2) & 1;
+// Unequal factors of the map thus reach a submodel or solid instance
+// placed within a submodel, whatever its axes; axes that come out not
+// square to each other (a turned item stretched unevenly) are kept as they
+// are. A submodel stores the rows of A, a solid instance the images of its
+// axes (the columns), as the modeller takes them. An item whose axes or
+// scales are not set starts from none. False when the map flattens an axis.
+bool placement(ItemRecord *item, const Mapping &map, int type) {
+    if (map.check && !defined_at(item, placement_layout::origin)) return true;
+    if (!move_point(item, placement_layout::origin, map)) return false;
+    const bool columns = type == kInstance;
+    double s[3] = {1, 1, 1}, stored[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, a[9];
+    const bool scaled = item_int(item, placement_layout::flags1) & 1,
+               turned = item_int(item, placement_layout::flags2) & 1;
     if (scaled) item_point(item, placement_layout::scale, s);
     if (turned)
-        for (int row = 0; row < 3; ++row) item_point(item, placement_layout::axes + 24 * size_t(row), a + 3 * row);
+        for (int row = 0; row < 3; ++row)
+            item_point(item, placement_layout::axes + 24 * size_t(row), stored + 3 * row);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) a[3 * j + i] = columns ? stored[3 * i + j] : stored[3 * j + i];
     double axes[9], scale[3];
     bool moved_axes = false;
     for (int i = 0; i < 3; ++i) {
@@ -225,8 +234,9 @@ bool submodel_placement(ItemRecord *item, const Mapping &map) {
         const double sign = s[i] * (map.scaled && map.scale < 0.0 ? -1.0 : 1.0) * map.sign(i) < 0.0 ? -1.0 : 1.0;
         scale[i] = sign * length;
         for (int j = 0; j < 3; ++j) {
-            axes[3 * j + i] = column[j] / scale[i];
-            if (std::fabs(axes[3 * j + i] - (i == j ? 1.0 : 0.0)) > kTurnTolerance) moved_axes = true;
+            const double v = column[j] / scale[i];
+            axes[columns ? 3 * i + j : 3 * j + i] = v;
+            if (std::fabs(v - (i == j ? 1.0 : 0.0)) > kTurnTolerance) moved_axes = true;
         }
     }
     item_set_point(item, placement_layout::scale, scale);
@@ -237,26 +247,6 @@ bool submodel_placement(ItemRecord *item, const Mapping &map) {
     if (!unit || map.scaled || map.axis_scaled)
         item_set_int(item, placement_layout::flags1, item_int(item, placement_layout::flags1) | 1);
     if (moved_axes || map.rotate || map.mirrors())
-        item_set_int(item, placement_layout::flags2, item_int(item, placement_layout::flags2) | 1);
-    return true;
-}
-
-bool placement(ItemRecord *item, const Mapping &map, int type) {
-    if (map.check && !defined_at(item, placement_layout::origin)) return true;
-    if (!move_point(item, placement_layout::origin, map)) return false;
-    if (type == kSubmodel) return submodel_placement(item, map);
-    double scale[3];
-    item_point(item, placement_layout::scale, scale);
-    for (int k = 0; k < 3; ++k) {
-        if (map.scaled) scale[k] *= map.scale;
-        if (map.axis_scaled) scale[k] *= map.factors[k];
-    }
-    item_set_point(item, placement_layout::scale, scale);
-    for (int row = 0; row < 3; ++row)
-        if (!turn_direction(item, placement_layout::axes + 24 * size_t(row), map, false)) return false;
-    if (map.scaled || map.axis_scaled)
-        item_set_int(item, placement_layout::flags1, item_int(item, placement_layout::flags1) | 1);
-    if (map.rotate || map.mirrors())
         item_set_int(item, placement_layout::flags2, item_int(item, placement_layout::flags2) | 1);
     return true;
 }

@@ -43,12 +43,12 @@ extern "C" {
 // the old, turned); a kind-7 pipe takes the new distance of its end points
 // as its second size; bends scale their four points by the mirror signs and
 // the scale, turn them and add the offset (offset flag); submodels and solid
-// instances move their origin; instances multiply their scale factors by
-// the scale and the axis factors and turn their axes; submodels take the
-// linear part of the point matrix after their own placement, split into
-// unit axes and factors (signs kept), so that unequal factors reach them
-// whatever their axes; both set the scaled bit of word 42 and the turned
-// bit of word 43; arcs reverse
+// instances move their origin and take the linear part of the point matrix
+// after their own placement (axes and scales not set count as none), split
+// into unit axes and factors (signs kept), so that unequal factors and
+// turns reach them whatever their axes (a submodel keeps the rows of its
+// axis matrix, an instance the images of its axes); both set the scaled
+// bit of word 42 and the turned bit of word 43; arcs reverse
 // their sweep under an odd number of mirrored axes, turn a normal with
 // negative z round together with the sweep, and a sweep within 1e-7 of a
 // full turn becomes exactly 2 pi; the radius follows the axis factors only
