@@ -16,6 +16,8 @@
 #include "hiddenline/hl_state.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "graphics/styles/line_styles.h"
+#include "hiddenline/collect/hl_explored_faces.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_access.h"
@@ -299,5 +301,8 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         }
         finish_face(o, sums[k], used, ctx);
     }
-    return hl_finish_item_faces(type, section, 0, nullptr, out);
+    // A closed solid's hatch (its flag word / 8, while hatching is on)
+    // hatches the faces where the near limit cuts it.
+    const int hatch_number = style_state().hatching && closed ? flags / 8 : 0;
+    return hl_finish_item_faces(type, section, hatch_number, hl_item_hatch_frame(hatch_number), out);
 }
