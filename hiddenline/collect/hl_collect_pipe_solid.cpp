@@ -141,12 +141,7 @@ int hl_collect_pipe_as_solid(const ItemRecord *item, int remove_hidden, int shad
     const int pen = item_int(item, type == kBend ? bend_layout::pen : pipe_layout::pen);
     hl_set_current_pen(pen);
     hl_collect().fragment = item->layer + 1;
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
+    const int fill = hl_item_fill_colour(item, shading);
     const SolidViewTest view = current_view_test();
     int32_t err = 0;
     solid_explore_start(solid.id, SolidPlacement(), &err, &view);

@@ -204,12 +204,7 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         side_pens[size_t(i)] = side_list ? word_at(item, kFurtherWords, i) : side_pen;
     }
     hl_set_current_pen(item_pen);
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
+    const int fill = hl_item_fill_colour(item, shading);
     const SideContext ctx{type, culling, shading, fill, out};
 
     double view_bottom[3], view_top[3];

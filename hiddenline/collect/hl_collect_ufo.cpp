@@ -75,12 +75,7 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
     const int pen = item_int(item, placement_layout::pen);
     hl_set_current_pen(pen);
     hl_collect().fragment = item->layer + 1;
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
+    const int fill = hl_item_fill_colour(item, shading);
     const bool closed = !(item_int(item, placement_layout::flags3) & 1);
     const int culling = remove_hidden && closed;
     InstanceSolid solid;
