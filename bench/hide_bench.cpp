@@ -9,7 +9,7 @@
 // removal needs is timed apart. The ratio is the program's time over the
 // polygon removal's; the growth exponent of each column is that of the
 // time between one size and the next (1 linear, 2 quadratic), printed with
-// the ratio of the two times.
+// the ratio of the two times. Times are the process's processor time.
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
@@ -24,7 +24,7 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
@@ -55,13 +55,20 @@ std::vector<Box> boxes(int n, int layers) {
     return out;
 }
 
-double seconds_of(const std::chrono::steady_clock::time_point &start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The processor time of this process: on a machine shared with other work
+// the wall clock counts their time too, and both sides here run on one
+// thread of this process.
+double cpu_now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
+
+double seconds_of(double start) { return cpu_now() - start; }
 
 double program_time(const char *statement, int runs) {
     bridge_enter_line("CLEAR");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpu_now();
     for (int r = 0; r < runs; ++r) bridge_enter_line(statement);
     return seconds_of(start) / runs;
 }
@@ -85,7 +92,7 @@ HLRAlgo_Projector view_projector() {
 }
 
 double exact_time(const TopoDS_Shape &shape, int runs, int *edges) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpu_now();
     for (int r = 0; r < runs; ++r) {
         Handle(HLRBRep_Algo) algo = new HLRBRep_Algo();
         algo->Add(shape);
@@ -101,10 +108,10 @@ double exact_time(const TopoDS_Shape &shape, int runs, int *edges) {
 
 // The polygon removal of the meshed shape; *mesh gets the meshing time.
 double poly_time(const TopoDS_Shape &shape, int runs, int *edges, double *mesh) {
-    const auto meshing = std::chrono::steady_clock::now();
+    const double meshing = cpu_now();
     BRepMesh_IncrementalMesh(shape, 0.5 * kSize);
     *mesh = seconds_of(meshing);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpu_now();
     for (int r = 0; r < runs; ++r) {
         Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo();
         algo->Load(shape);

@@ -3,6 +3,7 @@
 #include "hiddenline/hl_list_requests.h"
 
 #include "graphics/projection/view_parameters.h"
+#include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/hl_request.h"
 #include "hiddenline/hl_scene_pools.h"
@@ -144,5 +145,6 @@ void hl_attach_services(void) {
     hl_list_requests_attach();
     hl_output_attach();
     hl_stage_hooks().scan_shading = hl_scan_shading;
+    hl_stage_hooks().collect_item = hl_collect_pipe_as_solid;
     hl_visibility_attach();
 }

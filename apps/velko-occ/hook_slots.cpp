@@ -63,7 +63,6 @@ namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
-const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
 const char *const kNoNextHitStatement = "empty by design: no statement runs the next-hit search";
@@ -626,7 +625,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, set_text, kStartup),
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, rest_text, kStartup),
         // HlStageHooks (hl_stage_hooks)
-        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, collect_item, kHiddenLineCollectors),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, collect_item, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, face_intersections, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, visibility, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kStartup),

@@ -332,6 +332,9 @@ int draw_pipe(ItemRecord *item, int *drawn) {
     const int mode = ogl_state().render_mode;
     const int pen = mode == 3 ? 0 : item_pen(item_int(item, pipe_layout::pen)).pen;
     const bool solid = render_state().polygon_solids != 0 && mode != 1;
+    // The line pass draws the edges of the faces; a pipe's round surface
+    // has none (its facets' lines are no edges), as a bend's has not.
+    if (mode == 3 && !solid) return 1;
     const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
     if (code == kPipeLast) {
         if (r1 == r2 && word1 == 1 && word2 == 0)

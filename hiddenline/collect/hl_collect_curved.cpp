@@ -49,13 +49,7 @@ void cross(const double a[3], const double b[3], double out[3]) {
 int begin_item(const ItemRecord *item, size_t pen_offset, int shading) {
     hl_set_current_pen(item_int(item, pen_offset));
     hl_collect().fragment = item->layer + 1;
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
-    return fill;
+    return hl_item_fill_colour(item, shading);
 }
 
 // The viewing component of an outward end normal at the end point.

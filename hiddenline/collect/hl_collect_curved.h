@@ -30,6 +30,13 @@ int hl_collect_shape_body(const ItemRecord *item, int shading, HlItemOut *out);
 // modeller does not hold it) under the item's placement. 0 when the solid
 // cannot be had or the modeller's walk is not there (reported).
 int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *out);
+// The advanced mode's pipe-like items (4 to 9): a temporary solid of the
+// modeller built with the request's segment count, its faces read through
+// the explore walk; the solid is deleted again. A tee makes no faces (1);
+// a cylinder without length, a missing maker (reported) or a failing one
+// gives 0. The item's text attribute HIDE_PIPES_HATCH + 5 holds the hatch
+// of its section faces while that setting is at least 1.
+int hl_collect_pipe_as_solid(const ItemRecord *item, int remove_hidden, int shading, HlItemOut *out);
 // A submodel: the items of its model file, placed and re-attributed as
 // its drawing does, collected one by one into its own group (faces) and
 // the caller's line sets. Every item read is freed again whichever way the

@@ -8,8 +8,10 @@
 
 #include "graphics/placed/item_placement.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/styles/line_styles.h"
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"
+#include "hiddenline/collect/hl_explored_faces.h"
 #include "hiddenline/collect/hl_collect_item.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
@@ -207,7 +209,8 @@ int hl_collect_shape_body(const ItemRecord *item, int shading, HlItemOut *out) {
         out->objects = o;
         hl_widen_face_box(out, o);
     }
-    return hl_finish_item_faces(kInstance, 1, 0, nullptr, out);
+    const int hatch_number = style_state().hatching ? item_int(item, shape_layout::body_style) / 8 : 0;
+    return hl_finish_item_faces(kInstance, 1, hatch_number, hl_item_hatch_frame(hatch_number), out);
 }
 
 int hl_collect_submodel(const ItemRecord *item, int remove_hidden, int shading, HlItemOut *out, HlLineSet **lines,

@@ -16,6 +16,8 @@
 #include "hiddenline/hl_state.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "graphics/styles/line_styles.h"
+#include "hiddenline/collect/hl_explored_faces.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_access.h"
@@ -202,12 +204,7 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         side_pens[size_t(i)] = side_list ? word_at(item, kFurtherWords, i) : side_pen;
     }
     hl_set_current_pen(item_pen);
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
+    const int fill = hl_item_fill_colour(item, shading);
     const SideContext ctx{type, culling, shading, fill, out};
 
     double view_bottom[3], view_top[3];
@@ -299,5 +296,8 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         }
         finish_face(o, sums[k], used, ctx);
     }
-    return hl_finish_item_faces(type, section, 0, nullptr, out);
+    // A closed solid's hatch (its flag word / 8, while hatching is on)
+    // hatches the faces where the near limit cuts it.
+    const int hatch_number = style_state().hatching && closed ? flags / 8 : 0;
+    return hl_finish_item_faces(type, section, hatch_number, hl_item_hatch_frame(hatch_number), out);
 }

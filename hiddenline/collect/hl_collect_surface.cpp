@@ -128,12 +128,7 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
     HlFace *face = static_cast<HlFace *>(object->body);
     if (visible) face->flags |= kHlFaceHasDrawnEdge;
     if (one_sided) face->flags |= kHlFaceBackFacing | kHlFaceNotHider;
-    int fill = 0;
-    if (shading) {
-        int32_t values[2] = {0, 0};
-        int count = 0, kind = 0;
-        if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
-    }
+    const int fill = hl_item_fill_colour(item, shading);
     // A surface with a defined hatch (its style word / 8, while hatching is
     // on) is hatched where it is seen: its face takes a hatch frame, which
     // sends the scene to the polygon method.

@@ -8,6 +8,7 @@
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
+#include "model/store/item_attributes.h"
 #include "hiddenline/shading/hl_shade_ramps.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
@@ -186,4 +187,11 @@ HlPoint *hl_view_point(const double model[3]) {
     p->y = v[1];
     p->z = v[2];
     return p;
+}
+
+int hl_item_fill_colour(const ItemRecord *item, int shading) {
+    if (!shading) return 0;
+    int32_t values[2] = {0, 0};
+    int count = 0, kind = 0;
+    return item_get_attribute(item, 3, 2, values, &count, &kind) ? values[0] % 256 : 0;
 }

@@ -5,6 +5,8 @@
 // viewer, and the facing test.
 #pragma once
 
+struct ItemRecord;
+
 #include "hiddenline/hl_records.h"
 #include "kernel/geometry/vectors.h"
 
@@ -52,6 +54,11 @@ inline void hl_newell_add(double n[3], const HlPoint *a, const HlPoint *b) {
 
 // The current pen (colour, dash, thickness) from a pen word.
 void hl_set_current_pen(int pen_word);
+
+// The fill colour of an item in a shaded drawing: the signed remainder
+// modulo 256 of the first integer of its attribute slot 3; 0 without one
+// or when not shading.
+int hl_item_fill_colour(const ItemRecord *item, int shading);
 
 // A new point at the model point taken into the hidden-line frame; null when
 // memory is exhausted.

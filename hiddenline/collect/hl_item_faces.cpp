@@ -35,7 +35,29 @@ void hl_widen_face_box(HlItemOut *out, const HlObject *object) {
     out->face_max[2] = std::max(out->face_max[2], b[3]);
 }
 
+namespace {
+
+// A frame that no face took goes back to its pool; one that a section face
+// took sends the scene to the polygon method, which hatches what is seen
+// of that face.
+void settle_frame(HlHatchFrame *hatch, HlItemOut *out) {
+    if (!hatch) return;
+    if (hatch->use_count == 0) {
+        hatch->use_count = 1;
+        hl_hatch_release(hatch);
+    } else {
+        out->status |= 4;
+    }
+}
+
+}  // namespace
+
 int hl_finish_item_faces(int item_type, int section, int hatch_number, HlHatchFrame *hatch, HlItemOut *out) {
+    struct Settle {
+        HlHatchFrame *hatch;
+        HlItemOut *out;
+        ~Settle() { settle_frame(hatch, out); }
+    } settle{hatch, out};
     if (!out->objects) return 1;
     int code = kClipWindowX | kClipDepth | kClipWindowZ, outside = 0;
     hl_box_clip_code(out->face_min[0], out->face_max[0], out->face_min[1], out->face_max[1], out->face_min[2],

@@ -14,6 +14,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "hiddenline/output/hl_face_grid.h"
 #include "hiddenline/output/hl_hide_edges.h"
 #include "kernel/state/flags.h"
 
@@ -136,12 +137,23 @@ int hl_face_intersections(HlObject *objects, int, int) {
     std::vector<Leaf> faces;
     for (HlObject *o = objects; o; o = o->next) gather(o, o, faces);
     std::sort(faces.begin(), faces.end(), [](const Leaf &x, const Leaf &y) { return x.face->ymin < y.face->ymin; });
-    const double tol = hl_hide_tolerance();
+    const double tol = hl_hide_tolerance(), tol2 = hl_state().tol2;
+    // Only faces whose screen boxes overlap can cut each other: the grid
+    // over the boxes gives each face those that may, so the work follows
+    // the faces that overlap on the screen, not every pair at a depth.
+    std::vector<const double *> boxes;
+    boxes.reserve(faces.size());
+    for (const Leaf &l : faces) boxes.push_back(static_cast<const HlFace *>(l.face->body)->contours->box);
+    HlFaceGrid grid(boxes, tol);
     for (size_t i = 0; i < faces.size(); ++i) {
         if (end_of_command_reset()) return 1;
         const HlFace *fi = static_cast<const HlFace *>(faces[i].face->body);
-        for (size_t j = i + 1; j < faces.size(); ++j) {
-            if (faces[j].face->ymin - faces[i].face->ymax > -hl_state().tol2) break;
+        // Ascending indexes: each pair once, the nearer face first, as the
+        // walk in depth order takes them.
+        for (const int k : grid.candidates(fi->contours->box)) {
+            const size_t j = size_t(k);
+            if (j <= i) continue;
+            if (faces[j].face->ymin - faces[i].face->ymax > -tol2) break;
             // Faces of one item meet only along their shared edges.
             if (faces[j].top == faces[i].top) continue;
             // Two pipe-like items that run into each other end to end meet

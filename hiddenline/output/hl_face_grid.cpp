@@ -49,6 +49,8 @@ const std::vector<int> &HlFaceGrid::candidates(const double box[4]) {
                     stamp_[size_t(i)] = visit_;
                     out_.push_back(i);
                 }
-    std::sort(out_.begin(), out_.end());
+    // One cell keeps its faces in the order they were entered; only the
+    // faces of several cells need sorting.
+    if (a != c || b != d) std::sort(out_.begin(), out_.end());
     return out_;
 }

@@ -8,11 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Pln.hxx>
+#include <gp.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepAlgoAPI_Section.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
@@ -25,6 +32,8 @@
 #include <gp_Ax2.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,6 +45,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/state/flags.h"
+#include "kernel/state/settings.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/palette.h"
 #include "model/public/velko_api.h"
@@ -273,13 +283,15 @@ protected:
     // Draws the items made by both methods in the view (a standard view of
     // the view box given) and compares each with the reference's picture of
     // the solid.
-    static void check_drawn(const TopoDS_Shape &solid, const std::string &view_box, const std::string &view) {
+    static void check_drawn(const TopoDS_Shape &solid, const std::string &view_box, const std::string &view,
+                            const std::string &options = "") {
         enter("BOX " + view_box);
         enter(view);
         ASSERT_EQ(view_state().is_3d, 0) << "a parallel view";
         const LinePicture reference = occ_picture(solid);
         ASSERT_GT(reference.count(), 100) << "the reference shows the scene";
-        for (const char *method : {"HIDE", "HIDE alg"}) {
+        for (const std::string &method : {"HIDE" + (options.empty() ? "" : " " + options),
+                                          "HIDE alg" + (options.empty() ? "" : ", " + options)}) {
             SCOPED_TRACE(method);
             enter(method);
             const LinePicture drawn = window_picture();
@@ -491,6 +503,110 @@ TEST_F(HiddenLineReference, ARoundedEdgeAndAnOpening) {
     for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "SOUTH"}) {
         SCOPED_TRACE(std::string("opening, ") + view);
         check(frame, "(-10,-10,-10), (50,40,45)", view);
+    }
+}
+
+// The advanced mode builds every pipe as a solid of the modeller with the
+// request's segment count (here fine enough that a facet lies within a
+// fraction of a pixel of the round surface) and hides its faces: the
+// outlines, the end circles and the joint circle of two pipes end to end,
+// and a pipe behind another, must be those of Open CASCADE's exact
+// cylinders.
+TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
+    ASSERT_EQ(vel_putenv("HIDE_MODE=ADVANCED"), 0);
+    struct Restore {
+        ~Restore() { vel_putenv("HIDE_MODE=NORMAL"); }
+    } restore;
+    enter("KILL all");
+    // Diameter 100: two pipes end to end along x, and one along y above
+    // and behind them.
+    enter("PIPES;A (0,0,0),(500,0,0),(1000,0,0);;");
+    enter("PIPES;A (300,-300,120),(300,400,120);;");
+    const TopoDS_Shape run =
+        union_of({BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
+                  BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(500, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
+                  BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(300, -300, 120), gp_Dir(0, 1, 0)), 50, 700).Shape()});
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "PLANIMETRIC"}) {
+        SCOPED_TRACE(std::string("pipes, ") + view);
+        check_drawn(run, "(-100,-400,-100), (1100,500,200)", view, "app=96");
+    }
+    // The pictures above are the solids' and not the normal mode's
+    // tessellation, which draws no circle where two pipes meet end to end
+    // and no facet edges: the two modes' pictures differ.
+    enter("BOX (-100,-400,-100), (1100,500,200)");
+    enter("ISOMETRIC 1");
+    enter("HIDE app=96");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    const LinePicture advanced = window_picture();
+    vel_putenv("HIDE_MODE=NORMAL");
+    enter("HIDE app=96");
+    const PictureMatch modes = match_pictures(advanced, window_picture(), 1);
+    EXPECT_FALSE(modes.agrees(0)) << modes.describe();
+}
+
+// A closed solid with a hatch that the depth limit of the view cuts gets
+// a section face there, hatched in the hatch's pen: the hatch lines must
+// fill Open CASCADE's section of the same solid by the same plane (inside
+// it within two pixels, reaching its ends within the hatch's spacing), and
+// without the cut, or without the hatch, nothing is hatched.
+TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
+    enter("KILL all");
+    enter("HATCH 7 = m4, 45 (5)");
+    enter("MOVE (0,0,0)");
+    enter("SOLID;(100,0,0),(100,60,0),(0,60,0),(0,0,0);u100;");
+    enter("LAST 1");
+    enter("MODIFY hatch=7");
+    enter("XROTATE 30");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    // A plain twin beside it, cut too but without a hatch.
+    enter("MOVE (150,0,0)");
+    enter("SOLID;(250,0,0),(250,60,0),(150,60,0),(150,0,0);u100;");
+    enter("BOX (-20,-80,-20),(270,80,120)");
+    gp_Trsf turn;
+    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
+    const TopoDS_Shape solid =
+        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
+    const uint32_t hatch_pen = palette_pixel(4);
+    for (const char *method : {"HIDE", "HIDE alg"}) {
+        SCOPED_TRACE(method);
+        // Looking down, the depth limits 0 to 50 put the near plane at z = 50.
+        enter("PLANIMETRIC 0, 50");
+        BRepAlgoAPI_Section cut(solid, gp_Pln(gp_Pnt(0, 0, 50), gp_Dir(0, 0, 1)));
+        cut.Build();
+        ASSERT_TRUE(cut.IsDone());
+        std::vector<gp_Pnt2d> corners;
+        for (TopExp_Explorer x(cut.Shape(), TopAbs_VERTEX); x.More(); x.Next())
+            corners.push_back(pixel_of(BRep_Tool::Pnt(TopoDS::Vertex(x.Current()))));
+        ASSERT_GE(corners.size(), 4u) << "Open CASCADE finds the section";
+        double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+        for (const gp_Pnt2d &c : corners) {
+            lo[0] = std::min(lo[0], c.X()), hi[0] = std::max(hi[0], c.X());
+            lo[1] = std::min(lo[1], c.Y()), hi[1] = std::max(hi[1], c.Y());
+        }
+        enter(method);
+        const LinePicture hatched = window_picture(PixelsOf::kColour, hatch_pen);
+        ASSERT_GT(hatched.count(), 200) << "the section is hatched";
+        // The section is the rectangle of the box's cut (its corners' box in
+        // the plan); the hatch's pixels lie in it and reach its sides.
+        double seen_lo[2] = {1e9, 1e9}, seen_hi[2] = {-1e9, -1e9};
+        int outside = 0;
+        for (int y = 0; y < hatched.height(); ++y)
+            for (int x = 0; x < hatched.width(); ++x) {
+                if (!hatched.lit(x, y)) continue;
+                if (x < lo[0] - 2 || x > hi[0] + 2 || y < lo[1] - 2 || y > hi[1] + 2) ++outside;
+                seen_lo[0] = std::min(seen_lo[0], double(x)), seen_hi[0] = std::max(seen_hi[0], double(x));
+                seen_lo[1] = std::min(seen_lo[1], double(y)), seen_hi[1] = std::max(seen_hi[1], double(y));
+            }
+        EXPECT_EQ(outside, 0);
+        const double spacing = std::fabs(pixel_of(gp_Pnt(5, 0, 0)).X() - pixel_of(gp_Pnt(0, 0, 0)).X()) * 1.5 + 2;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(seen_lo[k], lo[k], spacing) << "axis " << k;
+            EXPECT_NEAR(seen_hi[k], hi[k], spacing) << "axis " << k;
+        }
+        // Uncut, the hatched solid has no section face to hatch.
+        enter("PLANIMETRIC");
+        enter(method);
+        EXPECT_EQ(window_picture(PixelsOf::kColour, hatch_pen).count(), 0);
     }
 }
 
