@@ -3,10 +3,12 @@
 # the text-only program's 1024 x 768 window) as JPEG, TIFF and BMP, beside
 # PIL saving the same picture in a Python function with the same settings
 # (JPEG quality 90 from RGB, TIFF LZW and BMP with a palette of 8 bits).
-# Each side writes each kind RUNS (3) times in one run of its own and its
-# best processor time counts: PICTURE's between two clock lines of the
-# program, PIL's around its own save. PIL opens the BMP that PICTURE wrote,
-# so that both write the very same pixels. Then the reads: DISPLAY of a
+# Each side writes each kind SAVES (10) times in one run of its own, a new
+# file each time, and its best processor time counts (a write takes a
+# millisecond or less, and a busy machine stretches a few of them):
+# PICTURE's between two clock lines of the program, PIL's around its own
+# save. PIL opens the BMP that PICTURE wrote, so that both write the very
+# same pixels. Then the reads: DISPLAY of a
 # 4000 x 4000 JPEG, LZW TIFF and GIF file (SIDE=) that PIL made, beside
 # PIL's open and load of the same file in a Python function.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -14,6 +16,7 @@ bench_build
 bench_scratch
 LINES=${LINES:-2000}
 RUNS=${RUNS:-3}
+SAVES=${SAVES:-10}
 PYTHON=${PYTHON:-/usr/bin/python3}
 "$PYTHON" -c 'import PIL' 2>/dev/null || { echo "PIL is missing for $PYTHON: bash scripts/setup.sh" >&2; exit 1; }
 cd "$BENCH_DIR"
@@ -23,7 +26,7 @@ cd "$BENCH_DIR"
     awk -v n="$LINES" 'BEGIN { srand(3); for (i = 0; i < n; i++)
         printf "LINES %d;A (%.1f,%.1f,0),(%.1f,%.1f,0);;\n", 1 + i % 7, rand() * 1000, rand() * 1000, rand() * 1000, rand() * 1000 }'
     for kind in jpg tif bmp; do
-        for r in $(seq "$RUNS"); do
+        for r in $(seq "$SAVES"); do
             printf 'BENCHCLOCK %s-%s-start\nPICTURE %s\nBENCHCLOCK %s-%s-end\n' "$kind" "$r" "p$r.$kind" "$kind" "$r"
         done
     done
@@ -43,11 +46,12 @@ cat > pil_save.py <<'PY'
 import sys, time
 from PIL import Image
 
+# A new file each run, as PICTURE writes p1, p2, ... in its runs.
 def best_save(image, path, runs, **options):
     best = None
-    for _ in range(runs):
+    for r in range(runs):
         t0 = time.process_time()
-        image.save(path, **options)
+        image.save(path % (r + 1), **options)
         t = time.process_time() - t0
         best = t if best is None or t < best else best
     return best * 1000
@@ -56,14 +60,14 @@ picture = Image.open('p1.bmp')
 picture.load()
 runs = int(sys.argv[1])
 rgb = picture.convert('RGB')
-print('jpg', '%.4f' % best_save(rgb, 'pil.jpg', runs, quality=90))
-print('tif', '%.4f' % best_save(picture, 'pil.tif', runs, compression='tiff_lzw'))
-print('bmp', '%.4f' % best_save(picture, 'pil.bmp', runs))
+print('jpg', '%.4f' % best_save(rgb, 'pil%d.jpg', runs, quality=90))
+print('tif', '%.4f' % best_save(picture, 'pil%d.tif', runs, compression='tiff_lzw'))
+print('bmp', '%.4f' % best_save(picture, 'pil%d.bmp', runs))
 PY
-"$PYTHON" pil_save.py "$RUNS" > pil.out
+"$PYTHON" pil_save.py "$SAVES" > pil.out
 pil() { awk -v k="$1" '$1 == k { print $2 }' pil.out; }
 
-echo "PICTURE of $LINES lines in 1024 x 768 pixels beside PIL's save of the same picture, best of $RUNS (processor time)"
+echo "PICTURE of $LINES lines in 1024 x 768 pixels beside PIL's save of the same picture, best of $SAVES (processor time)"
 figure "PICTURE .jpg ms beside PIL" "$(ours jpg)" "$(pil jpg)" ms 1.5
 figure "PICTURE .tif ms beside PIL" "$(ours tif)" "$(pil tif)" ms 1.5
 figure "PICTURE .bmp ms beside PIL" "$(ours bmp)" "$(pil bmp)" ms 1.5

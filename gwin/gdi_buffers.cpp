@@ -144,11 +144,35 @@ void GIF2_delete_sprite(void) {
 
 }  // extern "C"
 
-void gwin_window_shows_picture() {
+namespace {
+
+// No band, snap marker or cursor cross drawn over the window's picture.
+bool nothing_over_picture() {
+    return !graphics_input_state().band_shown && !snap_cursor_state().drawn && !pen_state().cursor_shown;
+}
+
+// The window made to show its off-screen picture; when it was owed a copy
+// and nothing is drawn over the picture, making that copy is enough, and
+// the window is not gone over a second time.
+void window_shows_picture() {
     const bool owed = window_layer_words().window_copy_owed != 0;
     target_surface(kTargetWindow);  // makes a copy the window is owed
     const bool copied = owed && !window_layer_words().window_copy_owed;
-    if (copied && !graphics_input_state().band_shown && !snap_cursor_state().drawn && !pen_state().cursor_shown)
-        return;
+    if (copied && nothing_over_picture()) return;
     GIF2_restore_full_image();
 }
+
+}  // namespace
+
+cairo_surface_t *gwin_shown_picture() {
+    GraphicsTarget *t = current_target();
+    // Owed a copy, the window is about to become the back buffer whole;
+    // with nothing drawn over the picture the back buffer is read as it
+    // stands and the copy stays owed, made when the window is next shown
+    // (never, with no screen).
+    if (t && t->back_buffer && window_layer_words().window_copy_owed && nothing_over_picture())
+        return t->back_buffer.get();
+    window_shows_picture();
+    return target_surface(kTargetWindow);
+}
+

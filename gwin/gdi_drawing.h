@@ -96,8 +96,11 @@ uint32_t gdi_xor_pen(int highlight);
 uint32_t gdi_current_pen(int selector);
 // The pens back to their start (no pen, no cached XOR pens, composition off).
 void gdi_pens_reset();
-// The window made to show its off-screen picture for a read of it, as
-// GIF2_restore_full_image does; when it was owed a copy and nothing is
-// drawn over the picture (no band, snap marker or cursor cross), making
-// that copy is enough, and the window is not gone over a second time.
-void gwin_window_shows_picture();
+// The surface holding what the window shows for a read of it: the back
+// buffer while the window is owed a copy of it and nothing is drawn over
+// the picture (no band, snap marker or cursor cross; the copy is left
+// owed), else the window made to show its off-screen picture as
+// GIF2_restore_full_image does. Its pixels may carry bits above the
+// colour: readers mask them (kColourBits).
+typedef struct _cairo_surface cairo_surface_t;
+cairo_surface_t *gwin_shown_picture();

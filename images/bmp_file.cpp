@@ -72,11 +72,12 @@ int bmp_write(const char *name, const unsigned char *pixels, int bottom_up, unsi
                 std::fill(line.begin(), line.end(), '\0');
                 for (unsigned x = 0; x < width; ++x)
                     line[x / 2] = char(uint8_t(line[x / 2]) | (x % 2 ? s[x] & 0x0F : (s[x] & 0x0F) << 4));
-            } else {
-                // The padding after the row stays 0.
-                std::memcpy(&line[0], s, row);
+                if (std::fwrite(line.data(), 1, padded, fp) != padded) return false;
+                continue;
             }
-            if (std::fwrite(line.data(), 1, padded, fp) != padded) return false;
+            // The row as it stands, then its padding (the zeros of line).
+            if (std::fwrite(s, 1, row, fp) != row) return false;
+            if (padded > row && std::fwrite(line.data(), 1, padded - row, fp) != padded - row) return false;
         }
         return true;
     };

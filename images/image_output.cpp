@@ -7,6 +7,11 @@
 #include "kernel/files/file_status.h"
 #include "kernel/messages/output.h"
 
+void image_buffer_stream(std::FILE *fp, std::vector<char> *buffer) {
+    buffer->resize(size_t(1) << 18);
+    std::setvbuf(fp, buffer->data(), _IOFBF, buffer->size());
+}
+
 bool image_replace_file_with(const std::string &host, const std::function<bool(std::FILE *)> &write,
                              const char *open_message, const char *write_message) {
     velko::FileReplacement r;
@@ -14,8 +19,10 @@ bool image_replace_file_with(const std::string &host, const std::function<bool(s
         vel_printf("%s", open_message);
         return false;
     }
-    // Streamed writers hand over rows: one write of the system for many.
-    std::setvbuf(r.fp, nullptr, _IOFBF, size_t(1) << 18);
+    // Streamed writers hand over rows; the commit closes the stream before
+    // the buffer goes.
+    std::vector<char> buffer;
+    image_buffer_stream(r.fp, &buffer);
     const int written = write(r.fp) ? 0 : kFileNoSpace;
     if (velko::replacement_commit(&r, written) != kFileDone) {
         vel_printf("%s", write_message);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Replaces the file with the bytes. On failure prints open_message when the
 // file cannot be started (folder, no permission) or write_message when the
@@ -16,3 +17,8 @@ bool image_replace_file(const std::string &host, const std::string &bytes, const
 // write gives false when a write failed.
 bool image_replace_file_with(const std::string &host, const std::function<bool(std::FILE *)> &write,
                              const char *open_message, const char *write_message);
+// Gives the stream of a replacement a large buffer (*buffer, which must
+// outlive the stream), so that a writer's many small pieces make few
+// writes of the system. The C library keeps to the file's block size
+// (4 KB) for a size asked without a buffer of its own.
+void image_buffer_stream(std::FILE *fp, std::vector<char> *buffer);

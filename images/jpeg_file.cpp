@@ -17,6 +17,7 @@
 
 #include "images/codec_libraries.h"
 #include "images/image_input.h"
+#include "images/image_output.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
 #include "kernel/messages/output.h"
@@ -61,6 +62,8 @@ struct JpegWrite {
     JpegError error;
     velko::FileReplacement file;
     std::vector<unsigned char> row;
+    // The file's stream buffer, kept until the stream is closed.
+    std::vector<char> out_buffer;
 };
 
 }  // namespace
@@ -187,7 +190,7 @@ int jpg_write(const char *name, const unsigned char *data, unsigned width, unsig
     jpeg_create_compress(&c);
     // The library hands its output over 4 KB at a time: a larger buffer
     // makes one write of the system for many of them.
-    std::setvbuf(write->file.fp, nullptr, _IOFBF, size_t(1) << 18);
+    image_buffer_stream(write->file.fp, &write->out_buffer);
     jpeg_stdio_dest(&c, write->file.fp);
     c.image_width = width;
     c.image_height = height;

@@ -259,8 +259,7 @@ extern "C" unsigned char *GIF2_grab_area(int selector, int x, int y, int width, 
         from = target_surface(selector);
     } else {
         // What the window shows is its off-screen picture.
-        gwin_window_shows_picture();
-        from = target_surface(kTargetWindow);
+        from = gwin_shown_picture();
     }
     if (!from || width <= 0 || height <= 0) {
         grab_error("Cannot create compatible dc");

@@ -105,7 +105,8 @@ TEST_F(WindowCopy, TheCrossStandsWhereItIsWhenTheWindowIsRead) {
 
 // A grab of the window reads its off-screen picture with nothing drawn
 // over it, whether the cursor cross stands on the window or not, and
-// leaves the window showing just that picture.
+// leaves the window showing just that picture (at once, or when it is next
+// looked at).
 TEST_F(WindowCopy, AGrabOfTheWindowReadsTheOffScreenPictureAlone) {
     for (const bool cross : {false, true}) {
         SCOPED_TRACE(cross ? "cross shown" : "no cross");
@@ -121,6 +122,10 @@ TEST_F(WindowCopy, AGrabOfTheWindowReadsTheOffScreenPictureAlone) {
         unsigned short *map = nullptr;
         unsigned char *grab = GIF2_grab_area(kTargetWindow, 0, 0, kWidth, kHeight, &bits, &count, &map);
         ASSERT_NE(grab, nullptr);
+        // With nothing over the picture the grab reads the back buffer and
+        // the window's copy stays owed; the cross is first taken off by
+        // that copy and the picture put back over it.
+        EXPECT_EQ(window_layer_words().window_copy_owed, cross ? 0 : 1);
         int differ = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {

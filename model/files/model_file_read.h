@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/files/model_file_format.h"
+#include "model/files/transfer_buffer.h"
 
 struct ItemRecord;
 
@@ -74,14 +75,14 @@ inline ModelFileReader reader_over_caller_buffer(int unit, unsigned char *buffer
 // at a time. The buffer is left unset: only the pages a refill writes are
 // touched, so a small file costs little of it.
 struct BufferedModelFileReader : ModelFileReader {
-    explicit BufferedModelFileReader(int unit_number) : storage(new unsigned char[kModelTransferBytes]) {
+    explicit BufferedModelFileReader(int unit_number) {
         unit = unit_number;
         buffer = storage.get();
         block_size = kModelTransferBytes;
     }
     BufferedModelFileReader(const BufferedModelFileReader &) = delete;
     BufferedModelFileReader &operator=(const BufferedModelFileReader &) = delete;
-    std::unique_ptr<unsigned char[]> storage;
+    TransferBuffer storage;
 };
 
 // How one record ended.

@@ -1,15 +1,19 @@
 // Model files written and read back: every item type keeps its block byte
 // for byte, a file of the other byte order reads the same, the header's box,
 // version, description and point records, and the record-at-a-time reader.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "kernel/containers/arrays.h"
 #include "kernel/state/memory_bound.h"
 #include "kernel/state/settings.h"
 #include "model/files/model_file_format.h"
 #include "model/files/model_file_points.h"
+#include "model/files/transfer_buffer.h"
 #include "model/store/item_layout.h"
 #include "model/tests/model_file_fixture.h"
 
@@ -476,6 +480,23 @@ TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
     EXPECT_EQ(model_closfile(unit), 0);
     ASSERT_EQ(xs.size(), 70u);
     EXPECT_EQ(xs.back(), 69.0);
+}
+
+// Wherever the allocation lands, the transfer buffer starts half a page
+// past a page boundary and all of it lies in the allocation (filled whole,
+// so that the sanitizer build sees a write past the end).
+TEST(TransferBuffers, StartHalfAPageOffAndHoldTheWholeTransfer) {
+    std::vector<std::unique_ptr<TransferBuffer>> buffers;
+    std::vector<std::unique_ptr<unsigned char[]>> between;
+    for (int k = 0; k < 6; ++k) {
+        // Allocations of other sizes between them move where the next lands.
+        between.emplace_back(new unsigned char[size_t(k) * 24 + 8]);
+        buffers.emplace_back(new TransferBuffer());
+        unsigned char *at = buffers.back()->get();
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(at) % 4096, 2048u) << k;
+        std::memset(at, k, size_t(kModelTransferBytes));
+        EXPECT_EQ(at[kModelTransferBytes - 1], k);
+    }
 }
 
 TEST_F(ModelFileRoundTrip, TheBlockWriterHandsOverFullBuffersWhereverAPieceEnds) {
