@@ -138,7 +138,7 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // Prism seed 46 ends with a box lying flush inside a box that is one
     // shell of the running result beside another: it was added as a
     // separate solid.
-    const std::vector<unsigned> grid_faults = {105}, prism_faults = {};
+    const std::vector<unsigned> grid_faults = {}, prism_faults = {};
     auto faulty = [](const std::vector<unsigned> &list, unsigned seed) {
         return std::find(list.begin(), list.end(), seed) != list.end();
     };
@@ -152,8 +152,19 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // A box taken away that touches the running result only along an
     // edge: the face x = 2 of the result pinches at a vertex where the
     // cutting line runs on along two collinear edges with the face
-    // changing sides, and the interval sweep calls that inconsistent.
-    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
+    // changing sides; the sweep read only the corner of the face the line
+    // came in by and called the way out inconsistent.
+    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), false});
+    // Grid chain 105 ends with a box united with two boxes that touch at
+    // a point on its edge: two intersection loops pass through that
+    // point, and the second loop's null edge was made at the vertex the
+    // first one's had left, away from the edge the loop came in along
+    // ("intersection edge does not correspond"). The same in three boxes.
+    rows.push_back({Chain{"two boxes touching at a point, united with a box along both",
+                          {chain_box(0, {0, 2, 2.5}, {0.5, 2.5, 3}), chain_box(0, {0.5, 2.5, 2}, {2, 3, 2.5}),
+                           chain_box(0, {0.5, 1.5, 2}, {1, 2.5, 3})},
+                          0.5},
+                    false});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
     // Sixteen steps in, Open CASCADE's union of the running result (74.39)
     // and a prism came out as 45.38, smaller than the result it was given;
