@@ -171,6 +171,11 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // the modeller's 105.773 was reported as a wrong solid until the step
     // was judged by a count of points (105.79 within its error).
     rows.push_back({diff_prism_chain(107, 20), false});
+    // Each stopped on "failed to find next intersection": a face of the
+    // running result whose first loop was a sliver beside its outline,
+    // not the outline, was passed over when that loop missed the cutting
+    // plane, so the intersection ran into its edge and found no way on.
+    for (unsigned seed : {143u, 251u, 276u}) rows.push_back({diff_prism_chain(seed, 20), false});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
