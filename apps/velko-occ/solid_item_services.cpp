@@ -50,6 +50,19 @@ int point_in_body(int id, const double point[3], double *result, int *status) {
     return 1;
 }
 
+// The six switches (area, volume, mass, centre, moments, products) as the
+// integrators take them.
+MeasureFlags measure_flags(const int flags[6]) {
+    MeasureFlags f;
+    f.area = flags[0];
+    f.volume = flags[1];
+    f.mass = flags[2];
+    f.centre = flags[3];
+    f.moments = flags[4];
+    f.products = flags[5];
+    return f;
+}
+
 // The sums of one solid-instance item through the export; false when its
 // solid cannot be had or walked.
 bool instance_sums(const ItemRecord *item, const MeasureFlags &f, double unit, MassSums *sums) {
@@ -211,13 +224,7 @@ extern "C" {
 int ufo_measure(int item_id, const int flags[6], double unit, double *area, double *volume_sum, double first[3],
                 double second[3], double products[3]) {
     *area = *volume_sum = 0.0;
-    MeasureFlags f;
-    f.area = flags[0];
-    f.volume = flags[1];
-    f.mass = flags[2];
-    f.centre = flags[3];
-    f.moments = flags[4];
-    f.products = flags[5];
+    const MeasureFlags f = measure_flags(flags);
     MassSums sums;
     PlacedSolid s;
     int done = 0;
@@ -251,13 +258,7 @@ int measure_mass(int kind, int name_length, const char *name, const int selector
     if (items.empty()) return 1;
     ItemRecord *item = items.front();
     const int type = std::abs(item->type);
-    MeasureFlags f;
-    f.area = selector[0];
-    f.volume = selector[1];
-    f.mass = selector[2];
-    f.centre = selector[3];
-    f.moments = selector[4];
-    f.products = selector[5];
+    const MeasureFlags f = measure_flags(selector);
     MassSums sums;
     if (type == kInstance) {
         if (!instance_sums(item, f, unit, &sums)) return 0;
