@@ -237,7 +237,7 @@ bool loops_near_plane(const SolidDefinition *def, const BrepFace *f, const doubl
             if (i == 0 && first_loop_holds_the_others(def, f)) break;
             continue;
         }
-        if (i > 0 && fl.boxed && near_lo && near_hi) {
+        if (i > 0 && fl.boxed && near_lo && near_hi && first_loop_holds_the_others(def, f)) {
             // A hole clear of the other face's box crosses the line only
             // where that face has no interval, and in pairs, so that the
             // face's intervals over the other face stay as they are.

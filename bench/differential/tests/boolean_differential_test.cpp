@@ -176,6 +176,12 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // not the outline, was passed over when that loop missed the cutting
     // plane, so the intersection ran into its edge and found no way on.
     for (unsigned seed : {143u, 251u, 276u}) rows.push_back({diff_prism_chain(seed, 20), false});
+    // The same face order, fourteen steps in: with a hole as the first
+    // loop the outline was taken for a hole clear of the other face and
+    // passed over, and the sweep along the hole's edge found the line
+    // inside where it had never entered ("intersection intervals
+    // inconsistent").
+    rows.push_back({diff_prism_chain(65, 20), false});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
