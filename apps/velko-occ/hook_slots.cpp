@@ -505,7 +505,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kStartup),
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kStartup),
         // ApiServiceHooks (api_service_hooks)
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kStartup),

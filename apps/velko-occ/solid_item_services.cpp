@@ -50,17 +50,35 @@ int point_in_body(int id, const double point[3], double *result, int *status) {
     return 1;
 }
 
+// The six switches (area, volume, mass, centre, moments, products) as the
+// integrators take them.
+MeasureFlags measure_flags(const int flags[6]) {
+    MeasureFlags f;
+    f.area = flags[0];
+    f.volume = flags[1];
+    f.mass = flags[2];
+    f.centre = flags[3];
+    f.moments = flags[4];
+    f.products = flags[5];
+    return f;
+}
+
+// The sums of one solid-instance item through the export; false when its
+// solid cannot be had or walked.
+bool instance_sums(const ItemRecord *item, const MeasureFlags &f, double unit, MassSums *sums) {
+    const int flags[6] = {f.area, f.volume, f.mass, f.centre, f.moments, f.products};
+    return ufo_measure(item->id, flags, unit, &sums->area, &sums->volume3, sums->first, sums->second,
+                       sums->products) != 0;
+}
+
 // The volume of one solid-instance item, in the unit of the factor.
 bool instance_volume(ItemRecord *item, double unit, double *volume) {
-    PlacedSolid s;
-    if (!placed_solid(item->id, &s)) return false;
     MeasureFlags flags;
     flags.volume = 1;
     MassSums sums;
-    const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
-    placed_solid_release(s);
+    const bool done = instance_sums(item, flags, unit, &sums);
     *volume = sums.volume3 / 3.0;
-    return done != 0;
+    return done;
 }
 
 // AREA over the items of the kind in source (point mode, first number,
@@ -86,11 +104,7 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
         const int type = std::abs(item->type);
         MassSums sums;
         if (type == kInstance) {
-            PlacedSolid s;
-            if (!placed_solid(item->id, &s)) continue;
-            const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
-            placed_solid_release(s);
-            if (!done) continue;
+            if (!instance_sums(item, flags, unit, &sums)) continue;
         } else if (type >= kShapeBody && type <= kShapeSurface) {
             PlacedMeasures m;
             if (!placed_measures(item, unit, &m)) continue;
@@ -177,66 +191,13 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
     return 1;
 }
 
-// MASS over the first item of a kind: a solid or irregular solid by its
-// own integrals, a solid-instance item through the modeller (area, volume,
-// mass, centre of gravity in model units, moments and products of
-// inertia, as the selector asks); a shape-layer item's area, volume, mass,
-// centre and moments.
+// MASS's hook: the export's area and volume go to further.
 int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
                   double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
                   int *found) {
-    *mass = further[0] = further[1] = 0.0;
-    for (int i = 0; i < 3; ++i) centre[i] = moments[i] = products[i] = 0.0;
-    *found = 0;
-    std::vector<ItemRecord *> items;
-    traversal_items(active_stack(), kind, 0, count, name, &items);
-    if (items.empty()) return 1;
-    ItemRecord *item = items.front();
-    const int type = std::abs(item->type);
-    MeasureFlags f;
-    f.area = selector[0];
-    f.volume = selector[1];
-    f.mass = selector[2];
-    f.centre = selector[3];
-    f.moments = selector[4];
-    f.products = selector[5];
-    MassSums sums;
-    if (type == kInstance) {
-        PlacedSolid s;
-        if (!placed_solid(item->id, &s)) return 0;
-        const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
-        placed_solid_release(s);
-        if (!done) return 0;
-    } else if (type == kSolid || type == kIrregular) {
-        if (!polygon_item_sums(item, f, unit, &sums)) return 0;
-    } else if (type >= kShapeBody && type <= kShapeSurface) {
-        PlacedMeasures m;
-        if (!placed_measures(item, unit, &m)) return 0;
-        *found = 1;
-        if (f.area) further[0] = m.area;
-        if (f.volume) further[1] = m.volume;
-        if (f.mass || f.centre) *mass = density * m.volume;
-        for (int i = 0; i < 3; ++i) {
-            if (f.centre) centre[i] = m.centre[i];
-            if (f.moments) moments[i] = density * m.moments[i];
-            if (f.products) products[i] = density * m.products[i];
-        }
-        return 1;
-    } else {
-        return 1;
-    }
-    *found = 1;
-    if (f.area) further[0] = sums.area;
-    if (f.volume) further[1] = sums.volume3 / 3.0;
-    if (f.mass || f.centre) *mass = density * sums.volume3 / 3.0;
-    for (int i = 0; i < 3; ++i) {
-        if (f.centre) centre[i] = density * sums.first[i] / (2.0 * unit);
-        if (f.moments) moments[i] = density * sums.second[i] / 3.0;
-        if (f.products) products[i] = -density * sums.products[i] / 2.0;
-    }
-    if (f.centre && *mass != 0.0)
-        for (int i = 0; i < 3; ++i) centre[i] /= *mass;
-    return 1;
+    double unused = 0.0;
+    return measure_mass(kind, count, name, selector, unit, density, &unused, &further[0], &further[1], mass, centre,
+                        moments, products, found);
 }
 
 // The model's explore start over an instance item's solid under its
@@ -253,6 +214,85 @@ int explore_start(int solid_id, const double scale[3], const double axes[9], con
 }  // namespace
 
 extern "C" {
+
+// The faces of solid-instance item item_id under its placement, each
+// coordinate times unit: the area, three times the volume and the moment
+// sums the flags (area, volume, mass, centre, moments, products) ask for,
+// cleared first. The solid is read from the item's solid file when the
+// item names no live one, and let go again. 1 done; 0 when the item or its
+// solid cannot be had or walked (what was added stays).
+int ufo_measure(int item_id, const int flags[6], double unit, double *area, double *volume_sum, double first[3],
+                double second[3], double products[3]) {
+    *area = *volume_sum = 0.0;
+    const MeasureFlags f = measure_flags(flags);
+    MassSums sums;
+    PlacedSolid s;
+    int done = 0;
+    if (placed_solid(item_id, &s)) {
+        done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
+        placed_solid_release(s);
+    }
+    *area = sums.area;
+    *volume_sum = sums.volume3;
+    for (int i = 0; i < 3; ++i) {
+        if (f.centre) first[i] = sums.first[i];
+        if (f.moments) second[i] = sums.second[i];
+        if (f.products) products[i] = sums.products[i];
+    }
+    return done;
+}
+
+// MASS over the first item of a kind: a solid or irregular solid by its
+// own integrals, a solid-instance item through the modeller (area, volume,
+// mass, centre of gravity in model units, moments and products of
+// inertia, as the selector asks); a shape-layer item's area, volume, mass,
+// centre and moments. 0 when the first item is of a type not measured.
+int measure_mass(int kind, int name_length, const char *name, const int selector[6], double unit, double density,
+                 double *out, double *area, double *volume, double *mass, double centre[3], double moments[3],
+                 double products[3], int *found) {
+    *out = *area = *volume = *mass = 0.0;
+    for (int i = 0; i < 3; ++i) centre[i] = moments[i] = products[i] = 0.0;
+    *found = 0;
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), kind, 0, name_length, name, &items);
+    if (items.empty()) return 1;
+    ItemRecord *item = items.front();
+    const int type = std::abs(item->type);
+    const MeasureFlags f = measure_flags(selector);
+    MassSums sums;
+    if (type == kInstance) {
+        if (!instance_sums(item, f, unit, &sums)) return 0;
+    } else if (type == kSolid || type == kIrregular) {
+        if (!polygon_item_sums(item, f, unit, &sums)) return 0;
+    } else if (type >= kShapeBody && type <= kShapeSurface) {
+        PlacedMeasures m;
+        if (!placed_measures(item, unit, &m)) return 0;
+        *found = 1;
+        if (f.area) *area = m.area;
+        if (f.volume) *volume = m.volume;
+        if (f.mass || f.centre) *mass = density * m.volume;
+        for (int i = 0; i < 3; ++i) {
+            if (f.centre) centre[i] = m.centre[i];
+            if (f.moments) moments[i] = density * m.moments[i];
+            if (f.products) products[i] = density * m.products[i];
+        }
+        return 1;
+    } else {
+        return 0;
+    }
+    *found = 1;
+    if (f.area) *area = sums.area;
+    if (f.volume) *volume = sums.volume3 / 3.0;
+    if (f.mass || f.centre) *mass = density * sums.volume3 / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        if (f.centre) centre[i] = density * sums.first[i] / (2.0 * unit);
+        if (f.moments) moments[i] = density * sums.second[i] / 3.0;
+        if (f.products) products[i] = -density * sums.products[i] / 2.0;
+    }
+    if (f.centre && *mass != 0.0)
+        for (int i = 0; i < 3; ++i) centre[i] /= *mass;
+    return 1;
+}
 
 void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[3], int32_t *verdict, int32_t *err) {
     *err = 1;

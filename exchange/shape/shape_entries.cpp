@@ -71,7 +71,7 @@ int SAL_GetFirstWire(int shape_id, int *wire_id, int *edge_count) {
 
 int SAL_GetMassProperties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
                           double products[3]) {
-    return sal_mass_properties(shape_id, area, volume, centre, moments, products);
+    return shape_mass_properties(shape_id, area, volume, centre, moments, products);
 }
 
 int SAL_GetEdgeLength(int shape_id, double *length) { return sal_edge_length(shape_id, length); }

@@ -133,7 +133,7 @@ int sal_shape_length(int shape_id, double *length) {
     }
 }
 
-int sal_mass_properties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
+int shape_mass_properties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
                         double products[3]) {
     try {
         const TopoDS_Shape *shape = shape_registry_lookup(shape_id);

@@ -32,7 +32,7 @@ int sal_shape_length(int shape_id, double *length);
 // Area and centre of the faces, volume (of what the faces enclose, also
 // when they are not closed), the moments (m11, m22, m33) and products
 // (m12, m13, m23) of the volume's matrix of inertia; 1 done, 0 not found.
-int sal_mass_properties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
+int shape_mass_properties(int shape_id, double *area, double *volume, double centre[3], double moments[3],
                         double products[3]);
 // For item type 25 the class name of the face's surface, else that of the
 // curve of the edge walk's current edge ("Geom_BSplineCurve" ...); 1 done,

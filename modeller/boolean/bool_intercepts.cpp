@@ -33,6 +33,9 @@ int fail(const char *message) {
 // skip(loop) true passes a loop over as if it gave no intercept. With
 // only, just those loops are walked, in its order (the others passed
 // over).
+bool first_loop_holds_the_others(const SolidDefinition *def, const BrepFace *f);
+bool outline_holds(const SolidDefinition *def, const BrepLoop *first);
+
 template <typename RingFn, typename EdgeFn, typename LoopFn, typename SkipFn>
 int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t subst_loop, int32_t subst_vertex,
                     RingFn on_ring, EdgeFn on_edge, LoopFn after_loop, SkipFn skip,
@@ -88,7 +91,7 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
             } while (!(k == ring && at == start));
         }
         after_loop(l, found);
-        if (found == 0 && l->prev <= 0) break;
+        if (found == 0 && l->prev <= 0 && first_loop_holds_the_others(def, f)) break;
         lid = !only ? l->next : ++at_only < only->size() ? (*only)[at_only] : 0;
     }
     return 1;
@@ -165,6 +168,46 @@ const LoopBox *kept_loop_box(const SolidDefinition *def, const BrepLoop *l) {
     return &it->second;
 }
 
+// The answers of first_loop_holds_the_others by face, kept beside the loop
+// boxes.
+std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, bool>> *outline_first = nullptr;
+
+// Whether the box of the face's first loop holds the boxes of its other
+// loops, as an outline holds its holes; true when no boxes are kept. A
+// face whose first loop is not its outline (left so by an earlier
+// boolean) must not be passed over because that loop misses the line.
+
+bool first_loop_holds_the_others(const SolidDefinition *def, const BrepFace *f) {
+    const BrepLoop *first = brep_find_loop(def, f->first_loop);
+    if (!loop_boxes || !outline_first || !first || first->ring_edge <= 0 || first->next <= 0) return true;
+    auto &known = (*outline_first)[def];
+    const auto at = known.find(f->id);
+    if (at != known.end()) return at->second;
+    const bool holds = outline_holds(def, first);
+    known.emplace(f->id, holds);
+    return holds;
+}
+
+// Whether the box of the first loop holds the boxes of the loops after it.
+bool outline_holds(const SolidDefinition *def, const BrepLoop *first) {
+    const LoopBox *b = kept_loop_box(def, first);
+    if (!b) return true;
+    const LoopBox outline = *b;
+    double size = 1.0;
+    for (int i = 0; i < 3; ++i) size = std::max({size, std::fabs(outline.lo[i]), std::fabs(outline.hi[i])});
+    const double margin = 100.0 * modeller_tol * size;
+    for (const BrepLoop *l = brep_find_loop(def, first->next); l; l = brep_find_loop(def, l->next)) {
+        if (l->ring_edge > 0) {
+            const LoopBox *h = kept_loop_box(def, l);
+            if (!h) return true;
+            for (int i = 0; i < 3; ++i)
+                if (h->lo[i] < outline.lo[i] - margin || h->hi[i] > outline.hi[i] + margin) return false;
+        }
+        if (l->next <= 0) break;
+    }
+    return true;
+}
+
 // The loops of face f that may meet the plane n . x = c, in list order,
 // into *ids; false (nothing filled) when no boxes are kept or a loop
 // cannot be boxed. None when the first loop lies clear (the holes are
@@ -191,10 +234,10 @@ bool loops_near_plane(const SolidDefinition *def, const BrepFace *f, const doubl
     for (size_t i = 0; i < it->second.size(); ++i) {
         const FaceLoop &fl = it->second[i];
         if (fl.boxed && box_clear_of_plane(fl.box, n, c)) {
-            if (i == 0) break;
+            if (i == 0 && first_loop_holds_the_others(def, f)) break;
             continue;
         }
-        if (i > 0 && fl.boxed && near_lo && near_hi) {
+        if (i > 0 && fl.boxed && near_lo && near_hi && first_loop_holds_the_others(def, f)) {
             // A hole clear of the other face's box crosses the line only
             // where that face has no interval, and in pairs, so that the
             // face's intervals over the other face stay as they are.
@@ -318,6 +361,7 @@ BoolLoopBoxScope::BoolLoopBoxScope() {
         loop_boxes = new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, LoopBox>>();
         face_loops =
             new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, std::vector<FaceLoop>>>();
+        outline_first = new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, bool>>();
         owner_ = true;
     }
 }
@@ -328,6 +372,8 @@ BoolLoopBoxScope::~BoolLoopBoxScope() {
     loop_boxes = nullptr;
     delete face_loops;
     face_loops = nullptr;
+    delete outline_first;
+    outline_first = nullptr;
 }
 
 int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t subst_loop, int32_t subst_vertex,

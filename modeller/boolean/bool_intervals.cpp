@@ -4,6 +4,7 @@
 #include "modeller/boolean/bool_intervals.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_pools.h"
@@ -270,15 +271,72 @@ int read_sector(Sweep *sw, Intercept *c, Sector *x, BrepEdge **f_out, BrepEdge *
     return fail("\nError - failed to get edge from edge\n");
 }
 
+// The edges of the face's loops that leave v in their loop's direction,
+// other than skip and bridges: one per further visit of a loop to v.
+int other_visits(const Sweep &sw, const BrepVertex *v, const BrepEdge *skip, std::vector<BrepEdge *> *out) {
+    const BrepFace *f = brep_find_face(sw.def, sw.face);
+    if (!f) return fail(kMsgFailedToFindAddress);
+    for (int32_t lid = f->first_loop; lid > 0;) {
+        const BrepLoop *l = brep_find_loop(sw.def, lid);
+        if (!l) return fail(kMsgFailedToFindAddress);
+        if (l->ring_edge > 0) {
+            BrepEdge *ring = brep_find_edge(sw.def, l->ring_edge), *k = ring;
+            if (!ring) return fail(kMsgFailedToFindAddress);
+            const int32_t start = ring->ploop == l->id ? ring->vstart : ring->vend;
+            int32_t at = start;
+            const int guard = loop_walk_limit(l);
+            for (int steps = 0;; ++steps) {
+                if (steps > guard) return fail("\nError - failed to get edge from edge\n");
+                const bool positive = at == k->vstart;
+                if (at == v->id && k != skip && !is_bridge(k)) out->push_back(k);
+                const int32_t next = positive ? k->pccw : k->nccw;
+                at = positive ? k->vend : k->vstart;
+                if (next > 0 && !(k = brep_find_edge(sw.def, next))) return fail(kMsgFailedToFindAddress);
+                if (k == ring && at == start) break;
+            }
+        }
+        lid = l->next;
+    }
+    return 1;
+}
+
+bool sector_consistent(const Sweep &sw, const Sector &x) {
+    const bool ends = x.e3 || x.e4;
+    return sw.status == 1    ? !x.incoming && !ends
+           : sw.status == -1 ? !x.incoming && ends
+                             : x.incoming && sw.open && x.incoming == sw.open->along;
+}
+
+// Where the face's loops pass through v more than once (two corners of
+// the face meeting at a point), the line may come in through one corner
+// and leave through another: the sector is then the union of the corners,
+// each adding what the first left unset.
+int merge_other_visits(Sweep *sw, const Intercept *c, BrepEdge *F, Sector *x) {
+    std::vector<BrepEdge *> leaving;
+    if (!other_visits(*sw, c->vertex, F, &leaving)) return 0;
+    for (BrepEdge *e : leaving) {
+        Intercept visit = *c;
+        visit.edge = e;
+        Sector y;
+        BrepEdge *f = nullptr, *g = nullptr;
+        if (!read_sector(sw, &visit, &y, &f, &g)) return 0;
+        if (f == F) continue;
+        BrepEdge **mine[6] = {&x->e1, &x->e2, &x->e3, &x->e4, &x->incoming, &x->outgoing};
+        BrepEdge *theirs[6] = {y.e1, y.e2, y.e3, y.e4, y.incoming, y.outgoing};
+        for (int k = 0; k < 6; ++k)
+            if (!*mine[k]) *mine[k] = theirs[k];
+    }
+    return 1;
+}
+
 int vertex_intercept(Sweep *sw, Intercept *c) {
     Sector x;
     BrepEdge *F = nullptr, *G = nullptr;
     if (!read_sector(sw, c, &x, &F, &G)) return 0;
-    const bool ends = x.e3 || x.e4;
-    const bool consistent = sw->status == 1    ? !x.incoming && !ends
-                            : sw->status == -1 ? !x.incoming && ends
-                                               : x.incoming && sw->open && x.incoming == sw->open->along;
-    if (!consistent) return fail(kMsgInconsistent);
+    if (!sector_consistent(*sw, x) && !is_bridge(F)) {
+        if (!merge_other_visits(sw, c, F, &x)) return 0;
+    }
+    if (!sector_consistent(*sw, x)) return fail(kMsgInconsistent);
     const int old_status = sw->status;
     sw->status = x.outgoing ? 0 : (x.e1 || x.e2) ? -1 : 1;
     if (old_status != 1) close_interval(sw, c, c->vertex, x.e3, x.e4);

@@ -77,6 +77,21 @@ int make_null_edge(SolidDefinition *def, IntersectionEdge *c, BrepEdge *found, B
         found = nullptr;
     } else {
         *v = c->end_vertex;
+        // Two intersection loops that pass through one vertex (solids
+        // meeting at a point on an edge of the other operand): the first
+        // loop's null edge split the vertex, and the edge this loop comes
+        // in along may now end at the other end of that null edge. The
+        // null edge made here must touch it, or the join finds the loop's
+        // edge along the operand's edge ending nowhere on its corner.
+        BrepEdge *along = c->existing;
+        if (along && along->vstart != (*v)->id && along->vend != (*v)->id) {
+            for (int32_t end : {along->vstart, along->vend}) {
+                BrepVertex *u = brep_find_vertex(def, end);
+                const double *q = u ? brep_vertex_point(def, u) : nullptr;
+                const double *r = brep_vertex_point(def, *v);
+                if (q && r && pt_coincident(q, r, 0) && found && (found->vstart == end || found->vend == end)) *v = u;
+            }
+        }
     }
     bool split = face1 != face2;
     if (!split && crossed && c->end_label > 0 && found) {

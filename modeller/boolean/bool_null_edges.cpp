@@ -357,7 +357,29 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     return box_made_face(def, new_face);
 }
 
+namespace {
+
+// A null edge made later at the same vertex by another loop (two loops
+// through one point) may have taken an end of an earlier null edge with
+// it: the ends recorded for the earlier one are then read again from the
+// edge itself.
+void refresh_null_edge_ends(const SolidDefinition *def, const BrepEdge *n, BrepVertex **in, BrepVertex **out) {
+    const bool in_ok = ends_at(n, *in), out_ok = ends_at(n, *out);
+    if (in_ok == out_ok) return;
+    BrepVertex *&stale = in_ok ? *out : *in;
+    const BrepVertex *kept = in_ok ? *in : *out;
+    BrepVertex *other = brep_find_vertex(def, n->vstart == kept->id ? n->vend : n->vstart);
+    if (other) stale = other;
+}
+
+}  // namespace
+
 int bool_join_null_edges(int op, IntersectionLoop *loops) {
+    for (IntersectionLoop *loop = loops; loop; loop = loop->next)
+        for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
+            refresh_null_edge_ends(uptr_a, p->a_null, &p->a_in, &p->a_out);
+            refresh_null_edge_ends(uptr_b, p->b_null, &p->b_in, &p->b_out);
+        }
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
         if (bool_break_requested()) return 1;
         orient_dangling_null_edges(op, loop);

@@ -15,7 +15,7 @@ cat > "$work/rows" <<'ROWS'
 the calls through which the command language reaches the windowed shell|-|the window's own calls: the text-only mode has no shell to reach
 the OpenGL display of a single window|-|a window's display: the text-only mode has none
 the print dialog's page range|-|the print dialog: the text-only mode shows none
-projection of items for plug-ins|-|reached by plug-ins only
+swept solids of the control-point sweep|-|no statement runs the control-point sweep yet
 of the blend engine behind FILLET|-|its refusals are the checked examples of docs/fillets.md
 the rubber bands' working-plane forms|-|drawn in the window only
 ROWS

@@ -138,7 +138,7 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // Prism seed 46 ends with a box lying flush inside a box that is one
     // shell of the running result beside another: it was added as a
     // separate solid.
-    const std::vector<unsigned> grid_faults = {105}, prism_faults = {};
+    const std::vector<unsigned> grid_faults = {}, prism_faults = {};
     auto faulty = [](const std::vector<unsigned> &list, unsigned seed) {
         return std::find(list.begin(), list.end(), seed) != list.end();
     };
@@ -152,14 +152,36 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // A box taken away that touches the running result only along an
     // edge: the face x = 2 of the result pinches at a vertex where the
     // cutting line runs on along two collinear edges with the face
-    // changing sides, and the interval sweep calls that inconsistent.
-    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), true});
+    // changing sides; the sweep read only the corner of the face the line
+    // came in by and called the way out inconsistent.
+    rows.push_back({diff_grid_chain(255, 8, 0.5, 6), false});
+    // Grid chain 105 ends with a box united with two boxes that touch at
+    // a point on its edge: two intersection loops pass through that
+    // point, and the second loop's null edge was made at the vertex the
+    // first one's had left, away from the edge the loop came in along
+    // ("intersection edge does not correspond"). The same in three boxes.
+    rows.push_back({Chain{"two boxes touching at a point, united with a box along both",
+                          {chain_box(0, {0, 2, 2.5}, {0.5, 2.5, 3}), chain_box(0, {0.5, 2.5, 2}, {2, 3, 2.5}),
+                           chain_box(0, {0.5, 1.5, 2}, {1, 2.5, 3})},
+                          0.5},
+                    false});
     for (unsigned seed = 1; seed <= 50; ++seed) rows.push_back({diff_prism_chain(seed, 20), faulty(prism_faults, seed)});
     // Sixteen steps in, Open CASCADE's union of the running result (74.39)
     // and a prism came out as 45.38, smaller than the result it was given;
     // the modeller's 105.773 was reported as a wrong solid until the step
     // was judged by a count of points (105.79 within its error).
     rows.push_back({diff_prism_chain(107, 20), false});
+    // Each stopped on "failed to find next intersection": a face of the
+    // running result whose first loop was a sliver beside its outline,
+    // not the outline, was passed over when that loop missed the cutting
+    // plane, so the intersection ran into its edge and found no way on.
+    for (unsigned seed : {143u, 251u, 276u}) rows.push_back({diff_prism_chain(seed, 20), false});
+    // The same face order, fourteen steps in: with a hole as the first
+    // loop the outline was taken for a hole clear of the other face and
+    // passed over, and the sweep along the hole's edge found the line
+    // inside where it had never entered ("intersection intervals
+    // inconsistent").
+    rows.push_back({diff_prism_chain(65, 20), false});
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});

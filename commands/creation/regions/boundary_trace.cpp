@@ -28,10 +28,13 @@
 #include "kernel/messages/output.h"
 #include "kernel/geometry/rounding.h"
 #include "kernel/state/settings.h"
+#include "model/hits/planar_hits.h"
 
 namespace {
 
 const double kTwoPi = 2.0 * M_PI;
+// The walk's plane: paths and elements lie in z = 0 of the plan.
+const double kPlanNormal[3] = {0.0, 0.0, 1.0};
 
 struct Vertex {
     double p[2];
@@ -68,12 +71,13 @@ public:
     WalkOutcome run(const double seed[2], double ray_min, Walk *walk);
 
 private:
-    // The nearest meeting of the ray from m along +x beyond ray_min,
-    // leaving out element skip. False when there is none.
+    // The nearest hit of the ray from m along +x beyond ray_min, leaving
+    // out element skip. False when there is none.
     bool ray_hit(const double m[2], double ray_min, int skip, double s[2]) const;
-    // The nearest meeting along element e from position m in the sense,
+    // The nearest hit along element e from position m in the sense,
     // within what is left of e. False when there is none.
     bool element_hit(int e, int sense, const double m[2], double s[2]) const;
+    bool nearest_hit(HitPath *path, int skip, double s[2]) const;
     // The way on from s after arriving in the direction incoming: the
     // element and sense of the sharpest left turn; false when there is
     // none but the way back. came: the element arrived on (or -1).
@@ -90,55 +94,64 @@ private:
     double coincide_;
 };
 
+// The nearest hit of a path on the elements other than skip, through the
+// planar hit primitives; false when nothing is hit.
+bool Walker::nearest_hit(HitPath *path, int skip, double s[2]) const {
+    HitRecord best;
+    for (size_t k = 0; k < el_.size(); ++k) {
+        if (int(k) == skip) continue;
+        const PlanElement &g = el_[k];
+        const double a[3] = {g.a[0], g.a[1], 0.0}, b[3] = {g.b[0], g.b[1], 0.0};
+        int continuation = 0, status = 1;
+        double used = 0.0;
+        if (g.arc) {
+            const double centre[3] = {g.centre[0], g.centre[1], 0.0};
+            const int sense = g.sweep < 0 ? -1 : 1;
+            if (path->arc)
+                plane_arc_hits_arc(path, centre, &g.radius, a, b, &sense, &best, &continuation, &status, &used);
+            else
+                plane_line_hits_arc(path, centre, &g.radius, a, b, &sense, &best, &continuation, &status, &used);
+        } else if (path->arc) {
+            plane_arc_hits_segment(path, a, b, &best, &continuation, &status, &used);
+        } else {
+            plane_line_hits_segment(path, a, b, &tol_.touch, &best, &continuation, &status);
+        }
+    }
+    if (!best.hit) return false;
+    s[0] = best.point[0];
+    s[1] = best.point[1];
+    return true;
+}
+
 bool Walker::ray_hit(const double m[2], double ray_min, int skip, double s[2]) const {
-    // The ray as a segment reaching beyond every element.
+    // The ray as a straight path reaching beyond every element, from
+    // ray_min on.
     double reach = 1.0;
     for (const PlanElement &e : el_)
         reach = std::max({reach, std::fabs(e.a[0] - m[0]) + std::fabs(e.b[0] - m[0]) + 2 * e.radius + 1});
-    PlanElement ray;
-    ray.a[0] = m[0];
-    ray.a[1] = m[1];
-    ray.b[0] = m[0] + 2 * reach;
-    ray.b[1] = m[1];
-    double best = -1;
-    std::vector<std::vector<double>> points;
-    for (size_t k = 0; k < el_.size(); ++k) {
-        if (int(k) == skip) continue;
-        points.clear();
-        plan_meetings(ray, el_[k], tol_.touch, &points);
-        for (const auto &p : points) {
-            const double d = p[0] - m[0];
-            if (d > tol_.hit + ray_min && (best < 0 || d < best)) {
-                best = d;
-                s[0] = p[0];
-                s[1] = p[1];
-            }
-        }
-    }
-    return best >= 0;
+    const double from[3] = {m[0] + ray_min, m[1], 0.0}, to[3] = {m[0] + ray_min + 2 * reach, m[1], 0.0};
+    HitPath path;
+    if (!planar_path_straight(from, to, kPlanNormal, &path)) return false;
+    return nearest_hit(&path, skip, s);
 }
 
 bool Walker::element_hit(int e, int sense, const double m[2], double s[2]) const {
     const PlanElement &cur = el_[size_t(e)];
     const double at = plan_position(cur, m), length = plan_length(cur);
     const double left = sense > 0 ? length - at : at;
-    double best = -1;
-    std::vector<std::vector<double>> points;
-    for (size_t k = 0; k < el_.size(); ++k) {
-        if (int(k) == e) continue;
-        points.clear();
-        plan_meetings(cur, el_[k], tol_.touch, &points);
-        for (const auto &p : points) {
-            double along = plan_position(cur, p.data()) - at;
-            if (sense < 0) along = -along;
-            if (along > tol_.hit && along <= left + tol_.hit && (best < 0 || along < best)) {
-                best = along;
-                s[0] = p[0];
-                s[1] = p[1];
-            }
-        }
+    if (left <= tol_.hit) return false;
+    const double from[3] = {m[0], m[1], 0.0};
+    HitPath path;
+    if (cur.arc) {
+        const double centre[3] = {cur.centre[0], cur.centre[1], 0.0};
+        const int turn = (cur.sweep < 0 ? -1 : 1) * sense;
+        if (!planar_path_arc(centre, from, kPlanNormal, turn, left / cur.radius, &path)) return false;
+    } else {
+        const double *end = sense > 0 ? cur.b : cur.a;
+        const double to[3] = {end[0], end[1], 0.0};
+        if (!planar_path_straight(from, to, kPlanNormal, &path)) return false;
     }
-    return best >= 0;
+    return nearest_hit(&path, e, s);
 }
 
 bool Walker::choose(const double s[2], const double incoming[2], int came, int came_sense, int *element,
@@ -340,7 +353,16 @@ int boundary_trace(const BoundaryTraceRequest &request, BoundaryTraceResult *res
     int approximation = request.approximation > 0 ? request.approximation : view_block().segment_count;
     bool hit = false;
     Walk walk;
+    // The hit primitives take the walk's tolerance for arcs (segments are
+    // handed theirs) and get their own back when the walk is over.
+    double kept_a = 0.0, kept_t = 0.0;
+    get_hit_tolerances(&kept_a, &kept_t);
+    struct KeptTolerances {
+        double a, t;
+        ~KeptTolerances() { set_hit_tolerances(&a, &t); }
+    } restore{kept_a, kept_t};
     for (const PlanTolerances tol : {PlanTolerances{1e-4, 1e-3}, PlanTolerances{0.03, 0.03}}) {
+        set_hit_tolerances(&tol.hit, &kept_t);
         std::vector<PlanElement> elements;
         if (!plan_elements_gather(request.kind, request.name, reference, scale, request.tolerance / scale,
                                   &elements))

@@ -94,48 +94,6 @@ void gather_arc(const ItemRecord *item, const double reference[2], double scale,
     add_arc(base, std::atan2(start_dir[1], start_dir[0]), sense * std::fabs(sweep), 0, out);
 }
 
-// The crossings of two segments (none when they are parallel).
-void segment_segment(const PlanElement &e, const PlanElement &f, double touch, std::vector<std::vector<double>> *out) {
-    const double r[2] = {e.b[0] - e.a[0], e.b[1] - e.a[1]}, s[2] = {f.b[0] - f.a[0], f.b[1] - f.a[1]};
-    const double denominator = cross2(r, s);
-    const double lr = std::hypot(r[0], r[1]), ls = std::hypot(s[0], s[1]);
-    if (std::fabs(denominator) <= 1e-12 * lr * ls) return;
-    const double qp[2] = {f.a[0] - e.a[0], f.a[1] - e.a[1]};
-    const double t = cross2(qp, s) / denominator, u = cross2(qp, r) / denominator;
-    if (t * lr < -touch || t * lr > lr + touch || u * ls < -touch || u * ls > ls + touch) return;
-    out->push_back({e.a[0] + t * r[0], e.a[1] + t * r[1]});
-}
-
-// The points of a line through p with direction d at distance r from c.
-void line_circle(const double p[2], const double d[2], const double c[2], double r,
-                 std::vector<std::vector<double>> *points) {
-    const double w[2] = {p[0] - c[0], p[1] - c[1]};
-    const double a = dot2(d, d), b = 2 * dot2(w, d), k = dot2(w, w) - r * r;
-    double disc = b * b - 4 * a * k;
-    if (a == 0) return;
-    if (disc < 0) {
-        // A line that only grazes the circle within rounding touches it.
-        if (disc < -1e-9 * b * b - 1e-18) return;
-        disc = 0;
-    }
-    const double root = std::sqrt(disc);
-    for (double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
-        points->push_back({p[0] + t * d[0], p[1] + t * d[1]});
-        if (root == 0) break;
-    }
-}
-
-void circle_circle(const PlanElement &e, const PlanElement &f, std::vector<std::vector<double>> *points) {
-    const double d = dist2(e.centre, f.centre);
-    if (d == 0 || d > e.radius + f.radius + 1e-12 || d < std::fabs(e.radius - f.radius) - 1e-12) return;
-    const double along = (d * d + e.radius * e.radius - f.radius * f.radius) / (2 * d);
-    const double h = std::sqrt(std::max(0.0, e.radius * e.radius - along * along));
-    const double u[2] = {(f.centre[0] - e.centre[0]) / d, (f.centre[1] - e.centre[1]) / d};
-    const double m[2] = {e.centre[0] + along * u[0], e.centre[1] + along * u[1]};
-    points->push_back({m[0] - h * u[1], m[1] + h * u[0]});
-    if (h > 0) points->push_back({m[0] + h * u[1], m[1] - h * u[0]});
-}
-
 }  // namespace
 
 int plan_elements_gather(int kind, const char *name, const double reference[2], double scale, double min_radius,
@@ -201,23 +159,4 @@ bool plan_on_element(const PlanElement &e, const double p[2], double touch) {
     if (t < -touch || t > length + touch) return false;
     const double r[2] = {e.b[0] - e.a[0], e.b[1] - e.a[1]}, w[2] = {p[0] - e.a[0], p[1] - e.a[1]};
     return std::fabs(cross2(r, w)) / length <= touch;
-}
-
-void plan_meetings(const PlanElement &e, const PlanElement &f, double touch, std::vector<std::vector<double>> *out) {
-    std::vector<std::vector<double>> candidates;
-    if (!e.arc && !f.arc) {
-        segment_segment(e, f, touch, out);
-    } else if (e.arc && f.arc) {
-        circle_circle(e, f, &candidates);
-    } else {
-        const PlanElement &s = e.arc ? f : e, &c = e.arc ? e : f;
-        const double d[2] = {s.b[0] - s.a[0], s.b[1] - s.a[1]};
-        line_circle(s.a, d, c.centre, c.radius, &candidates);
-    }
-    for (const auto &p : candidates)
-        if (plan_on_element(e, p.data(), touch) && plan_on_element(f, p.data(), touch)) out->push_back(p);
-    for (const double *end : {f.a, f.b})
-        if (plan_on_element(e, end, touch)) out->push_back({end[0], end[1]});
-    for (const double *end : {e.a, e.b})
-        if (plan_on_element(f, end, touch)) out->push_back({end[0], end[1]});
 }

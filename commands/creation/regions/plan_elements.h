@@ -1,8 +1,8 @@
 // The drawing seen in plan as the boundary walk sees it: straight segments
 // of vector series and arcs (full circles as two halves), each with its
 // item and segment, gathered from a traversal; and the plane geometry the
-// walk needs on them: positions along an element, tangents, and the
-// points where two elements meet.
+// walk needs on them: positions along an element and tangents (where the
+// walk meets other elements the planar hit primitives say).
 #pragma once
 
 #include <vector>
@@ -45,6 +45,3 @@ void plan_tangent_at(const PlanElement &e, double t, double d[2]);
 double plan_position(const PlanElement &e, const double p[2]);
 // Whether a point lies on the element within the touch tolerance.
 bool plan_on_element(const PlanElement &e, const double p[2], double touch);
-// The points where two elements meet: their crossings, and the ends of
-// either that lie on the other (so that touching ends and overlaps are met).
-void plan_meetings(const PlanElement &e, const PlanElement &f, double touch, std::vector<std::vector<double>> *out);

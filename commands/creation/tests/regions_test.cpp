@@ -91,6 +91,9 @@ TEST_F(RegionsTest, TheWalkFindsTheSmallestRegionAroundTheSeed) {
         {"inner square", {"LINES;A (3,3,0),(7,3,0),(7,7,0),(3,7,0),(3,3,0);;"}, 5, 5, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}},
         // A line that ends at a corner leaves the region as it was.
         {"outside spur", {"LINES;A (10,10,0),(15,15,0);;"}, 5, 5, square},
+        // A line that meets an edge from outside is no hit of the walk
+        // along it (it leads away from the region's side): no vertex there.
+        {"spur outside an edge", {"LINES;A (5,0,0),(5,-4,0);;"}, 5, 5, square},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -203,7 +203,7 @@ TEST_F(ModelExchange, ABrepBoxIsOneBodyOfItsVolumeAndItsSatFileResolves) {
     line("IMPORT '" + path("box.brep") + "'");
     ASSERT_EQ(count_by_type(), (std::map<int, int>{{kShapeBody, 1}}));
     double area = 0, volume = 0, centre[3], moments[3], products[3];
-    ASSERT_EQ(sal_mass_properties(item_int(first_of(kShapeBody), shape_layout::body_shape_id), &area, &volume,
+    ASSERT_EQ(shape_mass_properties(item_int(first_of(kShapeBody), shape_layout::body_shape_id), &area, &volume,
                                   centre, moments, products),
               1);
     EXPECT_NEAR(volume, 6000, 1e-6);
