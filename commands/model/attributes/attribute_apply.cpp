@@ -158,14 +158,12 @@ std::string zero_parts_kept(const AttributeChange &a) {
 }
 
 // The given attributes no item here can take, by their option words.
-std::string not_applied(const AttributeChange &a, bool witness_refused) {
+std::string not_applied(const AttributeChange &a) {
     std::string names;
     const auto add = [&names](bool given, const char *name) { add_name(&names, given, name); };
     add(a.location_given, "loc=");
     add(a.symbol_given, "sym=");
     add(a.q_given, "q=");
-    // A dimension measured along an arc has no offset line.
-    add(witness_refused, "w=");
     return names;
 }
 
@@ -305,14 +303,14 @@ extern "C" int partition_apply_attribute(void) {
         const std::string line = "Only submodels take " + kept + ": the other items keep their own";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
-    const std::string missing = not_applied(a, witness_refused);
+    const std::string missing = not_applied(a);
     if (!missing.empty()) {
         const std::string line = "Changing " + missing + " of items is not available";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
     if (!kept.empty() || !missing.empty()) return 0;
     if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
-    if (texts_failed || pattern_failed || !texts_stored) {
+    if (texts_failed || pattern_failed || !texts_stored || witness_refused) {
         cmd_set_iferr_failed();
         return 0;
     }

@@ -344,4 +344,40 @@ TEST_F(ModifyTest, WitnessLinesMatchTheConstruction) {
     EXPECT_EQ(std::vector<unsigned char>(items[0]->data, items[0]->data + dimension_layout::fixed), plain);
 }
 
+// On an arc dimension MODIFY w= grows the dimension arc as DIMENSION's w=
+// does, a second MODIFY starts from the measured arc again, and w=0 takes
+// the offset back.
+TEST_F(ModifyTest, WitnessLinesOfAnArcDimensionMatchTheConstruction) {
+    const std::string arc = "DIMENSION; e=ac(center=(0,0,0), start=(10,0,0), end=(0,10,0))";
+    type({arc + ", '#';;", arc + ", w=4, '#';;"});
+    std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    // The laid-out points (dimension arc, extension lines, text) and the
+    // flags; the points come back through a circle fit, so to rounding.
+    const auto data = [](const ItemRecord *item) {
+        using namespace dimension_layout;
+        std::vector<double> v;
+        for (size_t k = 0; k < 3; ++k) v.insert(v.end(), {0, 0, 0}), item_point(item, points3 + 24 * k, &v[v.size() - 3]);
+        for (size_t k = 0; k < 4; ++k) v.insert(v.end(), {0, 0, 0}), item_point(item, points4 + 24 * k, &v[v.size() - 3]);
+        v.insert(v.end(), {0, 0, 0});
+        item_point(item, text_pos, &v[v.size() - 3]);
+        v.push_back(item_int(item, flags));
+        return v;
+    };
+    const std::vector<double> plain = data(items[0]), offset = data(items[1]);
+    const auto near = [](const std::vector<double> &a, const std::vector<double> &b) {
+        for (size_t k = 0; k < a.size(); ++k)
+            if (!(std::fabs(a[k] - b[k]) < 1e-9)) return false;
+        return a.size() == b.size();
+    };
+    type({"PARTITION uid=" + std::to_string(items[0]->id)});
+    EXPECT_EQ(type({"MODIFY w=7"}), "");
+    EXPECT_EQ(type({"MODIFY w=4"}), "");
+    EXPECT_TRUE(near(data(items[0]), offset));
+    EXPECT_EQ(type({"MODIFY w=0"}), "");
+    EXPECT_TRUE(near(data(items[0]), plain));
+    EXPECT_EQ(type({"MODIFY w=-10"}), "(E) An arc dimension's offset w= must leave its arc a radius above 0\n");
+    EXPECT_TRUE(near(data(items[0]), plain));
+}
+
 }  // namespace
