@@ -308,6 +308,8 @@ int dimension_construct() {
     g.occurrence = view_mask_without(view_mask_without(g.occurrence, 11), 12);
     if (g.extension) flags |= 8;
     if (g.arc) flags |= 4;
+    // q=r: an arc dimension shows the radius of its arc instead of its angle.
+    if (g.arc && p.integer_given[27] && p.integer_value[27] == 2) flags |= 32;
     if (justification < 0) {
         flags |= 16;
         justification = ~justification;
@@ -361,6 +363,14 @@ bool stored_measured_arc(const ItemRecord *item, int flags, DimensionGeometryRes
 }
 
 }  // namespace
+
+int dimension_item_value_kind(ItemRecord *item, int q) {
+    if (!item || (item->type < 0 ? -item->type : item->type) != kDimension) return 0;
+    const int flags = item_int(item, dimension_layout::flags);
+    if (!(flags & 4)) return 0;
+    item_set_int(item, dimension_layout::flags, q == 2 ? (flags | 32) : (flags & ~32));
+    return 1;
+}
 
 int dimension_item_offsets(ItemRecord *item, double w1, double w2) {
     using namespace dimension_layout;

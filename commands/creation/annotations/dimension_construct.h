@@ -70,3 +70,6 @@ struct ItemRecord;
 // dimension, and after an error line for an offset taking an arc through
 // its centre.
 int dimension_item_offsets(ItemRecord *item, double w1, double w2);
+// q= of an arc dimension: 1 (a) shows its angle, 2 (r) the radius of its
+// arc. 0 for an item that is no arc dimension.
+int dimension_item_value_kind(ItemRecord *item, int q);

@@ -157,13 +157,12 @@ std::string zero_parts_kept(const AttributeChange &a) {
     return names;
 }
 
-// The given attributes no item here can take, by their option words.
-std::string not_applied(const AttributeChange &a) {
+// The given attributes no item keeps, by their option words: the items
+// hold no location and no symbol.
+std::string not_held(const AttributeChange &a) {
     std::string names;
-    const auto add = [&names](bool given, const char *name) { add_name(&names, given, name); };
-    add(a.location_given, "loc=");
-    add(a.symbol_given, "sym=");
-    add(a.q_given, "q=");
+    add_name(&names, a.location_given, "loc=");
+    add_name(&names, a.symbol_given, "sym=");
     return names;
 }
 
@@ -282,6 +281,14 @@ extern "C" int partition_apply_attribute(void) {
             else
                 witness_refused = true;
         }
+    // q=: the value an arc dimension shows, its angle (a) or radius (r).
+    bool q_taken = false;
+    if (a.q_given)
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false))
+            if (dimension_item_value_kind(item, a.q)) {
+                q_taken = true;
+                model_mark_modified();
+            }
     bool pattern_failed = false;
     if (a.hatch_pattern_given &&
         !items_set_hatch_pattern(kPartitionMode, 0, nullptr, a.hatch_pattern.c_str()))
@@ -303,12 +310,14 @@ extern "C" int partition_apply_attribute(void) {
         const std::string line = "Only submodels take " + kept + ": the other items keep their own";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
-    const std::string missing = not_applied(a);
+    const std::string missing = not_held(a);
     if (!missing.empty()) {
-        const std::string line = "Changing " + missing + " of items is not available";
+        const std::string line = "No item holds a location or a symbol, so " + missing + " changed nothing";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
-    if (!kept.empty() || !missing.empty()) return 0;
+    if (a.q_given && !q_taken)
+        cmd_report_line("Only dimensions along an arc take q=: no item here is one", kSeverityError, 0, 0, 1, 0);
+    if (!kept.empty() || !missing.empty() || (a.q_given && !q_taken)) return 0;
     if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
     if (texts_failed || pattern_failed || !texts_stored || witness_refused) {
         cmd_set_iferr_failed();

@@ -380,4 +380,33 @@ TEST_F(ModifyTest, WitnessLinesOfAnArcDimensionMatchTheConstruction) {
     EXPECT_TRUE(near(data(items[0]), plain));
 }
 
+// q= picks the value an arc dimension shows: r its radius, a its angle;
+// DIMENSION's q=r and MODIFY's give the same; a partition without an arc
+// dimension takes it from nothing and says so.
+TEST_F(ModifyTest, QOfAnArcDimensionShowsItsRadiusOrAngle) {
+    const std::string arc = "DIMENSION; e=ac(center=(0,0,0), start=(10,0,0), end=(0,10,0))";
+    type({arc + ", '#';;", arc + ", q=r, '#';;", "DIMENSION; s=(0,0,0), e=(10,0,0), q=r, '#';;"});
+    std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 3u);
+    const auto shown = [](ItemRecord *item) {
+        DimensionGeometry g;
+        ExpandedText t;
+        read_dimension_item(item, nullptr, &g, &t);
+        return t.text.substr(0, size_t(t.lengths[0]));
+    };
+    EXPECT_EQ(shown(items[0]), "90.0000");
+    EXPECT_EQ(shown(items[1]), "10.0000");
+    EXPECT_EQ(shown(items[2]), "10.0000");
+    type({"PARTITION uid=" + std::to_string(items[0]->id)});
+    EXPECT_EQ(type({"MODIFY q=r"}), "");
+    EXPECT_EQ(shown(items[0]), "10.0000");
+    EXPECT_EQ(type({"MODIFY q=a"}), "");
+    EXPECT_EQ(shown(items[0]), "90.0000");
+    type({"PARTITION off", "PARTITION uid=" + std::to_string(items[2]->id)});
+    EXPECT_EQ(type({"MODIFY q=a"}), "(E) Only dimensions along an arc take q=: no item here is one\n");
+    EXPECT_EQ(shown(items[2]), "10.0000");
+    EXPECT_EQ(type({"MODIFY loc=A, sym=3"}),
+              "(E) No item holds a location or a symbol, so loc=, sym= changed nothing\n");
+}
+
 }  // namespace
