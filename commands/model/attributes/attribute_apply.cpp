@@ -146,14 +146,15 @@ void add_name(std::string *names, bool given, const char *name) {
     *names += name;
 }
 
-// A pen or thickness of 0: the model's pen edit clears them only in the
-// edit word a submodel keeps; every other item keeps its own.
+// A pen of 0: the model's pen edit clears it only in the edit word a
+// submodel keeps; a drawn item keeps its own, since pen 0 on its segments
+// would make them moves that no later pen brings back. (A thickness of 0
+// gives every item the thinnest line.)
 std::string zero_parts_kept(const AttributeChange &a) {
-    const bool zero_pen = a.pen_given && a.pen == 0, zero_thickness = a.thickness_given && a.thickness == 0;
+    const bool zero_pen = a.pen_given && a.pen == 0;
     std::string names;
-    if (!(zero_pen || zero_thickness) || !partition_has_drawn_items()) return names;
+    if (!zero_pen || !partition_has_drawn_items()) return names;
     add_name(&names, zero_pen, "m=0");
-    add_name(&names, zero_thickness, "thickness=0");
     return names;
 }
 
@@ -210,7 +211,9 @@ void apply_pens(const AttributeChange &a) {
     if (!a.pen_given && !a.dash_given && !a.thickness_given) return;
     // A part given as 0 is cleared through its flag; the others replace.
     const int pen = a.pen_given ? a.pen : 0, dash = a.dash_given ? a.dash : 0;
-    const int thickness = a.thickness_given ? a.thickness : 0;
+    // A thickness of 0 is the thinnest line (thickness number 1) for drawn
+    // items; a submodel's edit word clears its thickness through the flag.
+    const int thickness = a.thickness_given ? (a.thickness == 0 ? 1 : a.thickness) : 0;
     const int clear_pen = a.pen_given && a.pen == 0 ? 1 : 0;
     const int clear_dash = a.dash_given && a.dash == 0 ? 1 : 0;
     const int clear_thickness = a.thickness_given && a.thickness == 0 ? 1 : 0;

@@ -159,6 +159,16 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     word = first_drawn(items[0]);
     splpen(&word, &pen, &dash, &thickness);
     EXPECT_EQ(pen, 7);
+
+    // A thickness of 0 gives the thinnest line and leaves pen and dash.
+    kernel_flags().if_error = 0;
+    EXPECT_EQ(type({"MODIFY thickness=0"}), "");
+    EXPECT_EQ(kernel_flags().if_error, 0);
+    word = first_drawn(items[0]);
+    splpen(&word, &pen, &dash, &thickness);
+    EXPECT_EQ(thickness, 0);
+    EXPECT_EQ(pen, 7);
+    EXPECT_EQ(dash, 2);
 }
 
 TEST_F(ModifyTest, HatchedItemsTakeTheHatchPatternName) {
