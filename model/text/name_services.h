@@ -90,7 +90,7 @@ void point_vars_list(void);
 // commands that runs it. While the service is absent the routines above
 // print message (16, 30) and fail.
 struct DirListingRequest {
-    char pattern[256] = {};  // lower case; "*" for every file
+    char pattern[256] = {};  // folders as typed, names matched without regard to case; "*" for every file
     int sort = 0;            // 1 by name, 2 by extension, else none
     int long_form = 0;
     int reverse = 0;
@@ -101,5 +101,9 @@ struct DirListingRequest {
 struct DirListingHooks {
     // Runs the listing; 1 when it ran.
     int (*run)(const DirListingRequest &request) = nullptr;
+    // Set by a caller before a listing: its lines are counted but not
+    // shown. The number of lines of the last listing (its names).
+    int quiet = 0;
+    int listed = 0;
 };
 DirListingHooks &dir_listing_hooks();
