@@ -29,6 +29,11 @@ DirListingHooks &dir_listing_hooks() {
     return hooks;
 }
 
+DirListingTally &dir_listing_tally() {
+    static DirListingTally tally;
+    return tally;
+}
+
 extern "C" {
 
 void dir_listing_settings(const char *name, int length, int sort, int long_form, int reverse, int date_compare,

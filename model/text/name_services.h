@@ -101,9 +101,13 @@ struct DirListingRequest {
 struct DirListingHooks {
     // Runs the listing; 1 when it ran.
     int (*run)(const DirListingRequest &request) = nullptr;
-    // Set by a caller before a listing: its lines are counted but not
-    // shown. The number of lines of the last listing (its names).
+};
+DirListingHooks &dir_listing_hooks();
+// Beside the settings: quiet, set by a caller before a listing, has its
+// lines counted but not shown; listed is the number of lines (names) of the
+// last listing.
+struct DirListingTally {
     int quiet = 0;
     int listed = 0;
 };
-DirListingHooks &dir_listing_hooks();
+DirListingTally &dir_listing_tally();
