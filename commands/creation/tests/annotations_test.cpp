@@ -208,6 +208,17 @@ TEST_F(AnnotationTest, AnOffsetArcDimensionMeasuresItsArc) {
     }
 }
 
+// "A ac(" (the scanner reads "Aac"): the move qualifier of the end leaves
+// the extension lines undrawn.
+TEST_F(AnnotationTest, AMoveBeforeTheArcLeavesTheExtensionLinesUndrawn) {
+    type({"DIMENSION; e=A ac(center=(0,80,0), start=(30,80,0), end=(0,50,0)), w=5, '#';;"});
+    const ItemRecord *r = only_item(16);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(int_at(r, dimension_layout::flags) & (4 | 8), 4 | 8);
+    EXPECT_EQ(int_at(r, dimension_layout::pen2), 0);
+    EXPECT_EQ(shown_value(r), "90.0000");
+}
+
 TEST_F(AnnotationTest, AnOffsetThroughTheArcsCentreBuildsNothing) {
     EXPECT_EQ(type({"DIMENSION; e=ac(center=(0,80,0), start=(30,80,0), end=(0,50,0)), w=-30, '#';;"}),
               "(E) An arc dimension's offset w= must leave its arc a radius above 0\n");
