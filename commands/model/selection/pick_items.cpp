@@ -271,6 +271,27 @@ extern "C" int pick_items(int nearest, int mode, int interactive, int *status) {
 
 namespace {
 
+// The drawn segment of a vector series nearest to the point: its ends, the
+// pen word of its end point and the 1-based number of that point. False
+// when the series draws no segment.
+bool nearest_drawn_segment(const ItemRecord *item, const double at[3], double a[3], double b[3], int *pen_word,
+                           int *end_number) {
+    const std::vector<double> pts = item_defining_points(item);
+    double best = -1, q[3];
+    for (size_t k = 1; k < pts.size() / 3; ++k) {
+        int32_t word = 0;
+        if (!item_vertex_word(item, kFirstWords, int(k), &word) || word <= 0) continue;
+        const double d = distance_to_segment(at, &pts[3 * (k - 1)], &pts[3 * k], q);
+        if (best >= 0 && d >= best) continue;
+        best = d;
+        std::memcpy(a, &pts[3 * (k - 1)], 3 * sizeof(double));
+        std::memcpy(b, &pts[3 * k], 3 * sizeof(double));
+        *pen_word = word;
+        *end_number = int(k) + 1;
+    }
+    return best >= 0;
+}
+
 // 1 when the target names the numbered variable letter<n> (either case,
 // n from 1), with n in *number; a named variable gives 0.
 int numbered_target(const std::string &name, char letter, int *number) {
@@ -323,8 +344,19 @@ extern "C" int select_store_result(int mode) {
         std::memcpy(state.point, p.point, sizeof state.point);
         state.plane_pick = 0;
     }
-    if ((geometry.points || geometry.values || geometry.texts) && !extract_item_points(g_result.id, geometry))
+    // A line element (le) of a vector series hands over its segment: its
+    // ends, the nearer end first, and the segment's number, pen, dash,
+    // length and direction.
+    double a[3], b[3];
+    int pen_word = 0, end_number = 0;
+    const bool segment = p.types[29] && std::abs(item->type) == 3 && (geometry.points || geometry.values) &&
+                         nearest_drawn_segment(item, pick_state().point, a, b, &pen_word, &end_number);
+    if (segment) {
+        if (!extract_segment_points(geometry, a, b, pen_word, end_number, 0))
+            return failed("The picked segment cannot be handed over");
+    } else if ((geometry.points || geometry.values || geometry.texts) && !extract_item_points(g_result.id, geometry)) {
         return failed("The picked item's geometry cannot be handed over");
+    }
     int store = 0;
     if (!p.point_target.empty() && !geometry.points) {
         const int length = int(p.point_target.size());
