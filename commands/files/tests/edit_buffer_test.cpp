@@ -41,6 +41,10 @@ TEST(EditNumbers, InsertedLinesTakeTheFreeNumbersOfTheirGap) {
         EditNumbering named(b, 1, 350);
         EXPECT_EQ(named.next(), 350);
         EXPECT_EQ(named.next(), 351);
+        // The next line's own number is not free: numbering goes on from
+        // the line before.
+        EditNumbering taken(b, 1, 400);
+        EXPECT_EQ(taken.next(), 301);
         EXPECT_EQ(velko::edit_index_at_or_before(b, 399), 1);
         EXPECT_EQ(velko::edit_index_of(b, 400), 2);
         EXPECT_EQ(velko::edit_index_of(b, 401), 0);
