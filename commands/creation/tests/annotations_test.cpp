@@ -225,6 +225,28 @@ TEST_F(AnnotationTest, AnOffsetThroughTheArcsCentreBuildsNothing) {
     EXPECT_TRUE(items().empty());
 }
 
+// The dimension's lines take the pen of its m=, else the current pen; the
+// extension lines keep the current pen.
+TEST_F(AnnotationTest, TheColourOptionGivesTheDimensionLinesTheirPen) {
+    const struct {
+        const char *option;
+        int line_pen;
+    } cases[] = {{"", 1}, {", m=5", 5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        MUSTK_resetStacks();
+        type({std::string("DIMENSION; s=(0,0,0), e=(10,0,0), w=2") + c.option + ", '#';;"});
+        const ItemRecord *r = only_item(16);
+        ASSERT_NE(r, nullptr);
+        int word = int_at(r, dimension_layout::pen), pen = 0, dash = 0, thickness = 0;
+        splpen(&word, &pen, &dash, &thickness);
+        EXPECT_EQ(pen, c.line_pen);
+        word = int_at(r, dimension_layout::pen2);
+        splpen(&word, &pen, &dash, &thickness);
+        EXPECT_EQ(pen, 1);
+    }
+}
+
 TEST_F(AnnotationTest, CoincidentPointsBuildNoDimension) {
     type({"MOVE (7,7,0)", "DIMENSION; s=(1,1,0), e=(1,1,0), '#';;"});
     EXPECT_TRUE(items().empty());
