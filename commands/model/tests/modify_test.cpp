@@ -160,6 +160,10 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     splpen(&word, &pen, &dash, &thickness);
     EXPECT_EQ(pen, 7);
 
+    // Attribute text 10, the last an item holds, lives in slot 15.
+    EXPECT_EQ(type({"MODIFY a10='TEN'"}), "");
+    EXPECT_EQ(attribute_text(items[0], 15), "TEN");
+
     // A thickness of 0 gives the thinnest line and leaves pen and dash.
     kernel_flags().if_error = 0;
     EXPECT_EQ(type({"MODIFY thickness=0"}), "");
