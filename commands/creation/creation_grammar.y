@@ -482,7 +482,7 @@ dimension_bound
  * (dashed). */
 dimension_end
     : TK_POINT                      { ann_set_end($1.point); }
-    | OW_AC TK_ARC_OPEN             { crt_arc_begin(); }
+    | OW_AC TK_ARC_OPEN             { ann_end_arc_qualifiers(); crt_arc_begin(); }
       arc_options ')'               { ann_set_end_arc(); }
     | qualifier dimension_end
     | OW_ANN_ACTUAL dimension_end   { coord_set_changed(); }

@@ -754,6 +754,20 @@ int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) 
     const bool end_next = s.end_next;
     // The "=" of "e=" keeps the end's first token ahead.
     s.end_next = end_next && token == '=';
+    // A qualifier before the arc of the end runs into its "ac" (blanks do
+    // not part words): "A ac(" reads as the qualifier A, then "ac".
+    if (end_next && s.words == kWordsDimension && token == TK_WORD) {
+        std::string word = raw.text;
+        for (char &c : word) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (word.size() > 2 && word.compare(word.size() - 2, 2, "AC") == 0 &&
+            qualifier_word(word.substr(0, word.size() - 2).c_str())) {
+            coord_parse_qualifier(word.substr(0, word.size() - 2).c_str());
+            SemanticValue arc{};
+            std::snprintf(arc.text, sizeof arc.text, "ac");
+            hold_front(kOwAc, arc);
+            return kTkQualifier;
+        }
+    }
     int integer = 0, follows = 0;
     const int word = annotation_word_token(token, &integer, &follows);
     if (word) {

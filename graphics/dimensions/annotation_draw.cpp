@@ -115,7 +115,9 @@ void read_dimension_item(const ItemRecord *item, const int *forced_pen, Dimensio
     const double height = item_real(item, text_height), width = item_real(item, text_width);
     const int justification = item_int(item, anchor);
     std::string value;
-    if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, g.angular ? 1 : 0, false);
+    // An arc dimension shows its angle, or its radius when flag 32 asks.
+    const int kind = !g.angular ? 0 : (flags & 32) ? 2 : 1;
+    if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, kind, false);
     if (!expand_item_text(item, value, t)) return;
     DimensionTextLayout &layout = dimension_text_layout();
     layout.height = height;

@@ -91,6 +91,16 @@ int hidden_line_list_ref(const int *first, const int *second, struct ItemList **
                          const int *flag, void *data, const int *integer, const double *value, int *out1, int *out2,
                          int *error);
 
+/* The members of an index: *kind 3 PARTITION, 4 BACKGROUND, 5 FOREGROUND
+ * (PARTITION when FOREGROUND has none), 6 FOREGROUND, 7 the named index
+ * name (*count bytes); *flag 1 only members shown in the current
+ * occurrence. *list gets a new item list of them (delete it with lisdel),
+ * *record a new kernel array of their ids, one int each from element 1
+ * (0 when none; free it with mafree), *members their number. *error 1 for
+ * another kind, an index that does not exist or memory that runs out. */
+int index_items_list_ref(const int *kind, const int *count, const char *name, const int *flag, int *members,
+                         int *record, struct ItemList **list, int *error);
+
 /* Item lists. */
 struct ItemList *liscre(struct ItemList **list);
 int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);

@@ -29,6 +29,11 @@ DirListingHooks &dir_listing_hooks() {
     return hooks;
 }
 
+DirListingTally &dir_listing_tally() {
+    static DirListingTally tally;
+    return tally;
+}
+
 extern "C" {
 
 void dir_listing_settings(const char *name, int length, int sort, int long_form, int reverse, int date_compare,
@@ -49,10 +54,16 @@ void dir_listing_settings(const char *name, int length, int sort, int long_form,
         for (size_t k = 0; k < n; ++k) request.date[k] = date_text[k] == '-' ? '/' : date_text[k];
     }
     if (filter && filter_length >= 1) copy_lower(request.filter, sizeof request.filter, filter, size_t(filter_length));
-    if (*expanded)
-        copy_lower(request.pattern, sizeof request.pattern, expanded, std::strlen(expanded));
-    else
+    // The one file-name rule: folders keep their case, and the listing
+    // matches names without regard to case (so the pattern need not be
+    // lower-cased, which would lose a folder such as Data on this system).
+    if (*expanded) {
+        const size_t n = std::min(std::strlen(expanded), sizeof request.pattern - 1);
+        std::memcpy(request.pattern, expanded, n);
+        request.pattern[n] = 0;
+    } else {
         std::strcpy(request.pattern, "*");
+    }
     DirListingHooks &hooks = dir_listing_hooks();
     if (!hooks.run) {
         service_missing("directory listings");

@@ -90,7 +90,7 @@ void point_vars_list(void);
 // commands that runs it. While the service is absent the routines above
 // print message (16, 30) and fail.
 struct DirListingRequest {
-    char pattern[256] = {};  // lower case; "*" for every file
+    char pattern[256] = {};  // folders as typed, names matched without regard to case; "*" for every file
     int sort = 0;            // 1 by name, 2 by extension, else none
     int long_form = 0;
     int reverse = 0;
@@ -103,3 +103,11 @@ struct DirListingHooks {
     int (*run)(const DirListingRequest &request) = nullptr;
 };
 DirListingHooks &dir_listing_hooks();
+// Beside the settings: quiet, set by a caller before a listing, has its
+// lines counted but not shown; listed is the number of lines (names) of the
+// last listing.
+struct DirListingTally {
+    int quiet = 0;
+    int listed = 0;
+};
+DirListingTally &dir_listing_tally();

@@ -291,9 +291,13 @@ void ann_set_end(const double p[3]) {
     end_qualifiers();
 }
 
+void ann_end_arc_qualifiers(void) { end_qualifiers(); }
+
 void ann_set_end_arc(void) {
     smt_ite_set_integer(1, 29, 1);
-    end_qualifiers();
+    // The points of the arc options are no end of the dimension: what they
+    // leave in the qualifiers is not the end's.
+    clear_qualifier_flags();
 }
 
 void ann_set_width(double x) {

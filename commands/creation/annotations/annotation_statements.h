@@ -60,8 +60,10 @@ void ann_add_number_text(double x);
 void ann_bare_number(double x);
 // "e=" p: the end of the dimension with the qualifiers of the point.
 void ann_set_end(const double p[3]);
-// "e=" "ac(" options ")": the arc options are in the arc slots; integer
-// slot 29 marks the dimension as measured along that arc.
+// "e=" "ac(" options ")": the qualifiers typed before "ac" are the end's
+// (taken when "ac(" is read); after the options, which are in the arc
+// slots, integer slot 29 marks the dimension as measured along that arc.
+void ann_end_arc_qualifiers(void);
 void ann_set_end_arc(void);
 // "w=" x; "<=" (3), ">=" (4), both (5) with x, or their second values only
 // (x2 after ",").

@@ -14,7 +14,9 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "images/view_angles.h"
+#include "cmdlang/messages/message_lines.h"
 #include "kernel/containers/bits.h"
+#include "kernel/geometry/geometry.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
@@ -49,9 +51,40 @@ bool perpendicular_in_view(const double rows[9], const double d[3], double n[3])
     return true;
 }
 
+// Moves p along its direction from the centre so that it lies radius
+// farther out; a point at the centre stays.
+void move_radially(double p[3], const double centre[3], double by) {
+    double r[3], length = 0;
+    for (int k = 0; k < 3; ++k) r[k] = p[k] - centre[k];
+    if (vec_normalise(r, r, &length)) move_along(p, r, by);
+}
+
+// The offset of an arc dimension: the dimension arc stays concentric with
+// the measured arc (so it measures the same angle), its radius grown by w;
+// its three points Q1, Q2, Q3 and the text move out from the centre. False
+// when the points make no circle or the offset would take the arc through
+// its centre.
+bool offset_arc(DimensionGeometryResult &g, double w) {
+    double centre[3], radius = 0, start[3], normal[3], sweep = 0;
+    int status = 0;
+    frame_from_points(g.p1, g.p2, g.p3, centre, &radius, start, normal, &sweep, &status);
+    if (status != 0 || radius + w <= 1e-9) return false;
+    const double *p[3] = {g.p1, g.p2, g.p3};
+    double *q[3] = {g.q1, g.q2, g.q3};
+    for (int i = 0; i < 3; ++i) {
+        std::memcpy(q[i], p[i], 3 * sizeof(double));
+        move_radially(q[i], centre, w);
+    }
+    move_radially(g.text_position, centre, w);
+    g.extension = 1;
+    return true;
+}
+
 // The offset of the dimension line: Q1 and Q2 and the text position moved
-// across the dimension by the offsets w1 and w2.
-void offset_line(DimensionGeometryResult &g, double w1, double w2) {
+// across the dimension by the offsets w1 and w2; an arc dimension by w1
+// alone (see offset_arc).
+bool offset_line(DimensionGeometryResult &g, double w1, double w2) {
+    if (g.arc) return offset_arc(g, w1);
     double d[3], length = 0;
     const double diff[3] = {g.p2[0] - g.p1[0], g.p2[1] - g.p1[1], g.p2[2] - g.p1[2]};
     vec_normalise(diff, d, &length);
@@ -86,6 +119,11 @@ void offset_line(DimensionGeometryResult &g, double w1, double w2) {
         }
     }
     vec_add(g.q2, g.p2);
+    return true;
+}
+
+void arc_offset_refused() {
+    cmd_report_line("An arc dimension's offset w= must leave its arc a radius above 0", kSeverityError, 0, 0, 1, 0);
 }
 
 // A set DIMENSION_MID_POINT of "NEW" moves the text off the end without an
@@ -153,6 +191,21 @@ void dimension_set_ptext(int value) { dimension_style().ptext = value; }
 
 }  // extern "C"
 
+void dimension_stored_points(const DimensionGeometryResult &g, double points3[9], double points4[12]) {
+    // The dimension line runs between the ends of the offset line; the
+    // extension lines from each measured point to its end. An offset arc
+    // dimension keeps its offset arc and extension lines from the measured
+    // arc's two ends.
+    const bool arc = g.arc && g.extension;
+    std::memcpy(points3, g.extension ? g.q1 : g.p1, 3 * sizeof(double));
+    std::memcpy(points3 + 3, g.extension ? g.q2 : g.p2, 3 * sizeof(double));
+    std::memcpy(points3 + 6, arc ? g.q3 : g.p3, 3 * sizeof(double));
+    std::memcpy(points4, g.p1, 3 * sizeof(double));
+    std::memcpy(points4 + 3, g.q1, 3 * sizeof(double));
+    std::memcpy(points4 + 6, arc ? g.p3 : g.p2, 3 * sizeof(double));
+    std::memcpy(points4 + 9, arc ? g.q3 : g.q2, 3 * sizeof(double));
+}
+
 int dimension_geometry(DimensionGeometryResult *out) {
     DimensionGeometryResult &g = *out;
     const ItemCreationParams &p = creation_params();
@@ -203,7 +256,11 @@ int dimension_geometry(DimensionGeometryResult *out) {
     }
     const double w1 = p.value_given[27] ? p.value[27] : 0.0;
     const double w2 = p.value_given[28] ? p.value[28] : w1;
-    if (w1 != 0.0 || w2 != 0.0) offset_line(g, w1, w2);
+    if ((w1 != 0.0 || w2 != 0.0) && !offset_line(g, w1, w2)) {
+        arc_offset_refused();
+        smt_vec_set_cc(p.track.start);
+        return -1;
+    }
     if (p.value_given[23]) g.codes[0] = int(p.value[23]);
     if (p.value_given[24]) g.sizes[0] = p.value[24];
     if (p.value_given[25]) g.codes[1] = int(p.value[25]);
@@ -251,20 +308,14 @@ int dimension_construct() {
     g.occurrence = view_mask_without(view_mask_without(g.occurrence, 11), 12);
     if (g.extension) flags |= 8;
     if (g.arc) flags |= 4;
+    // q=r: an arc dimension shows the radius of its arc instead of its angle.
+    if (g.arc && p.integer_given[27] && p.integer_value[27] == 2) flags |= 32;
     if (justification < 0) {
         flags |= 16;
         justification = ~justification;
     }
-    // The dimension line runs between the ends of the offset line; the
-    // extension lines from each measured point to its end.
     double points3[9] = {0}, points4[12];
-    std::memcpy(points3, g.extension ? g.q1 : g.p1, 3 * sizeof(double));
-    std::memcpy(points3 + 3, g.extension ? g.q2 : g.p2, 3 * sizeof(double));
-    std::memcpy(points3 + 6, g.p3, 3 * sizeof(double));
-    std::memcpy(points4, g.p1, 3 * sizeof(double));
-    std::memcpy(points4 + 3, g.q1, 3 * sizeof(double));
-    std::memcpy(points4 + 6, g.p2, 3 * sizeof(double));
-    std::memcpy(points4 + 9, g.q2, 3 * sizeof(double));
+    dimension_stored_points(g, points3, points4);
     const double arrows[2] = {g.sizes[0], g.sizes[1]}, values[2] = {0.0, double(g.placement)};
     const double text_values[3] = {r.angle, r.height, r.ratio};
     const int pens[3] = {g.line_pen, g.extension_pen, g.line_pen};
@@ -282,29 +333,74 @@ int dimension_construct() {
     return 1;
 }
 
+namespace {
+
+// The measured arc of a stored arc dimension (start, middle, end) and its
+// text position before an earlier offset moved it out with the arc.
+bool stored_measured_arc(const ItemRecord *item, int flags, DimensionGeometryResult &g) {
+    using namespace dimension_layout;
+    item_point(item, points4, g.p1);
+    item_point(item, text_pos, g.text_position);
+    if (!(flags & 8)) {
+        item_point(item, points3 + 24, g.p2);
+        item_point(item, points3 + 48, g.p3);
+        return true;
+    }
+    double q1[3], q2[3], q3[3], centre[3], radius = 0, start[3], normal[3], sweep = 0;
+    item_point(item, points3, q1);
+    item_point(item, points3 + 24, q2);
+    item_point(item, points3 + 48, q3);
+    item_point(item, points4 + 48, g.p3);
+    int status = 0;
+    frame_from_points(q1, q2, q3, centre, &radius, start, normal, &sweep, &status);
+    if (status != 0) return false;
+    double r[3];
+    for (int k = 0; k < 3; ++k) r[k] = g.p1[k] - centre[k];
+    const double measured = std::sqrt(vec_dot(r, r));
+    for (int k = 0; k < 3; ++k) g.p2[k] = centre[k] + (q2[k] - centre[k]) * measured / radius;
+    move_radially(g.text_position, centre, measured - radius);
+    return true;
+}
+
+}  // namespace
+
+int dimension_item_value_kind(ItemRecord *item, int q) {
+    if (!item || (item->type < 0 ? -item->type : item->type) != kDimension) return 0;
+    const int flags = item_int(item, dimension_layout::flags);
+    if (!(flags & 4)) return 0;
+    item_set_int(item, dimension_layout::flags, q == 2 ? (flags | 32) : (flags & ~32));
+    return 1;
+}
+
 int dimension_item_offsets(ItemRecord *item, double w1, double w2) {
     using namespace dimension_layout;
     if (!item || (item->type < 0 ? -item->type : item->type) != kDimension) return 0;
     const int flags = item_int(item, dimension_layout::flags);
-    if (flags & 4) return 0;
     DimensionGeometryResult g;
-    item_point(item, points4, g.p1);
-    item_point(item, points4 + 48, g.p2);
-    // The text position as it stood before an earlier offset moved it with
-    // the dimension line's first end.
-    double q1[3];
-    item_point(item, points4 + 24, q1);
-    item_point(item, text_pos, g.text_position);
-    if (flags & 8)
-        for (int k = 0; k < 3; ++k) g.text_position[k] -= q1[k] - g.p1[k];
+    if (flags & 4) {
+        g.arc = 1;
+        if (!stored_measured_arc(item, flags, g)) return 0;
+    } else {
+        item_point(item, points4, g.p1);
+        item_point(item, points4 + 48, g.p2);
+        // The text position as it stood before an earlier offset moved it
+        // with the dimension line's first end.
+        double q1[3];
+        item_point(item, points4 + 24, q1);
+        item_point(item, text_pos, g.text_position);
+        if (flags & 8)
+            for (int k = 0; k < 3; ++k) g.text_position[k] -= q1[k] - g.p1[k];
+    }
     g.occurrence = item_int(item, word);
-    if (w1 != 0.0 || w2 != 0.0) offset_line(g, w1, w2);
-    // As the construction stores it: the dimension line between the ends
-    // of the offset line, or between the measured points.
-    item_set_point(item, points3, g.extension ? g.q1 : g.p1);
-    item_set_point(item, points3 + 24, g.extension ? g.q2 : g.p2);
-    item_set_point(item, points4 + 24, g.q1);
-    item_set_point(item, points4 + 72, g.q2);
+    if ((w1 != 0.0 || w2 != 0.0) && !offset_line(g, w1, w2)) {
+        arc_offset_refused();
+        return 0;
+    }
+    // As the construction stores it.
+    double points3_values[9], points4_values[12];
+    dimension_stored_points(g, points3_values, points4_values);
+    for (int k = 0; k < 3; ++k) item_set_point(item, points3 + 24 * size_t(k), points3_values + 3 * k);
+    for (int k = 0; k < 4; ++k) item_set_point(item, points4 + 24 * size_t(k), points4_values + 3 * k);
     item_set_point(item, text_pos, g.text_position);
     item_set_int(item, dimension_layout::flags, g.extension ? (flags | 8) : (flags & ~8));
     return 1;

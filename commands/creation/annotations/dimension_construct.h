@@ -18,7 +18,9 @@ DimensionStyle &dimension_style();
 // The geometry worked out for the item.
 struct DimensionGeometryResult {
     double p1[3] = {0, 0, 0}, p2[3] = {0, 0, 0}, p3[3] = {0, 0, 0};
-    double q1[3] = {0, 0, 0}, q2[3] = {0, 0, 0};  // ends of the offset dimension line
+    // Ends of the offset dimension line; of an offset arc dimension the
+    // start, middle and end of the offset arc.
+    double q1[3] = {0, 0, 0}, q2[3] = {0, 0, 0}, q3[3] = {0, 0, 0};
     double text_position[3] = {0, 0, 0};
     int extension = 0;                             // offset line with extension lines
     int arc = 0;                                   // measured along an arc (P1 start, P2 middle, P3 end)
@@ -49,6 +51,9 @@ void dimension_set_ptext(int value);
 // dimension could not be worked out; else 0 or 1 by whether
 // the definition has text, and P2 becomes the current point.
 int dimension_geometry(DimensionGeometryResult *g);
+// The points the item stores: the three of its dimension line or arc, and
+// the two extension lines (measured point, end on the offset line).
+void dimension_stored_points(const DimensionGeometryResult &g, double points3[9], double points4[12]);
 
 // Builds the dimension of the definition. 1 when an item was created; 0
 // for coincident points, a text limit reached (IF-error 3) or a refused
@@ -60,6 +65,11 @@ struct ItemRecord;
 // from its measured points, worked out as the construction does (in the
 // current view): the ends of the offset line, the extension lines and the
 // text position move (an earlier offset taken back first); both 0 puts the
-// line back between the measured points without extension lines. 0 for an
-// item that is no dimension or measures along an arc.
+// line back between the measured points without extension lines. An arc
+// dimension's arc moves out by w1, concentric. 0 for an item that is no
+// dimension, and after an error line for an offset taking an arc through
+// its centre.
 int dimension_item_offsets(ItemRecord *item, double w1, double w2);
+// q= of an arc dimension: 1 (a) shows its angle, 2 (r) the radius of its
+// arc. 0 for an item that is no arc dimension.
+int dimension_item_value_kind(ItemRecord *item, int q);

@@ -165,6 +165,88 @@ TEST_F(AnnotationTest, AnOffsetLaysTheLineBesideThePointsWithExtensionLines) {
     EXPECT_EQ(int_at(r, flags) & 8, 0);
 }
 
+// The shown value of the only dimension, as the drawing puts it in place
+// of "#".
+std::string shown_value(const ItemRecord *r) {
+    DimensionGeometry g;
+    ExpandedText shown;
+    read_dimension_item(r, nullptr, &g, &shown);
+    return shown.text.substr(0, size_t(shown.lengths[0]));
+}
+
+// An offset arc dimension keeps measuring its arc: the dimension arc is
+// concentric, its radius grown by the offset, and the extension lines run
+// out from the arc's two ends.
+TEST_F(AnnotationTest, AnOffsetArcDimensionMeasuresItsArc) {
+    const struct {
+        const char *offset;
+        double radius;
+    } cases[] = {{"", 30}, {", w=5", 35}, {", w=-10", 20}, {", w=5, 9", 35}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        MUSTK_resetStacks();
+        type({std::string("DIMENSION; e=ac(center=(0,80,0), start=(30,80,0), end=(0,50,0))") + c.offset +
+                  ", '#';;"});
+        const ItemRecord *r = only_item(16);
+        ASSERT_NE(r, nullptr);
+        using namespace dimension_layout;
+        EXPECT_EQ(shown_value(r), "90.0000");
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<double> q = point_at(r, points3 + 24 * size_t(k));
+            EXPECT_NEAR(std::hypot(q[0], q[1] - 80), c.radius, 1e-9) << "point " << k;
+        }
+        if (c.radius == 30) continue;
+        EXPECT_EQ(int_at(r, flags) & 8, 8);
+        // Drawn in the current pen: "ac" itself is no move qualifier.
+        EXPECT_NE(int_at(r, pen2), 0);
+        EXPECT_EQ(point_at(r, points4), (std::vector<double>{30, 80, 0}));
+        const std::vector<double> arc_end = point_at(r, points4 + 48), end = point_at(r, points4 + 72);
+        EXPECT_NEAR(arc_end[0], 0, 1e-9);
+        EXPECT_NEAR(arc_end[1], 50, 1e-9);
+        EXPECT_NEAR(end[0], 0, 1e-9);
+        EXPECT_NEAR(end[1], 80 - c.radius, 1e-9);
+    }
+}
+
+// "A ac(" (the scanner reads "Aac"): the move qualifier of the end leaves
+// the extension lines undrawn.
+TEST_F(AnnotationTest, AMoveBeforeTheArcLeavesTheExtensionLinesUndrawn) {
+    type({"DIMENSION; e=A ac(center=(0,80,0), start=(30,80,0), end=(0,50,0)), w=5, '#';;"});
+    const ItemRecord *r = only_item(16);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(int_at(r, dimension_layout::flags) & (4 | 8), 4 | 8);
+    EXPECT_EQ(int_at(r, dimension_layout::pen2), 0);
+    EXPECT_EQ(shown_value(r), "90.0000");
+}
+
+TEST_F(AnnotationTest, AnOffsetThroughTheArcsCentreBuildsNothing) {
+    EXPECT_EQ(type({"DIMENSION; e=ac(center=(0,80,0), start=(30,80,0), end=(0,50,0)), w=-30, '#';;"}),
+              "(E) An arc dimension's offset w= must leave its arc a radius above 0\n");
+    EXPECT_TRUE(items().empty());
+}
+
+// The dimension's lines take the pen of its m=, else the current pen; the
+// extension lines keep the current pen.
+TEST_F(AnnotationTest, TheColourOptionGivesTheDimensionLinesTheirPen) {
+    const struct {
+        const char *option;
+        int line_pen;
+    } cases[] = {{"", 1}, {", m=5", 5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        MUSTK_resetStacks();
+        type({std::string("DIMENSION; s=(0,0,0), e=(10,0,0), w=2") + c.option + ", '#';;"});
+        const ItemRecord *r = only_item(16);
+        ASSERT_NE(r, nullptr);
+        int word = int_at(r, dimension_layout::pen), pen = 0, dash = 0, thickness = 0;
+        splpen(&word, &pen, &dash, &thickness);
+        EXPECT_EQ(pen, c.line_pen);
+        word = int_at(r, dimension_layout::pen2);
+        splpen(&word, &pen, &dash, &thickness);
+        EXPECT_EQ(pen, 1);
+    }
+}
+
 TEST_F(AnnotationTest, CoincidentPointsBuildNoDimension) {
     type({"MOVE (7,7,0)", "DIMENSION; s=(1,1,0), e=(1,1,0), '#';;"});
     EXPECT_TRUE(items().empty());

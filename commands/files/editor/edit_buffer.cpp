@@ -1,25 +1,99 @@
-// Line numbers of the line editor: their shown form, typed numbers and the
-// numbers of inserted lines.
+// The line editor's view of the line-numbered text buffer: its lines kept
+// in the buffer's table and byte store, their shown numbers, typed numbers
+// and the numbers of inserted lines.
 #include "commands/files/editor/edit_buffer.h"
 
 #include <cctype>
 #include <cstdio>
 
+#include "kernel/containers/arrays.h"
+
 namespace velko {
 
-std::string edit_format_number(int number) {
-    char text[32];
-    const int whole = number / 100, hundredths = number % 100;
-    if (hundredths == 0) std::snprintf(text, sizeof text, "%3d", whole);
-    else if (hundredths % 10 == 0) std::snprintf(text, sizeof text, "%3d.%d", whole, hundredths / 10);
-    else std::snprintf(text, sizeof text, "%3d.%02d", whole, hundredths);
+EditBuffer::EditBuffer() : current(::edit_buffer().current) {
+    edit_buffer_clear();
+    int four = 4, one = 1, lines = kEditMaxLines + 1, none = 0, status = 0;
+    maallc(&four, &lines, &starts_, &status);
+    maallc(&four, &lines, &lengths_, &status);
+    maallc(&one, &none, &store_, &status);
+}
+
+EditBuffer::~EditBuffer() {
+    mafree(&starts_);
+    mafree(&lengths_);
+    mafree(&store_);
+    edit_buffer_clear();
+}
+
+std::string EditBuffer::text(int index) const {
+    int length = 0, one = 1;
+    maretr(&lengths_, &index, &one, &length);
+    std::string text(size_t(length > 0 ? length : 0), '\0');
+    if (length > 0) edit_line_get(&index, &text[0], &length, &starts_, &lengths_, &store_);
+    text.resize(size_t(length));
     return text;
 }
 
+bool EditBuffer::insert(int after, const EditLine &line) {
+    ::EditBuffer &b = ::edit_buffer();
+    if (b.count >= kEditMaxLines || after < 0 || after > b.count) return false;
+    const int used = b.used, length = int(line.text.size());
+    const int from = after + 1, to = after + 2, moved = b.count - after;
+    edit_table_open_gap(&from, &to, &moved, &starts_, &lengths_);
+    ++b.count;
+    // The new line's slot still names the texts of the line that moved on.
+    int zero = 0, one = 1;
+    mastor(&starts_, &from, &one, &zero);
+    mastor(&lengths_, &from, &one, &zero);
+    edit_line_add(&from, &line.number, line.text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    if (b.used == used + length) {
+        if (b.current == 0) b.current = 1;
+        return true;
+    }
+    edit_table_close_gap(&to, &from, &moved, &starts_, &lengths_);
+    --b.count;
+    return false;
+}
+
+bool EditBuffer::set_text(int index, const std::string &text) {
+    const int length = int(text.size());
+    edit_line_replace(&index, text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    int stored = 0, one = 1;
+    maretr(&lengths_, &index, &one, &stored);
+    return stored == length;
+}
+
+void EditBuffer::erase(int first, int last) {
+    ::EditBuffer &b = ::edit_buffer();
+    if (first < 1 || last > b.count || first > last) return;
+    for (int i = first; i <= last; ++i) edit_line_delete(&i, &starts_, &lengths_, &store_);
+    const int from = last + 1, moved = b.count - last;
+    edit_table_close_gap(&from, &first, &moved, &starts_, &lengths_);
+    b.count -= last - first + 1;
+    if (b.count == 0) b.current = 0;
+    else if (b.current > b.count) b.current = b.count;
+}
+
+void EditBuffer::print(int index) const { edit_line_print(&index, &starts_, &lengths_, &store_); }
+
+bool EditBuffer::change_case(int first, int last, bool inside_quotes, bool to_upper) {
+    const int quoted = inside_quotes ? 1 : 0, upper = to_upper ? 1 : 0;
+    int changed = 0;
+    edit_lines_case(&first, &last, &quoted, &upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+    return changed != 0;
+}
+
+std::string edit_format_number(int number) {
+    char text[8];
+    edit_line_number_text(&number, text);
+    std::string shown(text, sizeof text);
+    return shown.substr(0, shown.find_last_not_of(' ') + 1);
+}
+
 std::string edit_shown_line(const EditLine &line) {
-    char head[16];
-    std::snprintf(head, sizeof head, "%-8s", edit_format_number(line.number).c_str());
-    return head + line.text;
+    char head[8];
+    edit_line_number_text(&line.number, head);
+    return std::string(head, sizeof head) + line.text;
 }
 
 int edit_parse_number(const std::string &text) {
@@ -45,11 +119,13 @@ int edit_parse_number(const std::string &text) {
     return n < kEditNumberLimit ? int(n) : -1;
 }
 
-EditNumbering::EditNumbering(const EditBuffer &buffer, int after, int first_number) {
-    const int count = int(buffer.lines.size());
-    last_ = after > 0 ? buffer.lines[size_t(after - 1)].number : 0;
-    const bool at_end = after >= count;
-    limit_ = at_end ? kEditNumberLimit : buffer.lines[size_t(after)].number;
+EditNumbering::EditNumbering(const EditBuffer &buffer, int after, int first_number)
+    : EditNumbering(after > 0 ? buffer.number(after) : 0, after >= buffer.size(),
+                    after < buffer.size() ? buffer.number(after + 1) : 0, first_number) {}
+
+EditNumbering::EditNumbering(int before, bool at_end, int next, int first_number) {
+    last_ = before;
+    limit_ = at_end ? kEditNumberLimit : next;
     step_ = at_end ? 100 : 1;
     if (first_number > last_ && first_number < limit_) first_ = first_number;
 }
@@ -70,14 +146,20 @@ int EditNumbering::next() {
 }
 
 int edit_index_at_or_before(const EditBuffer &b, int n) {
-    int found = 0;
-    for (size_t i = 0; i < b.lines.size() && b.lines[i].number <= n; ++i) found = int(i) + 1;
-    return found;
+    const int count = b.size();
+    if (count == 0 || n < b.number(1)) return 0;
+    if (n >= b.number(count)) return count;
+    // The lookup bisects from the current line, which is set while the
+    // buffer holds lines.
+    int index = 0, relation = 0;
+    const int before = 2;
+    edit_line_find(&n, &index, &relation, &before);
+    return index;
 }
 
 int edit_index_of(const EditBuffer &b, int n) {
     const int i = edit_index_at_or_before(b, n);
-    return i > 0 && b.lines[size_t(i - 1)].number == n ? i : 0;
+    return i > 0 && b.number(i) == n ? i : 0;
 }
 
 }  // namespace velko

@@ -85,7 +85,7 @@ void EditSession::replace_texts(char letter, const std::string &args) {
     bool asking = ask && last > first;
     bool changed_any = false;
     for (int i_line = first; i_line >= 1 && i_line <= last; ++i_line) {
-        EditLine &l = b.lines[size_t(i_line - 1)];
+        const EditLine l = b.line(i_line);
         std::string text = l.text;
         if (letter == '&') {
             text += old_text;
@@ -109,7 +109,7 @@ void EditSession::replace_texts(char letter, const std::string &args) {
             if (a == 'A') asking = false;
             else if (a != 'Y') continue;
         }
-        l.text = text;
+        if (!b.set_text(i_line, text)) return;
         modified = true;
         changed_any = true;
         b.current = i_line;
@@ -124,23 +124,14 @@ void EditSession::change_case(bool to_upper, bool inside_quotes, const std::stri
         syntax_error(args);
         return;
     }
-    for (int i = first; i >= 1 && i <= last; ++i) {
-        std::string &t = b.lines[size_t(i - 1)].text;
-        bool quoted = false;
-        for (char &c : t) {
-            if (c == '\'') quoted = !quoted;
-            if (quoted && !inside_quotes) continue;
-            const unsigned char u = static_cast<unsigned char>(c);
-            c = char(to_upper ? std::toupper(u) : std::tolower(u));
-        }
-        modified = true;
-        b.current = i;
-        show(i);
-    }
+    if (first < 1) return;
+    // Only lines that change are shown; the current line becomes the last.
+    if (b.change_case(first, last, inside_quotes, to_upper)) modified = true;
+    b.current = last;
 }
 
 void EditSession::find_text(const std::string &args, bool bare) {
-    const int count = int(b.lines.size());
+    const int count = b.size();
     int from = b.current;
     if (bare) {
         if (b.current >= count - 1) {
@@ -158,7 +149,7 @@ void EditSession::find_text(const std::string &args, bool bare) {
         }
     }
     for (int i = from; i <= count; ++i) {
-        if (upper(b.lines[size_t(i - 1)].text).find(last_search) != std::string::npos) {
+        if (upper(b.text(i)).find(last_search) != std::string::npos) {
             b.current = i;
             show(i);
             return;
@@ -204,13 +195,13 @@ void EditSession::put_into_variables(const std::string &args) {
     }
     int line = b.current;
     for (int v = from; to == 0 || v <= to; ++v) {
-        const int count = int(b.lines.size());
-        const std::string text = line >= 1 && line <= count ? b.lines[size_t(line - 1)].text : std::string();
+        const int count = b.size();
+        const std::string text = line >= 1 && line <= count ? b.text(line) : std::string();
         if (to == 0 && line > count) break;
         if (set_numbered_str_var(v, text.substr(0, 131).c_str()) != 0) break;
         ++line;
     }
-    b.current = std::min(line, int(b.lines.size()));
+    b.current = std::min(line, b.size());
     show(b.current);
 }
 
@@ -220,11 +211,11 @@ void EditSession::command(const std::string &line) {
     const std::string &rest = p.rest;
     if (w.empty()) return;
     static const std::string kOnEmpty = "AEIJQXYZTD";
-    if (b.lines.empty() && kOnEmpty.find(w[0]) == std::string::npos) {
+    if (b.empty() && kOnEmpty.find(w[0]) == std::string::npos) {
         note(13, 27, "");
         return;
     }
-    const int count = int(b.lines.size());
+    const int count = b.size();
     int first, last, after, number;
     if (w == "A" || w == "I") {
         if (!parse_insertion(rest, &after, &number)) return syntax_error(rest);
@@ -234,8 +225,8 @@ void EditSession::command(const std::string &line) {
         input_lines(b.current > 0 ? b.current - 1 : 0, 0);
         show(b.current);
     } else if (w == "E") {
-        if (b.lines.empty() && worker_interactive() && !worker_ask(worker_message(1, 70))) return;
-        if (!file.empty()) write(file, b.lines.empty() ? 0 : 1, count, true);
+        if (b.empty() && worker_interactive() && !worker_ask(worker_message(1, 70))) return;
+        if (!file.empty()) write(file, b.empty() ? 0 : 1, count, true);
         ended = true;
     } else if (w == "Q") {
         if (modified && worker_interactive() && !worker_ask(worker_message(13, 42))) return;

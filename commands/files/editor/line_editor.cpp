@@ -76,9 +76,8 @@ bool EditSession::read_line(std::string *line) {
 }
 
 void EditSession::show(int index) {
-    if (!shown || index < 1 || index > int(b.lines.size())) return;
-    const std::string text = edit_shown_line(b.lines[size_t(index - 1)]);
-    message_line_out(text.c_str(), int(text.size()));
+    if (!shown || index < 1 || index > b.size()) return;
+    b.print(index);
 }
 
 void EditSession::note(int group, int number, const std::string &text) {
@@ -91,17 +90,17 @@ void EditSession::syntax_error(const std::string &rest) { print_syntax_error_tex
 
 bool EditSession::parse_end(const std::string &text, int *number) {
     const std::string t = upper(trim_blanks(text));
-    const int count = int(b.lines.size());
-    if (t == "T") *number = count ? b.lines.front().number : 0;
-    else if (t == "B") *number = count ? b.lines.back().number : 0;
-    else if (t == "*") *number = b.current ? b.lines[size_t(b.current - 1)].number : 0;
+    const int count = b.size();
+    if (t == "T") *number = count ? b.number(1) : 0;
+    else if (t == "B") *number = count ? b.number(count) : 0;
+    else if (t == "*") *number = b.current ? b.number(b.current) : 0;
     else *number = edit_parse_number(t);
     return *number >= 0;
 }
 
 bool EditSession::parse_range(const std::string &text, int *first, int *last) {
     const std::string t = trim_blanks(text);
-    const int count = int(b.lines.size());
+    const int count = b.size();
     if (t.empty()) {
         *first = *last = b.current;
         return true;
@@ -149,7 +148,7 @@ bool EditSession::parse_insertion(const std::string &text, int *after, int *firs
 void EditSession::input_lines(int after, int first_number) {
     EditNumbering numbering(b, after, first_number);
     for (;;) {
-        if (int(b.lines.size()) >= kEditMaxLines) {
+        if (b.size() >= kEditMaxLines) {
             note(13, 33, "");
             return;
         }
@@ -160,7 +159,7 @@ void EditSession::input_lines(int after, int first_number) {
         }
         std::string line;
         if (!read_line(&line) || line.empty()) return;
-        b.lines.insert(b.lines.begin() + after, EditLine{number, line});
+        if (!b.insert(after, EditLine{number, line})) return;
         ++after;
         b.current = after;
         modified = true;
@@ -168,8 +167,8 @@ void EditSession::input_lines(int after, int first_number) {
 }
 
 void EditSession::delete_lines(int first, int last) {
-    b.lines.erase(b.lines.begin() + (first - 1), b.lines.begin() + last);
-    const int count = int(b.lines.size());
+    b.erase(first, last);
+    const int count = b.size();
     b.current = count == 0 ? 0 : first <= count ? first : first - 1;
     modified = true;
 }
@@ -191,17 +190,19 @@ void EditSession::move_or_copy(const std::string &args, bool move) {
         if (after >= first && after < last) syntax_error(args);
         return;
     }
-    std::vector<EditLine> taken(b.lines.begin() + (first - 1), b.lines.begin() + last);
-    EditBuffer rest = b;
-    if (move) {
-        rest.lines.erase(rest.lines.begin() + (first - 1), rest.lines.begin() + last);
-        if (after > last) after -= last - first + 1;
-    }
-    if (int(rest.lines.size() + taken.size()) > kEditMaxLines) {
+    std::vector<EditLine> taken;
+    for (int i = first; i <= last; ++i) taken.push_back(b.line(i));
+    // The buffer as it stands once moved lines have left: its line at rest
+    // index j is the line at buffer index map(j).
+    const int gone = move ? last - first + 1 : 0, rest_count = b.size() - gone;
+    const auto map = [&](int j) { return j >= first ? j + gone : j; };
+    if (move && after > last) after -= gone;
+    if (rest_count + int(taken.size()) > kEditMaxLines) {
         note(13, 33, "");
         return;
     }
-    EditNumbering numbering(rest, after, first_number);
+    EditNumbering numbering(after > 0 ? b.number(map(after)) : 0, after >= rest_count,
+                            after < rest_count ? b.number(map(after + 1)) : 0, first_number);
     for (EditLine &l : taken) {
         l.number = numbering.next();
         if (l.number < 0) {
@@ -209,9 +210,11 @@ void EditSession::move_or_copy(const std::string &args, bool move) {
             return;
         }
     }
-    rest.lines.insert(rest.lines.begin() + after, taken.begin(), taken.end());
-    rest.current = after + int(taken.size());
-    b = rest;
+    if (move) b.erase(first, last);
+    int at = after;
+    for (const EditLine &l : taken)
+        if (b.insert(at, l)) ++at;
+    b.current = at;
     modified = true;
 }
 
@@ -221,7 +224,7 @@ void EditSession::list_lines(const std::string &args) {
         int page = kernel_hooks().page_length ? kernel_hooks().page_length() : 0;
         if (page <= 2) page = 22;
         first = b.current;
-        last = std::min(int(b.lines.size()), first + page - 3);
+        last = std::min(b.size(), first + page - 3);
     } else if (!parse_range(args, &first, &last)) {
         syntax_error(args);
         return;
@@ -242,11 +245,11 @@ void EditSession::append_file(const std::string &args) {
         return;
     }
     const std::vector<std::string> more = split_lines(bytes);
-    if (b.lines.size() + more.size() > size_t(kEditMaxLines)) {
+    if (size_t(b.size()) + more.size() > size_t(kEditMaxLines)) {
         note(13, 1, "");
         return;
     }
-    EditNumbering numbering(b, int(b.lines.size()), 0);
+    EditNumbering numbering(b, b.size(), 0);
     std::vector<EditLine> added;
     for (const std::string &l : more) {
         const int n = numbering.next();
@@ -256,13 +259,14 @@ void EditSession::append_file(const std::string &args) {
         }
         added.push_back({n, l});
     }
-    b.lines.insert(b.lines.end(), added.begin(), added.end());
-    if (!added.empty()) modified = true;
-    if (b.current == 0 && !b.lines.empty()) b.current = 1;
+    for (const EditLine &l : added) {
+        if (!b.insert(b.size(), l)) break;
+        modified = true;
+    }
 }
 
 void EditSession::renumber() {
-    for (size_t i = 0; i < b.lines.size(); ++i) b.lines[i].number = int(i + 1) * 100;
+    for (int i = 1; i <= b.size(); ++i) b.set_number(i, i * 100);
     modified = true;
 }
 
@@ -303,7 +307,7 @@ bool EditSession::write(const std::string &name, int first, int last, bool to_ed
         }
     }
     std::string text;
-    for (int i = first; i >= 1 && i <= last; ++i) text += b.lines[size_t(i - 1)].text + "\n";
+    for (int i = first; i >= 1 && i <= last; ++i) text += b.text(i) + "\n";
     status = replace_file_contents(host, text);
     if (status != kFileDone) {
         worker_report(name, status, 3);
@@ -320,7 +324,7 @@ bool EditSession::write(const std::string &name, int first, int last, bool to_ed
 void EditSession::write_command(const std::string &args) {
     const size_t comma = args.find(',');
     const std::string named = trim_blanks(args.substr(0, comma));
-    int first = b.lines.empty() ? 0 : 1, last = int(b.lines.size());
+    int first = b.empty() ? 0 : 1, last = b.size();
     if (comma != std::string::npos && !parse_range(args.substr(comma + 1), &first, &last)) {
         syntax_error(args);
         return;
@@ -336,7 +340,7 @@ void EditSession::modify_lines(const std::string &args) {
         return;
     }
     for (int i = first; i >= 1 && i <= last; ++i) {
-        EditLine &l = b.lines[size_t(i - 1)];
+        const EditLine l = b.line(i);
         note(13, 29, trim_blanks(edit_format_number(l.number)));
         std::vector<int> codes(kColumnEditMax + 1, 0);
         int length = int(std::min(l.text.size(), size_t(kColumnEditMax)));
@@ -345,10 +349,7 @@ void EditSession::modify_lines(const std::string &args) {
         std::string edited;
         for (int k = 0; k < length; ++k) edited += char(codes[size_t(k)]);
         if (l.text.size() > size_t(kColumnEditMax)) edited += l.text.substr(kColumnEditMax);
-        if (edited != l.text) {
-            l.text = edited;
-            modified = true;
-        }
+        if (edited != l.text && b.set_text(i, edited)) modified = true;
         b.current = i;
     }
 }
@@ -363,7 +364,7 @@ void EditSession::retype_lines(const std::string &args) {
         show(i);
         std::string line;
         if (!read_line(&line)) return;
-        b.lines[size_t(i - 1)].text = line;
+        if (!b.set_text(i, line)) return;
         b.current = i;
         modified = true;
     }
@@ -394,8 +395,9 @@ void EditSession::start(const std::string &name) {
         ended = true;
         return;
     }
-    for (size_t i = 0; i < lines.size(); ++i) b.lines.push_back({int(i + 1) * 100, lines[i]});
-    if (!b.lines.empty()) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!b.insert(b.size(), {int(i + 1) * 100, lines[i]})) break;
+    if (!b.empty()) {
         b.current = 1;
         show(1);
     }
@@ -403,7 +405,7 @@ void EditSession::start(const std::string &name) {
 
 void EditSession::run() {
     if (ended) return;
-    if (b.lines.empty()) input_lines(0, 0);
+    if (b.empty()) input_lines(0, 0);
     std::string line;
     while (!ended && read_line(&line)) {
         if (!line.empty() && line[0] == '#') continue;

@@ -92,15 +92,13 @@ extern "C" int directory_list(const char *patterns, int patterns_length, const c
     const bool walk = long_flag || (slash != std::string::npos && velko::has_name_wildcard(spec.substr(0, slash)));
     int result = 0;
     if (walk) {
-        velko::PathListingOptions o;
-        o.long_form = long_flag != 0;
-        o.sort_mode = 1;
-        o.start_path = spec;
-        velko::path_listing_run(o, [&](const std::string &line) {
-            ++*count;
-            if (!quiet_flag) message_line_out(line.c_str(), int(line.size()));
-        });
-        message_flush();
+        // The listing settings of the file commands, sorted by name.
+        DirListingTally &tally = dir_listing_tally();
+        tally.quiet = quiet_flag != 0;
+        int failure = 0;
+        dir_listing_settings(spec.c_str(), int(spec.size()), 1, long_flag, 0, 0, nullptr, 0, nullptr, 0, &failure);
+        tally.quiet = 0;
+        *count = tally.listed;
     } else {
         result = list_names(spec, quiet_flag != 0, count);
     }
@@ -122,11 +120,16 @@ int run_listing_request(const DirListingRequest &request) {
     o.start_path = std::strcmp(request.pattern, "*") == 0 ? std::string() : request.pattern;
     if (request.date[0]) o.date_filter = std::string(request.date_compare < 0 ? "<" : request.date_compare > 0 ? ">" : "=") + request.date;
     std::vector<std::string> lines;
+    DirListingTally &tally = dir_listing_tally();
+    tally.listed = 0;
     if (!velko::path_listing_run(o, [&](const std::string &line) { lines.push_back(line); })) return 0;
     if (request.reverse) std::reverse(lines.begin(), lines.end());
-    for (const std::string &line : lines)
-        if (!request.filter[0] || velko::name_matches(request.filter, line.substr(line.find_last_of('/') + 1)))
-            message_line_out(line.c_str(), int(line.size()));
+    for (const std::string &line : lines) {
+        if (request.filter[0] && !velko::name_matches(request.filter, line.substr(line.find_last_of('/') + 1)))
+            continue;
+        ++tally.listed;
+        if (!tally.quiet) message_line_out(line.c_str(), int(line.size()));
+    }
     message_flush();
     return 1;
 }

@@ -9,6 +9,7 @@
 
 #include "kernel/files/file_names.h"
 #include "kernel/text/wildcards.h"
+#include "model/text/name_services.h"
 
 namespace velko {
 
@@ -142,17 +143,14 @@ std::string wildcard_target_name(const std::string &name, const std::string &tar
                                  const std::string &source_pattern) {
     std::vector<std::string> caps;
     if (!match_capture(lower(source_pattern).c_str(), lower(name).c_str(), &caps)) return std::string();
-    std::string target;
-    size_t next = 0;
-    for (const char c : target_pattern) {
-        if (c == '*' || c == '?' || c == '#' || c == '~') {
-            const std::string part = next < caps.size() ? caps[next++] : std::string();
-            target += c == '*' ? part : part.substr(0, 1);
-        } else {
-            target += c;
-        }
-    }
-    return target;
+    // The target is rebuilt by the name services' pattern substitution
+    // (names handed over comma-ended).
+    const std::string actual = name + ",", target = target_pattern + ",", source = source_pattern + ",";
+    std::vector<char> result(std::max<size_t>(134, actual.size() + target.size() + 2));
+    int length = 0;
+    name_pattern_substitute(result.data(), &length, actual.c_str(), int(actual.size()), target.c_str(),
+                            int(target.size()), source.c_str(), int(source.size()));
+    return length > 1 ? std::string(result.data(), size_t(length - 1)) : std::string();
 }
 
 }  // namespace velko

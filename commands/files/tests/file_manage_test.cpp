@@ -114,6 +114,9 @@ TEST(WildcardNames, PatternsAndTargetNames) {
     EXPECT_EQ(velko::wildcard_target_name("ab.mod", "?-?.mod", "??.mod"), "a-b.mod");
     EXPECT_EQ(velko::wildcard_target_name("other.mod", "new*.mod", "part*.mod"), "");
     EXPECT_EQ(velko::wildcard_target_name("p1.mod", "fixed.mod", "p*.mod"), "fixed.mod");
+    // Each kind of one-character wildcard gives back its own characters in
+    // order: the "?" of the target takes what the "?" of the source matched.
+    EXPECT_EQ(velko::wildcard_target_name("a1x.dat", "?#.dat", "a#?.dat"), "x1.dat");
 }
 
 }  // namespace

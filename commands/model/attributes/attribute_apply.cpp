@@ -146,26 +146,24 @@ void add_name(std::string *names, bool given, const char *name) {
     *names += name;
 }
 
-// A pen or thickness of 0: the model's pen edit clears them only in the
-// edit word a submodel keeps; every other item keeps its own.
+// A pen of 0: the model's pen edit clears it only in the edit word a
+// submodel keeps; a drawn item keeps its own, since pen 0 on its segments
+// would make them moves that no later pen brings back. (A thickness of 0
+// gives every item the thinnest line.)
 std::string zero_parts_kept(const AttributeChange &a) {
-    const bool zero_pen = a.pen_given && a.pen == 0, zero_thickness = a.thickness_given && a.thickness == 0;
+    const bool zero_pen = a.pen_given && a.pen == 0;
     std::string names;
-    if (!(zero_pen || zero_thickness) || !partition_has_drawn_items()) return names;
+    if (!zero_pen || !partition_has_drawn_items()) return names;
     add_name(&names, zero_pen, "m=0");
-    add_name(&names, zero_thickness, "thickness=0");
     return names;
 }
 
-// The given attributes no item here can take, by their option words.
-std::string not_applied(const AttributeChange &a, bool witness_refused) {
+// The given attributes no item keeps, by their option words: the items
+// hold no location and no symbol.
+std::string not_held(const AttributeChange &a) {
     std::string names;
-    const auto add = [&names](bool given, const char *name) { add_name(&names, given, name); };
-    add(a.location_given, "loc=");
-    add(a.symbol_given, "sym=");
-    add(a.q_given, "q=");
-    // A dimension measured along an arc has no offset line.
-    add(witness_refused, "w=");
+    add_name(&names, a.location_given, "loc=");
+    add_name(&names, a.symbol_given, "sym=");
     return names;
 }
 
@@ -213,7 +211,9 @@ void apply_pens(const AttributeChange &a) {
     if (!a.pen_given && !a.dash_given && !a.thickness_given) return;
     // A part given as 0 is cleared through its flag; the others replace.
     const int pen = a.pen_given ? a.pen : 0, dash = a.dash_given ? a.dash : 0;
-    const int thickness = a.thickness_given ? a.thickness : 0;
+    // A thickness of 0 is the thinnest line (thickness number 1) for drawn
+    // items; a submodel's edit word clears its thickness through the flag.
+    const int thickness = a.thickness_given ? (a.thickness == 0 ? 1 : a.thickness) : 0;
     const int clear_pen = a.pen_given && a.pen == 0 ? 1 : 0;
     const int clear_dash = a.dash_given && a.dash == 0 ? 1 : 0;
     const int clear_thickness = a.thickness_given && a.thickness == 0 ? 1 : 0;
@@ -284,6 +284,14 @@ extern "C" int partition_apply_attribute(void) {
             else
                 witness_refused = true;
         }
+    // q=: the value an arc dimension shows, its angle (a) or radius (r).
+    bool q_taken = false;
+    if (a.q_given)
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false))
+            if (dimension_item_value_kind(item, a.q)) {
+                q_taken = true;
+                model_mark_modified();
+            }
     bool pattern_failed = false;
     if (a.hatch_pattern_given &&
         !items_set_hatch_pattern(kPartitionMode, 0, nullptr, a.hatch_pattern.c_str()))
@@ -305,14 +313,16 @@ extern "C" int partition_apply_attribute(void) {
         const std::string line = "Only submodels take " + kept + ": the other items keep their own";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
-    const std::string missing = not_applied(a, witness_refused);
+    const std::string missing = not_held(a);
     if (!missing.empty()) {
-        const std::string line = "Changing " + missing + " of items is not available";
+        const std::string line = "No item holds a location or a symbol, so " + missing + " changed nothing";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
     }
-    if (!kept.empty() || !missing.empty()) return 0;
+    if (a.q_given && !q_taken)
+        cmd_report_line("Only dimensions along an arc take q=: no item here is one", kSeverityError, 0, 0, 1, 0);
+    if (!kept.empty() || !missing.empty() || (a.q_given && !q_taken)) return 0;
     if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
-    if (texts_failed || pattern_failed || !texts_stored) {
+    if (texts_failed || pattern_failed || !texts_stored || witness_refused) {
         cmd_set_iferr_failed();
         return 0;
     }

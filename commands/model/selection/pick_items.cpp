@@ -19,6 +19,8 @@
 #include "commands/model/housekeeping/kill_items.h"
 #include "commands/model/measure/point_tests.h"
 #include "commands/model/treat4.h"
+#include "graphics/picking/item_geometry.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -267,6 +269,42 @@ extern "C" int pick_items(int nearest, int mode, int interactive, int *status) {
     return 1;
 }
 
+namespace {
+
+// The drawn segment of a vector series nearest to the point: its ends, the
+// pen word of its end point and the 1-based number of that point. False
+// when the series draws no segment.
+bool nearest_drawn_segment(const ItemRecord *item, const double at[3], double a[3], double b[3], int *pen_word,
+                           int *end_number) {
+    const std::vector<double> pts = item_defining_points(item);
+    double best = -1, q[3];
+    for (size_t k = 1; k < pts.size() / 3; ++k) {
+        int32_t word = 0;
+        if (!item_vertex_word(item, kFirstWords, int(k), &word) || word <= 0) continue;
+        const double d = distance_to_segment(at, &pts[3 * (k - 1)], &pts[3 * k], q);
+        if (best >= 0 && d >= best) continue;
+        best = d;
+        std::memcpy(a, &pts[3 * (k - 1)], 3 * sizeof(double));
+        std::memcpy(b, &pts[3 * k], 3 * sizeof(double));
+        *pen_word = word;
+        *end_number = int(k) + 1;
+    }
+    return best >= 0;
+}
+
+// 1 when the target names the numbered variable letter<n> (either case,
+// n from 1), with n in *number; a named variable gives 0.
+int numbered_target(const std::string &name, char letter, int *number) {
+    if (name.size() < 2 || std::toupper(static_cast<unsigned char>(name[0])) != letter) return 0;
+    for (size_t k = 1; k < name.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(name[k]))) return 0;
+    if (name.size() > 9) return 0;
+    *number = std::atoi(name.c_str() + 1);
+    return *number >= 1 ? 1 : 0;
+}
+
+}  // namespace
+
 extern "C" int select_store_result(int mode) {
     const SelectionParams &p = g_params;
     if (!g_result.found) return 0;
@@ -292,17 +330,44 @@ extern "C" int select_store_result(int mode) {
         set_partition_active(1);
     }
     if (status != 0) return failed("The partition cannot be changed");
+    // Numbered targets take the picked item's geometry from their number
+    // on: its characteristic points from P n, its values (layer first)
+    // from V n, its texts from S n.
+    GeometryTargets geometry;
+    geometry.points = numbered_target(p.point_target, 'P', &geometry.p);
+    geometry.values = numbered_target(p.number_target, 'V', &geometry.v);
+    geometry.texts = numbered_target(p.text_target, 'S', &geometry.t);
+    if (p.point_given && (geometry.points || geometry.values || geometry.texts)) {
+        // A pick at a typed point: the ends of the item are ordered by
+        // their distance in space from that point.
+        PickState &state = pick_state();
+        std::memcpy(state.point, p.point, sizeof state.point);
+        state.plane_pick = 0;
+    }
+    // A line element (le) of a vector series hands over its segment: its
+    // ends, the nearer end first, and the segment's number, pen, dash,
+    // length and direction.
+    double a[3], b[3];
+    int pen_word = 0, end_number = 0;
+    const bool segment = p.types[29] && std::abs(item->type) == 3 && (geometry.points || geometry.values) &&
+                         nearest_drawn_segment(item, pick_state().point, a, b, &pen_word, &end_number);
+    if (segment) {
+        if (!extract_segment_points(geometry, a, b, pen_word, end_number, 0))
+            return failed("The picked segment cannot be handed over");
+    } else if ((geometry.points || geometry.values || geometry.texts) && !extract_item_points(g_result.id, geometry)) {
+        return failed("The picked item's geometry cannot be handed over");
+    }
     int store = 0;
-    if (!p.point_target.empty()) {
+    if (!p.point_target.empty() && !geometry.points) {
         const int length = int(p.point_target.size());
         modpva(p.point_target.c_str(), &length, g_result.point, &store);
     }
-    if (!p.number_target.empty()) {
+    if (!p.number_target.empty() && !geometry.values) {
         const int length = int(p.number_target.size());
         const double id = g_result.id;
         modnva(p.number_target.c_str(), &length, &id, &store);
     }
-    if (!p.text_target.empty()) {
+    if (!p.text_target.empty() && !geometry.texts) {
         std::string text = item_description(item);
         const int length = int(p.text_target.size());
         int text_length = int(text.size());

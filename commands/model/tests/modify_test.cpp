@@ -159,6 +159,20 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     word = first_drawn(items[0]);
     splpen(&word, &pen, &dash, &thickness);
     EXPECT_EQ(pen, 7);
+
+    // Attribute text 10, the last an item holds, lives in slot 15.
+    EXPECT_EQ(type({"MODIFY a10='TEN'"}), "");
+    EXPECT_EQ(attribute_text(items[0], 15), "TEN");
+
+    // A thickness of 0 gives the thinnest line and leaves pen and dash.
+    kernel_flags().if_error = 0;
+    EXPECT_EQ(type({"MODIFY thickness=0"}), "");
+    EXPECT_EQ(kernel_flags().if_error, 0);
+    word = first_drawn(items[0]);
+    splpen(&word, &pen, &dash, &thickness);
+    EXPECT_EQ(thickness, 0);
+    EXPECT_EQ(pen, 7);
+    EXPECT_EQ(dash, 2);
 }
 
 TEST_F(ModifyTest, HatchedItemsTakeTheHatchPatternName) {
@@ -342,6 +356,71 @@ TEST_F(ModifyTest, WitnessLinesMatchTheConstruction) {
     EXPECT_EQ(item_int(items[0], dimension_layout::flags) & 8, 8);
     EXPECT_EQ(type({"MODIFY w=0"}), "");
     EXPECT_EQ(std::vector<unsigned char>(items[0]->data, items[0]->data + dimension_layout::fixed), plain);
+}
+
+// On an arc dimension MODIFY w= grows the dimension arc as DIMENSION's w=
+// does, a second MODIFY starts from the measured arc again, and w=0 takes
+// the offset back.
+TEST_F(ModifyTest, WitnessLinesOfAnArcDimensionMatchTheConstruction) {
+    const std::string arc = "DIMENSION; e=ac(center=(0,0,0), start=(10,0,0), end=(0,10,0))";
+    type({arc + ", '#';;", arc + ", w=4, '#';;"});
+    std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    // The laid-out points (dimension arc, extension lines, text) and the
+    // flags; the points come back through a circle fit, so to rounding.
+    const auto data = [](const ItemRecord *item) {
+        using namespace dimension_layout;
+        std::vector<double> v;
+        for (size_t k = 0; k < 3; ++k) v.insert(v.end(), {0, 0, 0}), item_point(item, points3 + 24 * k, &v[v.size() - 3]);
+        for (size_t k = 0; k < 4; ++k) v.insert(v.end(), {0, 0, 0}), item_point(item, points4 + 24 * k, &v[v.size() - 3]);
+        v.insert(v.end(), {0, 0, 0});
+        item_point(item, text_pos, &v[v.size() - 3]);
+        v.push_back(item_int(item, flags));
+        return v;
+    };
+    const std::vector<double> plain = data(items[0]), offset = data(items[1]);
+    const auto near = [](const std::vector<double> &a, const std::vector<double> &b) {
+        for (size_t k = 0; k < a.size(); ++k)
+            if (!(std::fabs(a[k] - b[k]) < 1e-9)) return false;
+        return a.size() == b.size();
+    };
+    type({"PARTITION uid=" + std::to_string(items[0]->id)});
+    EXPECT_EQ(type({"MODIFY w=7"}), "");
+    EXPECT_EQ(type({"MODIFY w=4"}), "");
+    EXPECT_TRUE(near(data(items[0]), offset));
+    EXPECT_EQ(type({"MODIFY w=0"}), "");
+    EXPECT_TRUE(near(data(items[0]), plain));
+    EXPECT_EQ(type({"MODIFY w=-10"}), "(E) An arc dimension's offset w= must leave its arc a radius above 0\n");
+    EXPECT_TRUE(near(data(items[0]), plain));
+}
+
+// q= picks the value an arc dimension shows: r its radius, a its angle;
+// DIMENSION's q=r and MODIFY's give the same; a partition without an arc
+// dimension takes it from nothing and says so.
+TEST_F(ModifyTest, QOfAnArcDimensionShowsItsRadiusOrAngle) {
+    const std::string arc = "DIMENSION; e=ac(center=(0,0,0), start=(10,0,0), end=(0,10,0))";
+    type({arc + ", '#';;", arc + ", q=r, '#';;", "DIMENSION; s=(0,0,0), e=(10,0,0), q=r, '#';;"});
+    std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 3u);
+    const auto shown = [](ItemRecord *item) {
+        DimensionGeometry g;
+        ExpandedText t;
+        read_dimension_item(item, nullptr, &g, &t);
+        return t.text.substr(0, size_t(t.lengths[0]));
+    };
+    EXPECT_EQ(shown(items[0]), "90.0000");
+    EXPECT_EQ(shown(items[1]), "10.0000");
+    EXPECT_EQ(shown(items[2]), "10.0000");
+    type({"PARTITION uid=" + std::to_string(items[0]->id)});
+    EXPECT_EQ(type({"MODIFY q=r"}), "");
+    EXPECT_EQ(shown(items[0]), "10.0000");
+    EXPECT_EQ(type({"MODIFY q=a"}), "");
+    EXPECT_EQ(shown(items[0]), "90.0000");
+    type({"PARTITION off", "PARTITION uid=" + std::to_string(items[2]->id)});
+    EXPECT_EQ(type({"MODIFY q=a"}), "(E) Only dimensions along an arc take q=: no item here is one\n");
+    EXPECT_EQ(shown(items[2]), "10.0000");
+    EXPECT_EQ(type({"MODIFY loc=A, sym=3"}),
+              "(E) No item holds a location or a symbol, so loc=, sym= changed nothing\n");
 }
 
 }  // namespace

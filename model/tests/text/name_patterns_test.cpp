@@ -132,7 +132,8 @@ TEST_F(NamePatternsTest, ListingSettingsHandedToTheListing) {
     dir_listing_settings("", 0, 7, 0, 1, 0, nullptr, 0, nullptr, 0, &failure);
     EXPECT_EQ(failure, 0);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_STREQ(seen[0].pattern, "dir/*.mod");
+    // Folders keep their case; names are matched without regard to case.
+    EXPECT_STREQ(seen[0].pattern, "Dir/*.MOD");
     EXPECT_EQ(seen[0].sort, 2);
     EXPECT_EQ(seen[0].long_form, 1);
     EXPECT_EQ(seen[0].date_compare, -1);
