@@ -48,6 +48,26 @@ TEST_F(WindowCallsTest, WithoutAWindowTheCallsAnswerAsTheTextOnlyModeDid) {
     const std::string said = run("@Choice;'Pick'\n@Choice;1, 'Red' : TELL 'red chosen'\n@Choice;%");
     EXPECT_NE(said.find("(E) No one can choose from the list here"), std::string::npos) << said;
     EXPECT_EQ(said.find("red chosen"), std::string::npos) << said;
+    // Paged output does not page without a message window.
+    ASSERT_NE(kernel_hooks().page_length, nullptr);
+    EXPECT_EQ(kernel_hooks().page_length(), 0);
+}
+
+// A declined page ends the listing at the page's last line: the line that
+// was starting when the pager asked is not shown either.
+TEST_F(WindowCallsTest, ADeclinedPageShowsNoLineOfTheNextPage) {
+    const KernelHooks saved = kernel_hooks();
+    static int asked;
+    asked = 0;
+    kernel_hooks().page_length = [] { return 3; };
+    kernel_hooks().page_continue = [] { return ++asked < 2 ? 1 : 0; };
+    const std::string text = run("THICKNESS ?");
+    kernel_hooks() = saved;
+    EXPECT_EQ(asked, 2);
+    EXPECT_NE(text.find("  6 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  7 1"), std::string::npos) << text;
+    // A listing after it pages afresh.
+    EXPECT_NE(run("THICKNESS ?").find(" 40 1"), std::string::npos);
 }
 
 TEST_F(WindowCallsTest, TheSettingSwitchHoldsTheDialogueWindowAsItIs) {
