@@ -481,7 +481,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, working_plane_axes, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kStartup),
         // MenuHooks (menu_hooks)
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),

@@ -2,7 +2,7 @@
 // window shown, hidden (DIALOGUE) and sized, paged output a page of the
 // message window at a time, the "?" statement's yes/no question in a box, the command line's text and
 // focus after a typed line, choice lists, and the pointer put into the
-// graphics window. Each goes to the installed shell; the text-only mode's
+// graphics window, the cursor cross in the current pen. Each goes to the installed shell; the text-only mode's
 // shell answers as the empty slots did (no message window, no paging, the
 // question asked on the command line); the window layer's switch flags and
 // KELDRO's listing of the window table.
@@ -16,6 +16,7 @@
 #include "cmdlang/messages/print_text.h"
 #include "commands/panel/notify_polling.h"
 #include "graphics/display_hooks.h"
+#include "graphics/picking/command_input.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/graphics_start.h"
@@ -135,6 +136,10 @@ void set_cursor_position(int x, int y) {
     gwin_shell().warp_pointer(window, x, r.bufferHeight - 1 - y);
 }
 
+// The cursor cross follows the current pen: a new pen draws it in that
+// colour (a pen outside the palette leaves it).
+void current_pen_changed(int pen) { set_cursor_pen(&pen); }
+
 // KELDRO: the window table's listing (the statement's word is not used).
 int keldro(const char *) {
     GIF2_dump_window_table();
@@ -151,6 +156,7 @@ void attach_window_calls() {
     k.show_graphics = show_graphics;
     k.page_length = page_length;
     k.page_continue = page_continue;
+    k.current_pen_changed = current_pen_changed;
     SettingsDisplayHooks &s = settings_display_hooks();
     s.dialogue_lines_set = dialogue_lines;
     s.set_cursor_position = set_cursor_position;

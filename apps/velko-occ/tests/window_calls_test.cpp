@@ -9,6 +9,9 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "graphics/display_hooks.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/window_layer.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/graphics_start.h"
 #include "kernel/messages/output.h"
@@ -18,9 +21,9 @@
 
 namespace {
 
-std::string run(const char *line) {
+std::string run(const std::string &line) {
     OutputCapture capture;
-    bridge_enter_line(line);
+    bridge_enter_line(line.c_str());
     return capture.text();
 }
 
@@ -51,6 +54,24 @@ TEST_F(WindowCallsTest, WithoutAWindowTheCallsAnswerAsTheTextOnlyModeDid) {
     // Paged output does not page without a message window.
     ASSERT_NE(kernel_hooks().page_length, nullptr);
     EXPECT_EQ(kernel_hooks().page_length(), 0);
+}
+
+// PEN renews the cursor cross in the new pen; a pen the palette does not
+// hold leaves the cross as it is.
+TEST_F(WindowCallsTest, TheCursorCrossFollowsTheCurrentPen) {
+    const int before = get_cursor_colour();
+    run("PEN 4");
+    EXPECT_EQ(get_cursor_colour(), 4);
+    run("PEN 2");
+    EXPECT_EQ(get_cursor_colour(), 2);
+    const int size = window_layer_hooks().palette_size ? window_layer_hooks().palette_size() : 0;
+    ASSERT_GT(size, 4);
+    run("PEN " + std::to_string(size + 1));
+    EXPECT_EQ(get_cursor_colour(), 2);
+    run("PEN 1");
+    EXPECT_EQ(get_cursor_colour(), 1);
+    const int pen = before;
+    newcur(&pen);
 }
 
 // A declined page ends the listing at the page's last line: the line that
