@@ -331,7 +331,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_document, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kClothsFromMapping),

@@ -2,7 +2,8 @@
 // window shown, hidden (DIALOGUE) and sized, paged output a page of the
 // message window at a time, the "?" statement's yes/no question in a box, the command line's text and
 // focus after a typed line, choice lists, and the pointer put into the
-// graphics window, the cursor cross in the current pen. Each goes to the installed shell; the text-only mode's
+// graphics window, the cursor cross in the current pen, a cleared page in
+// the window's background colour. Each goes to the installed shell; the text-only mode's
 // shell answers as the empty slots did (no message window, no paging, the
 // question asked on the command line); the window layer's switch flags and
 // KELDRO's listing of the window table.
@@ -17,6 +18,7 @@
 #include "commands/panel/notify_polling.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/command_input.h"
+#include "gwin/gdi/window_background.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/graphics_start.h"
@@ -175,4 +177,6 @@ void attach_window_calls() {
     statement_services().keldro_run = keldro;
     // SET cursor= and the point input choose the output window.
     display_hooks().select_output_window = GIF2_select_output_window;
+    // A cleared page shows the window's background colour (GWINDOW background=).
+    display_hooks().draw_xor_box = GIF2_paint_window_background;
 }
