@@ -138,7 +138,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, question_box, kStartup),
         // IoChannelHooks (io_channel_hooks)
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, open, kStartup),

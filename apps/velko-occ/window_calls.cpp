@@ -3,7 +3,8 @@
 // message window at a time, the "?" statement's yes/no question in a box, the command line's text and
 // focus after a typed line, choice lists, and the pointer put into the
 // graphics window, the cursor cross in the current pen, a cleared page in
-// the window's background colour. Each goes to the installed shell; the text-only mode's
+// the window's background colour, the event flag the GUI's events raise.
+// Each goes to the installed shell; the text-only mode's
 // shell answers as the empty slots did (no message window, no paging, the
 // question asked on the command line); the window layer's switch flags and
 // KELDRO's listing of the window table.
@@ -20,6 +21,7 @@
 #include "graphics/picking/command_input.h"
 #include "gwin/gdi/window_background.h"
 #include "gwin/glwindow/window_services.h"
+#include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/graphics_start.h"
 #include "gwin/shell_interface.h"
@@ -168,6 +170,7 @@ void attach_window_calls() {
     i.command_window_shown = command_window_shown;
     i.gwin_busy = input_busy;
     i.restore_input_focus = restore_input_focus;
+    i.event_flag = gwin_event_flag;
     menu_hooks().choice_row = choice_row;
     // The window layer's setting switch holds the windows as they are; its
     // pending-switch flag keeps drawn items' occurrence bits.

@@ -13,7 +13,12 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/window_layer.h"
 #include "gwin/glwindow/window_services.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "shell/core/gui_event.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
@@ -72,6 +77,23 @@ TEST_F(WindowCallsTest, TheCursorCrossFollowsTheCurrentPen) {
     EXPECT_EQ(get_cursor_colour(), 1);
     const int pen = before;
     newcur(&pen);
+}
+
+// SE names the running trace only in hook mode, or after a GUI event has
+// raised the event flag; a polling wait lowers it again.
+TEST_F(WindowCallsTest, AGuiEventLetsSeNameTheTraceSource) {
+    char out[40] = "unchanged";
+    lex_set_trace_source("$WATCHED");
+    gwin_lower_event_flag();
+    EXPECT_EQ(lex_copy_trace_source(out), 0);
+    EXPECT_STREQ(out, "");
+    shell_post_event_type(kWtEmptyEnter);
+    EXPECT_EQ(lex_copy_trace_source(out), 1);
+    EXPECT_STREQ(out, "$WATCHED");
+    pollgo();
+    GIF2_reset_input_state();
+    EXPECT_EQ(lex_copy_trace_source(out), 0);
+    lex_set_trace_source("");
 }
 
 // A declined page ends the listing at the page's last line: the line that
