@@ -62,7 +62,6 @@ const char *const kEmptyByDesign = "empty by design: the caller's built-in defau
 namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
-const char *const kGui = "the GUI";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
@@ -72,6 +71,10 @@ const char *const kSolidCommands = "the solid commands";
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
 const char *const kDefault = kEmptyByDesign;
+// A point input here waits for its answer to the end and clears its own
+// stage, band and pick mode when it ends, so no point-input flag outlives
+// it for the default prompt to clear.
+const char *const kPointInputClearsItself = kEmptyByDesign;
 
 }  // namespace
 
@@ -134,7 +137,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, reset_input_state, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kPointInputClearsItself),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
