@@ -17,6 +17,9 @@
 //                                    in the box "Velko Pause": Yes lists
 //                                    the next page, No ends the listing;
 //                                    DIALOGUE n makes the page n lines
+//   velko_gui_kernel_calls long_line a typed line past 131 characters is
+//                                    refused whole with its (E) line and
+//                                    stays in the command edit
 //   velko_gui_kernel_calls panel_graphics a panel with a control of kind
 //                                    502 shows graphics window 2: a click
 //                                    makes it current and a line drawn
@@ -264,6 +267,24 @@ void paging(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+void long_line(CMainFrame &frame) {
+    wait_for_window(frame);
+    const std::string line = "TELL '" + std::string(140, 'x') + "'";
+    smoke_type_line(frame, line);
+    expect_message(frame, "A typed line holds at most 131 characters: this one of 147 is not run",
+                   "the refusal of the long line");
+    smoke_pump(200);
+    if (frame.command_edit()->GetValue().ToStdString() != line)
+        smoke_fail("the refused line left the command edit: [" + frame.command_edit()->GetValue().ToStdString() + "]");
+    if (smoke_message_text(frame).find("\n" + std::string(131, 'x')) != std::string::npos)
+        smoke_fail("a part of the long line ran: [" + smoke_message_text(frame) + "]");
+    smoke_save_screen("long-line.png");
+    frame.command_edit()->Clear();
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void *swatch_create(const char *, int) { return &g_swatch_clicks; }
 void swatch_paint(void *state, unsigned char *rgb, int width, int height) {
     const bool clicked = *static_cast<int *>(state) > 0;
@@ -372,6 +393,7 @@ void drive(CMainFrame &frame) {
     if (g_scenario == "dialogue") dialogue(frame);
     else if (g_scenario == "question") question(frame);
     else if (g_scenario == "paging") paging(frame);
+    else if (g_scenario == "long_line") long_line(frame);
     else if (g_scenario == "panel_graphics") panel_graphics(frame);
     else if (g_scenario == "password_mask") password_mask(frame);
     else if (g_scenario == "history_icon") history_icon(frame);
