@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "kernel/messages/output.h"
 #include "shell/core/bars/appearance_settings.h"
 #include "shell/core/bars/splash_rules.h"
 
@@ -179,6 +180,22 @@ TEST(Themes, NamesGiveNumbers) {
     for (int n = 1; n <= kThemeCount; ++n) EXPECT_EQ(n, theme_number_of(theme_name(n)));
     EXPECT_STREQ("", theme_name(0));
     EXPECT_STREQ("", theme_name(20));
+}
+
+// Numbers outside 1 to 19 are refused with the one line; the themes pass
+// in silence.
+TEST(Themes, ANumberOutsideTheThemesIsRefusedByName) {
+    const struct {
+        int theme;
+        bool taken;
+        const char *said;
+    } cases[] = {{0, false, "Theme 0 not supported by velko\n"}, {1, true, ""}, {19, true, ""},
+                 {20, false, "Theme 20 not supported by velko\n"}, {-3, false, "Theme -3 not supported by velko\n"}};
+    for (const auto &c : cases) {
+        OutputCapture capture;
+        EXPECT_EQ(theme_check(c.theme), c.taken) << c.theme;
+        EXPECT_EQ(capture.text(), c.said) << c.theme;
+    }
 }
 
 TEST(Themes, EachThemeHasItsOwnBarColours) {

@@ -1757,7 +1757,7 @@ void look(CMainFrame &frame) {
     if (changed_pixels(six, nine) < long(six.GetWidth()) * six.GetHeight() / 4)
         fail("the status bar looks the same in themes 6 and 9");
     type_line(frame, "THEME 20");
-    if (!wait_for([&] { return message_text(frame).find("Theme 20 is not supported") != std::string::npos; }))
+    if (!wait_for([&] { return message_text(frame).find("Theme 20 not supported by velko") != std::string::npos; }))
         fail("THEME 20 was not refused: [" + message_text(frame) + "]");
     if (frame.theme() != 9) fail("THEME 20 changed the theme");
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
@@ -165,10 +164,7 @@ int theme_number_of(const std::string &name) {
 
 bool theme_check(int theme) {
     if (theme >= 1 && theme <= kThemeCount) return true;
-    char head[96] = {0}, tail[96] = {0};
-    get_message_text_by_value(3, 66, head);
-    get_message_text_by_value(3, 67, tail);
-    vel_printf("%s %d %s\n", head, theme, tail);
+    vel_printf("Theme %d not supported by velko\n", theme);
     return false;
 }
 

@@ -77,7 +77,7 @@ TabStripSettings read_tab_strip_settings(void);
 // an empty or unlisted one.
 constexpr int kThemeCount = 19, kDefaultTheme = 9;
 int theme_number_of(const std::string &name);
-// Prints "Theme n is not supported" from the message file when n is not
+// Prints "Theme n not supported by velko" when n is not
 // 1..19; true when n is a theme.
 bool theme_check(int theme);
 // The name of theme n (1..19), else "".
