@@ -65,7 +65,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     velko::gwin_set_print_dialog(wx_print_dialog);
     velko::gwin_set_abort_dialog(wx_abort_dialog);
     velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
-    splash_phase("Starting the Command Language");
+    splash_phase("Loading a Startup Command File");
     interp_start("");
     frame->Show();
     splash_raise();
