@@ -20,6 +20,11 @@
 //   velko_gui_kernel_calls long_line a typed line past 131 characters is
 //                                    refused whole with its (E) line and
 //                                    stays in the command edit
+//   velko_gui_kernel_calls first_maximized with -mdi,
+//                                    GWINDOW_INITIAL_MAXIMIZED and
+//                                    DEFAULT_GWINDOW YES: the first
+//                                    window's frame fills the area, and
+//                                    (the frame reports it zoomed)
 //   velko_gui_kernel_calls panel_graphics a panel with a control of kind
 //                                    502 shows graphics window 2: a click
 //                                    makes it current and a line drawn
@@ -52,7 +57,9 @@
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
 #include "shell/wx/dialogs/message_box_dialog.h"
+#include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
+#include "shell/wx/frame/mdi_area.h"
 #include "shell/wx/panels/panel_shell_wx.h"
 #include "shell/wx/frame/main_frame.h"
 
@@ -285,6 +292,22 @@ void long_line(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+void first_maximized(CMainFrame &frame) {
+    wait_for_window(frame);
+    CChildFrame *first = frame.area()->child(1);
+    if (!first) smoke_fail("there is no frame of graphics window 1");
+    if (!smoke_wait_for([&] { return first->zoomed(); })) smoke_fail("the first window's frame is not maximised");
+    const wxSize area = frame.area()->GetClientSize();
+    if (!smoke_wait_for([&] { return first->GetSize().x >= area.x - 2 && first->GetSize().y >= area.y - 2; }))
+        smoke_fail("the maximised frame is " + std::to_string(first->GetSize().x) + " x " +
+                   std::to_string(first->GetSize().y) + " in an area of " + std::to_string(area.x) + " x " +
+                   std::to_string(area.y));
+    smoke_save_screen("first-maximized.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void *swatch_create(const char *, int) { return &g_swatch_clicks; }
 void swatch_paint(void *state, unsigned char *rgb, int width, int height) {
     const bool clicked = *static_cast<int *>(state) > 0;
@@ -394,6 +417,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "question") question(frame);
     else if (g_scenario == "paging") paging(frame);
     else if (g_scenario == "long_line") long_line(frame);
+    else if (g_scenario == "first_maximized") first_maximized(frame);
     else if (g_scenario == "panel_graphics") panel_graphics(frame);
     else if (g_scenario == "password_mask") password_mask(frame);
     else if (g_scenario == "history_icon") history_icon(frame);
@@ -412,5 +436,9 @@ int main(int argc, char **argv) {
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
     }
-    smoke_run(false, drive);
+    if (g_scenario == "first_maximized") {
+        setenv("GWINDOW_INITIAL_MAXIMIZED", "yes", 1);
+        setenv("DEFAULT_GWINDOW", "YES", 1);
+    }
+    smoke_run(g_scenario == "first_maximized", drive);
 }

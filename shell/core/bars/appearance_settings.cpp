@@ -109,6 +109,7 @@ RootWindowSettings read_root_window_settings(void) {
     s.minimize_locked = is_no("ROOT_MINIMIZEBOX_ENABLED");
     s.maximize_locked = is_no("ROOT_MAXIMIZEBOX_ENABLED");
     s.start_maximized = is_yes("ROOT_START_MAXIMIZED");
+    s.first_window_maximized = is_yes("GWINDOW_INITIAL_MAXIMIZED") && is_yes("DEFAULT_GWINDOW");
     s.x = number_or("veorigx", 0);
     s.y = number_or("veorigy", 0);
     s.width = number_or("vewidth", 600);
