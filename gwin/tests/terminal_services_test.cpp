@@ -10,6 +10,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/headless_shell.h"
 #include "gwin/message_output.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/terminal_services.h"
 #include "kernel/messages/output.h"
 #include "recording_shell.h"
@@ -88,6 +89,14 @@ TEST_F(TerminalServices, YesNoAndPauseAnswerCodes) {
     // Only the questions no one could answer say so, never taken as yes.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "(E) No one can answer here: Replace it?\n(E) No one can answer here: More?\n");
+    // The boxes themselves: the answer word in the text, the pause's stop.
+    for (const Case c : {Case{1, 89, 1, 0}, Case{0, 78, 1, 1}}) {
+        shell_.answer = c.answer;
+        char text[16] = "Keep it?";
+        EXPECT_EQ(GIF2_yes_no_box(text), 1);
+        EXPECT_STREQ(text, c.answer == 1 ? "yes " : "no  ");
+        EXPECT_EQ(GIF2_pause_box("Next page?"), c.pause_stops);
+    }
     char tiny[4] = "ab";
     shell_.calls.clear();
     EXPECT_EQ(GIF2_ask_yes_no(tiny, 3), 0);
