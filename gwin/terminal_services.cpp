@@ -78,11 +78,18 @@ extern "C" void GIF2_terminal_info(const int *code, int *value) {
 
 extern "C" void GIF2_set_digit_timer(const int *on) {
     g_digit_timer = *on ? 1 : 0;
-    const WindowHandle window = gwin_window_record(GIF2_get_current_window()).hwnd;
     if (g_digit_timer)
-        gwin_shell().set_timer(window, 1, graphics_start_state().digit_time_out);
+        GUI_start_digit_timer();
     else
-        gwin_shell().kill_timer(window, 1);
+        GUI_stop_digit_timer();
+}
+
+extern "C" void GUI_start_digit_timer(void) {
+    gwin_shell().set_timer(gwin_window_record(GIF2_get_current_window()).hwnd, 1, graphics_start_state().digit_time_out);
+}
+
+extern "C" void GUI_stop_digit_timer(void) {
+    gwin_shell().kill_timer(gwin_window_record(GIF2_get_current_window()).hwnd, 1);
 }
 
 extern "C" void GIF2_keyboard_poll(int *status, int *, int *x, int *y, int *count, const int *) {

@@ -144,6 +144,12 @@ TEST_F(TerminalServices, DigitTimerStartsAndStopsTimerOne) {
     GIF2_set_digit_timer(&off);
     EXPECT_EQ(gwin_digit_timer_state(), 0);
     EXPECT_EQ(shell_.calls, (std::vector<std::string>{"set_timer 1 350", "kill_timer 1"}));
+    // The timer alone, the state left as it is.
+    GUI_start_digit_timer();
+    EXPECT_EQ(gwin_digit_timer_state(), 0);
+    GUI_stop_digit_timer();
+    EXPECT_EQ(shell_.calls, (std::vector<std::string>{"set_timer 1 350", "kill_timer 1", "set_timer 1 350",
+                                                      "kill_timer 1"}));
 }
 
 TEST_F(TerminalServices, RedefiningAKeyClosesItsGapInThePool) {
