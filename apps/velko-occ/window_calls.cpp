@@ -54,7 +54,7 @@ void show_graphics() {
 // MESSAGE_LINES; the count is also the page of paged output from now on.
 int dialogue_lines(int lines) {
     if (lines > 0) graphics_start_state().dialog_lines = lines;
-    return gwin_shell().set_message_lines(lines + 1);
+    return GIF2_set_message_lines(lines, 0);
 }
 
 // A page of paged output is the dialogue area's lines where a window shows

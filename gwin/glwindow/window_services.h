@@ -34,6 +34,12 @@ int GIF2_window_setting_switch(void);
 void GIF2_set_window_switch_pending(int on);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);
+// The message window shown with n + 1 lines (the flag is passed on by
+// callers and not read); the shell's answer: 1 done, 0 where it has no
+// message window. GIF2_reset_message_lines does it with the dialogue
+// lines (DIALOGLINES).
+int GIF2_set_message_lines(int n, int flag);
+int GIF2_reset_message_lines(void);
 // The yes/no box titled "Velko Message" with the text: Yes makes the text
 // "yes ", No "no  " (it holds at least five bytes). 1 when answered; 0
 // when no one can answer here (an "(E) " line naming the question, the

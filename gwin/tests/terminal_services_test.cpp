@@ -136,6 +136,24 @@ TEST_F(TerminalServices, BeepAndMeasuresFollowTheMode) {
     }
 }
 
+// The message window gets one line more than asked; the reset asks for
+// the dialogue lines.
+TEST_F(TerminalServices, MessageLinesAreTheLinesAskedForAndOneMore) {
+    struct LineShell : RecordingShell {
+        std::vector<int> sized;
+        int set_message_lines(int lines) override {
+            sized.push_back(lines);
+            return 1;
+        }
+    } lines_shell;
+    gwin_set_shell(&lines_shell);
+    graphics_start_state().dialog_lines = 6;
+    EXPECT_EQ(GIF2_set_message_lines(4, 0), 1);
+    EXPECT_EQ(GIF2_reset_message_lines(), 1);
+    EXPECT_EQ(lines_shell.sized, (std::vector<int>{5, 7}));
+    gwin_set_shell(&shell_);
+}
+
 TEST_F(TerminalServices, DigitTimerStartsAndStopsTimerOne) {
     graphics_start_state().digit_time_out = 350;
     const int on = 1, off = 0;
