@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "gwin/glwindow/window_services.h"
 #include "gwin/graphics_start.h"
 #include "gwin/message_output.h"
 #include "gwin/shell_interface.h"
@@ -33,13 +34,6 @@ std::string line_text(const char *text, int length) {
     return std::string(text, size_t(std::min(length, kTerminalLineMax)));
 }
 
-// Asks the shell; kCannotAsk gives an "(E) " line naming the question.
-int ask(const std::string &text, const char *title) {
-    const int answer = gwin_shell().question_box(text, title);
-    if (answer == kCannotAsk) vel_printf("(E) No one can answer here: %s\n", text.c_str());
-    return answer;
-}
-
 }  // namespace
 
 extern "C" void GIF2_message_counted(const char *text, const int *length, const int *ends_line) {
@@ -53,15 +47,19 @@ extern "C" void GIF2_message_text(const char *text) {
 }
 
 extern "C" int GIF2_pause_message(const char *text, int length) {
-    return ask(line_text(text, length), "Velko Pause") == 1 ? 0 : 1;
+    return GIF2_pause_box(line_text(text, length).c_str());
 }
 
 extern "C" int GIF2_ask_yes_no(char *buffer, int length) {
     if (!buffer || length < 4) return 0;
-    const int answer = ask(line_text(buffer, length), "Velko Message");
-    const int32_t code = answer == 1 ? 89 : 78;
+    // The box writes its answer word into a copy of the question.
+    char question[kTerminalLineMax + 1] = {};
+    const std::string asked = line_text(buffer, length);
+    std::memcpy(question, asked.data(), asked.size());
+    const int answered = GIF2_yes_no_box(question);
+    const int32_t code = question[0] == 'n' ? 78 : 89;
     std::memcpy(buffer, &code, sizeof code);
-    return answer == kCannotAsk ? 0 : 1;
+    return answered;
 }
 
 extern "C" void GIF2_beep(void) {
@@ -80,11 +78,18 @@ extern "C" void GIF2_terminal_info(const int *code, int *value) {
 
 extern "C" void GIF2_set_digit_timer(const int *on) {
     g_digit_timer = *on ? 1 : 0;
-    const WindowHandle window = gwin_window_record(GIF2_get_current_window()).hwnd;
     if (g_digit_timer)
-        gwin_shell().set_timer(window, 1, graphics_start_state().digit_time_out);
+        GUI_start_digit_timer();
     else
-        gwin_shell().kill_timer(window, 1);
+        GUI_stop_digit_timer();
+}
+
+extern "C" void GUI_start_digit_timer(void) {
+    gwin_shell().set_timer(gwin_window_record(GIF2_get_current_window()).hwnd, 1, graphics_start_state().digit_time_out);
+}
+
+extern "C" void GUI_stop_digit_timer(void) {
+    gwin_shell().kill_timer(gwin_window_record(GIF2_get_current_window()).hwnd, 1);
 }
 
 extern "C" void GIF2_keyboard_poll(int *status, int *, int *x, int *y, int *count, const int *) {

@@ -38,6 +38,10 @@ void GIF2_terminal_info(const int *code, int *value);
 // *on non-zero starts timer 1 of the current graphics window with the
 // DIGIT_TIME_OUT period, zero stops it; the state is kept either way.
 void GIF2_set_digit_timer(const int *on);
+// Timer 1 of the current graphics window started with the DIGIT_TIME_OUT
+// period, or killed; the digit timer's state is not touched.
+void GUI_start_digit_timer(void);
+void GUI_stop_digit_timer(void);
 // The keyboard poll of the digitiser's keyboard-poll mode. No device
 // delivers codes to it here: it answers at once with a negative status
 // (input complete) and no codes, so a line read through it ends empty.

@@ -4,6 +4,8 @@
 // current window changes.
 #include "gwin/window_table.h"
 
+#include "gwin/gdi/window_background.h"
+
 #include "gwin/keys/key_handlers.h"
 
 #include "cmdlang/files/macro_threads.h"
@@ -98,6 +100,7 @@ void GIF2_init_root_window(WindowHandle window) {
     r.opengl = 0;
     r.stack = MUSTK_getActiveStack();
     g_table.current = 1;
+    gwin_show_window_background(1);
     view_save_to_window(&r.saved);
 }
 
@@ -156,6 +159,7 @@ void GIF2_set_window_active(int id) {
                    old);
         if (in_use(old)) GIF2_window_loose_focus(old);
         g_table.current = n;
+        gwin_show_window_background(n);
         select_surfaces(n);
         GIF2_window_gain_focus(n);
         GWIN_DEBUG("(GIF2 Functions DEBUG) .......... GIF2_set_window_active - gwindow %d is now active\n", n);
@@ -179,6 +183,7 @@ int change_window(int id, int x, int y, int width, int height, const std::string
         gwin_shell().set_gwindow_title(id, title);
     } else if (background != -1) {
         r.background = background;
+        if (id == g_table.current) gwin_show_window_background(id);
     } else {
         gwin_shell().move_gwindow(id, x, y, width, height);
     }
@@ -235,6 +240,7 @@ int create_graphics_window(int id, int x, int y, int width, int height, const st
     r.background = background == -1 ? 0 : background;
     r.stack = MUSTK_getActiveStack();
     g_table.current = id;
+    gwin_show_window_background(id);
     window_layer_words().opengl_window = 0;
     view_start_new_window();
     GIF2_offscreen_buffer(2);
@@ -300,6 +306,7 @@ int GIF2_attach_panel_window(int id, int x, int y, int width, int height, Window
     r.background = background == -1 ? 0 : background;
     r.stack = MUSTK_getActiveStack();
     g_table.current = n;
+    gwin_show_window_background(n);
     window_layer_words().opengl_window = 0;
     view_start_new_window();
     GIF2_offscreen_buffer(2);

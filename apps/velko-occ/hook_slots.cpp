@@ -62,7 +62,6 @@ const char *const kEmptyByDesign = "empty by design: the caller's built-in defau
 namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
-const char *const kGui = "the GUI";
 // The next-hit search along a line or arc calls it with each hit; no
 // statement the system names runs that search, so nothing can reach it.
 const char *const kNoNextHitStatement = "empty by design: no statement runs the next-hit search";
@@ -71,6 +70,10 @@ const char *const kSolidCommands = "the solid commands";
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
 const char *const kDefault = kEmptyByDesign;
+// A point input here waits for its answer to the end and clears its own
+// stage, band and pick mode when it ends, so no point-input flag outlives
+// it for the default prompt to clear.
+const char *const kPointInputClearsItself = kEmptyByDesign;
 
 }  // namespace
 
@@ -133,11 +136,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, reset_input_state, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kPointInputClearsItself),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, question_box, kStartup),
         // IoChannelHooks (io_channel_hooks)
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, open, kStartup),
@@ -330,7 +333,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_document, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kClothsFromMapping),
@@ -476,11 +479,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, run_startup_file, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_graphics, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_dialogue, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_length, kGui),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_length, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, working_plane_axes, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kStartup),
         // MenuHooks (menu_hooks)
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),

@@ -54,15 +54,8 @@ int main(int argc, char **argv) {
         const bool got = read_typed_line(&line);
         terminal_prompt_after_read(got);
         if (!got) break;
-        // The shell's line entry takes at most kGuiTextMax characters; a
-        // longer line cut there would run a statement other than the one
-        // typed, so it is refused whole (a statement may go on over
-        // several lines instead).
-        if (line.size() > size_t(kGuiTextMax)) {
-            vel_printf("(E) A typed line holds at most %d characters: this one of %zu is not run\n", kGuiTextMax,
-                       line.size());
-            continue;
-        }
+        // A statement may go on over several lines instead.
+        if (shell_refuse_long_line(line)) continue;
         shell_enter_line(line.c_str());
     }
     // A statement or a question still waiting is ended, not dropped.

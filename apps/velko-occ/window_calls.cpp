@@ -1,9 +1,11 @@
 // The kernel's calls into the main window, filled at start-up: the message
-// window shown, hidden (DIALOGUE) and sized, the
-// "?" statement's yes/no question in a box, the command line's text and
+// window shown, hidden (DIALOGUE) and sized, paged output a page of the
+// message window at a time, the "?" statement's yes/no question in a box, the command line's text and
 // focus after a typed line, choice lists, and the pointer put into the
-// graphics window. Each goes to the installed shell; the text-only mode's
-// shell answers as the empty slots did (no message window, the
+// graphics window, the cursor cross in the current pen, a cleared page in
+// the window's background colour, the event flag the GUI's events raise.
+// Each goes to the installed shell; the text-only mode's
+// shell answers as the empty slots did (no message window, no paging, the
 // question asked on the command line); the window layer's switch flags and
 // KELDRO's listing of the window table.
 #include "apps/velko-occ/window_calls.h"
@@ -16,9 +18,14 @@
 #include "cmdlang/messages/print_text.h"
 #include "commands/panel/notify_polling.h"
 #include "graphics/display_hooks.h"
+#include "graphics/picking/command_input.h"
+#include "gwin/gdi/window_background.h"
 #include "gwin/glwindow/window_services.h"
+#include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
+#include "gwin/graphics_start.h"
 #include "gwin/shell_interface.h"
+#include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
 #include "kernel/files/menu_files.h"
 #include "kernel/state/flags.h"
@@ -44,8 +51,27 @@ void show_graphics() {
 }
 
 // The kernel's dialogue-line count plus one, as the start-up sizes it from
-// MESSAGE_LINES.
-int dialogue_lines(int lines) { return gwin_shell().set_message_lines(lines + 1); }
+// MESSAGE_LINES; the count is also the page of paged output from now on.
+int dialogue_lines(int lines) {
+    if (lines > 0) graphics_start_state().dialog_lines = lines;
+    return GIF2_set_message_lines(lines, 0);
+}
+
+// A page of paged output is the dialogue area's lines where a window shows
+// them; a page of one line would ask after every line, so it does not page.
+int page_length() {
+    if (!gwin_shell().command_line_shown()) return 0;
+    const int code = 1;
+    int lines = 0;
+    GIF2_terminal_info(&code, &lines);
+    return lines > 1 ? lines : 0;
+}
+
+// The pause box after a full page: the listing goes on only on Yes.
+int page_continue() {
+    static const char kQuestion[] = "More lines follow. Go on?";
+    return GIF2_pause_message(kQuestion, int(sizeof kQuestion - 1)) == 0;
+}
 
 // The question of "?" in a box of the question kind (Yes and No), its
 // answer set as NOTIFY sets it; 0 (asked on the command line) where no
@@ -114,6 +140,10 @@ void set_cursor_position(int x, int y) {
     gwin_shell().warp_pointer(window, x, r.bufferHeight - 1 - y);
 }
 
+// The cursor cross follows the current pen: a new pen draws it in that
+// colour (a pen outside the palette leaves it).
+void current_pen_changed(int pen) { set_cursor_pen(&pen); }
+
 // KELDRO: the window table's listing (the statement's word is not used).
 int keldro(const char *) {
     GIF2_dump_window_table();
@@ -128,6 +158,9 @@ void attach_window_calls() {
     KernelHooks &k = kernel_hooks();
     k.show_dialogue = show_dialogue;
     k.show_graphics = show_graphics;
+    k.page_length = page_length;
+    k.page_continue = page_continue;
+    k.current_pen_changed = current_pen_changed;
     SettingsDisplayHooks &s = settings_display_hooks();
     s.dialogue_lines_set = dialogue_lines;
     s.set_cursor_position = set_cursor_position;
@@ -137,6 +170,7 @@ void attach_window_calls() {
     i.command_window_shown = command_window_shown;
     i.gwin_busy = input_busy;
     i.restore_input_focus = restore_input_focus;
+    i.event_flag = gwin_event_flag;
     menu_hooks().choice_row = choice_row;
     // The window layer's setting switch holds the windows as they are; its
     // pending-switch flag keeps drawn items' occurrence bits.
@@ -146,4 +180,6 @@ void attach_window_calls() {
     statement_services().keldro_run = keldro;
     // SET cursor= and the point input choose the output window.
     display_hooks().select_output_window = GIF2_select_output_window;
+    // A cleared page shows the window's background colour (GWINDOW background=).
+    display_hooks().draw_xor_box = GIF2_paint_window_background;
 }

@@ -8,6 +8,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
 #include "gwin/input/event_store.h"
+#include "gwin/panels/control_ops.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/public/velko_gwin.h"
@@ -118,14 +119,7 @@ void ribbon_params_apply(void) {
 
 void splash_apply(const char *text) { gwin_shell().show_splash(std::string(text).substr(0, kTextMax - 1)); }
 
-void theme_apply(int theme) {
-    // The theme redraws the windows; the graphics window current before
-    // stays current.
-    const int current = GIF2_get_current_window();
-    gwin_shell().set_theme(theme);
-    gwin_dispatch_events();
-    if (current > 0) GIF2_set_window_active(current);
-}
+void theme_apply(int theme) { GUI_set_theme(theme); }
 
 void hook_apply(int sense, const char *command) {
     GIF_initializeHook(sense, std::string(command).substr(0, kTextMax - 1).c_str());

@@ -1,9 +1,13 @@
 // Window handles, the message and command window states, frame measures,
-// the cursor shape and the constant answers.
+// the cursor shape, the yes/no and pause boxes and the constant answers.
 #include "gwin/glwindow/window_services.h"
+
+#include <cstring>
+#include <string>
 
 #include "gwin/graphics_start.h"
 #include "gwin/window_table.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -13,6 +17,13 @@ int g_command_shown = 1;
 WindowHandle give(WindowHandle *out, WindowHandle h) {
     if (out) *out = h;
     return h;
+}
+
+// Asks the shell; kCannotAsk gives an "(E) " line naming the question.
+int ask(const std::string &text, const char *title) {
+    const int answer = gwin_shell().question_box(text, title);
+    if (answer == kCannotAsk) vel_printf("(E) No one can answer here: %s\n", text.c_str());
+    return answer;
 }
 
 }  // namespace
@@ -31,6 +42,18 @@ int GIF2_message_window_raised(void) { return g_message_raised; }
 void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
 void GIF2_show_command_window(int a) { g_command_shown = a; }
 int GIF2_command_window_shown(void) { return g_command_shown; }
+
+int GIF2_set_message_lines(int n, int) { return gwin_shell().set_message_lines(n + 1); }
+
+int GIF2_reset_message_lines(void) { return GIF2_set_message_lines(graphics_start_state().dialog_lines, 0); }
+
+int GIF2_yes_no_box(char *text) {
+    const int answer = ask(text, "Velko Message");
+    std::strcpy(text, answer == 1 ? "yes " : "no  ");
+    return answer == kCannotAsk ? 0 : 1;
+}
+
+int GIF2_pause_box(const char *text) { return ask(text, "Velko Pause") == 1 ? 0 : 1; }
 
 namespace {
 int g_setting_switch = 0, g_switch_pending = 0;

@@ -1,7 +1,8 @@
 // The small services of the graphics-window layer that the rest of the
 // system and plug-ins call: the window handles (exported), the message
 // window's raised flag and the command window's shown state, the frame
-// measures, the cursor shape, and the constant answers of this GUI.
+// measures, the cursor shape, the yes/no and pause boxes, and the constant
+// answers of this GUI.
 #pragma once
 
 #include "gwin/shell_interface.h"
@@ -33,6 +34,20 @@ int GIF2_window_setting_switch(void);
 void GIF2_set_window_switch_pending(int on);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);
+// The message window shown with n + 1 lines (the flag is passed on by
+// callers and not read); the shell's answer: 1 done, 0 where it has no
+// message window. GIF2_reset_message_lines does it with the dialogue
+// lines (DIALOGLINES).
+int GIF2_set_message_lines(int n, int flag);
+int GIF2_reset_message_lines(void);
+// The yes/no box titled "Velko Message" with the text: Yes makes the text
+// "yes ", No "no  " (it holds at least five bytes). 1 when answered; 0
+// when no one can answer here (an "(E) " line naming the question, the
+// text "no  ").
+int GIF2_yes_no_box(char *text);
+// The pause box titled "Velko Pause" with the text, Yes and No: 0 for Yes,
+// 1 otherwise (also when no one can answer: an "(E) " line).
+int GIF2_pause_box(const char *text);
 // The output window of the interactive input (SET cursor=, 0 while a point
 // is given): n below 2, or one whose cursor entry is defined, is kept, any
 // other n keeps 0; the number kept before. The rubber-band box of a polling

@@ -1,5 +1,5 @@
 // The last recorded event, the button register, the values of the last
-// polling event and the cursor shape of a poll code.
+// polling event, the event flag and the cursor shape of a poll code.
 #include "gwin/input/event_store.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@ namespace {
 PointerEventRecord g_pointer;
 GuiEventRecord g_gui;
 int g_button_register = 0;
+int g_event_flag = 0;
 
 void offer_to_register(int code) {
     if (g_button_register == -1) g_button_register = code;
@@ -34,7 +35,12 @@ void event_store_reset() {
     g_pointer = PointerEventRecord();
     g_gui = GuiEventRecord();
     g_button_register = 0;
+    g_event_flag = 0;
 }
+
+void gwin_raise_event_flag() { g_event_flag = 1; }
+void gwin_lower_event_flag() { g_event_flag = 0; }
+int gwin_event_flag() { return g_event_flag; }
 
 int gwin_polling_value(int which, double *value) {
     switch (which) {

@@ -34,6 +34,13 @@ GuiEventRecord &gui_event_record();
 // Both records and the button register back to their start (tests).
 void event_store_reset();
 
+// The event flag: raised by each GUI event a control, menu, key or the
+// command window posts, lowered when a polling wait begins (the wait
+// returns on the next one).
+void gwin_raise_event_flag();
+void gwin_lower_event_flag();
+int gwin_event_flag();
+
 // The command language's readers: which is a PollingValue of
 // cmdlang/functions/value_hooks.h (WT, RN, LN, MN, BN, VB); 1 and the value. The text
 // reader copies ST cut to 131 characters and terminated into text (132

@@ -120,6 +120,8 @@ void pollgo(void) {
     GIF2_forget_right_first_point();
     if (kernel_switches().patch3331) GIF2_flush_input_messages();
     s.input_active = 1;
+    // The wait returns on the next event, not on one posted before it.
+    gwin_lower_event_flag();
     s.pending_focus_moves = 0;
     input_answer() = InputAnswer();
     gwin_begin_answer_wait();

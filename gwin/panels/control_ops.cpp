@@ -11,6 +11,7 @@
 #include "kernel/messages/output.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/trees/tree_views.h"
+#include "gwin/window_table.h"
 
 namespace {
 
@@ -125,6 +126,13 @@ void GUI_select_combo_item(int panel, int button, int item, int *status) {
 void GUI_place_control(int panel, int button, const int position[4]) {
     if (panel_or_message(panel))
         gwin_panel_shell().place_control(panel, GUI_get_button_window(panel, button), position);
+}
+
+void GUI_set_theme(int theme) {
+    const int current = GIF2_get_current_window();
+    gwin_shell().set_theme(theme);
+    gwin_dispatch_events();
+    if (current > 0) GIF2_set_window_active(current);
 }
 
 void GUI_show_panel_pumped(int kind, int show) {

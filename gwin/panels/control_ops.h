@@ -38,5 +38,9 @@ void GUI_fill_list_control(int panel, int button, const std::string &file);
 void GUI_control_list_delete(int panel, int button, int item);
 void GUI_control_list_change(int panel, int button, int row, const std::string &text);
 void GUI_place_control(int panel, int button, const int position[4]);
+// Switches the windows' look to the theme (the shell refuses a number it
+// has not), handles the pending events, and makes the graphics window
+// current before current again.
+void GUI_set_theme(int theme);
 // Shows or hides a bar (kind or panel), then handles pending events.
 void GUI_show_panel_pumped(int kind, int show);

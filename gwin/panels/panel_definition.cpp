@@ -29,9 +29,9 @@ struct LoadBuffers {
 
 LoadBuffers g_load;
 
-std::string pool_text(int at, int length, size_t most) {
-    if (at < 1 || length <= 0) return std::string();
-    return g_load.pool.substr(size_t(at - 1), std::min(size_t(length), most));
+std::string pool_text(const std::string &pool, int at, int length, size_t most) {
+    if (at < 1 || length <= 0 || size_t(at - 1) >= pool.size()) return std::string();
+    return pool.substr(size_t(at - 1), std::min(size_t(length), most));
 }
 
 void free_buffers() {
@@ -54,18 +54,20 @@ std::string resolved_name(const std::string &name) {
     return length > 0 ? std::string(out, size_t(length - 1)) : name;
 }
 
-// Creates the controls of the entries; the flags mark entries that get no
-// command-table entry.
-void build_panel(int panel, std::vector<char> *excluded) {
+}  // namespace
+
+void GUI_build_panel(int panel, int entries, const int32_t *words, const std::string &pool,
+                     std::vector<char> *excluded) {
+    excluded->assign(size_t(entries > 0 ? entries : 0), 0);
     const int u = GUI_panel_word(panel, kPwUnit);
     int previous = -1, continuation = 0;
-    for (int i = 0; i < g_load.entries; ++i) {
-        const int32_t *e = &g_load.words[size_t(i) * kEntryWords];
+    for (int i = 0; i < entries; ++i) {
+        const int32_t *e = &words[size_t(i) * kEntryWords];
         const int number = e[kEwButton], kind = e[kEwKind];
         if (number >= 1 && number <= kPanelButtons) {
             ButtonSlot *slot = GUI_button_slot(panel, number);
             if (number != previous) {
-                const std::string text = pool_text(e[kEwTextAt], e[kEwTextLength], size_t(kPanelTextMax));
+                const std::string text = pool_text(pool, e[kEwTextAt], e[kEwTextLength], size_t(kPanelTextMax));
                 slot->kind = kind;
                 if (GUI_create_button(panel, e[kEwX] * u, e[kEwY] * u, e[kEwWidth] * u, e[kEwHeight] * u, kind, text,
                                       number, e[kEwText], e[kEwBack]) == kNoWindow)
@@ -74,7 +76,7 @@ void build_panel(int panel, std::vector<char> *excluded) {
                 previous = number;
             } else if (kind == 6) {
                 slot->hint[continuation] =
-                    pool_text(e[kEwCommandAt], e[kEwCommandLength], size_t(kHintTextMax));
+                    pool_text(pool, e[kEwCommandAt], e[kEwCommandLength], size_t(kHintTextMax));
                 slot->hint_set[continuation] = 1;
                 continuation ^= 1;
                 (*excluded)[size_t(i)] = 1;
@@ -86,13 +88,13 @@ void build_panel(int panel, std::vector<char> *excluded) {
             // The tooltip belongs to the button of the next entry; at the
             // end of the buffer, or before an entry that is no button, it
             // has no button and is dropped.
-            if (i + 1 >= g_load.entries) continue;
-            const int next = g_load.words[size_t(i + 1) * kEntryWords + kEwButton];
+            if (i + 1 >= entries) continue;
+            const int next = words[size_t(i + 1) * kEntryWords + kEwButton];
             if (ButtonSlot *slot = GUI_button_slot(panel, next))
-                slot->tooltip = pool_text(e[kEwTextAt], e[kEwTextLength], size_t(kPanelTextMax));
+                slot->tooltip = pool_text(pool, e[kEwTextAt], e[kEwTextLength], size_t(kPanelTextMax));
         } else if (kind == 888) {
             PendingControlFont &font = GUI_pending_font();
-            font.face = pool_text(e[kEwTextAt], e[kEwTextLength], size_t(kFontFaceMax));
+            font.face = pool_text(pool, e[kEwTextAt], e[kEwTextLength], size_t(kFontFaceMax));
             font.height = e[kEwWidth] * u;
             font.weight = e[kEwBack] != 0 ? 700 : 400;
             font.italic = e[kEwText];
@@ -100,23 +102,20 @@ void build_panel(int panel, std::vector<char> *excluded) {
     }
 }
 
-// The command table of the included entries, and their commands handed
-// to the shell with their ordinal among the included entries.
-void make_command_table(int panel, const std::vector<char> &excluded) {
+void GUI_make_command_table(int panel, int entries, const std::vector<char> &excluded, const int32_t *words,
+                            const std::string &pool) {
     std::vector<std::pair<int, std::string>> table;
     int ordinal = 0;
-    for (int i = 0; i < g_load.entries; ++i) {
+    for (int i = 0; i < entries && size_t(i) < excluded.size(); ++i) {
         if (excluded[size_t(i)]) continue;
-        const int32_t *e = &g_load.words[size_t(i) * kEntryWords];
-        const std::string command = pool_text(e[kEwCommandAt], e[kEwCommandLength], size_t(kCommandTextMax));
+        const int32_t *e = &words[size_t(i) * kEntryWords];
+        const std::string command = pool_text(pool, e[kEwCommandAt], e[kEwCommandLength], size_t(kCommandTextMax));
         ++ordinal;
         table.emplace_back(e[kEwButton], command);
         if (!command.empty()) GUI_set_button_text(panel, e[kEwButton], ordinal, command);
     }
     GUI_set_command_table(panel, table);
 }
-
-}  // namespace
 
 int GUI_definition_collecting() { return g_load.allocated ? 1 : 0; }
 
@@ -180,9 +179,9 @@ void GUI_build_panel_definition(int panel, const std::string &layout) {
         free_buffers();
         return;
     }
-    std::vector<char> excluded(size_t(g_load.entries), 0);
-    build_panel(panel, &excluded);
-    make_command_table(panel, excluded);
+    std::vector<char> excluded;
+    GUI_build_panel(panel, g_load.entries, g_load.words.data(), g_load.pool, &excluded);
+    GUI_make_command_table(panel, g_load.entries, excluded, g_load.words.data(), g_load.pool);
     GUI_show_panel(panel);
     GUI_set_panel_word(panel, kPwLoaded, 1);
     free_buffers();

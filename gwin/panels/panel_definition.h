@@ -5,7 +5,9 @@
 // table filled. One definition is collected at a time.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Words of a collected entry (PanelEntryRecord, 12 words each).
 constexpr int kEntryWords = 12;
@@ -23,6 +25,16 @@ int GUI_begin_panel_definition(int panel);
 // dropped with "Warning. max number of entries has been exceeded." (once a
 // definition). File-name texts of kinds 2, 3, 4, 7 and 9 are resolved.
 void GUI_add_panel_entry(const int values[8], const std::string &text, const std::string &command);
+// The two steps of the build, over entries of 12 words and their text
+// pool: the controls made (a button number met again adds a hint (kind 6)
+// or only its command; kind 999 a tooltip for the next entry's button,
+// kind 888 the pending control font), *excluded marking the entries that
+// get no command-table entry; then the command table of the others, each
+// command handed to its button.
+void GUI_build_panel(int panel, int entries, const int32_t *words, const std::string &pool,
+                     std::vector<char> *excluded);
+void GUI_make_command_table(int panel, int entries, const std::vector<char> &excluded, const int32_t *words,
+                            const std::string &pool);
 // Builds the collected entries into the panel, marks its definition
 // loaded, frees the buffers and applies the layout when one is named.
 void GUI_build_panel_definition(int panel, const std::string &layout);

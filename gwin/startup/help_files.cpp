@@ -90,7 +90,7 @@ int GUI_show_help(const char *directory, int directory_length, const char *topic
     std::string text;
     if (!page) {
         vel_printf("(E) The user guide has no page on %s.\n", wanted.c_str());
-        print_paged(guide_contents_lines(pages));
+        show_contents(pages, folder);
         return 1;
     }
     if (!read_guide_file(page->path, &text)) {

@@ -3,6 +3,11 @@
 // at the very end), the one-shot font, the entry limit, empty commands,
 // excluded entries, and the refusals of begin and end.
 #include "gwin/panels/panel_definition.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "panel_fixture.h"
 
 namespace {
@@ -52,6 +57,30 @@ TEST_F(PanelDefinition, EntriesBecomeControlsHintsTooltipsAndCommands) {
     EXPECT_EQ(shell_.control(1, 12)->command, "do twelve");
     EXPECT_EQ(GUI_panel_word(1, kPwLoaded), 1);
     EXPECT_EQ(GUI_definition_collecting(), 0);
+}
+
+// The two build steps on their own, over words and a pool laid out as the
+// collection lays them: a number met again with a kind other than 6 makes
+// no second control but stays in the table, where its command is the
+// button's; a hint entry gets no table entry.
+TEST_F(PanelDefinition, TheBuildStepsWorkOnTheWordsAndThePoolTheyAreGiven) {
+    make_panel(1);
+    const std::string pool = "GoTELL 'go'TELL 'again'tip";
+    // button, x, y, width, height, back, text colour, kind, text at, text
+    // length, command at, command length
+    const int32_t words[] = {3, 1, 1, 4, 1, 0, 1, 1, 1, 2, 3, 9,    // button 3 "Go"
+                             3, 0, 0, 0, 0, 0, 0, 1, 0, 0, 12, 12,  // button 3 again
+                             3, 0, 0, 0, 0, 0, 0, 6, 0, 0, 24, 3};  // its hint "tip"
+    std::vector<char> excluded;
+    GUI_build_panel(1, 3, words, pool, &excluded);
+    EXPECT_EQ(excluded, (std::vector<char>{0, 0, 1}));
+    ASSERT_NE(shell_.control(1, 3), nullptr);
+    EXPECT_EQ(shell_.control(1, 3)->request.text, "Go");
+    std::string hint;
+    ASSERT_EQ(GUI_get_button_hint(1, 1, 3, &hint), 1);
+    EXPECT_EQ(hint, "tip\n");
+    GUI_make_command_table(1, 3, excluded, words, pool);
+    EXPECT_EQ(GUI_button_command(1, 3), "TELL 'again'");
 }
 
 TEST_F(PanelDefinition, MoreThan128EntriesWarnOnceAndBuild128Controls) {

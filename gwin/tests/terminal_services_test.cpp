@@ -10,6 +10,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/headless_shell.h"
 #include "gwin/message_output.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/terminal_services.h"
 #include "kernel/messages/output.h"
 #include "recording_shell.h"
@@ -88,6 +89,14 @@ TEST_F(TerminalServices, YesNoAndPauseAnswerCodes) {
     // Only the questions no one could answer say so, never taken as yes.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "(E) No one can answer here: Replace it?\n(E) No one can answer here: More?\n");
+    // The boxes themselves: the answer word in the text, the pause's stop.
+    for (const Case c : {Case{1, 89, 1, 0}, Case{0, 78, 1, 1}}) {
+        shell_.answer = c.answer;
+        char text[16] = "Keep it?";
+        EXPECT_EQ(GIF2_yes_no_box(text), 1);
+        EXPECT_STREQ(text, c.answer == 1 ? "yes " : "no  ");
+        EXPECT_EQ(GIF2_pause_box("Next page?"), c.pause_stops);
+    }
     char tiny[4] = "ab";
     shell_.calls.clear();
     EXPECT_EQ(GIF2_ask_yes_no(tiny, 3), 0);
@@ -127,6 +136,24 @@ TEST_F(TerminalServices, BeepAndMeasuresFollowTheMode) {
     }
 }
 
+// The message window gets one line more than asked; the reset asks for
+// the dialogue lines.
+TEST_F(TerminalServices, MessageLinesAreTheLinesAskedForAndOneMore) {
+    struct LineShell : RecordingShell {
+        std::vector<int> sized;
+        int set_message_lines(int lines) override {
+            sized.push_back(lines);
+            return 1;
+        }
+    } lines_shell;
+    gwin_set_shell(&lines_shell);
+    graphics_start_state().dialog_lines = 6;
+    EXPECT_EQ(GIF2_set_message_lines(4, 0), 1);
+    EXPECT_EQ(GIF2_reset_message_lines(), 1);
+    EXPECT_EQ(lines_shell.sized, (std::vector<int>{5, 7}));
+    gwin_set_shell(&shell_);
+}
+
 TEST_F(TerminalServices, DigitTimerStartsAndStopsTimerOne) {
     graphics_start_state().digit_time_out = 350;
     const int on = 1, off = 0;
@@ -135,6 +162,12 @@ TEST_F(TerminalServices, DigitTimerStartsAndStopsTimerOne) {
     GIF2_set_digit_timer(&off);
     EXPECT_EQ(gwin_digit_timer_state(), 0);
     EXPECT_EQ(shell_.calls, (std::vector<std::string>{"set_timer 1 350", "kill_timer 1"}));
+    // The timer alone, the state left as it is.
+    GUI_start_digit_timer();
+    EXPECT_EQ(gwin_digit_timer_state(), 0);
+    GUI_stop_digit_timer();
+    EXPECT_EQ(shell_.calls, (std::vector<std::string>{"set_timer 1 350", "kill_timer 1", "set_timer 1 350",
+                                                      "kill_timer 1"}));
 }
 
 TEST_F(TerminalServices, RedefiningAKeyClosesItsGapInThePool) {

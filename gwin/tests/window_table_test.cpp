@@ -4,7 +4,10 @@
 // and the repaint of a window from its own off-screen bitmap.
 #include <gtest/gtest.h>
 
+#include "graphics/display_hooks.h"
+#include "gwin/gdi/window_background.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/palette.h"
 #include "gwin/headless_shell.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
@@ -88,6 +91,47 @@ TEST_F(WindowTable, TwoWindowsKeepTheirViewStatesAndWorkspacesAcrossSwitches) {
     draw_line(1, 2, 6, 2);
     EXPECT_EQ(positions(kTargetBackBuffer), second);
     EXPECT_EQ(GIF2_focus_gained(), 1);
+}
+
+// A window made with a background colour shows it over its whole page
+// after each clear, on the screen and in the back buffer; a window without
+// one, and the first window again, keep the cleared background.
+TEST_F(WindowTable, APageClearedShowsTheWindowsBackgroundColour) {
+    const auto saved = display_hooks().draw_xor_box;
+    display_hooks().draw_xor_box = GIF2_paint_window_background;
+    const auto refresh = [] {
+        const int force = 1, which = 0;
+        refresh_window_page(&force, &which);
+        GIF_saveUnder();
+    };
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", 3, ""), 1);
+    map_window(10);
+    refresh();
+    // The page 0..100 both ways as its clear erases it (columns 0..99, rows
+    // 0..100), every pixel of it, and nothing outside.
+    const auto pixels = coloured(kTargetBackBuffer);
+    EXPECT_EQ(pixels.size(), 100u * 101u);
+    for (const auto &p : pixels) {
+        EXPECT_EQ(p.second, palette_pixel(3)) << p.first.first << "," << p.first.second;
+        EXPECT_LE(p.first.first, 99);
+        EXPECT_GE(p.first.second, kYmax - 100);
+    }
+    // The screen shows it too (the cursor cross aside).
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 30, kYmax - 70), palette_pixel(3));
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 110, kYmax - 70), kBlack);
+    // GWINDOW 2, background=0 takes it away again.
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, -1, -1, "", 0, ""), 1);
+    refresh();
+    EXPECT_TRUE(coloured(kTargetBackBuffer).empty());
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, -1, -1, "", 3, ""), 1);
+    ASSERT_EQ(GIF2_activate_window(1), 1);
+    map_window(10);
+    refresh();
+    EXPECT_TRUE(coloured(kTargetBackBuffer).empty());
+    ASSERT_EQ(GIF2_activate_window(2), 1);
+    refresh();
+    EXPECT_FALSE(coloured(kTargetBackBuffer).empty());
+    display_hooks().draw_xor_box = saved;
 }
 
 TEST_F(WindowTable, DeletingTheCurrentWindowMakesAnotherOneCurrent) {

@@ -90,7 +90,13 @@ void append(const char *text, size_t n) {
 
 void new_line(const char *text, size_t n) {
     OutputState &s = out();
-    if (s.open) end_line();
+    if (s.open) {
+        const int stopped = s.page_stop;
+        end_line();
+        // The user declined the next page at the line before: this one
+        // belongs to the page not wanted.
+        if (!stopped && s.page_stop) return;
+    }
     append(text, n);
     s.open = true;
 }

@@ -52,6 +52,7 @@ void store_polling_event(const GuiEvent &e) {
     const int length = int(e.st.size());
     set_polling_text(e.st.c_str(), &length);
     GUI_set_event_code(1);
+    gwin_raise_event_flag();
 }
 
 int read_patch4084(void) { return read_switch("PATCH4084", kOnWhenY); }

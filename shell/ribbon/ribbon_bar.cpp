@@ -362,10 +362,9 @@ int RibbonBarModel::choose(int command_id, const std::string &text) {
 void RibbonBarModel::choose_gallery_line(int id, const std::string &name, const std::string &action) {
     char buffer[kFullPathBuffer] = {};
     const char *expanded = envchar_expand_path(action.c_str(), buffer);
-    // The menu is closed before the choice arrives, so the action runs at
-    // once; a POLLING prefix in front of it would only wait (and the POLLING
-    // statement refuses a time-out without text lines).
-    const std::string command = action.empty() ? ";" : std::string(expanded ? expanded : action.c_str());
+    // A short POLLING wait first lets a statement that waits for the
+    // gallery's event take it before the action runs.
+    const std::string command = "polling t=400;;" + std::string(expanded ? expanded : action.c_str());
     shell_post_gui_event(GuiEvent{0, 0, -2, id, kWtRibbon, name});
     shell_execute_text(command.c_str());
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "kernel/messages/output.h"
 #include "shell/core/bars/appearance_settings.h"
 #include "shell/core/bars/splash_rules.h"
 
@@ -18,7 +19,8 @@ const char *const kKeys[] = {"ROOT_CLOSE_ENABLED", "ROOT_RESIZE_ENABLED", "ROOT_
                              "MESSAGE_WINDOW_FONT_NAME", "MESSAGE_WINDOW_FONT_SIZE", "MESSAGE_TEXT_COLOR",
                              "COMMAND_WINDOW_FONT_SIZE", "COMMAND_BACKGROUND_COLOR", "TAB_ORIENTATION",
                              "TAB_CLOSE_ON_PAGE", "TAB_ENABLE_DRAGGING", "SPLASH_WINDOW_ENABLE",
-                             "SPLASH_WINDOW_FONT_SIZE", "SPLASH_WINDOW_FONT_BOLD", "SPLASH_WINDOW_TEXT_COLOR"};
+                             "SPLASH_WINDOW_FONT_SIZE", "SPLASH_WINDOW_FONT_BOLD", "SPLASH_WINDOW_TEXT_COLOR",
+                             "GWINDOW_INITIAL_MAXIMIZED", "DEFAULT_GWINDOW"};
 
 // Sets the given settings in the process environment for one test and
 // removes every key of the table afterwards.
@@ -76,6 +78,23 @@ TEST(AppearanceSettings, SwitchesCompareTheWholeValueUpperCased) {
         EXPECT_EQ(c.size, s.size_locked) << c.values.begin()->first;
         EXPECT_EQ(c.minimize, s.minimize_locked) << c.values.begin()->first;
         EXPECT_EQ(c.maximize, s.maximize_locked) << c.values.begin()->first;
+    }
+}
+
+// The first window starts maximised only when both settings say YES.
+TEST(AppearanceSettings, TheFirstWindowStartsMaximisedWithBothSettings) {
+    const struct {
+        const char *maximized, *default_window;
+        bool on;
+    } cases[] = {{"yes", "YES", true}, {"Yes", "yes", true}, {"yes", nullptr, false},
+                 {nullptr, "yes", false}, {"yes", "no", false}, {"y", "yes", false}};
+    for (const auto &c : cases) {
+        std::map<std::string, std::string> values;
+        if (c.maximized) values["GWINDOW_INITIAL_MAXIMIZED"] = c.maximized;
+        if (c.default_window) values["DEFAULT_GWINDOW"] = c.default_window;
+        Settings set(values);
+        EXPECT_EQ(read_root_window_settings().first_window_maximized, c.on)
+            << (c.maximized ? c.maximized : "-") << " " << (c.default_window ? c.default_window : "-");
     }
 }
 
@@ -179,6 +198,22 @@ TEST(Themes, NamesGiveNumbers) {
     for (int n = 1; n <= kThemeCount; ++n) EXPECT_EQ(n, theme_number_of(theme_name(n)));
     EXPECT_STREQ("", theme_name(0));
     EXPECT_STREQ("", theme_name(20));
+}
+
+// Numbers outside 1 to 19 are refused with the one line; the themes pass
+// in silence.
+TEST(Themes, ANumberOutsideTheThemesIsRefusedByName) {
+    const struct {
+        int theme;
+        bool taken;
+        const char *said;
+    } cases[] = {{0, false, "Theme 0 not supported by velko\n"}, {1, true, ""}, {19, true, ""},
+                 {20, false, "Theme 20 not supported by velko\n"}, {-3, false, "Theme -3 not supported by velko\n"}};
+    for (const auto &c : cases) {
+        OutputCapture capture;
+        EXPECT_EQ(theme_check(c.theme), c.taken) << c.theme;
+        EXPECT_EQ(capture.text(), c.said) << c.theme;
+    }
 }
 
 TEST(Themes, EachThemeHasItsOwnBarColours) {

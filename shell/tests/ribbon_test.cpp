@@ -464,7 +464,7 @@ TEST_F(Ribbon, UsingItemsPostsTheirNumbersAndRunsTheirCommands) {
     EXPECT_EQ(events[0].mn, -2);
     EXPECT_EQ(events[0].bn, 3);
     EXPECT_EQ(events[0].st, "part.mod");
-    EXPECT_EQ(lines.back(), "TELL 'third'");
+    EXPECT_EQ(lines.back(), "polling t=400;;TELL 'third'");
 }
 
 TEST_F(Ribbon, DisabledItemsAndCheckStatesSurviveARebuild) {

@@ -3,6 +3,8 @@
 // and the window-close action.
 #include <gtest/gtest.h>
 
+#include "kernel/messages/output.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -261,6 +263,29 @@ TEST_F(ShellCore, TypedLinesRunAfterTheEditIsClearedAndAgainRecallsTheLast) {
     EXPECT_EQ(seen.printed,
               (std::vector<std::string>{"\r\nLINES;A (0,0,0),(10,10,0);;", "\r\nagain"}));
     EXPECT_EQ(core.last_command(), "LINES;A (0,0,0),(10,10,0);;");
+}
+
+// A line past the line entry's 131 characters is not cut to a statement
+// other than the one typed: it stays in the edit, is echoed and refused
+// with an (E) line; one of 131 characters runs.
+TEST_F(ShellCore, ATypedLineTooLongIsRefusedWholeAndStaysInTheEdit) {
+    FakeEdit edit;
+    CommandEditCore core(edit);
+    const std::string fits = "TELL '" + std::string(kGuiTextMax - 7, 'x') + "'";
+    ASSERT_EQ(fits.size(), size_t(kGuiTextMax));
+    const std::string too_long = fits + "y";
+    std::string said;
+    {
+        OutputCapture capture;
+        core.enter(too_long);
+        said = capture.text();
+    }
+    EXPECT_TRUE(seen.calls.empty()) << seen.calls.front();
+    EXPECT_EQ(seen.printed, (std::vector<std::string>{"\r\n" + too_long}));
+    EXPECT_EQ(said, "(E) A typed line holds at most 131 characters: this one of 132 is not run\n");
+    EXPECT_EQ(core.last_command(), "");
+    core.enter(fits);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"edit:", "clear-prompt", "reset", "enter:" + fits}));
 }
 
 TEST_F(ShellCore, ASingleKeyRunsAtOnceOnlyWhenAsked) {

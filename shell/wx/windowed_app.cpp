@@ -11,6 +11,7 @@
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_targets.h"
 #include "platform/event_loop.h"
+#include "shell/core/bars/appearance_settings.h"
 #include "shell/core/text/startup_text.h"
 #include "shell/wx/dialogs/abort_dialog.h"
 #include "shell/wx/dialogs/font_dialog.h"
@@ -61,11 +62,13 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     wx_panel_shell().attach(frame);
     ribbon_view_attach(frame);
     gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
+    // The first window's frame maximised where frames can be (MDI modes).
+    if (read_root_window_settings().first_window_maximized) shell.maximize_gwindow(1);
     gwin_set_font_dialog(wx_font_dialog);
     velko::gwin_set_print_dialog(wx_print_dialog);
     velko::gwin_set_abort_dialog(wx_abort_dialog);
     velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
-    splash_phase("Starting the Command Language");
+    splash_phase("Loading a Startup Command File");
     interp_start("");
     frame->Show();
     splash_raise();

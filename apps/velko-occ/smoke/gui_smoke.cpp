@@ -1706,8 +1706,17 @@ void look(CMainFrame &frame) {
     // SPLASH_WINDOW_ENABLE=yes: the start-up's splash window with the last
     // phase, over the main window until SPLASH off.
     if (!splash_window() || !splash_window()->IsShown()) fail("the start-up showed no splash window");
-    if (splash_window()->text() != "Starting the Command Language")
-        fail("the splash window shows " + splash_window()->text());
+    // The eight phases of the start-up, in their order.
+    const std::vector<std::string> phases = {"Initializing ...", "Application Initializing",
+                                             "Initializing the Command Manager", "Loading the Configuration File",
+                                             "Creating the Control Bars", "Configuring Environment and Workspace",
+                                             "Applying the Docking Behavior", "Defining the System Appearance",
+                                             "Loading a Startup Command File"};
+    if (splash_window()->texts_shown() != phases) {
+        std::string shown;
+        for (const std::string &t : splash_window()->texts_shown()) shown += "[" + t + "]";
+        fail("the splash window showed " + shown);
+    }
     if (!wait_for([&] { return splash_window()->GetScreenPosition() == wxPoint(300 - 210, 150 - 130); }))
         fail("the splash window is not centred on the stored place of the main window");
     save_shot(splash_window(), "look_startup_splash.png");
@@ -1757,7 +1766,7 @@ void look(CMainFrame &frame) {
     if (changed_pixels(six, nine) < long(six.GetWidth()) * six.GetHeight() / 4)
         fail("the status bar looks the same in themes 6 and 9");
     type_line(frame, "THEME 20");
-    if (!wait_for([&] { return message_text(frame).find("Theme 20 is not supported") != std::string::npos; }))
+    if (!wait_for([&] { return message_text(frame).find("Theme 20 not supported by velko") != std::string::npos; }))
         fail("THEME 20 was not refused: [" + message_text(frame) + "]");
     if (frame.theme() != 9) fail("THEME 20 changed the theme");
 

@@ -12,6 +12,19 @@
 //                                    the last line back into the command
 //                                    edit; a choice list opens a list box
 //                                    whose chosen row runs its command
+//   velko_gui_kernel_calls paging    a listing longer than the message
+//                                    window's page stops after each page
+//                                    in the box "Velko Pause": Yes lists
+//                                    the next page, No ends the listing;
+//                                    DIALOGUE n makes the page n lines
+//   velko_gui_kernel_calls long_line a typed line past 131 characters is
+//                                    refused whole with its (E) line and
+//                                    stays in the command edit
+//   velko_gui_kernel_calls first_maximized with -mdi,
+//                                    GWINDOW_INITIAL_MAXIMIZED and
+//                                    DEFAULT_GWINDOW YES: the first
+//                                    window's frame fills the area, and
+//                                    (the frame reports it zoomed)
 //   velko_gui_kernel_calls panel_graphics a panel with a control of kind
 //                                    502 shows graphics window 2: a click
 //                                    makes it current and a line drawn
@@ -32,8 +45,10 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "apps/velko-occ/smoke/shell_settings_scenarios.h"
 #include "apps/velko-occ/smoke/smoke_support.h"
@@ -42,7 +57,9 @@
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
 #include "shell/wx/dialogs/message_box_dialog.h"
+#include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
+#include "shell/wx/frame/mdi_area.h"
 #include "shell/wx/panels/panel_shell_wx.h"
 #include "shell/wx/frame/main_frame.h"
 
@@ -192,6 +209,105 @@ void question(CMainFrame &frame) {
 // A plug-in's control class: a swatch that paints itself green until it is
 // clicked, then blue.
 int g_swatch_clicks = 0;
+// The listing lines of THICKNESS ? ("  n 1") after the last mark.
+int listed_after(CMainFrame &frame, const std::string &mark) {
+    const std::string text = smoke_message_text(frame);
+    const size_t from = text.rfind(mark);
+    if (from == std::string::npos) return -1;
+    int last = 0;
+    size_t at = from;
+    while ((at = text.find('\n', at)) != std::string::npos) {
+        ++at;
+        int n = 0, pen = 0;
+        if (std::sscanf(text.c_str() + at, "%d %d", &n, &pen) == 2) last = std::max(last, n);
+    }
+    return last;
+}
+
+// Types the listing and answers its pause boxes in turn; the last entry
+// listed when each box showed.
+std::vector<int> page_through(CMainFrame &frame, const std::string &mark, const std::vector<std::string> &answers) {
+    std::vector<int> seen_at;
+    // Each box is answered once: the answered one is named so (the next box
+    // may take its place in memory before a tick sees none).
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        CMessageBoxDialog *box = smoke_shown_dialog<CMessageBoxDialog>();
+        if (!box || box->GetName() == "answered" || seen_at.size() >= answers.size()) return;
+        if (box->GetTitle() != "Velko Pause") smoke_fail("a box titled " + box->GetTitle().ToStdString());
+        box->SetName("answered");
+        seen_at.push_back(listed_after(frame, mark));
+        if (seen_at.size() == 1) smoke_save_screen("pause-box.png");
+        press(box, answers[seen_at.size() - 1]);
+    });
+    look.Start(150);
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { smoke_fail("the listing's pause boxes did not come"); });
+    watchdog.StartOnce(30000);
+    smoke_type_line(frame, "TELL '" + mark + "'");
+    smoke_type_line(frame, "THICKNESS ?");
+    if (!smoke_wait_for([&] { return seen_at.size() == answers.size() && !smoke_shown_dialog<CMessageBoxDialog>(); }))
+        smoke_fail("the listing asked " + std::to_string(seen_at.size()) + " times");
+    watchdog.Stop();
+    look.Stop();
+    return seen_at;
+}
+
+void paging(CMainFrame &frame) {
+    wait_for_window(frame);
+    // The start-up's page: DIALOGLINES' 8 lines.
+    std::vector<int> at = page_through(frame, "first listing", {"&Yes", "&No"});
+    if (at != std::vector<int>({8, 16}))
+        smoke_fail("the pauses came after entries " + std::to_string(at[0]) + " and " + std::to_string(at[1]));
+    smoke_type_line(frame, "TELL 'after the listing'");
+    expect_message(frame, "after the listing", "a line after the stopped listing");
+    if (listed_after(frame, "first listing") != 16)
+        smoke_fail("No did not end the listing: [" + smoke_message_text(frame) + "]");
+    // DIALOGUE 4: a page of four lines.
+    smoke_type_line(frame, "DIALOGUE 4");
+    at = page_through(frame, "second listing", {"&Yes", "&Yes", "&No"});
+    if (at != std::vector<int>({4, 8, 12}))
+        smoke_fail("with DIALOGUE 4 the pauses came after entries " + std::to_string(at[0]) + ", " +
+                   std::to_string(at[1]) + ", " + std::to_string(at[2]));
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
+void long_line(CMainFrame &frame) {
+    wait_for_window(frame);
+    const std::string line = "TELL '" + std::string(140, 'x') + "'";
+    smoke_type_line(frame, line);
+    expect_message(frame, "A typed line holds at most 131 characters: this one of 147 is not run",
+                   "the refusal of the long line");
+    smoke_pump(200);
+    if (frame.command_edit()->GetValue().ToStdString() != line)
+        smoke_fail("the refused line left the command edit: [" + frame.command_edit()->GetValue().ToStdString() + "]");
+    if (smoke_message_text(frame).find("\n" + std::string(131, 'x')) != std::string::npos)
+        smoke_fail("a part of the long line ran: [" + smoke_message_text(frame) + "]");
+    smoke_save_screen("long-line.png");
+    frame.command_edit()->Clear();
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
+void first_maximized(CMainFrame &frame) {
+    wait_for_window(frame);
+    CChildFrame *first = frame.area()->child(1);
+    if (!first) smoke_fail("there is no frame of graphics window 1");
+    if (!smoke_wait_for([&] { return first->zoomed(); })) smoke_fail("the first window's frame is not maximised");
+    const wxSize area = frame.area()->GetClientSize();
+    if (!smoke_wait_for([&] { return first->GetSize().x >= area.x - 2 && first->GetSize().y >= area.y - 2; }))
+        smoke_fail("the maximised frame is " + std::to_string(first->GetSize().x) + " x " +
+                   std::to_string(first->GetSize().y) + " in an area of " + std::to_string(area.x) + " x " +
+                   std::to_string(area.y));
+    smoke_save_screen("first-maximized.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void *swatch_create(const char *, int) { return &g_swatch_clicks; }
 void swatch_paint(void *state, unsigned char *rgb, int width, int height) {
     const bool clicked = *static_cast<int *>(state) > 0;
@@ -299,6 +415,9 @@ void panel_graphics(CMainFrame &frame) {
 void drive(CMainFrame &frame) {
     if (g_scenario == "dialogue") dialogue(frame);
     else if (g_scenario == "question") question(frame);
+    else if (g_scenario == "paging") paging(frame);
+    else if (g_scenario == "long_line") long_line(frame);
+    else if (g_scenario == "first_maximized") first_maximized(frame);
     else if (g_scenario == "panel_graphics") panel_graphics(frame);
     else if (g_scenario == "password_mask") password_mask(frame);
     else if (g_scenario == "history_icon") history_icon(frame);
@@ -317,5 +436,9 @@ int main(int argc, char **argv) {
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
     }
-    smoke_run(false, drive);
+    if (g_scenario == "first_maximized") {
+        setenv("GWINDOW_INITIAL_MAXIMIZED", "yes", 1);
+        setenv("DEFAULT_GWINDOW", "YES", 1);
+    }
+    smoke_run(g_scenario == "first_maximized", drive);
 }

@@ -9,8 +9,16 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "graphics/display_hooks.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/window_layer.h"
 #include "gwin/glwindow/window_services.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "shell/core/gui_event.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
@@ -18,9 +26,9 @@
 
 namespace {
 
-std::string run(const char *line) {
+std::string run(const std::string &line) {
     OutputCapture capture;
-    bridge_enter_line(line);
+    bridge_enter_line(line.c_str());
     return capture.text();
 }
 
@@ -48,6 +56,61 @@ TEST_F(WindowCallsTest, WithoutAWindowTheCallsAnswerAsTheTextOnlyModeDid) {
     const std::string said = run("@Choice;'Pick'\n@Choice;1, 'Red' : TELL 'red chosen'\n@Choice;%");
     EXPECT_NE(said.find("(E) No one can choose from the list here"), std::string::npos) << said;
     EXPECT_EQ(said.find("red chosen"), std::string::npos) << said;
+    // Paged output does not page without a message window.
+    ASSERT_NE(kernel_hooks().page_length, nullptr);
+    EXPECT_EQ(kernel_hooks().page_length(), 0);
+}
+
+// PEN renews the cursor cross in the new pen; a pen the palette does not
+// hold leaves the cross as it is.
+TEST_F(WindowCallsTest, TheCursorCrossFollowsTheCurrentPen) {
+    const int before = get_cursor_colour();
+    run("PEN 4");
+    EXPECT_EQ(get_cursor_colour(), 4);
+    run("PEN 2");
+    EXPECT_EQ(get_cursor_colour(), 2);
+    const int size = window_layer_hooks().palette_size ? window_layer_hooks().palette_size() : 0;
+    ASSERT_GT(size, 4);
+    run("PEN " + std::to_string(size + 1));
+    EXPECT_EQ(get_cursor_colour(), 2);
+    run("PEN 1");
+    EXPECT_EQ(get_cursor_colour(), 1);
+    const int pen = before;
+    newcur(&pen);
+}
+
+// SE names the running trace only in hook mode, or after a GUI event has
+// raised the event flag; a polling wait lowers it again.
+TEST_F(WindowCallsTest, AGuiEventLetsSeNameTheTraceSource) {
+    char out[40] = "unchanged";
+    lex_set_trace_source("$WATCHED");
+    gwin_lower_event_flag();
+    EXPECT_EQ(lex_copy_trace_source(out), 0);
+    EXPECT_STREQ(out, "");
+    shell_post_event_type(kWtEmptyEnter);
+    EXPECT_EQ(lex_copy_trace_source(out), 1);
+    EXPECT_STREQ(out, "$WATCHED");
+    pollgo();
+    GIF2_reset_input_state();
+    EXPECT_EQ(lex_copy_trace_source(out), 0);
+    lex_set_trace_source("");
+}
+
+// A declined page ends the listing at the page's last line: the line that
+// was starting when the pager asked is not shown either.
+TEST_F(WindowCallsTest, ADeclinedPageShowsNoLineOfTheNextPage) {
+    const KernelHooks saved = kernel_hooks();
+    static int asked;
+    asked = 0;
+    kernel_hooks().page_length = [] { return 3; };
+    kernel_hooks().page_continue = [] { return ++asked < 2 ? 1 : 0; };
+    const std::string text = run("THICKNESS ?");
+    kernel_hooks() = saved;
+    EXPECT_EQ(asked, 2);
+    EXPECT_NE(text.find("  6 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("  7 1"), std::string::npos) << text;
+    // A listing after it pages afresh.
+    EXPECT_NE(run("THICKNESS ?").find(" 40 1"), std::string::npos);
 }
 
 TEST_F(WindowCallsTest, TheSettingSwitchHoldsTheDialogueWindowAsItIs) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
@@ -110,6 +109,7 @@ RootWindowSettings read_root_window_settings(void) {
     s.minimize_locked = is_no("ROOT_MINIMIZEBOX_ENABLED");
     s.maximize_locked = is_no("ROOT_MAXIMIZEBOX_ENABLED");
     s.start_maximized = is_yes("ROOT_START_MAXIMIZED");
+    s.first_window_maximized = is_yes("GWINDOW_INITIAL_MAXIMIZED") && is_yes("DEFAULT_GWINDOW");
     s.x = number_or("veorigx", 0);
     s.y = number_or("veorigy", 0);
     s.width = number_or("vewidth", 600);
@@ -165,10 +165,7 @@ int theme_number_of(const std::string &name) {
 
 bool theme_check(int theme) {
     if (theme >= 1 && theme <= kThemeCount) return true;
-    char head[96] = {0}, tail[96] = {0};
-    get_message_text_by_value(3, 66, head);
-    get_message_text_by_value(3, 67, tail);
-    vel_printf("%s %d %s\n", head, theme, tail);
+    vel_printf("Theme %d not supported by velko\n", theme);
     return false;
 }
 

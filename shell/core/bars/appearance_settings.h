@@ -42,6 +42,9 @@ struct RootWindowSettings {
     // setting is YES; minimise and maximise locked only when NO.
     bool close_locked = true, size_locked = true, minimize_locked = false, maximize_locked = false;
     bool start_maximized = false;
+    // GWINDOW_INITIAL_MAXIMIZED and DEFAULT_GWINDOW both YES: the first
+    // graphics window starts maximised in the MDI modes.
+    bool first_window_maximized = false;
     int x = 0, y = 0, width = 600, height = 300;
     // Whether the size keys were given at all (the windowed program then
     // takes them; else it fits the frame round the graphics window).
@@ -77,7 +80,7 @@ TabStripSettings read_tab_strip_settings(void);
 // an empty or unlisted one.
 constexpr int kThemeCount = 19, kDefaultTheme = 9;
 int theme_number_of(const std::string &name);
-// Prints "Theme n is not supported" from the message file when n is not
+// Prints "Theme n not supported by velko" when n is not
 // 1..19; true when n is a theme.
 bool theme_check(int theme);
 // The name of theme n (1..19), else "".

@@ -23,6 +23,12 @@ void CommandEditCore::enter(const std::string &line) {
         view_.set_text(last_);
         return;
     }
+    // Too long a line stays in the edit to be shortened, refused whole.
+    if (line.size() > size_t(kGuiTextMax)) {
+        shell_printf("%s", line.c_str());
+        shell_refuse_long_line(line);
+        return;
+    }
     last_ = line;
     view_.set_text("");
     shell_echo_and_execute(line.c_str());

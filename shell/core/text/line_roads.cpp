@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "kernel/messages/output.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "kernel/files/file_names.h"
@@ -114,6 +115,13 @@ int shell_run_menu_item(const char *name) {
 int shell_execute_text(const char *text) { return shell_run_command_line(text); }
 
 int shell_execute_text_now(const char *text) { return shell_run_line_for_control(text); }
+
+int shell_refuse_long_line(const std::string &line) {
+    if (line.size() <= size_t(kGuiTextMax)) return 0;
+    vel_printf("(E) A typed line holds at most %d characters: this one of %zu is not run\n", kGuiTextMax,
+               line.size());
+    return 1;
+}
 
 int shell_echo_and_execute(const char *text) {
     shell_printf("%s", text ? text : "");

@@ -40,6 +40,10 @@ int shell_execute_text(const char *text);
 int shell_execute_text_now(const char *text);
 // The text stands in the message window as if typed, then runs; returns 1.
 int shell_echo_and_execute(const char *text);
+// A typed line longer than the line entry's kGuiTextMax characters: cut
+// there it would run a statement other than the one typed, so it is
+// refused whole with an "(E) " line saying so (1), else 0.
+int shell_refuse_long_line(const std::string &line);
 // Appends "\r\n" and the formatted text to the message window; 0 for an
 // empty format, -1 when there is no message window, else the length.
 int shell_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));

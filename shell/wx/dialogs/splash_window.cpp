@@ -80,6 +80,7 @@ CVelkoSplashWnd::~CVelkoSplashWnd() {
 void CVelkoSplashWnd::SetText(const std::string &text) {
     if (text == text_) return;
     text_ = text;
+    shown_.push_back(text);
     if (IsShown()) {
         Refresh();
         Update();

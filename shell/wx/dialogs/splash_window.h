@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/core/bars/splash_rules.h"
 
@@ -19,6 +20,8 @@ public:
     // Replaces the text when it differs and repaints it at once.
     void SetText(const std::string &text);
     const std::string &text() const { return text_; }
+    // Every text it has shown, the first one first.
+    const std::vector<std::string> &texts_shown() const { return shown_; }
     // The picture's size (also the window's).
     wxSize picture_size() const { return picture_.GetSize(); }
 
@@ -29,6 +32,7 @@ private:
     wxFont font_;
     wxColour colour_;
     std::string text_ = kSplashFirstText;
+    std::vector<std::string> shown_{kSplashFirstText};
 };
 
 // The splash window while one is shown.

@@ -251,7 +251,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
       root_(read_root_window_settings()),
       startup_timer_(this, kStartupTimerId), tick_timer_(this, kTickTimerId) {
     g_frame = this;
-    splash_phase("Loading the Configuration File");
+    splash_phase("Application Initializing");
     const bool mdi = window_mode == 1 || window_mode == 3;
     centre_ = new wxPanel(this);
     area_ = new MdiArea(centre_, !mdi);
@@ -273,6 +273,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                            wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
+    splash_phase("Initializing the Command Manager");
     // The Window menu offers what the windowing mode can do.
     window_mode_ = window_mode;
     kernel_menus().attach(this);
@@ -281,7 +282,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     SetStatusBar(status_);
     command_history().ReadDuplicatesSetting();
     command_history().ReadOrderSetting();
-    splash_phase("Creating the Windows");
+    splash_phase("Loading the Configuration File");
     apply_text_looks();
     log_ = std::make_unique<MessageLog>(*message_, MessageLog::read_buffer_size(),
                                         root_.message.has_text
@@ -298,6 +299,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     auto *command_row = new wxBoxSizer(wxHORIZONTAL);
     command_row->Add(command_, 1, wxEXPAND);
     command_row->Add(history, 0, wxEXPAND);
+    splash_phase("Creating the Control Bars");
     // The message bar under the graphics area, above it (TOP) or at its
     // left (LEFT); its title is the bar's caption.
     const MessageBarType message_type = root_.message_bar.type;
@@ -318,6 +320,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     if (message_type == MessageBarType::kLeft) message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
     sizer->Add(area_box, 1, wxEXPAND);
     centre_->SetSizer(sizer);
+    splash_phase("Configuring Environment and Workspace");
     // COMMAND_WINDOW_TITLE: the command window's title over it.
     auto *command_box = new wxBoxSizer(wxVERTICAL);
     if (root_.command_titled) {
@@ -339,6 +342,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     else
         SetClientSize(graphics_width,
                       area_height + message_height + title_height + command_->GetBestSize().GetHeight());
+    splash_phase("Applying the Docking Behavior");
     // The stored placement: the corner always, the size when the keys
     // were given; else the frame takes most of the screen it opens on (four
     // fifths of its width, nine tenths of its height) and the graphics area
@@ -360,6 +364,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     Move(root_.x, root_.y);
     if (root_.start_maximized) Maximize(true);
     else if (root_.size_locked) SetSizeHints(GetSize(), GetSize());
+    splash_phase("Defining the System Appearance");
     // Panels' bars dock around the frame's own windows.
     bars_.SetManagedWindow(this);
     bars_.AddPane(centre_, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
