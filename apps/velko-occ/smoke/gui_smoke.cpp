@@ -1256,6 +1256,10 @@ void shipped_menus(CMainFrame &frame) {
         for (size_t m = 0; m < bar->GetMenuCount(); ++m) shown += "<" + bar->GetMenuLabelText(m).ToStdString() + ">";
         fail("the shipped menus are not in the menu bar: " + shown + " [" + message_text(frame) + "]");
     }
+    // The command line waits from the start, and says so.
+    if (!wait_for([&] { return frame.status_bar()->GetStatusText(0) == "Command >"; }))
+        fail("the status line shows no prompt before the first line: [" +
+             frame.status_bar()->GetStatusText(0).ToStdString() + "]");
     // The single-frame mode has nothing to open, arrange or float.
     wxMenu *window_menu = bar->GetMenu(0);
     if (window_menu->GetMenuItemCount() != 1 || window_menu->FindItem("Command History...") == wxNOT_FOUND)
