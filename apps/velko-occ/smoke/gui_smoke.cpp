@@ -1269,6 +1269,11 @@ void shipped_menus(CMainFrame &frame) {
         fail("the shipped toolbar's buttons were not made: [" + message_text(frame) + "]");
     auto *toolbar = dynamic_cast<wxAuiToolBar *>(panels.bar_window(kMasterToolbarPanel));
     if (!toolbar) fail("the shipped toolbar is no toolbar");
+    // The views and the creation statements stand apart: a separator
+    // between them, not an empty button.
+    if (toolbar->GetToolCount() != 15 || toolbar->FindToolByIndex(8)->GetKind() != wxITEM_SEPARATOR ||
+        panels.control_view(kMasterToolbarPanel, 9).window != nullptr)
+        fail("the shipped toolbar has no separator between the views and the creation statements");
     wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
     if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the shipped toolbar is not docked at the top");
     if (message_text(frame).find("(E)") != std::string::npos || message_text(frame).find("rror") != std::string::npos)
