@@ -131,9 +131,19 @@ void orbit_view(int dx, int dy) {
     if (view_state().is_3d) {
         set_view_from_eye();
     } else {
+        // The view along the new direction keeps the window's size and
+        // where the focus stands in it: the drag turns the model, it does
+        // not undo a zoom or a pan (setting the view fits it to the box).
+        double before[3];
+        world_to_view(v.focus, before);
+        const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
+        const double left = before[0] - v.xmin, below = before[2] - v.ymin;
         const int along_direction = kViewDirection, unused = 1;
         set_requested_view(&along_direction, &unused);
         setup_view_projection();
+        double after[3];
+        world_to_view(v.focus, after);
+        if (w > 0 && h > 0) set_limits(after[0] - left, after[0] - left + w, after[2] - below, after[2] - below + h);
     }
     redraw_double_buffered();
 }

@@ -93,6 +93,12 @@ std::string before_hash(const std::string &text, std::string *rest) {
 
 }  // namespace
 
+int gwin_is_separator_text(const std::string &text) {
+    std::string lower = text;
+    for (char &c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "separator";
+}
+
 int gwin_read_option_variable(const std::string &name, int maximum, std::vector<std::string> *items) {
     OptionList list;
     if (!read_variable_list(name, maximum, &list)) return 0;
@@ -146,12 +152,9 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
         r.values[0] = window;
         break;
     }
-    case 4: {
-        std::string lower = r.text;
-        for (char &c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == "separator") r.text = lower;
+    case 4:
+        if (gwin_is_separator_text(r.text)) r.text = "separator";
         break;
-    }
     case 6:
         r.text = before_hash(r.text, &rest);
         r.input_limit = rest.empty() ? 132 : std::atoi(rest.c_str());

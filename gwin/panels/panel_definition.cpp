@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "kernel/files/file_names.h"
 #include "kernel/state/flags.h"
@@ -147,7 +148,9 @@ void GUI_add_panel_entry(const int values[8], const std::string &text, const std
     const int kind = values[kEwKind];
     std::string t = text;
     if (!t.empty() && (kind == 2 || kind == 3 || kind == 4 || kind == 7 || kind == 9)) {
-        if (kind == 4) {
+        if (kind == 4 && gwin_is_separator_text(t)) {
+            // A toolbar's separator: its word names no file.
+        } else if (kind == 4) {
             // Only the part before the first "#" names a file; a text that
             // begins with "#" names none and is kept whole.
             const size_t hash = t.find('#');

@@ -28,3 +28,6 @@ void gwin_panel_release_button(int panel, int button, int already_destroyed);
 // (elements 1, 2 ... up to the first empty one, at most maximum, a leading
 // "&" dropped): 1 read, 0 when the variable cannot be read.
 int gwin_read_option_variable(const std::string &name, int maximum, std::vector<std::string> *items);
+// 1 when a toolbar entry's text is the separator's word ("separator" in
+// any case of its letters).
+int gwin_is_separator_text(const std::string &text);

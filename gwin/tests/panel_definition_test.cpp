@@ -125,8 +125,13 @@ TEST_F(PanelDefinition, ToolbarTextsResolveOnlyTheirFilePart) {
     ASSERT_EQ(GUI_begin_panel_definition(1), 1);
     entry(1, 0, 0, 1, 1, 0, 1, 4, "#7", "");
     entry(2, 0, 0, 1, 1, 0, 1, 4, "tool.bmp#3", "");
+    // The separator's word names no file, in any case of its letters.
+    entry(3, 0, 0, 1, 1, 0, 1, 4, "Separator", "");
+    entry(4, 0, 0, 1, 1, 0, 1, 4, "SEPARATOR", "");
     GUI_build_panel_definition(1, "");
     EXPECT_EQ(shell_.control(1, 1)->request.text, "#7");
+    EXPECT_EQ(shell_.control(1, 3)->request.text, "separator");
+    EXPECT_EQ(shell_.control(1, 4)->request.text, "separator");
     const std::string &resolved = shell_.control(1, 2)->request.text;
     ASSERT_GT(resolved.size(), std::string("/tool.bmp#3").size());
     EXPECT_EQ(resolved.front(), '/');

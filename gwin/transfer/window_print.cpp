@@ -78,6 +78,15 @@ int print_window(int copies, const std::string *chosen, const std::string &comma
     } else {
         copied = GIF2_hardcopy_window(width, height);
     }
+    // The redraw that went onto the page cleared the window: once the page
+    // is closed the window shows its picture again.
+    const bool redraw_window = run_command && command.empty();
+    struct WindowBack {
+        bool redraw;
+        ~WindowBack() {
+            if (redraw && gwin_input_hooks().run_line) gwin_input_hooks().run_line("SHOW");
+        }
+    } window_back{redraw_window};
     if (to_queue) {
         std::string pdf;
         if (!print_page_close_to_pdf(&pdf, copied)) {

@@ -6,6 +6,7 @@
 #include <wx/init.h>
 
 #include "cmdlang/input/end_sequence.h"
+#include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 #include "gwin/fonts/graphics_font.h"
@@ -70,6 +71,9 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
     splash_phase("Loading a Startup Command File");
     interp_start("");
+    // The command line waits for a statement from the start: its prompt
+    // stands on the status line before the first line is typed.
+    cmd_reset_prompt();
     frame->Show();
     splash_raise();
     frame->command_edit()->SetFocus();

@@ -3,7 +3,8 @@
 # Letter, A3), read back by pdfinfo; the drawing is paths, not a picture (no
 # image in the file); rendered by pdftoppm it shows the model fitted inside
 # the margins and centred; pens print in their colours unless
-# PRINT_BLACK_AND_WHITE asks for black. Skipped without poppler's tools.
+# PRINT_BLACK_AND_WHITE asks for black; the window keeps its picture.
+# Skipped without poppler's tools.
 #   pdf_page.sh VELKO_OCC
 program="$1"
 for tool in pdfinfo pdftoppm; do
@@ -71,6 +72,22 @@ if coloured == 0:
     sys.exit("the pen-2 line did not print in colour")
 if dark_box(sys.argv[2])[4] != 0:
     sys.exit("the black-and-white page has colours")
+PY
+# The window shows its picture again once the page is written: the redraw
+# for the page does not leave it empty.
+printf '%s\n' "LINES;A (0,0,0),(10,0,0),(10,10,0);;" "ISOMETRIC" "FIT" \
+    "PREVIEW file='before.png', width=200, height=150" "PRINT" "PREVIEW file='after.png', width=200, height=150" |
+    env -i PATH=/usr/bin:/bin HOME="$work/home" VELKO_HOME="$work/velko-home" LOGIN= "$program" -alpha >/dev/null 2>&1
+"$py" - before.png after.png <<'PY' || fail "PRINT left the window without its picture"
+import sys
+from PIL import Image
+before, after = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
+lit = sum(1 for p in before.getdata() if max(p) > 8)
+if lit < 100:
+    sys.exit("nothing was drawn before PRINT (%d pixels)" % lit)
+differ = sum(1 for a, b in zip(before.getdata(), after.getdata()) if a != b)
+if differ:
+    sys.exit("%d of the window's pixels changed after PRINT" % differ)
 PY
 echo "PDF pages as expected"
 exit 0

@@ -28,8 +28,11 @@
 //   velko_gui_smoke shipped_menus on a fresh machine the shipped master
 //                                 menu puts File, Edit, View, Create,
 //                                 Solids, Tools, Window and Help up with
-//                                 the toolbar; each menu opens, and
-//                                 entries of each run their statements
+//                                 the toolbar; each menu opens, and three
+//                                 entries or more of each but Window run
+//                                 their statements, with their prompts,
+//                                 picks and dialogs; one help page after
+//                                 another closed opens
 //   velko_gui_smoke mdi_frames    started with -mdi: a second graphics
 //                                 window opens a second frame that shows
 //                                 its own view; tiling side by side and one
@@ -201,6 +204,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
@@ -1252,6 +1256,10 @@ void shipped_menus(CMainFrame &frame) {
         for (size_t m = 0; m < bar->GetMenuCount(); ++m) shown += "<" + bar->GetMenuLabelText(m).ToStdString() + ">";
         fail("the shipped menus are not in the menu bar: " + shown + " [" + message_text(frame) + "]");
     }
+    // The command line waits from the start, and says so.
+    if (!wait_for([&] { return frame.status_bar()->GetStatusText(0) == "Command >"; }))
+        fail("the status line shows no prompt before the first line: [" +
+             frame.status_bar()->GetStatusText(0).ToStdString() + "]");
     // The single-frame mode has nothing to open, arrange or float.
     wxMenu *window_menu = bar->GetMenu(0);
     if (window_menu->GetMenuItemCount() != 1 || window_menu->FindItem("Command History...") == wxNOT_FOUND)
@@ -1261,6 +1269,11 @@ void shipped_menus(CMainFrame &frame) {
         fail("the shipped toolbar's buttons were not made: [" + message_text(frame) + "]");
     auto *toolbar = dynamic_cast<wxAuiToolBar *>(panels.bar_window(kMasterToolbarPanel));
     if (!toolbar) fail("the shipped toolbar is no toolbar");
+    // The views and the creation statements stand apart: a separator
+    // between them, not an empty button.
+    if (toolbar->GetToolCount() != 15 || toolbar->FindToolByIndex(8)->GetKind() != wxITEM_SEPARATOR ||
+        panels.control_view(kMasterToolbarPanel, 9).window != nullptr)
+        fail("the shipped toolbar has no separator between the views and the creation statements");
     wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
     if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the shipped toolbar is not docked at the top");
     if (message_text(frame).find("(E)") != std::string::npos || message_text(frame).find("rror") != std::string::npos)
@@ -1308,6 +1321,53 @@ void shipped_menus(CMainFrame &frame) {
     run("Create", "Lines");
     type_line(frame, "A (0,300,0),(300,0,0);;");
     count_is(" 2 items found", "Create > Lines again");
+    // Faces: the outline from the current point builds once it is closed.
+    type_line(frame, "MOVE (0,0,0)");
+    run("Create", "Faces");
+    type_line(frame, "(100,0,0),(100,100,0),(0,0,0);");
+    count_is(" 3 items found", "Create > Faces");
+    // Circle without options waits in a loop of its own for its centre and
+    // a point on it, its prompt on the status line; a click on the centre
+    // and one at the radius, each from a timer running inside that loop
+    // once a point is awaited, build the circle.
+    {
+        CEnhancedStatusBar *status = frame.status_bar();
+        std::string prompt;
+        int clicks = 0;
+        wxTimer picker, watchdog;
+        picker.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            const std::string shown = status->GetStatusText(0).ToStdString();
+            if (graphics_input_state().input_active == 0 || shown.empty() || shown == "Command >") return;
+            if (prompt.empty()) prompt = shown;
+            const wxRect area = frame.graphics_view()->GetScreenRect();
+            const wxPoint mid(area.x + area.width / 2, area.y + area.height / 2);
+            // One click a tick: the waiting loop takes it once the tick ends.
+            wxUIActionSimulator sim;
+            if (clicks == 0) {
+                click_at(mid);
+            } else {
+                for (int step = 1; step <= 6; ++step) {
+                    sim.MouseMove(mid + wxPoint(10 * step, 0));
+                    pump(50);
+                }
+                sim.MouseClick();
+                picker.Stop();
+            }
+            ++clicks;
+        });
+        watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            fail("Create > Circle: no prompt on the status line, or the clicks were not taken: [" +
+                 status->GetStatusText(0).ToStdString() + "] [" + message_text(frame) + "]");
+        });
+        picker.Start(300);
+        watchdog.StartOnce(20000);
+        run("Create", "Circle");
+        if (!wait_for([&] { return clicks == 2 && graphics_input_state().input_active == 0; }))
+            fail("Create > Circle did not take its two points");
+        watchdog.Stop();
+        picker.Stop();
+    }
+    count_is(" 4 items found", "Create > Circle");
     // View: each entry turns the picture.
     const auto turns = [&](const char *caption) {
         const wxImage before = screen_pixels(frame);
@@ -1318,11 +1378,17 @@ void shipped_menus(CMainFrame &frame) {
     turns("Isometric");
     turns("Fit");
     turns("Plan");
-    // Edit: the last item goes, then every item.
+    // Edit: Redo says undo is off; with undo steps kept the last item goes
+    // and Undo brings it back, Redo takes it again.
     run("Edit", "Redo");
     shows("undo is not active", "Edit > Redo");
+    run("Edit", "Keep undo steps");
     run("Edit", "Delete the last item");
-    count_is(" 1 items found", "Edit > Delete the last item");
+    count_is(" 3 items found", "Edit > Delete the last item");
+    run("Edit", "Undo");
+    count_is(" 4 items found", "Edit > Undo");
+    run("Edit", "Redo");
+    count_is(" 3 items found", "Edit > Redo");
     // File: Save without a name says what it needs; Print writes the page.
     run("File", "Save");
     shows("no model name", "File > Save");
@@ -1330,18 +1396,52 @@ void shipped_menus(CMainFrame &frame) {
     shows("printed to", "File > Print");
     run("File", "New");
     count_is("no item found", "File > New");
-    // Solids: both extrusions take their outline from the command line.
+    // Solids: both extrusions take their outline from the command line,
+    // each into a fragment of its own; Boolean's dialog takes the
+    // expression that unites the two fragments into one solid.
+    type_line(frame, "FRAGMENT 1");
     type_line(frame, "MOVE (0,0,0)");
     run("Solids", "Extruded solid");
     type_line(frame, "(100,0,0),(100,100,0),(0,100,0),(0,0,0),u50;");
     count_is(" 1 items found", "Solids > Extruded solid");
+    type_line(frame, "FRAGMENT 2");
     type_line(frame, "MOVE (200,0,0)");
     run("Solids", "Hollow solid");
     type_line(frame, "(300,0,0),(300,100,0),(200,100,0),(200,0,0),u50;");
     count_is(" 2 items found", "Solids > Hollow solid");
-    // Tools and Help.
+    smoke_answer_dialog_of<CPromptDialog>("Solids > Boolean", [&] { run("Solids", "Boolean..."); }, [&](CPromptDialog *d) {
+        d->edit()->SetFocus();
+        pump(50);
+        wxUIActionSimulator sim;
+        sim.Text("joined = 1 | 2, r");
+        pump(100);
+        sim.Char(WXK_RETURN);
+    });
+    shows("Solid created: joined.ufo", "Solids > Boolean");
+    count_is(" 1 items found", "Solids > Boolean");
+    // Tools: a command file and a plot file through the file dialogs, and
+    // the print.
+    const std::string folder = wxGetCwd().ToStdString();
+    smoke_write("hello.cmd", "TELL 'ran the command file'\n");
+    const auto file_typed = [&](const std::string &name) {
+        return [name](wxFileDialog *) {
+            pump(800);
+            wxUIActionSimulator sim;
+            sim.Text(name.c_str());
+            pump(500);
+            sim.Char(WXK_RETURN);
+        };
+    };
+    smoke_answer_dialog_of<wxFileDialog>("Tools > Run a command file", [&] { run("Tools", "Run a command file..."); },
+                                         file_typed(folder + "/hello.cmd"));
+    shows("ran the command file", "Tools > Run a command file");
+    smoke_answer_dialog_of<wxFileDialog>("Tools > Plot file of the view", [&] { run("Tools", "Plot file of the view..."); },
+                                         file_typed(folder + "/view.plo"));
+    if (!wait_for([&] { return wxFileName::GetSize(folder + "/view.plo") > 0; }))
+        fail("Tools > Plot file of the view wrote no plot file: [" + message_text(frame) + "]");
     run("Tools", "Print to the printer file");
     if (!wait_for([&] { return count_of(message_text(frame), "printed to") >= 2; })) fail("Tools > Print did not print");
+    // Help.
     run("Help", "About");
     shows("velko-occ 1.0", "Help > About");
     // Help pages open in the help view, which Esc closes again.
@@ -1366,6 +1466,7 @@ void shipped_menus(CMainFrame &frame) {
             fail(std::string("closing the help view of Help > ") + caption + " did not give the keyboard back");
     };
     page("Creation", "LINES builds vector series");
+    page("Views", "Every item is drawn into the current graphics window");
     save_frame_shot(frame, "shipped_menus_after.png");
     type_line(frame, "END");
     fail("END did not end the program");

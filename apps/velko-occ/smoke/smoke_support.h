@@ -60,11 +60,13 @@ inline wxFileDialog *smoke_shown_dialog<wxFileDialog>() {
     return shell_open_file_dialog();
 }
 
-// Types the line that opens a modal dialog of the class and runs the answer
-// from a timer once it is open (the timer runs inside the dialog's loop);
-// fails unless the dialog came and went.
+// Runs start, which opens a modal dialog of the class (what is named
+// says how, for the failure), and runs the answer from a timer once it is
+// open (the timer runs inside the dialog's loop); fails unless the dialog
+// came and went.
 template <class T>
-void smoke_answer_dialog(CMainFrame &frame, const std::string &line, const std::function<void(T *)> &answer) {
+void smoke_answer_dialog_of(const std::string &named, const std::function<void()> &start,
+                            const std::function<void(T *)> &answer) {
     bool seen = false;
     wxTimer look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
@@ -76,13 +78,19 @@ void smoke_answer_dialog(CMainFrame &frame, const std::string &line, const std::
     });
     look.Start(200);
     wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { smoke_fail(line + ": its dialog did not open and close"); });
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { smoke_fail(named + ": its dialog did not open and close"); });
     watchdog.StartOnce(20000);
-    smoke_type_line(frame, line);
+    start();
     if (!smoke_wait_for([&] { return seen && !smoke_shown_dialog<T>(); }))
-        smoke_fail(line + ": its dialog did not open and close");
+        smoke_fail(named + ": its dialog did not open and close");
     watchdog.Stop();
     look.Stop();
+}
+
+// Types the line that opens a modal dialog of the class and answers it.
+template <class T>
+void smoke_answer_dialog(CMainFrame &frame, const std::string &line, const std::function<void(T *)> &answer) {
+    smoke_answer_dialog_of<T>(line, [&] { smoke_type_line(frame, line); }, answer);
 }
 
 // Moves the pointer to the point and clicks, returning at once (a click that

@@ -600,6 +600,40 @@ TEST_F(Picking, AnOrbitDragTurnsAnIsometricViewFromItsOwnLineOfSight) {
     EXPECT_LT(along, 1.0 - 1e-9);  // but it turned
 }
 
+// Orbit steps of a zoomed and panned plan or isometric view keep its scale
+// and keep the middle of the box where the pan put it: the drag turns the
+// model and does not fit it to the window again.
+TEST_F(Picking, OrbitStepsOfAPlaneViewKeepItsZoomAndPan) {
+    SavedView saved;
+    const double lo[3] = {0, 0, 0}, hi[3] = {100, 100, 50}, middle[3] = {50, 50, 25};
+    set_view_model_box(lo, hi);
+    const int plan = 6;  // the standard view from above
+    for (const int kind : {plan, int(kViewIsometric)}) {
+        const int first = 1;
+        set_requested_view(&kind, &first);
+        setup_view_projection();
+        const GwinInputHooks &h = gwin_input_hooks();
+        ASSERT_NE(h.zoom_at, nullptr);
+        const PageRectangle &p = page_rectangle();
+        h.zoom_at((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2, 6, 0);
+        h.pan_view((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2, (p.x0 + p.x1) / 2 + 30, (p.y0 + p.y1) / 2 + 20);
+        const ViewParameters &v = view_parameters();
+        const double scale = v.units_per_pixel;
+        double before[3];
+        world_to_view(middle, before);
+        const double at_x = (before[0] - v.xmin) / scale, at_y = (before[2] - v.ymin) / scale;
+        for (int step = 0; step < 3; ++step) {
+            h.spin_view(5, 3);
+            ASSERT_EQ(view_state().view_kind, 11) << kind;
+            EXPECT_NEAR(v.units_per_pixel, scale, scale * 1e-6) << kind << " step " << step;
+            double now[3];
+            world_to_view(middle, now);
+            EXPECT_NEAR((now[0] - v.xmin) / scale, at_x, 0.5) << kind << " step " << step;
+            EXPECT_NEAR((now[2] - v.ymin) / scale, at_y, 0.5) << kind << " step " << step;
+        }
+    }
+}
+
 // The item under a point (ray pick with the free point as fallback).
 int item_at(double x, double y, double z) {
     double p[3] = {x, y, z};

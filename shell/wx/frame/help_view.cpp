@@ -42,6 +42,11 @@ void give_keyboard_back(wxWindow *parent) {
     if (main->command_edit()) main->command_edit()->SetFocus();
 }
 
+// A closed frame is only destroyed when the program next goes idle; a page
+// asked for before then (a menu entry chosen while a statement waits in a
+// nested event loop) must not go into that frame, which is on its way out.
+void forget_help_frame();
+
 class CHelpFrame : public wxFrame {
 public:
     explicit CHelpFrame(wxWindow *parent)
@@ -60,6 +65,7 @@ public:
         });
         // Closed, it hands the keyboard back to the command line.
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &event) {
+            forget_help_frame();
             give_keyboard_back(GetParent());
             event.Skip();
         });
@@ -69,6 +75,8 @@ public:
 
 // The frame, while it is open (closing it destroys it).
 wxWeakRef<CHelpFrame> g_frame;
+
+void forget_help_frame() { g_frame = nullptr; }
 
 }  // namespace
 
