@@ -2,16 +2,18 @@
 # A drawing of velko-occ (a command file ending in its PREVIEW line) dumped
 # to a plot file, plotted by vanto on A4 on an HP-GL/2 or an HP-GL plotter,
 # and the plot file rendered by hp2xx: hp2xx's picture must have the
-# structure of velko-occ's PREVIEW of the same view (compare_pictures.py),
+# structure of velko-occ's PREVIEW of the same view (the program
+# PICTURE_MATCH names, built from tests/support/picture_match.cpp, with
+# --fit: both drawings cut to their boxes and scaled to one width),
 # and, unless the drawing is mirror-symmetric (a fifth word "symmetric"),
 # a mirrored copy of it must not (the comparison can tell drawings apart).
 # With "turned" vanto turns the drawing a quarter turn on the sheet (SET
 # ROTATION 90), and the plot must be the PREVIEW turned the same way: the
 # texts turn with the drawing. With KEEP_PICTURE set the pictures are kept
 # there.
-#   plot_matches_preview.sh VELKO-OCC VANTO COMMAND-FILE hpgl2|hpgl [symmetric|-] [turned]
+#   PICTURE_MATCH=program plot_matches_preview.sh VELKO-OCC VANTO COMMAND-FILE hpgl2|hpgl [symmetric|-] [turned]
 velko="$1"; vanto="$2"; commands="$3"; family="$4"; symmetric="$5"; turned="$6"
-here=$(cd "$(dirname "$0")" && pwd)
+[ -x "${PICTURE_MATCH:-}" ] || { echo "PICTURE_MATCH does not name the picture comparison program"; exit 1; }
 py=/usr/bin/python3; [ -x "$py" ] || py=python3
 command -v hp2xx >/dev/null 2>&1 || { echo "hp2xx is not installed"; exit 1; }
 work=$(mktemp -d)
@@ -47,11 +49,11 @@ if [ "$turned" = turned ]; then
         preview.png
 fi
 status=0
-"$py" "$here/compare_pictures.py" preview.png plot.png --light-a || { echo "$name: the $family plot is not the preview"; status=1; }
+"$PICTURE_MATCH" --fit --light-a preview.png plot.png || { echo "$name: the $family plot is not the preview"; status=1; }
 [ "$symmetric" = symmetric ] && exit $status
 "$py" -c 'import sys; from PIL import Image; Image.open(sys.argv[1]).transpose(Image.FLIP_LEFT_RIGHT).save(sys.argv[2])' \
     plot.png mirrored.png
-if "$py" "$here/compare_pictures.py" preview.png mirrored.png --light-a >/dev/null; then
+if "$PICTURE_MATCH" --fit --light-a preview.png mirrored.png >/dev/null; then
     echo "$name: the mirrored plot passes for the preview too"; status=1
 fi
 exit $status
