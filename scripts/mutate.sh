@@ -106,9 +106,11 @@ run_tests() {
 # The whole suite but the window tests, for a mutant the quick set missed;
 # everything is built first (a library's change relinks the other test
 # programs).
+# 3: the other programs do not build (the tree's fault, not the mutant's:
+# it changed one source file the folder's program built with).
 run_whole() {
   local t=$1 rc
-  timeout "$t" cmake --build "$build" --parallel "$jobs" </dev/null >"$work/build.log" 2>&1 || return 1
+  timeout "$t" cmake --build "$build" --parallel "$jobs" </dev/null >"$work/build.log" 2>&1 || return 3
   timeout "$t" ctest --test-dir "$build" -E '^gui\.' --parallel "$jobs" --timeout 300 </dev/null >"$work/ctest.log" 2>&1
   rc=$?
   [ $rc -eq 124 ] && return 124
@@ -118,7 +120,8 @@ run_whole() {
 # The tests that failed, from the logs of the last run.
 failed_tests() {
   { sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_./]*\).*/\1/p' "$work/test.log" 2>/dev/null
-    sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$work/ctest.log" 2>/dev/null; } | sort -u | head -n 8 | tr '\n' ' '
+    sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$work/ctest.log" 2>/dev/null; } |
+    sort -u | head -n 8 | tr '\n' ' '
 }
 
 # The candidate list: one line per mutant, "FILE<TAB>LINE<TAB>KIND<TAB>OLD<TAB>NEW".
@@ -315,7 +318,7 @@ open(f, 'w', encoding='utf-8', errors='surrogateescape').write('\n'.join(text))
 PY
 }
 
-killed=0 survived=0 unbuilt=0 tried=0
+killed=0 survived=0 unbuilt=0 unjudged=0 tried=0
 : >"$work/survivors"
 n=0
 while IFS=$'\t' read -r -u 3 f line kind pos old new; do
@@ -350,7 +353,10 @@ while IFS=$'\t' read -r -u 3 f line kind pos old new; do
       by="the whole suite: "
       rebuild_all=1
     fi
-    if [ $rc -eq 0 ]; then
+    if [ $rc -eq 3 ]; then
+      unjudged=$((unjudged + 1))
+      echo "  not judged $where  $change  (the whole suite's programs do not build)"
+    elif [ $rc -eq 0 ]; then
       survived=$((survived + 1))
       echo "SURVIVED   $where  $change" | tee -a "$work/survivors"
     elif [ $rc -eq 124 ] && [ "$(left)" -le 0 ]; then
@@ -374,7 +380,7 @@ done 3<"$work/mutants"
 # The build folder is left holding the unchanged tree's programs.
 build_all 600 || echo "mutate: WARNING: rebuilding the restored tree failed" >&2
 echo
-echo "mutate: $folder: $tried of $total sampled mutants run: $killed caught, $survived survived, $unbuilt did not build ($(( $(date +%s) - start )) s)"
+echo "mutate: $folder: $tried of $total sampled mutants run: $killed caught, $survived survived, $unbuilt did not build, $unjudged not judged ($(( $(date +%s) - start )) s)"
 if [ -s "$work/survivors" ]; then
   echo "survivors:"
   cat "$work/survivors"
