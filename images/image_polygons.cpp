@@ -125,6 +125,7 @@ int image_paste_polygon(const ImageRecord *source, const double so[2], double sk
     if (!handled(source) || !handled(destination) || source->kind != destination->kind || sk <= 0 || dk <= 0)
         return 0;
     unsigned char to[256];
+    const int used_before = destination->used;
     if (source->kind == kImageMapped) {
         for (int k = 0; k < 256 && k < source->used; ++k) {
             unsigned char index = 0;
@@ -155,6 +156,9 @@ int image_paste_polygon(const ImageRecord *source, const double so[2], double sk
                 }
                 ++copied;
             }
+    // Colours added for a paste that copied nothing are taken back: the
+    // refused paste leaves the target's map as it was.
+    if (!copied && destination->kind == kImageMapped) destination->used = used_before;
     if (copied && destination->kind == kImageMapped) {
         destination->compressed = 0;
         image_compress_colourmap(destination, 0);

@@ -8,14 +8,17 @@
 # dropped, the branches of a conditional expression swapped, the first and
 # last of three components or colour channels swapped), plants them one
 # at a time, rebuilds incrementally, runs the folder's test program, the
-# transcript tests and the picture gallery, and lists the mutants no test
-# noticed. The tree is restored after every mutant and when the run is
+# transcript tests and the picture gallery, and then, for a mutant these
+# did not notice, the whole suite but the window tests (gui.*, which a
+# busy machine can upset); it lists the mutants no test noticed, and for
+# each caught one the tests that failed. The tree is restored after every mutant and when the run is
 # interrupted; it stops starting mutants when SECONDS (default 600) have
 # passed.
 # Settings: MUTATE_BUILD (build folder, default build), MUTATE_MAX (how many
 # mutants at most, default 40), MUTATE_SEED (the sample, default 1),
-# MUTATE_JOBS (parallel build and test jobs, default 6), MUTATE_LIST=1 (list
-# the sample and run nothing).
+# MUTATE_JOBS (parallel build and test jobs, default 6), MUTATE_WHOLE=0 (judge
+# by the folder's tests, the transcripts and the gallery only), MUTATE_LIST=1
+# (list the sample and run nothing).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,6 +33,7 @@ build=${MUTATE_BUILD:-build}
 max=${MUTATE_MAX:-40}
 seed=${MUTATE_SEED:-1}
 jobs=${MUTATE_JOBS:-6}
+whole=${MUTATE_WHOLE:-1}
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/velko-ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=true
 start=$(date +%s)
@@ -98,6 +102,26 @@ run_tests() {
   [ $rc -eq 124 ] && return 124
   [ $rc -ne 0 ] && return 1
   return 0
+}
+# The whole suite but the window tests, for a mutant the quick set missed;
+# everything is built first (a library's change relinks the other test
+# programs).
+# 3: the other programs do not build (the tree's fault, not the mutant's:
+# it changed one source file the folder's program built with).
+run_whole() {
+  local t=$1 rc
+  timeout "$t" cmake --build "$build" --parallel "$jobs" </dev/null >"$work/build.log" 2>&1 || return 3
+  timeout "$t" ctest --test-dir "$build" -E '^gui\.' --parallel "$jobs" --timeout 300 </dev/null >"$work/ctest.log" 2>&1
+  rc=$?
+  [ $rc -eq 124 ] && return 124
+  [ $rc -ne 0 ] && return 1
+  return 0
+}
+# The tests that failed, from the logs of the last run.
+failed_tests() {
+  { sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_./]*\).*/\1/p' "$work/test.log" 2>/dev/null
+    sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$work/ctest.log" 2>/dev/null; } |
+    sort -u | head -n 8 | tr '\n' ' '
 }
 
 # The candidate list: one line per mutant, "FILE<TAB>LINE<TAB>KIND<TAB>OLD<TAB>NEW".
@@ -294,7 +318,7 @@ open(f, 'w', encoding='utf-8', errors='surrogateescape').write('\n'.join(text))
 PY
 }
 
-killed=0 survived=0 unbuilt=0 tried=0
+killed=0 survived=0 unbuilt=0 unjudged=0 tried=0
 : >"$work/survivors"
 n=0
 while IFS=$'\t' read -r -u 3 f line kind pos old new; do
@@ -319,26 +343,44 @@ while IFS=$'\t' read -r -u 3 f line kind pos old new; do
     echo "  not built  $where  $change"
   else
     t=$(left); [ "$t" -gt "$per_test" ] && t=$per_test
+    : >"$work/test.log"; : >"$work/ctest.log"
     run_tests "$t"
     rc=$?
-    if [ $rc -eq 0 ]; then
+    by=
+    if [ $rc -eq 0 ] && [ "$whole" != 0 ] && [ "$(left)" -gt 5 ]; then
+      run_whole "$(left)"
+      rc=$?
+      by="the whole suite: "
+      rebuild_all=1
+    fi
+    if [ $rc -eq 3 ]; then
+      unjudged=$((unjudged + 1))
+      echo "  not judged $where  $change  (the whole suite's programs do not build)"
+    elif [ $rc -eq 0 ]; then
       survived=$((survived + 1))
       echo "SURVIVED   $where  $change" | tee -a "$work/survivors"
     elif [ $rc -eq 124 ] && [ "$(left)" -le 0 ]; then
       tried=$((tried - 1)); restore; echo "mutate: time limit reached"; break
     else
       killed=$((killed + 1))
-      echo "  caught     $where  $change"
+      echo "  caught     $where  $change  [${by}$(failed_tests)]"
     fi
   fi
   restore
+  # The programs the whole suite rebuilt with the mutant are rebuilt
+  # without it before the next one is judged.
+  if [ -n "${rebuild_all:-}" ]; then
+    cmake --build "$build" --parallel "$jobs" </dev/null >"$work/build.log" 2>&1 ||
+      echo "mutate: WARNING: rebuilding the restored tree failed" >&2
+    rebuild_all=
+  fi
   n=$((n + 1))
 done 3<"$work/mutants"
 
 # The build folder is left holding the unchanged tree's programs.
 build_all 600 || echo "mutate: WARNING: rebuilding the restored tree failed" >&2
 echo
-echo "mutate: $folder: $tried of $total sampled mutants run: $killed caught, $survived survived, $unbuilt did not build ($(( $(date +%s) - start )) s)"
+echo "mutate: $folder: $tried of $total sampled mutants run: $killed caught, $survived survived, $unbuilt did not build, $unjudged not judged ($(( $(date +%s) - start )) s)"
 if [ -s "$work/survivors" ]; then
   echo "survivors:"
   cat "$work/survivors"

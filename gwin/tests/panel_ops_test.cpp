@@ -1,6 +1,8 @@
 // Operations on built panels: the read-out slots and the texts written
 // into controls, fetching texts, freezing, the panel worker's define and
 // delete, and CLICK by control kind.
+#include <algorithm>
+
 #include "gwin/palette.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_workers.h"
@@ -91,6 +93,37 @@ TEST_F(PanelOps, PointerMovesFeedTheBoundControlsOrTheStatusBar) {
     EXPECT_EQ(shell_.control(1, 1)->window_text, "  0.00");
     GUI_readout_pointer_move(5, 5, 0, 0, 1);
     EXPECT_EQ(shell_.calls_of("show_status_coordinates").size(), 1u);
+}
+
+// Each read-out that is on follows the pointer in its own control, the
+// others are left alone.
+TEST_F(PanelOps, APointerMoveFeedsEveryReadoutThatIsOn) {
+    struct Case {
+        const char *what;
+        bool on[3];  // coordinates, distance, angle
+    } cases[] = {
+        {"all three", {true, true, true}},
+        {"the angle alone", {false, false, true}},
+        {"the distance alone", {false, true, false}},
+        {"the coordinates and the angle", {true, false, true}},
+    };
+    panel_with(1, {5, 5, 5});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GUI_readout_statement(0, 0, 0, 0);
+        for (int slot = 1; slot <= 3; ++slot) {
+            gwin_panel_shell().set_control_window_text(1, slot, "unset");
+            if (c.on[slot - 1]) GUI_set_readout_slot(slot, 1, slot);
+        }
+        // The pointer on the reference point: distance and angle 0.
+        GUI_readout_pointer_move(0, 0, 0, 0, 0);
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string &text = shell_.control(1, slot)->window_text;
+            if (!c.on[slot - 1]) EXPECT_EQ(text, "unset") << "slot " << slot;
+            else if (slot == 1) EXPECT_EQ(std::count(text.begin(), text.end(), ','), 2) << text;
+            else EXPECT_EQ(text, "  0.00") << "slot " << slot;
+        }
+    }
 }
 
 TEST_F(PanelOps, FetchGivesTextsOfEditsAndSlidersOnly) {

@@ -115,3 +115,41 @@ TEST(ImagePolygons, APasteBetweenColourMapsKeepsTheColours) {
     EXPECT_EQ(image_pixel_rgb(target, 0, 0), 0xffffffu);  // outside: kept
     for (ImageRecord *r : {source, target}) image_free(r);
 }
+
+// A paste that is refused or copies nothing leaves the target as it was:
+// neither its pixels nor its colour map change (the source's colours are
+// not added to the map for nothing).
+TEST(ImagePolygons, APasteThatCopiesNothingLeavesTheTargetAsItWas) {
+    struct Case {
+        const char *what;
+        double source_scale, target_scale;
+        ImagePolygon polygon;
+    } cases[] = {
+        {"the source at scale 0", 0, 1, {{2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}}},
+        {"the source at a negative scale", -1, 1, {{2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}}},
+        {"the target at scale 0", 1, 0, {{2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}}},
+        {"an area beside the source", 1, 1, {{50, 50, 0}, {60, 50, 0}, {60, 60, 0}}},
+        {"an area too thin to hold a pixel centre", 1, 1, {{2, 2, 0}, {8, 2, 0}, {8, 2.2, 0}, {2, 2.2, 0}}},
+    };
+    for (const Case &c : cases) {
+        ImageRecord *source = image_create_mapped(10, 10, 8);
+        source->used = 2;
+        source->red[0] = source->green[0] = source->blue[0] = 0;
+        source->red[1] = 65535, source->green[1] = 0, source->blue[1] = 0;  // red: not in the target's map
+        std::memset(source->data, 1, 100);
+        ImageRecord *target = grey(10, 10, 10);
+        target->used = 16;
+        for (int k = 0; k < 16; ++k)
+            target->red[k] = target->green[k] = target->blue[k] = static_cast<unsigned short>(k * 4369);
+        unsigned char pixels[100];
+        std::memcpy(pixels, target->data, 100);
+        const double origin[2] = {0, 0}, shift[2] = {0, 0};
+        EXPECT_EQ(image_paste_polygon(source, origin, c.source_scale, target, origin, c.target_scale, c.polygon, shift),
+                  0)
+            << c.what;
+        EXPECT_EQ(target->used, 16) << c.what << ": the target's map gained colours";
+        EXPECT_EQ(std::memcmp(target->data, pixels, 100), 0) << c.what << ": the target's pixels changed";
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(target->red[k], k * 4369) << c.what << ": entry " << k;
+        for (ImageRecord *r : {source, target}) image_free(r);
+    }
+}

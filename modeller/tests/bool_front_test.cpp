@@ -14,6 +14,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "modeller/boolean/bool_front.h"
+#include "modeller/brep_store.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
@@ -26,6 +27,25 @@ UfoInstance *instance(int32_t id) {
     UfoInstance *inst = nullptr;
     ufo_find_instance(id, &inst);
     return inst;
+}
+
+// Every shell's box is the box of its vertices: a cut that took away the
+// vertices on a side of the box shrinks it to those kept.
+void expect_tight_shell_boxes(const SolidDefinition *def, const char *name) {
+    for (const BrepShell *s = brep_find_shell(def, def->first_shell); s; s = brep_find_shell(def, s->next)) {
+        double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (const BrepVertex *v = brep_find_vertex(def, s->first_vertex); v; v = brep_find_vertex(def, v->next)) {
+            const double *p = brep_vertex_point(def, v);
+            ASSERT_NE(p, nullptr) << name;
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], p[i]), hi[i] = std::max(hi[i], p[i]);
+        }
+        const double *box_lo = brep_point(def, s->box_min), *box_hi = brep_point(def, s->box_max);
+        ASSERT_TRUE(box_lo && box_hi) << name;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(box_lo[i], lo[i], 1e-9) << name << ": shell " << s->id << " axis " << i;
+            EXPECT_NEAR(box_hi[i], hi[i], 1e-9) << name << ": shell " << s->id << " axis " << i;
+        }
+    }
 }
 
 class BooleanTest : public ::testing::Test {
@@ -98,6 +118,7 @@ TEST_F(BooleanTest, BoxPairs) {
         EXPECT_EQ(n.edges, c.edges) << c.name;
         EXPECT_EQ(n.vertices, c.vertices) << c.name;
         EXPECT_EQ(n.shells, c.shells) << c.name;
+        expect_tight_shell_boxes(def, c.name);
         ufo_reset_instances();
     }
 }

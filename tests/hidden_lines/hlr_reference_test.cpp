@@ -415,13 +415,16 @@ TEST_F(HiddenLineReference, TheVisibleEdgesOfEachSceneAreOpenCascades) {
         {"a box in front of a larger one", {box(0, 0, 0, 10, 10, 10), box(12, 4, -20, 32, 24, 0)}},
         {"boxes touching face to face", {box(0, 0, 0, 10, 10, 10), box(10, 2, 2, 20, 8, 8)}},
         {"a box stacked on another", {box(0, 0, 0, 20, 20, 10), box(5, 5, 10, 15, 15, 20)}},
+        {"a low box against a wall", {box(0, 0, 0, 10, 20, 20), box(10, 0, 0, 30, 20, 5)}},
+        {"a box flush on a plate's corner", {box(0, 0, 0, 30, 30, 4), box(0, 0, 4, 10, 10, 14)}},
+        {"a box flush on a plate's far corner", {box(0, 0, 0, 30, 30, 4), box(20, 20, 4, 30, 30, 14)}},
         {"two copies of a box and a box through them",
          {box(0, 0, 0, 10, 20, 30), box(0, 0, 0, 10, 20, 30), box(5, -10, 10, 25, 10, 20)}},
         {"a prism through a box",
          {box(0, 0, 0, 20, 20, 10), {{{5, -5}, {25, 5}, {10, 25}}, -5, 25}}},
     };
     for (const Scene &s : scenes)
-        for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "NORTH", "PLANIMETRIC"}) {
+        for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "ISOMETRIC 3", "ISOMETRIC 4", "NORTH", "PLANIMETRIC"}) {
             SCOPED_TRACE(std::string(s.name) + ", " + view);
             check(s.prisms, "(-20,-30,-30), (45,40,45)", view);
         }

@@ -7,8 +7,17 @@
 // moved by more than the radius fails however small a share of the window
 // it covers. Prints what it found; exit status 0 when the pictures agree,
 // 1 when they do not, 2 when a picture cannot be read.
+//
+// picture_match --fit [--light-a] [--light-b] A B: the same drawing at
+// different sizes and scales (picture_fit.h): drawn are the dark pixels of
+// a light picture (a channel below 160), or with --light-a or
+// --light-b the lit ones of a dark picture (a channel above 64). Each
+// drawing is cut to its box and scaled to a common width; at least MATCH
+// (an environment variable, default 0.9) of each must lie within three
+// pixels of the other, and the boxes must have the same shape.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +25,7 @@
 #include <string>
 
 #include "tests/support/picture_compare.h"
+#include "tests/support/picture_fit.h"
 
 namespace {
 
@@ -63,9 +73,51 @@ LinePicture lit_pixels(int width, int height, const std::vector<uint32_t> &pixel
     return picture;
 }
 
+// Drawn on a light ground: a channel below 160; on a dark ground: a
+// channel above 64.
+LinePicture drawn_pixels(int width, int height, const std::vector<uint32_t> &pixels, bool light) {
+    LinePicture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            if (light ? std::max({r, g, b}) > 64 : std::min({r, g, b}) < 160) picture.set(x, y);
+        }
+    return picture;
+}
+
+int fitted(int argc, char **argv) {
+    std::vector<const char *> paths;
+    bool light[2] = {false, false};
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--light-a") == 0) light[0] = true;
+        else if (std::strcmp(argv[i], "--light-b") == 0) light[1] = true;
+        else paths.push_back(argv[i]);
+    }
+    if (paths.size() != 2) {
+        std::fprintf(stderr, "usage: picture_match --fit [--light-a] [--light-b] A B\n");
+        return 2;
+    }
+    LinePicture pictures[2] = {LinePicture(0, 0), LinePicture(0, 0)};
+    for (int k = 0; k < 2; ++k) {
+        int w, h;
+        std::vector<uint32_t> p;
+        if (!read_png(paths[size_t(k)], &w, &h, &p)) {
+            std::printf("%s cannot be read as PNG\n", paths[size_t(k)]);
+            return 2;
+        }
+        pictures[k] = drawn_pixels(w, h, p, light[k]);
+    }
+    const char *threshold = std::getenv("MATCH");
+    const FittedMatch m = match_fitted(pictures[0], pictures[1]);
+    std::printf("%s\n", m.describe().c_str());
+    return m.agrees(threshold && *threshold ? std::atof(threshold) : 0.9) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--fit") == 0) return fitted(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: picture_match REFERENCE RESULT [RADIUS [ALLOWANCE]]\n");
         return 2;

@@ -1,6 +1,8 @@
 // Hatches of drawings ezdxf writes: pattern hatches with holes read with
 // the hatch pattern file and drawn with its pattern, solid and mapped
 // hatches, and hatched surfaces exported again as hatches.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -263,4 +265,40 @@ TEST_F(DxfHatchImport, TheHatchTraceShowsEveryLineSetAndLine) {
     EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=["), 9 * draws);
     EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=[50.000000] - YMAX=[100.000000] \n"), draws);
     EXPECT_EQ(count("## INITIAL_XH,XH=["), 18 * draws);
+}
+
+// A boundary whose closing segment is an arc (a bulge on the last point)
+// becomes an outline without a repeated point: the arc's points run up to
+// the first point of the loop but do not repeat it, and no two points in a
+// row coincide, round the loop.
+TEST_F(DxfHatchImport, ABulgedClosingSegmentAddsNoRepeatedPoint) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "m = d.modelspace()\n"
+           "h = m.add_hatch(color=3)\n"
+           "h.paths.add_polyline_path([(0, 0, 0), (100, 0, 0), (100, 50, 0), (0, 50, 1)], is_closed=True)\n"
+           "d.saveas('b.dxf')\n");
+    run_program("IMPORT b.dxf\nM2ASCII bulged\nEND\n");
+    std::istringstream in(read("bulged.asc"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::array<double, 2>> points;
+    for (size_t k = 0; k + 1 < lines.size(); ++k) {
+        if (lines[k] != "I1" || lines[k + 1] != "H") continue;
+        const int count = std::atoi(lines[k + 3].c_str() + 1);
+        for (int i = 0; i < count && k + 7 + 4 * i + 1 < lines.size(); ++i)
+            points.push_back({std::atof(lines[k + 7 + 4 * i].c_str() + 1), std::atof(lines[k + 8 + 4 * i].c_str() + 1)});
+        break;
+    }
+    // The three straight sides and the half circle of radius 25 bulging
+    // out to x = -25.
+    ASSERT_GT(points.size(), 10u);
+    double leftmost = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const auto &p = points[k], &q = points[(k + 1) % points.size()];
+        EXPECT_GT(std::hypot(q[0] - p[0], q[1] - p[1]), 1e-6) << "points " << k << " and " << (k + 1) % points.size();
+        leftmost = std::min(leftmost, p[0]);
+    }
+    EXPECT_NEAR(leftmost, -25, 0.5);
 }
