@@ -291,14 +291,26 @@ TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
 
 // The inside edge at a crease: rounded between the two top rounds it
 // fills in below the first round's end and the second round takes off
-// what it takes off without it; rounded after both it is refused, the
-// solid unchanged.
+// what it takes off without it; rounded after both it fills the corner
+// up to a flat cap level with the deeper round's tangent line (the fill's
+// section, as on the bare chevron, over that height).
 TEST_F(FilletMitre, TheInsideEdgeBesideACrease) {
     for (double degrees : {90.0, 120.0}) {
         const Chevron ch{degrees * M_PI / 180};
         const auto p = ch.outline();
         const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
         const Point low = {p[0][0], p[0][1], 0};
+        double section = 0;  // the inside round's fill per unit of height
+        {
+            const int32_t id = ch.make();
+            SolidDefinition *def = definition(id);
+            ASSERT_NE(def, nullptr);
+            const double bare = volume(def);
+            ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, low, corner), 0, 5, 0, 0.25, 0.25), 1) << capture.text();
+            section = (volume(def) - bare) / ch.height;
+            ufo_reset_instances();
+        }
+        ASSERT_GT(section, 0.0);
         double taken[2] = {0, 0};
         for (int between = 0; between < 2; ++between) {
             const std::string what = std::to_string(degrees) + (between ? " between" : " after");
@@ -321,10 +333,13 @@ TEST_F(FilletMitre, TheInsideEdgeBesideACrease) {
             if (!between) {
                 const double was = volume(def);
                 capture.clear();
-                EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, low, corner), 0, 5, 0, 0.25, 0.25), 0) << what;
-                EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
-                EXPECT_EQ(expect_valid(def, what.c_str()).faces, counts.faces) << what;
-                EXPECT_DOUBLE_EQ(volume(def), was) << what;
+                ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, low, corner), 0, 5, 0, 0.25, 0.25), 1)
+                    << what << capture.text();
+                const BrepCounts capped = expect_valid(def, what.c_str());
+                EXPECT_EQ(capped.genus, 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(spare_vertices(def), 0) << what;
+                EXPECT_NEAR(volume(def) - was, section * (ch.height - 0.3), 1e-12) << what;
             }
             ufo_reset_instances();
         }

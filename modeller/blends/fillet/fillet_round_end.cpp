@@ -36,10 +36,17 @@ bool on_line(const double p[3], const double u[3], const double q[3]) {
     return tol_zero(vec_len3(c) / vec_len3(u), 10.0);
 }
 
+// Whether e is a crease between a facet of the round tagged tag and a
+// facet of another round.
+bool crease_with_other_round(const SolidDefinition *def, const BrepEdge *e, int32_t tag) {
+    const int32_t a = face_tag(def, e->nloop), b = face_tag(def, e->ploop);
+    return (a == tag && b < 0 && b != tag) || (b == tag && a < 0 && a != tag);
+}
+
 }  // namespace
 
 int fillet_round_end_walk(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
-                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end) {
+                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end, bool cut_short) {
     const BrepFace *ef = brep_find_face(def, end_face);
     if (!ef || ef->tag >= 0) return 0;
     end->tag = ef->tag;
@@ -81,8 +88,9 @@ int fillet_round_end_walk(const SolidDefinition *def, int32_t v, const BrepEdge 
         if (!next || !down) return 0;
         if (!face_with_tag(def, next, end->tag)) {
             // The arc leaves the round here: the last vertex, its edge down
-            // the earlier round's other tangent line.
-            if (!(down->flags & 1)) return 0;
+            // the earlier round's other tangent line, or the crease a later
+            // round left across the arc.
+            if (!(down->flags & 1) && !(cut_short && crease_with_other_round(def, down, end->tag))) return 0;
             end->generators.push_back(0);
             break;
         }

@@ -28,9 +28,12 @@ struct FilletRoundEnd {
 // a facet of an earlier round) is the corner an earlier round of at most
 // n facets takes off: one wing its tangent line, the other the first chord
 // of its end arc. 1 with *end's records filled (the arc may have any count
-// up to n + 1 vertices); 0 when it is not (nothing printed).
+// up to n + 1 vertices); 0 when it is not (nothing printed). With
+// cut_short the arc may also end where a later round crossed it (the
+// edge down from its last vertex the crease between the two rounds'
+// facets): enough for an end that needs only the arc's first chord.
 int fillet_round_end_walk(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
-                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end);
+                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end, bool cut_short = false);
 
 // Whether the end at vertex v (wings w1 in face f1 and w2 in f2, end face
 // a facet of an earlier round) is such an end. 1 with *end and the

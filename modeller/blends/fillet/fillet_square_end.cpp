@@ -46,7 +46,7 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
                             bool start, FilletSquareEnd *end, std::vector<double> *profile) {
     const int n = arcs.n;
     FilletRoundEnd old;
-    if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, 4096, &old) || old.arc.size() < 2) return 0;
+    if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, 4096, &old, true) || old.arc.size() < 2) return 0;
     const int line_side = old.line_index == 0 ? 0 : n, grown_side = n - line_side;
     const BrepEdge *line = brep_find_edge(def, old.line), *chord = line == w1 ? w2 : w1;
     const int32_t line_face = line_side == 0 ? f1 : f2, grown_face = old.arc_face;

@@ -1,7 +1,10 @@
 // The end of a convex edge fillet at a corner an earlier concave round
 // fills in (or of a concave one where an earlier convex round takes the
 // corner off): the end vertex lies on the earlier round's tangent line in
-// one face of the edge and on its end profile in the other. The material
+// one face of the edge and on its end profile in the other (that profile
+// may be cut short above by a later round that crossed it along a crease,
+// as at the inside edge of an L-shaped block's step after both top rounds
+// of different sizes). The material
 // beyond the vertex runs on under the earlier round (or the air above
 // it), so the new round cannot run out there: it stops square in a flat
 // cap through the end vertex. The cap's plane holds the earlier round's tangent line (the
