@@ -549,27 +549,13 @@ TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
 // fill Open CASCADE's section of the same solid by the same plane (inside
 // it within two pixels, reaching its ends within the hatch's spacing), and
 // without the cut, or without the hatch, nothing is hatched.
-TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
-    enter("KILL all");
-    enter("HATCH 7 = m4, 45 (5)");
-    enter("MOVE (0,0,0)");
-    enter("SOLID;(100,0,0),(100,60,0),(0,60,0),(0,0,0);u100;");
-    enter("LAST 1");
-    enter("MODIFY hatch=7");
-    enter("XROTATE 30");
-    ASSERT_EQ(kernel_flags().if_error, 0);
-    // A plain twin beside it, cut too but without a hatch.
-    enter("MOVE (150,0,0)");
-    enter("SOLID;(250,0,0),(250,60,0),(150,60,0),(150,0,0);u100;");
-    enter("BOX (-20,-80,-20),(270,80,120)");
-    gp_Trsf turn;
-    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
-    const TopoDS_Shape solid =
-        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
-    const uint32_t hatch_pen = palette_pixel(4);
+// For each method: with the depth limits 0 to 50 looking down (the near
+// plane at z = 50), the hatch pen's pixels lie inside Open CASCADE's section
+// of solid by that plane and reach its sides within the hatch spacing;
+// uncut, nothing is hatched.
+void expect_hatch_fills_section(const TopoDS_Shape &solid, uint32_t hatch_pen) {
     for (const char *method : {"HIDE", "HIDE alg"}) {
         SCOPED_TRACE(method);
-        // Looking down, the depth limits 0 to 50 put the near plane at z = 50.
         enter("PLANIMETRIC 0, 50");
         BRepAlgoAPI_Section cut(solid, gp_Pln(gp_Pnt(0, 0, 50), gp_Dir(0, 0, 1)));
         cut.Build();
@@ -608,6 +594,54 @@ TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSe
         enter(method);
         EXPECT_EQ(window_picture(PixelsOf::kColour, hatch_pen).count(), 0);
     }
+}
+
+TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
+    enter("KILL all");
+    enter("HATCH 7 = m4, 45 (5)");
+    enter("MOVE (0,0,0)");
+    enter("SOLID;(100,0,0),(100,60,0),(0,60,0),(0,0,0);u100;");
+    enter("LAST 1");
+    enter("MODIFY hatch=7");
+    enter("XROTATE 30");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    // A plain twin beside it, cut too but without a hatch.
+    enter("MOVE (150,0,0)");
+    enter("SOLID;(250,0,0),(250,60,0),(150,60,0),(150,0,0);u100;");
+    enter("BOX (-20,-80,-20),(270,80,120)");
+    gp_Trsf turn;
+    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
+    const TopoDS_Shape solid =
+        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
+    expect_hatch_fills_section(solid, palette_pixel(4));
+}
+
+// An instance the UFO statement places carries the open mark in its flag
+// word; its solid is closed all the same, so the depth limit shows and
+// hatches its section as for a solid item rather than vanish from the plan.
+TEST_F(HiddenLineReference, AnInstancePlacedByUfoCutByTheDepthLimitShowsOpenCascadesSection) {
+    ScopedWorkingFolder folder("velko-hlr-ufo-cut");
+    ASSERT_FALSE(folder.path().empty());
+    enter("KILL all");
+    enter("HATCH 7 = m4, 45 (5)");
+    enter("POINTS P21\\P28");
+    const double corner[8][3] = {{0, 0, 0},    {100, 0, 0},   {100, 60, 0},   {0, 60, 0},
+                                 {0, 0, 100}, {100, 0, 100}, {100, 60, 100}, {0, 60, 100}};
+    for (int k = 0; k < 8; ++k)
+        enter("P" + std::to_string(k + 21) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P21\\P24, P25\\P28, cutbox");
+    enter("MOVE (0,0,0)");
+    enter("UFO cutbox");
+    enter("LAST 1");
+    enter("MODIFY hatch=7");
+    enter("XROTATE 30");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    enter("BOX (-20,-80,-20),(120,80,120)");
+    gp_Trsf turn;
+    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
+    const TopoDS_Shape solid =
+        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
+    expect_hatch_fills_section(solid, palette_pixel(4));
 }
 
 // A few boxes and prisms at random places and sizes (fixed seeds), seen
