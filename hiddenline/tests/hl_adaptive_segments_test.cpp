@@ -20,12 +20,18 @@ protected:
     void SetUp() override {
         HlCollectTest::SetUp();
         // 800 x 600 pixels over ten units of height: 59.9 pixels a unit.
+        saved_page_ = page_rectangle();
         const int x0 = 0, x1 = 799, y0 = 0, y1 = 599;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double xmin = 0, xmax = 10, ymin = 0, ymax = 10;
         compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
         hl_state().qsx_mode = 1;
     }
+    void TearDown() override {
+        page_rectangle() = saved_page_;
+        HlCollectTest::TearDown();
+    }
+    PageRectangle saved_page_;
     // A cylinder (kind 4) or dished end (7) from (x, 2, 5) along axis.
     static const ItemRecord *pipe(int kind, double x, double radius, const double axis[3]) {
         const double a[3] = {x, 2, 5}, b[3] = {x + axis[0], 2 + axis[1], 5 + axis[2]}, up[3] = {0, 0, 1};
