@@ -178,14 +178,17 @@ LinePicture occ_picture(const TopoDS_Shape &compound, EdgesSeen which = EdgesSee
     algo->Update();
     algo->Hide();
     HLRBRep_HLRToShape shapes(algo);
-    // The affine map from the projector's plane to pixels.
-    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * 100),
-                             centre.Translated(gp_Vec(frame.YDirection()) * 100)};
+    // The affine map from the projector's plane to pixels. Pixels are
+    // whole numbers, so the three points lie far apart: taken 100 units
+    // apart, their rounding grew tenfold over a scene 1000 units wide.
+    const double reach = 1e4;
+    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * reach),
+                             centre.Translated(gp_Vec(frame.YDirection()) * reach)};
     gp_Pnt2d pix[3];
     for (int k = 0; k < 3; ++k) pix[k] = pixel_of(model[k]);
     auto to_pixel = [&](const gp_Pnt &q) {
         // q lies in the projector's plane: (X, Y) in its frame.
-        const double X = q.X() / 100, Y = q.Y() / 100;
+        const double X = q.X() / reach, Y = q.Y() / reach;
         return gp_Pnt2d(pix[0].X() + X * (pix[1].X() - pix[0].X()) + Y * (pix[2].X() - pix[0].X()),
                         pix[0].Y() + X * (pix[1].Y() - pix[0].Y()) + Y * (pix[2].Y() - pix[0].Y()));
     };
@@ -230,7 +233,7 @@ LinePicture occ_perspective_picture(const TopoDS_Shape &solid) {
     algo->Update();
     algo->Hide();
     HLRBRep_HLRToShape shapes(algo);
-    const double unit = distance / 10;
+    const double unit = distance * 10;  // far apart: see occ_picture
     const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * unit),
                              centre.Translated(gp_Vec(frame.YDirection()) * unit)};
     gp_Pnt2d pix[3];
@@ -526,7 +529,7 @@ TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
         union_of({BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(500, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(300, -300, 120), gp_Dir(0, 1, 0)), 50, 700).Shape()});
-    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "PLANIMETRIC"}) {
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "ISOMETRIC 3", "PLANIMETRIC", "SOUTH"}) {
         SCOPED_TRACE(std::string("pipes, ") + view);
         check_drawn(run, "(-100,-400,-100), (1100,500,200)", view, "app=96");
     }
@@ -544,11 +547,6 @@ TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
     EXPECT_FALSE(modes.agrees(0)) << modes.describe();
 }
 
-// A closed solid with a hatch that the depth limit of the view cuts gets
-// a section face there, hatched in the hatch's pen: the hatch lines must
-// fill Open CASCADE's section of the same solid by the same plane (inside
-// it within two pixels, reaching its ends within the hatch's spacing), and
-// without the cut, or without the hatch, nothing is hatched.
 // For each method: with the depth limits 0 to 50 looking down (the near
 // plane at z = 50), the hatch pen's pixels lie inside Open CASCADE's section
 // of solid by that plane and reach its sides within the hatch spacing;
@@ -596,6 +594,11 @@ void expect_hatch_fills_section(const TopoDS_Shape &solid, uint32_t hatch_pen) {
     }
 }
 
+// A closed solid with a hatch that the depth limit of the view cuts gets
+// a section face there, hatched in the hatch's pen: the hatch lines must
+// fill Open CASCADE's section of the same solid by the same plane (inside
+// it within two pixels, reaching its ends within the hatch's spacing), and
+// without the cut, or without the hatch, nothing is hatched.
 TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
     enter("KILL all");
     enter("HATCH 7 = m4, 45 (5)");
