@@ -60,6 +60,7 @@ SolidLoop solid_explore_next_loop(int32_t *follows, int32_t *err) {
         if (*err == 0 && loop.points.size() < kMaxLoopPoints) {
             loop.points.push_back(p);
             loop.visible.push_back(visible);
+            loop.edges.push_back(edge);
         }
     }
     return loop;

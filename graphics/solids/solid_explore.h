@@ -39,6 +39,8 @@ SolidViewTest current_view_test();
 struct SolidLoop {
     std::vector<std::array<double, 3>> points;
     std::vector<int> visible;
+    // The modeller's id of each edge (a closed shell uses every edge twice).
+    std::vector<int32_t> edges;
     double normal[3] = {0, 0, 0};
     int hole = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "hiddenline/collect/hl_adaptive_segments.h"
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
@@ -47,6 +48,7 @@ int collect_arc_points(const ItemRecord *item, HlItemOut *out) {
         return 1;
     }
     int n = s.advanced_approx;
+    hl_adaptive_segments(item, false, &n);
     std::vector<double> points;
     if (!arc_polyline_points(item, &n, &points) || n + 1 > kHlArcPoints) {
         hl_message(50);

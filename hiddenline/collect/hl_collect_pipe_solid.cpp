@@ -1,6 +1,7 @@
 // The advanced hidden-line mode's collector of pipe-like items: each
 // cylinder, cone, dished end and bend is built as a temporary solid of the
-// modeller with the request's segment count, its faces are read into the
+// modeller with the request's segment count (in the two-pass variant one
+// sized by the screen), its faces are read into the
 // scene through the explore walk (as a solid instance's are) and the solid
 // is deleted again. A tee junction makes no faces in this mode: the pipes
 // that end at its branch run on to its centre instead. See
@@ -12,6 +13,7 @@
 
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_explore.h"
+#include "hiddenline/collect/hl_adaptive_segments.h"
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
@@ -75,7 +77,8 @@ int pipes_hatch_number(const ItemRecord *item) {
 // missing, refuses it, or the cylinder has no length.
 bool build(const ItemRecord *item, int type, int32_t *id) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    const int32_t n = segment_count(item, type), whole = 0;
+    int32_t n = segment_count(item, type);
+    const int32_t whole = 0;
     int32_t err = 0;
     if (type == kBend) {
         if (!have(reinterpret_cast<void *>(h.make_torus), "torus sections of the solid modeller")) return false;
@@ -86,8 +89,11 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         item_point(item, bend_layout::points + 96, normal);
         const double tube = item_real(item, bend_layout::size1), radius = item_real(item, bend_layout::size2);
         // Round the tube the request's count; along the bend a quarter of
-        // it, which keeps a quarter bend as fine as its tube.
-        const int32_t along = n > 15 ? n / 4 : n;
+        // it, which keeps a quarter bend as fine as its tube. The two-pass
+        // variant sizes both by the screen.
+        const int32_t request = n;
+        hl_adaptive_segments(item, false, &n);
+        const int32_t along = hl_state().qsx_mode ? n : (request > 15 ? request / 4 : request);
         h.make_torus(centre, normal, start, end, &tube, &radius, &whole, &along, &n, id, &err);
     } else if (type == kPipeLast) {
         if (!have(reinterpret_cast<void *>(h.make_dished_end), "dished ends of the solid modeller")) return false;
@@ -95,6 +101,7 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         item_point(item, pipe_layout::start, centre);
         item_point(item, pipe_layout::vector, axis);
         const double radius = item_real(item, pipe_layout::size1), height = item_real(item, pipe_layout::size2);
+        hl_adaptive_segments(item, false, &n);
         h.make_dished_end(centre, axis, &radius, &height, &whole, &n, &n, id, &err);
     } else {
         TeeSegment axis{};
@@ -103,7 +110,9 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         // A pipe that ends at a tee's branch runs on to the tee's centre,
         // so that the branch is the pipe's own solid.
         TeeSegment extended{};
-        if (tee_branch_for_segment(&axis, &extended)) axis = extended;
+        const bool to_tee = tee_branch_for_segment(&axis, &extended) != 0;
+        if (to_tee) axis = extended;
+        hl_adaptive_segments(item, to_tee, &n);
         const double dx = axis.end[0] - axis.start[0], dy = axis.end[1] - axis.start[1],
                      dz = axis.end[2] - axis.start[2];
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < 1e-7) return false;

@@ -76,8 +76,12 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
     hl_set_current_pen(pen);
     hl_collect().fragment = item->layer + 1;
     const int fill = hl_item_fill_colour(item, shading);
-    const bool closed = !(item_int(item, placement_layout::flags3) & 1);
-    const int culling = remove_hidden && closed;
+    // The open mark of the third flag word is set on every instance the UFO
+    // statement places; a solid whose faces close up is still a closed
+    // solid, so that the depth limits show its section rather than let it
+    // vanish. Faces are culled only when the mark says closed beforehand.
+    const bool marked_closed = !(item_int(item, placement_layout::flags3) & 1);
+    const int culling = remove_hidden && marked_closed;
     InstanceSolid solid;
     if (!live_solid(item, &solid)) return 0;
     const SolidPlacement at = instance_placement(item);
@@ -85,7 +89,9 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
     int32_t err = 0;
     solid_explore_start(solid.id, at, &err, &view);
     if (err != 0) return 0;
-    if (!hl_collect_explored_faces(pen, fill, culling, shading, out)) return 0;
+    bool closed_shell = false;
+    if (!hl_collect_explored_faces(pen, fill, culling, shading, out, &closed_shell)) return 0;
+    const bool closed = marked_closed || closed_shell;
     const int hatch_number = style_state().hatching && closed ? item_int(item, placement_layout::flags3) / 8 : 0;
     return hl_finish_item_faces(kInstance, closed, hatch_number, hl_item_hatch_frame(hatch_number), out);
 }

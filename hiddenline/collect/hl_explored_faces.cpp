@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "graphics/solids/solid_explore.h"
@@ -49,7 +50,9 @@ void end_face(HlObject *o, int fill, int shading, HlItemOut *out) {
 
 }  // namespace
 
-int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlItemOut *out) {
+int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlItemOut *out, bool *closed_shell) {
+    if (closed_shell) *closed_shell = false;
+    std::unordered_map<int32_t, int> edge_uses;
     int32_t err = 0;
     HlObject *face = nullptr;
     bool away_face = false;
@@ -61,6 +64,8 @@ int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlIte
             return 0;
         }
         const size_t n = loop.points.size();
+        if (closed_shell)
+            for (const int32_t e : loop.edges) ++edge_uses[e];
         if (!loop.hole) {
             end_face(face, fill, shading, out);
             face = nullptr;
@@ -98,6 +103,11 @@ int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlIte
         hl_loop_close(contour, away_face);
     }
     end_face(face, fill, shading, out);
+    if (closed_shell && !follows && !edge_uses.empty()) {
+        bool twice = true;
+        for (const auto &e : edge_uses) twice = twice && e.second == 2;
+        *closed_shell = twice;
+    }
     return 1;
 }
 

@@ -12,8 +12,11 @@ struct HlHatchFrame;
 // the face before it; an edge the walk reports visible gets the pen. The
 // faces get their plane, their shade (when shading and the fill colour is
 // at least 1) and go onto out's list, widening its face box. 1 done, 0
-// when the walk failed or memory ran out.
-int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlItemOut *out);
+// when the walk failed or memory ran out. With closed_shell given, it is
+// set true when the walk ended and used every edge of the solid exactly
+// twice, i.e. the faces enclose a volume.
+int hl_collect_explored_faces(int pen, int fill, int culling, int shading, HlItemOut *out,
+                              bool *closed_shell = nullptr);
 
 // A hatch frame for the section faces of a closed item with hatch number
 // hatch_number: null when the number is below 1 or names no hatch of the

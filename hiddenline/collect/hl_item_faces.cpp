@@ -38,16 +38,11 @@ void hl_widen_face_box(HlItemOut *out, const HlObject *object) {
 namespace {
 
 // A frame that no face took goes back to its pool; one that a section face
-// took sends the scene to the polygon method, which hatches what is seen
-// of that face.
-void settle_frame(HlHatchFrame *hatch, HlItemOut *out) {
-    if (!hatch) return;
-    if (hatch->use_count == 0) {
-        hatch->use_count = 1;
-        hl_hatch_release(hatch);
-    } else {
-        out->status |= 4;
-    }
+// took stays with it: both methods hatch section faces as they draw them.
+void settle_frame(HlHatchFrame *hatch) {
+    if (!hatch || hatch->use_count != 0) return;
+    hatch->use_count = 1;
+    hl_hatch_release(hatch);
 }
 
 }  // namespace
@@ -55,9 +50,8 @@ void settle_frame(HlHatchFrame *hatch, HlItemOut *out) {
 int hl_finish_item_faces(int item_type, int section, int hatch_number, HlHatchFrame *hatch, HlItemOut *out) {
     struct Settle {
         HlHatchFrame *hatch;
-        HlItemOut *out;
-        ~Settle() { settle_frame(hatch, out); }
-    } settle{hatch, out};
+        ~Settle() { settle_frame(hatch); }
+    } settle{hatch};
     if (!out->objects) return 1;
     int code = kClipWindowX | kClipDepth | kClipWindowZ, outside = 0;
     hl_box_clip_code(out->face_min[0], out->face_max[0], out->face_min[1], out->face_max[1], out->face_min[2],

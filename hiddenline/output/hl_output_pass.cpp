@@ -12,6 +12,7 @@
 #include "hiddenline/output/hl_drawn_segments.h"
 #include "hiddenline/output/hl_face_cuts.h"
 #include "hiddenline/output/hl_face_grid.h"
+#include "hiddenline/output/hl_hatch_face.h"
 #include "hiddenline/output/hl_hide_edges.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
@@ -146,6 +147,7 @@ void draw_face(HlObject *o, int mode, const HiddenPen &hp, HlDrawnSegments &out)
             c->ring = start;
             draw_vertices(start, true, hp, out);
         }
+        hl_hatch_face(o);
     }
     if (f->segments) draw_vertices(f->segments, false, hp, out);
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "graphics/projection/window_mapping.h"
 #include "hiddenline/collect/hl_collect_item.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/collect/hl_depth_sort.h"
@@ -317,6 +318,13 @@ TEST_F(HlCollectTest, TwoPassArcsArePolylinesOfABoundedPointList) {
     const double centre[3] = {5, 2, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
     int id = 0;
     ASSERT_EQ(build_arc_item(1, centre, start, normal, 3, 3.141592653589793, 0x8004, &id), 1);
+    // On an 800 x 600 page the arc is more than the share of the window
+    // below which the two-pass variant lowers the count.
+    const PageRectangle saved_page = page_rectangle();
+    const int x0 = 0, x1 = 799, y0 = 0, y1 = 599;
+    set_page_rectangle(&x0, &x1, &y0, &y1);
+    const double wmin = 0, wmax = 10;
+    compute_window_mapping(&wmin, &wmax, &wmin, &wmax);
     hl_state().qsx_mode = 1;
     hl_state().advanced_approx = 24;
     HlObject *objects = nullptr;
@@ -341,6 +349,7 @@ TEST_F(HlCollectTest, TwoPassArcsArePolylinesOfABoundedPointList) {
     reset_output_sink();
     EXPECT_EQ(lines, nullptr);
     EXPECT_NE(text.find("arc list"), std::string::npos) << text;
+    page_rectangle() = saved_page;
 }
 
 }  // namespace

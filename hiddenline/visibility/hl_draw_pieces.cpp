@@ -52,22 +52,6 @@ void draw_edges(const ClipPolygon *piece, bool hidden, int colour, int dash, int
     }
 }
 
-// The point of the face's plane at the window point, in view axes.
-void plane_point(const HlFace *f, double x, double z, double out[3]) {
-    const double *p = f->plane;
-    const HlCollectState &c = hl_collect();
-    if (c.perspective && c.eye != 0) {
-        const double w = p[0] * x / c.eye + p[1] + p[2] * z / c.eye;
-        const double y = w != 0 ? p[3] / w : 0;
-        out[0] = x * y / c.eye;
-        out[1] = y;
-        out[2] = z * y / c.eye;
-        return;
-    }
-    out[0] = x;
-    out[1] = p[1] != 0 ? (p[3] - p[0] * x - p[2] * z) / p[1] : 0;
-    out[2] = z;
-}
 
 // Fills the piece in a colour (even-odd over the outline path).
 void fill_piece(const ClipPolygon *piece, int colour) {
@@ -184,6 +168,22 @@ void hidden_pair_line(const ClipPolygon *p, const ClipPolygon *c, int colour, in
 
 }  // namespace
 
+void hl_face_plane_point(const HlFace *f, double x, double z, double out[3]) {
+    const double *p = f->plane;
+    const HlCollectState &c = hl_collect();
+    if (c.perspective && c.eye != 0) {
+        const double w = p[0] * x / c.eye + p[1] + p[2] * z / c.eye;
+        const double y = w != 0 ? p[3] / w : 0;
+        out[0] = x * y / c.eye;
+        out[1] = y;
+        out[2] = z * y / c.eye;
+        return;
+    }
+    out[0] = x;
+    out[1] = p[1] != 0 ? (p[3] - p[0] * x - p[2] * z) / p[1] : 0;
+    out[2] = z;
+}
+
 void hl_draw_hidden_intersections(const ClipPolygon *piece, const ClipPolygon *rest, int hidden_pen,
                                   HlDrawnSegments &out) {
     const HlObject *source = hl_polygon_source(piece);
@@ -225,7 +225,7 @@ int hl_piece_outline(const ClipPolygon *piece, bool depths, double *points, int 
         if (n >= room) return;
         double *e = points + stride * n++;
         if (depths && f) {
-            plane_point(f, p->x, p->z, e);
+            hl_face_plane_point(f, p->x, p->z, e);
         } else {
             e[0] = p->x;
             e[stride - 1] = p->z;

@@ -7,6 +7,11 @@
 #include "hiddenline/polygon/clip_records.h"
 
 class HlDrawnSegments;
+struct HlFace;
+
+// The point of the face's plane at the window point (x, z), in view axes
+// (in a perspective view the point the eye sees there).
+void hl_face_plane_point(const HlFace *f, double x, double z, double out[3]);
 
 // mode set: the edges are drawn also over a filled piece.
 void hl_draw_visible_polygon(const ClipPolygon *piece, int mode, HlDrawnSegments &out);

@@ -122,15 +122,15 @@ bool hl_front_measure(const HlFace *q, const HlFace *s, double measure[3]) {
 int hl_split_by_plane(ClipPolygon *q, const HlObject *s, int keep_back, ClipPolygon **front, ClipPolygon **back) {
     HlObject *q_object = hl_polygon_source(q);
     const HlFace *qf = hl_polygon_face(q), *sf = static_cast<const HlFace *>(s->body);
-    double m[3];
-    if (!qf || !hl_front_measure(qf, sf, m)) {
+    // Q's own depth function weighs each vertex's side in a perspective
+    // view; hl_front_measure takes it too, so both fail alike.
+    double m[3], fq[3];
+    if (!qf || !hl_front_measure(qf, sf, m) || !depth_function(qf->plane, fq)) {
         // No depth to compare: the polygon stays as it is.
         hl_polygons_prepend(q, front);
         return 1;
     }
     // Which side each vertex lies on, in units of depth.
-    double fq[3];
-    depth_function(qf->plane, fq);
     const HlCollectState &cs = hl_collect();
     const bool perspective = cs.perspective && cs.eye != 0;
     const double tol = hl_state().tol10;

@@ -178,14 +178,17 @@ LinePicture occ_picture(const TopoDS_Shape &compound, EdgesSeen which = EdgesSee
     algo->Update();
     algo->Hide();
     HLRBRep_HLRToShape shapes(algo);
-    // The affine map from the projector's plane to pixels.
-    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * 100),
-                             centre.Translated(gp_Vec(frame.YDirection()) * 100)};
+    // The affine map from the projector's plane to pixels. Pixels are
+    // whole numbers, so the three points lie far apart: taken 100 units
+    // apart, their rounding grew tenfold over a scene 1000 units wide.
+    const double reach = 1e4;
+    const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * reach),
+                             centre.Translated(gp_Vec(frame.YDirection()) * reach)};
     gp_Pnt2d pix[3];
     for (int k = 0; k < 3; ++k) pix[k] = pixel_of(model[k]);
     auto to_pixel = [&](const gp_Pnt &q) {
         // q lies in the projector's plane: (X, Y) in its frame.
-        const double X = q.X() / 100, Y = q.Y() / 100;
+        const double X = q.X() / reach, Y = q.Y() / reach;
         return gp_Pnt2d(pix[0].X() + X * (pix[1].X() - pix[0].X()) + Y * (pix[2].X() - pix[0].X()),
                         pix[0].Y() + X * (pix[1].Y() - pix[0].Y()) + Y * (pix[2].Y() - pix[0].Y()));
     };
@@ -230,7 +233,7 @@ LinePicture occ_perspective_picture(const TopoDS_Shape &solid) {
     algo->Update();
     algo->Hide();
     HLRBRep_HLRToShape shapes(algo);
-    const double unit = distance / 10;
+    const double unit = distance * 10;  // far apart: see occ_picture
     const gp_Pnt model[3] = {centre, centre.Translated(gp_Vec(frame.XDirection()) * unit),
                              centre.Translated(gp_Vec(frame.YDirection()) * unit)};
     gp_Pnt2d pix[3];
@@ -529,7 +532,7 @@ TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
         union_of({BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(500, 0, 0), gp_Dir(1, 0, 0)), 50, 500).Shape(),
                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(300, -300, 120), gp_Dir(0, 1, 0)), 50, 700).Shape()});
-    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 3", "PLANIMETRIC"}) {
+    for (const char *view : {"ISOMETRIC 1", "ISOMETRIC 2", "ISOMETRIC 3", "PLANIMETRIC", "SOUTH"}) {
         SCOPED_TRACE(std::string("pipes, ") + view);
         check_drawn(run, "(-100,-400,-100), (1100,500,200)", view, "app=96");
     }
@@ -547,32 +550,13 @@ TEST_F(HiddenLineReference, TheAdvancedModeDrawsPipesAsTheirSolids) {
     EXPECT_FALSE(modes.agrees(0)) << modes.describe();
 }
 
-// A closed solid with a hatch that the depth limit of the view cuts gets
-// a section face there, hatched in the hatch's pen: the hatch lines must
-// fill Open CASCADE's section of the same solid by the same plane (inside
-// it within two pixels, reaching its ends within the hatch's spacing), and
-// without the cut, or without the hatch, nothing is hatched.
-TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
-    enter("KILL all");
-    enter("HATCH 7 = m4, 45 (5)");
-    enter("MOVE (0,0,0)");
-    enter("SOLID;(100,0,0),(100,60,0),(0,60,0),(0,0,0);u100;");
-    enter("LAST 1");
-    enter("MODIFY hatch=7");
-    enter("XROTATE 30");
-    ASSERT_EQ(kernel_flags().if_error, 0);
-    // A plain twin beside it, cut too but without a hatch.
-    enter("MOVE (150,0,0)");
-    enter("SOLID;(250,0,0),(250,60,0),(150,60,0),(150,0,0);u100;");
-    enter("BOX (-20,-80,-20),(270,80,120)");
-    gp_Trsf turn;
-    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
-    const TopoDS_Shape solid =
-        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
-    const uint32_t hatch_pen = palette_pixel(4);
+// For each method: with the depth limits 0 to 50 looking down (the near
+// plane at z = 50), the hatch pen's pixels lie inside Open CASCADE's section
+// of solid by that plane and reach its sides within the hatch spacing;
+// uncut, nothing is hatched.
+void expect_hatch_fills_section(const TopoDS_Shape &solid, uint32_t hatch_pen) {
     for (const char *method : {"HIDE", "HIDE alg"}) {
         SCOPED_TRACE(method);
-        // Looking down, the depth limits 0 to 50 put the near plane at z = 50.
         enter("PLANIMETRIC 0, 50");
         BRepAlgoAPI_Section cut(solid, gp_Pln(gp_Pnt(0, 0, 50), gp_Dir(0, 0, 1)));
         cut.Build();
@@ -611,6 +595,59 @@ TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSe
         enter(method);
         EXPECT_EQ(window_picture(PixelsOf::kColour, hatch_pen).count(), 0);
     }
+}
+
+// A closed solid with a hatch that the depth limit of the view cuts gets
+// a section face there, hatched in the hatch's pen: the hatch lines must
+// fill Open CASCADE's section of the same solid by the same plane (inside
+// it within two pixels, reaching its ends within the hatch's spacing), and
+// without the cut, or without the hatch, nothing is hatched.
+TEST_F(HiddenLineReference, AHatchedSolidCutByTheDepthLimitHatchesOpenCascadesSection) {
+    enter("KILL all");
+    enter("HATCH 7 = m4, 45 (5)");
+    enter("MOVE (0,0,0)");
+    enter("SOLID;(100,0,0),(100,60,0),(0,60,0),(0,0,0);u100;");
+    enter("LAST 1");
+    enter("MODIFY hatch=7");
+    enter("XROTATE 30");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    // A plain twin beside it, cut too but without a hatch.
+    enter("MOVE (150,0,0)");
+    enter("SOLID;(250,0,0),(250,60,0),(150,60,0),(150,0,0);u100;");
+    enter("BOX (-20,-80,-20),(270,80,120)");
+    gp_Trsf turn;
+    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
+    const TopoDS_Shape solid =
+        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
+    expect_hatch_fills_section(solid, palette_pixel(4));
+}
+
+// An instance the UFO statement places carries the open mark in its flag
+// word; its solid is closed all the same, so the depth limit shows and
+// hatches its section as for a solid item rather than vanish from the plan.
+TEST_F(HiddenLineReference, AnInstancePlacedByUfoCutByTheDepthLimitShowsOpenCascadesSection) {
+    ScopedWorkingFolder folder("velko-hlr-ufo-cut");
+    ASSERT_FALSE(folder.path().empty());
+    enter("KILL all");
+    enter("HATCH 7 = m4, 45 (5)");
+    enter("POINTS P21\\P28");
+    const double corner[8][3] = {{0, 0, 0},    {100, 0, 0},   {100, 60, 0},   {0, 60, 0},
+                                 {0, 0, 100}, {100, 0, 100}, {100, 60, 100}, {0, 60, 100}};
+    for (int k = 0; k < 8; ++k)
+        enter("P" + std::to_string(k + 21) + " = " + point(corner[k][0], corner[k][1], corner[k][2]));
+    enter("EXTRUSION '1111', P21\\P24, P25\\P28, cutbox");
+    enter("MOVE (0,0,0)");
+    enter("UFO cutbox");
+    enter("LAST 1");
+    enter("MODIFY hatch=7");
+    enter("XROTATE 30");
+    ASSERT_EQ(kernel_flags().if_error, 0);
+    enter("BOX (-20,-80,-20),(120,80,120)");
+    gp_Trsf turn;
+    turn.SetRotation(gp::OX(), 30 * M_PI / 180);
+    const TopoDS_Shape solid =
+        BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 100).Shape(), turn).Shape();
+    expect_hatch_fills_section(solid, palette_pixel(4));
 }
 
 // A few boxes and prisms at random places and sizes (fixed seeds), seen
