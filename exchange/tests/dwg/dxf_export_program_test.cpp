@@ -315,13 +315,17 @@ TEST_F(DxfExportProgram, AnArcDimensionOfAnEarlierBuildTakesANewOffsetFromItsMea
         "        arcs = d.blocks.get(x.dxf.geometry).query('ARC')\n"
         "        r = lambda p: tuple(round(v, 4) + 0 for v in p)\n"
         "        print(f, x.dxf.text, [r(p) for p in (x.dxf.defpoint2, x.dxf.defpoint3, x.dxf.defpoint4)],\n"
-        "              [(r(a.dxf.center), round(a.dxf.radius, 4)) for a in arcs])\n");
+        "              [(r(a.dxf.center), round(a.dxf.radius, 4)) for a in arcs])\n"
+        "        if f != 'before': print(f, 'text at', r(x.dxf.text_midpoint))\n");
     EXPECT_EQ(seen,
               "before 105.2006 [(0.0, 50.0, 0.0), (34.6194, 78.0866, 0.0), (6.5729, 77.2774, 0.0)] "
               "[((6.5729, 77.2774, 0.0), 28.0582)]\n"
               "after 90.0000 [(0.0, 45.0, 0.0), (35.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 35.0)]\n"
+              "after text at (30.226, 67.48, 0.0)\n"
               "fresh 90.0000 [(0.0, 45.0, 0.0), (35.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 35.0)]\n"
-              "plain 90.0000 [(0.0, 50.0, 0.0), (30.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 30.0)]\n");
+              "fresh text at (30.226, 67.48, 0.0)\n"
+              "plain 90.0000 [(0.0, 50.0, 0.0), (30.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 30.0)]\n"
+              "plain text at (25.6066, 69.3934, 0.0)\n");
 }
 
 }  // namespace
