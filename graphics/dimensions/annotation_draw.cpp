@@ -116,8 +116,15 @@ void read_dimension_item(const ItemRecord *item, const int *forced_pen, Dimensio
     const int justification = item_int(item, anchor);
     std::string value;
     // An arc dimension shows its angle, or its radius when flag 32 asks.
+    // The radius is the measured arc's, not that of an offset dimension arc.
     const int kind = !g.angular ? 0 : (flags & 32) ? 2 : 1;
-    if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, kind, false);
+    double start[3], middle[3], end[3], text_before[3];
+    if (has_value_field(item)) {
+        if (kind == 2 && dimension_measured_arc(item, start, middle, end, text_before))
+            value = format_dimension_value(start, middle, end, kind, false);
+        else
+            value = format_dimension_value(g.p1, g.p2, g.p3, kind, false);
+    }
     if (!expand_item_text(item, value, t)) return;
     DimensionTextLayout &layout = dimension_text_layout();
     layout.height = height;

@@ -70,6 +70,14 @@ struct ExpandedText {
 // g->has_text is 1 then.
 void read_dimension_item(const ItemRecord *item, const int *forced_pen, DimensionGeometry *g, ExpandedText *t);
 
+// The measured arc of an arc dimension item (its start, a middle point and
+// its end) and its text position as it stood before an offset moved it out
+// with the dimension arc; read from the present layout and from the one of
+// models saved by earlier builds. False for a dimension along a line or
+// points that make no circle.
+bool dimension_measured_arc(const ItemRecord *item, double start[3], double middle[3], double end[3],
+                            double text_before[3]);
+
 // The special drawing mode of dimensions: the perspective view, in which
 // texts and terminators are laid in the dimension's own plane.
 bool dimension_special_drawing();

@@ -9,6 +9,7 @@
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/creation/arcs/arc_construct.h"
+#include "graphics/dimensions/dimensions.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"
@@ -337,29 +338,8 @@ namespace {
 
 // The measured arc of a stored arc dimension (start, middle, end) and its
 // text position before an earlier offset moved it out with the arc.
-bool stored_measured_arc(const ItemRecord *item, int flags, DimensionGeometryResult &g) {
-    using namespace dimension_layout;
-    item_point(item, points4, g.p1);
-    item_point(item, text_pos, g.text_position);
-    if (!(flags & 8)) {
-        item_point(item, points3 + 24, g.p2);
-        item_point(item, points3 + 48, g.p3);
-        return true;
-    }
-    double q1[3], q2[3], q3[3], centre[3], radius = 0, start[3], normal[3], sweep = 0;
-    item_point(item, points3, q1);
-    item_point(item, points3 + 24, q2);
-    item_point(item, points3 + 48, q3);
-    item_point(item, points4 + 48, g.p3);
-    int status = 0;
-    frame_from_points(q1, q2, q3, centre, &radius, start, normal, &sweep, &status);
-    if (status != 0) return false;
-    double r[3];
-    for (int k = 0; k < 3; ++k) r[k] = g.p1[k] - centre[k];
-    const double measured = std::sqrt(vec_dot(r, r));
-    for (int k = 0; k < 3; ++k) g.p2[k] = centre[k] + (q2[k] - centre[k]) * measured / radius;
-    move_radially(g.text_position, centre, measured - radius);
-    return true;
+bool stored_measured_arc(const ItemRecord *item, DimensionGeometryResult &g) {
+    return dimension_measured_arc(item, g.p1, g.p2, g.p3, g.text_position);
 }
 
 }  // namespace
@@ -379,7 +359,7 @@ int dimension_item_offsets(ItemRecord *item, double w1, double w2) {
     DimensionGeometryResult g;
     if (flags & 4) {
         g.arc = 1;
-        if (!stored_measured_arc(item, flags, g)) return 0;
+        if (!stored_measured_arc(item, g)) return 0;
     } else {
         item_point(item, points4, g.p1);
         item_point(item, points4 + 48, g.p2);

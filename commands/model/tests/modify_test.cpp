@@ -399,9 +399,10 @@ TEST_F(ModifyTest, WitnessLinesOfAnArcDimensionMatchTheConstruction) {
 // dimension takes it from nothing and says so.
 TEST_F(ModifyTest, QOfAnArcDimensionShowsItsRadiusOrAngle) {
     const std::string arc = "DIMENSION; e=ac(center=(0,0,0), start=(10,0,0), end=(0,10,0))";
-    type({arc + ", '#';;", arc + ", q=r, '#';;", "DIMENSION; s=(0,0,0), e=(10,0,0), q=r, '#';;"});
+    type({arc + ", '#';;", arc + ", q=r, '#';;", "DIMENSION; s=(0,0,0), e=(10,0,0), q=r, '#';;",
+          arc + ", w=4, q=r, '#';;"});
     std::vector<ItemRecord *> items = chain();
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 4u);
     const auto shown = [](ItemRecord *item) {
         DimensionGeometry g;
         ExpandedText t;
@@ -411,6 +412,8 @@ TEST_F(ModifyTest, QOfAnArcDimensionShowsItsRadiusOrAngle) {
     EXPECT_EQ(shown(items[0]), "90.0000");
     EXPECT_EQ(shown(items[1]), "10.0000");
     EXPECT_EQ(shown(items[2]), "10.0000");
+    // The measured arc's radius, not the offset dimension arc's (14).
+    EXPECT_EQ(shown(items[3]), "10.0000");
     type({"PARTITION uid=" + std::to_string(items[0]->id)});
     EXPECT_EQ(type({"MODIFY q=r"}), "");
     EXPECT_EQ(shown(items[0]), "10.0000");

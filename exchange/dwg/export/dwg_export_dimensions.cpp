@@ -310,11 +310,18 @@ int dwg_export_dimension() {
     const int ds = rs.ds >= 0 ? rs.ds % 16 : -1;
 
     // The raw text.
+    // An arc dimension that shows its radius (q=r): the entity still
+    // measures an angle, so the radius goes as its text.
+    const bool radius_shown = d.angular && (flags & 32) != 0;
     std::string t;
     if (has_text && d.angular) {
         const bool hash = lines.empty() || first_length < 1;
         std::string t0 = hash ? "#" : lines[0];
-        if (first_length < 0) {
+        if (first_length < 0 && radius_shown) {
+            double a1[3], a2[3], a3[3], text_before[3];
+            t0 = dimension_measured_arc(item, a1, a2, a3, text_before) ? format_dimension_value(a1, a2, a3, 2, false)
+                                                                       : "0";
+        } else if (first_length < 0) {
             const double a1[3] = {p[1].x, p[1].y, p[1].z}, a2[3] = {p[2].x, p[2].y, p[2].z},
                          a3[3] = {p[3].x, p[3].y, p[3].z};
             t0 = format_dimension_value(a1, a2, a3, 1, false);
@@ -442,7 +449,7 @@ int dwg_export_dimension() {
         k = " ";
     } else if (!settings.dimension_with_block && !(settings.patch3858 && outside) && first_length == 0) {
         k = " ";
-    } else if ((!settings.dimension_text_override && first_length == -1) || t.empty()) {
+    } else if ((!settings.dimension_text_override && first_length == -1 && !radius_shown) || t.empty()) {
         k = "";
     } else {
         k = t;

@@ -254,4 +254,78 @@ TEST_F(DxfExportProgram, ASolidInstanceBoxIsSixFacesWithTheirEdgesShown) {
     EXPECT_EQ(seen, "faces 6 edges 12 diagonals shown 0\n");
 }
 
+// An arc dimension shows its angle, or with q=r its measured arc's radius
+// (not that of an offset dimension arc). The entity measures an angle, so a
+// shown radius is always written as its text, also where the measured value
+// is otherwise left to the reader (whose block then shows whole degrees);
+// ezdxf reads what a reader shows.
+TEST_F(DxfExportProgram, AnArcDimensionShowingItsRadiusCarriesTheRadius) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    const std::string arc = "DIMENSION; e=ac(center=(0,80,0), start=(30,80,0), end=(0,50,0))";
+    const std::string model = arc + ", '#';;\n" + arc + ", q=r, '#';;\n" + arc + ", w=5, q=r, '#';;\n" + arc +
+                              ", w=-4, q=r, '#';;\n";
+    const char report[] =
+        "import ezdxf\n"
+        "d = ezdxf.readfile('out.dxf')\n"
+        "for x in d.modelspace().query('DIMENSION'):\n"
+        "    b = d.blocks.get(x.dxf.geometry)\n"
+        "    print('text', repr(x.dxf.text), 'measures', round(x.get_measurement(), 4),\n"
+        "          'block', ' '.join(t.plain_text() for t in b.query('MTEXT')))\n";
+    struct Case {
+        const char *setting, *seen;
+    } cases[] = {
+        {"",
+         "text '90.0000' measures 90.0 block 90.0000\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"},
+        {"ENVIRONMENT EXPORT_DIMENSION_TEXT_OVERRIDE=no\n",
+         "text '' measures 90.0 block 90\xC2\xB0\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"
+         "text '30.0000' measures 90.0 block 30.0000\n"},
+    };
+    for (const Case &c : cases) {
+        run_program(std::string(c.setting) + model + "EXPORT out.dxf\nEND\n");
+        EXPECT_EQ(python(report), c.seen) << c.setting;
+    }
+}
+
+// A model saved by an earlier build holds an offset arc dimension in that
+// build's layout (the dimension arc through two points moved across the
+// chord, shown as 105.2006): read again it draws as it did; MODIFY w= lays it
+// out from its measured quarter arc as DIMENSION does today, and w=0 gives
+// the measured arc back.
+TEST_F(DxfExportProgram, AnArcDimensionOfAnEarlierBuildTakesANewOffsetFromItsMeasuredArc) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    {
+        std::ifstream in(VELKO_TEST_DATA "/offset_arc_dimension_saved_earlier.mod", std::ios::binary);
+        ASSERT_TRUE(in.good());
+        write("earlier.mod", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    run_program(
+        "PARTITION on\nGET earlier\nEXPAND\nEXPORT before.dxf\n"
+        "PARTITION off\nPARTITION on\nMODIFY w=5\nEXPORT after.dxf\nMODIFY w=0\nEXPORT plain.dxf\nKILL all\n"
+        "DIMENSION; e=ac(center=(0,80,0), start=(30,80,0), end=(0,50,0)), w=5, '#';;\nEXPORT fresh.dxf\nEND\n");
+    const std::string seen = python(
+        "import ezdxf\n"
+        "for f in ('before', 'after', 'fresh', 'plain'):\n"
+        "    d = ezdxf.readfile(f + '.dxf')\n"
+        "    for x in d.modelspace().query('DIMENSION'):\n"
+        "        arcs = d.blocks.get(x.dxf.geometry).query('ARC')\n"
+        "        r = lambda p: tuple(round(v, 4) + 0 for v in p)\n"
+        "        print(f, x.dxf.text, [r(p) for p in (x.dxf.defpoint2, x.dxf.defpoint3, x.dxf.defpoint4)],\n"
+        "              [(r(a.dxf.center), round(a.dxf.radius, 4)) for a in arcs])\n"
+        "        if f != 'before': print(f, 'text at', r(x.dxf.text_midpoint))\n");
+    EXPECT_EQ(seen,
+              "before 105.2006 [(0.0, 50.0, 0.0), (34.6194, 78.0866, 0.0), (6.5729, 77.2774, 0.0)] "
+              "[((6.5729, 77.2774, 0.0), 28.0582)]\n"
+              "after 90.0000 [(0.0, 45.0, 0.0), (35.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 35.0)]\n"
+              "after text at (30.226, 67.48, 0.0)\n"
+              "fresh 90.0000 [(0.0, 45.0, 0.0), (35.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 35.0)]\n"
+              "fresh text at (30.226, 67.48, 0.0)\n"
+              "plain 90.0000 [(0.0, 50.0, 0.0), (30.0, 80.0, 0.0), (0.0, 80.0, 0.0)] [((0.0, 80.0, 0.0), 30.0)]\n"
+              "plain text at (25.6066, 69.3934, 0.0)\n");
+}
+
 }  // namespace
