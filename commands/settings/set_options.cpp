@@ -14,6 +14,7 @@
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/variables/query_strings.h"
 #include "commands/model/transforms/pull_params.h"
+#include "commands/panel/list_statements.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/shape_settings.h"
 #include "graphics/display_hooks.h"
@@ -27,6 +28,7 @@
 #include "graphics/styles/line_styles.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/readout.h"
 #include "gwin/startup/device_settings.h"
@@ -187,8 +189,14 @@ void set_tell(int mode, int first, int second) {
 int tell_output(const char *text) {
     const RunSettings &s = run_settings();
     if (s.tell[0] == 0) return 1;
-    // A list window holds no texts in this program yet: the text is refused.
-    if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], text ? text : "") == 0) return 0;
+    const std::string line = text ? text : "";
+    if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], line) == 0) return 0;
+    if (s.tell[0] == 2 && list_window_is_open(s.tell[3] - 1)) {
+        // The list number counts as LIST's w= does, from 1.
+        int status = 0;
+        GUI_list_add_text(s.tell[3] - 1, line.c_str(), int(line.size()), -1, &status);
+        if (status == 0) return 0;
+    }
     print_message_by_value(3, 21);
     return 1;
 }
