@@ -97,7 +97,7 @@ int command_window_shown() { return gwin_shell().command_line_shown() && GIF2_co
 // A poll or a dynamic input of the graphics windows holds the keyboard.
 int input_busy() { return graphics_input_state().input_active; }
 
-void restore_input_focus() { gwin_shell().focus_command_line(); }
+void restore_input_focus() { GIF2_focus_command_input(); }
 
 // The rows of the choice list being defined; the closing row shows them.
 struct ChoiceList {

@@ -188,7 +188,7 @@ void GUI_clear_poll_focus_control(void) {
 void GUI_focus_released(int *released) { *released = g_focus_released == 1 ? 1 : 0; }
 
 void GUI_restore_focus(void) {
-    gwin_shell().focus_command_line();
+    GIF2_focus_command_input();
     g_focus_released = 1;
 }
 

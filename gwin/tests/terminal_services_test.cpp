@@ -9,6 +9,7 @@
 
 #include "gwin/graphics_start.h"
 #include "gwin/headless_shell.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/message_output.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/terminal_services.h"
@@ -200,6 +201,24 @@ TEST_F(TerminalServices, ATextThatWouldFillThePoolOrABadKeyIsRefused) {
         EXPECT_EQ(kind, 0) << bad;
     }
     EXPECT_EQ(gwin_function_key_pool_used(), 1023);
+}
+
+// The command input gets the focus back unless the shell is running a
+// panel control's or a menu entry's command; the poll's focus release is
+// noted either way.
+TEST_F(TerminalServices, TheFocusGoesBackOnlyWhileTheShellRunsNoCommand) {
+    for (int busy : {0, 1}) {
+        SCOPED_TRACE(busy);
+        shell_.busy = busy;
+        shell_.calls.clear();
+        GIF2_focus_command_input();
+        GUI_restore_focus();
+        EXPECT_EQ(shell_.calls_of("focus_command_line").size(), busy ? 0u : 2u);
+        int released = 0;
+        GUI_focus_released(&released);
+        EXPECT_EQ(released, 1);
+        GUI_restore_cursor();
+    }
 }
 
 }  // namespace
