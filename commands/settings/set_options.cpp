@@ -14,7 +14,6 @@
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/variables/query_strings.h"
 #include "commands/model/transforms/pull_params.h"
-#include "commands/panel/list_statements.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/shape_settings.h"
 #include "graphics/display_hooks.h"
@@ -191,8 +190,9 @@ int tell_output(const char *text) {
     if (s.tell[0] == 0) return 1;
     const std::string line = text ? text : "";
     if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], line) == 0) return 0;
-    if (s.tell[0] == 2 && list_window_is_open(s.tell[3] - 1)) {
-        // The list number counts as LIST's w= does, from 1.
+    if (s.tell[0] == 2) {
+        // The list number counts as LIST's w= does, from 1; a list that is
+        // not open has no window and refuses the text.
         int status = 0;
         GUI_list_add_text(s.tell[3] - 1, line.c_str(), int(line.size()), -1, &status);
         if (status == 0) return 0;
