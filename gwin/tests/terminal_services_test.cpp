@@ -221,4 +221,25 @@ TEST_F(TerminalServices, TheFocusGoesBackOnlyWhileTheShellRunsNoCommand) {
     }
 }
 
+// Cursor placement gives the current window the focus and, with a
+// position, puts the pointer there; while the shell runs a control's or a
+// menu entry's command it does nothing at all.
+TEST_F(TerminalServices, CursorPlacementWaitsWhileTheShellRunsACommand) {
+    for (int busy : {0, 1}) {
+        SCOPED_TRACE(busy);
+        shell_.busy = busy;
+        shell_.calls.clear();
+        GIF2_set_cursor_position(12, 34);
+        GIF2_set_cursor_position(-1, 0);
+        EXPECT_EQ(shell_.calls_of("activate_gwindow").size(), busy ? 0u : 2u);
+        const std::vector<std::string> warps = shell_.calls_of("warp_pointer");
+        if (busy) {
+            EXPECT_TRUE(warps.empty());
+        } else {
+            ASSERT_EQ(warps.size(), 1u);
+            EXPECT_NE(warps[0].find(" 12,34"), std::string::npos) << warps[0];
+        }
+    }
+}
+
 }  // namespace
