@@ -69,6 +69,18 @@ protected:
         pointer_event_record().anchor_x = x;
         pointer_event_record().anchor_y = y;
     }
+    // The pixels that a band of the kind from (ax, ay) to the pointer
+    // changes on the window that showed `before`; drawn a second time it is
+    // gone again.
+    static PixelSet band_pixels(const std::vector<uint32_t> &before, int kind, int ax, int ay, int px, int py) {
+        anchor(ax, ay);
+        GIF2_set_band_kind(kind);
+        GIF2_draw_band(px, py, 0);
+        const PixelSet p = changed_since(before);
+        GIF2_draw_band(px, py, 0);
+        EXPECT_TRUE(changed_since(before).empty()) << kind;
+        return p;
+    }
 };
 
 TEST_F(RubberBand, EveryKindDrawnTwiceLeavesThePixelsAsTheyWere) {
@@ -109,14 +121,7 @@ TEST_F(RubberBand, KindsSetOnlyTheirShapesAndTheTwoPointBands) {
 TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
     GIF2_set_pointer_cross(0);
     const std::vector<uint32_t> before = window_pixels();
-    auto drawn = [&](int kind, int ax, int ay, int px, int py) {
-        anchor(ax, ay);
-        GIF2_set_band_kind(kind);
-        GIF2_draw_band(px, py, 0);
-        const PixelSet p = changed_since(before);
-        GIF2_draw_band(px, py, 0);
-        return p;
-    };
+    auto drawn = [&](int kind, int ax, int ay, int px, int py) { return band_pixels(before, kind, ax, ay, px, py); };
     auto row = [](int x0, int x1, int y) {
         PixelSet s;
         for (int x = x0; x < x1; ++x) s.insert({x, y});
@@ -266,15 +271,7 @@ TEST_F(RubberBand, TheAnchorGoesAcrossAChangeOfWindowAsAWorldPoint) {
 TEST_F(RubberBand, TheWorkPlaneFormsFollowThePlaneAsTheViewShowsIt) {
     GIF2_set_pointer_cross(0);
     const std::vector<uint32_t> before = window_pixels();
-    auto drawn = [&](int kind, int ax, int ay, int px, int py) {
-        anchor(ax, ay);
-        GIF2_set_band_kind(kind);
-        GIF2_draw_band(px, py, 0);
-        const PixelSet p = changed_since(before);
-        GIF2_draw_band(px, py, 0);
-        EXPECT_TRUE(changed_since(before).empty()) << kind;
-        return p;
-    };
+    auto drawn = [&](int kind, int ax, int ay, int px, int py) { return band_pixels(before, kind, ax, ay, px, py); };
     view_of_box(6);
     EXPECT_EQ(drawn(9, 20, 30, 70, 80), drawn(1, 20, 30, 70, 80));
     // Seen edge on (the front view) the plane gives no corners: no box.
