@@ -136,6 +136,10 @@ public:
     // Hands the keyboard focus back to the command line (nothing where the
     // shell shows none).
     virtual void focus_command_line() = 0;
+    // Not 0 while the shell runs the command of a panel control or of a
+    // menu entry: the window layer then leaves the focus where the user
+    // put it.
+    virtual int commands_busy() { return 0; }
     // A question box with Yes and No buttons under the title: 1 yes, 0 no,
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).

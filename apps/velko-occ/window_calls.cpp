@@ -23,6 +23,7 @@
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/graphics_start.h"
 #include "gwin/shell_interface.h"
 #include "gwin/terminal_services.h"
@@ -97,7 +98,7 @@ int command_window_shown() { return gwin_shell().command_line_shown() && GIF2_co
 // A poll or a dynamic input of the graphics windows holds the keyboard.
 int input_busy() { return graphics_input_state().input_active; }
 
-void restore_input_focus() { gwin_shell().focus_command_line(); }
+void restore_input_focus() { GIF2_focus_command_input(); }
 
 // The rows of the choice list being defined; the closing row shows them.
 struct ChoiceList {
@@ -133,11 +134,12 @@ int choice_row(int kind, int number, const char *text, const char *command) {
 // The pointer to the client position (x, y upward) of the current graphics
 // window; -1 only gives that window the focus.
 void set_cursor_position(int x, int y) {
-    const int window = GIF2_get_current_window();
-    gwin_shell().activate_gwindow(window);
-    if (x < 0 || y < 0) return;
-    const GraphicsWindowRecord &r = gwin_window_record(window);
-    gwin_shell().warp_pointer(window, x, r.bufferHeight - 1 - y);
+    if (x < 0 || y < 0) {
+        GIF2_set_cursor_position(-1, 0);
+        return;
+    }
+    const GraphicsWindowRecord &r = gwin_window_record(GIF2_get_current_window());
+    GIF2_set_cursor_position(x, r.bufferHeight - 1 - y);
 }
 
 // The cursor cross follows the current pen: a new pen draws it in that

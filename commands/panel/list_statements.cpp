@@ -78,7 +78,9 @@ void apply_list_window(const ListParams &p) {
     }
     const int action = p.off ? 0 : p.remove ? 2 : !p.add.empty() ? 1 : 0;
     if (action == 1 && open) {
-        GUI_list_add_line(list, p.position, p.add);
+        int status = 0;
+        GUI_list_add_text(list, p.add.c_str(), int(p.add.size()), p.position, &status);
+        if (status != 0) list_failure(3, 61);
         return;
     }
     if (action == 2 && open) {
@@ -100,7 +102,8 @@ void apply_list_window(const ListParams &p) {
     }
     const std::string file = panel_full_name(p.file);
     if (open) {
-        GUI_reload_list(list, file);
+        int status = 0;
+        GUI_list_reload_text(list, file.c_str(), int(file.size()), &status);
         return;
     }
     int x = p.x, y = p.y;

@@ -27,6 +27,7 @@
 #include "graphics/styles/line_styles.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/readout.h"
 #include "gwin/startup/device_settings.h"
@@ -187,8 +188,15 @@ void set_tell(int mode, int first, int second) {
 int tell_output(const char *text) {
     const RunSettings &s = run_settings();
     if (s.tell[0] == 0) return 1;
-    // A list window holds no texts in this program yet: the text is refused.
-    if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], text ? text : "") == 0) return 0;
+    const std::string line = text ? text : "";
+    if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], line) == 0) return 0;
+    if (s.tell[0] == 2) {
+        // The list number counts as LIST's w= does, from 1; a list that is
+        // not open has no window and refuses the text.
+        int status = 0;
+        GUI_list_add_text(s.tell[3] - 1, line.c_str(), int(line.size()), -1, &status);
+        if (status == 0) return 0;
+    }
     print_message_by_value(3, 21);
     return 1;
 }

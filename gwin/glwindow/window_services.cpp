@@ -43,6 +43,10 @@ void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
 void GIF2_show_command_window(int a) { g_command_shown = a; }
 int GIF2_command_window_shown(void) { return g_command_shown; }
 
+void GIF2_focus_command_input(void) {
+    if (!gwin_shell().commands_busy()) gwin_shell().focus_command_line();
+}
+
 int GIF2_set_message_lines(int n, int) { return gwin_shell().set_message_lines(n + 1); }
 
 int GIF2_reset_message_lines(void) { return GIF2_set_message_lines(graphics_start_state().dialog_lines, 0); }

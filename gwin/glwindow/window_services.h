@@ -25,6 +25,9 @@ void GIF2_clear_message_window_raised(void);
 // The command window's shown state as last set (1 at start).
 void GIF2_show_command_window(int a);
 int GIF2_command_window_shown(void);
+// The keyboard focus to the command input, unless the shell is running a
+// panel control's or a menu entry's command.
+void GIF2_focus_command_input(void);
 // The window layer's flags: the setting switch (one of the switches kept
 // with the saved settings; window_switch does nothing while it is on) and
 // the pending-switch flag (while it is set, drawing an item leaves its

@@ -102,7 +102,7 @@ void place_cursor_at_anchor() {
     p.anchor_x -= 2;
     p.anchor_y -= 2 + GIF2_caption_height();
     if (GUI_menubar_menu_count() > 0) p.anchor_y += GIF2_menu_height();
-    gwin_shell().warp_pointer(GIF2_get_current_window(), p.anchor_x, p.anchor_y);
+    GIF2_set_cursor_position(p.anchor_x, p.anchor_y);
 }
 
 }  // namespace
@@ -188,14 +188,22 @@ void GUI_clear_poll_focus_control(void) {
 void GUI_focus_released(int *released) { *released = g_focus_released == 1 ? 1 : 0; }
 
 void GUI_restore_focus(void) {
-    gwin_shell().focus_command_line();
+    GIF2_focus_command_input();
     g_focus_released = 1;
 }
 
 void GUI_restore_cursor(void) {
     const PointerEventRecord &p = pointer_event_record();
-    gwin_shell().warp_pointer(GIF2_get_current_window(), p.anchor_x, p.anchor_y);
+    GIF2_set_cursor_position(p.anchor_x, p.anchor_y);
     g_focus_released = 0;
+}
+
+void GIF2_set_cursor_position(int x, int y) {
+    if (gwin_shell().commands_busy()) return;
+    const int window = GIF2_get_current_window();
+    gwin_shell().activate_gwindow(window);
+    if (x == -1) return;
+    gwin_shell().warp_pointer(window, x, y);
 }
 
 void GIF2_flush_input_messages(void) {

@@ -41,6 +41,10 @@ void GUI_restore_focus(void);
 // The screen pointer goes back to the anchor of the current window (the
 // last event position); the flag is cleared.
 void GUI_restore_cursor(void);
+// The current graphics window takes the keyboard focus and, unless x is
+// -1, the pointer goes to its client pixel (x, y) (y downward). Nothing
+// while the shell runs a panel control's or a menu entry's command.
+void GIF2_set_cursor_position(int x, int y);
 }
 
 // Handles every queued event of every window with GWndProc, oldest first,

@@ -89,7 +89,7 @@ void complete_pointer(int x, int y, int code, int wt) {
 void complete_text(const std::string &text, int code) {
     st().typed_length = 0;
     st().typed[0] = 0;
-    GIF2_command_input_char(10);
+    GIF2_clear_command_line("");
     int x = 0, y = 0;
     GIF2_cursor_in_window(&x, &y);
     GUI_record_button_event(x, y, code);
@@ -131,12 +131,12 @@ void character(int c) {
     }
     if (c == 8) {
         if (s.typed_length > 0) s.typed[--s.typed_length] = 0;
-        GIF2_command_input_char(10);
+        GIF2_clear_command_line("");
         return;
     }
     if (s.typed_length >= kTypedTextMax) {
         s.typed_length = 0;
-        GIF2_command_input_char(10);
+        GIF2_clear_command_line("");
     }
     s.typed[s.typed_length++] = char(c);
     s.typed[s.typed_length] = 0;

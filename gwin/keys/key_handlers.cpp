@@ -100,6 +100,8 @@ void GIF2_command_input_char(int c) {
     hook_set_command_edit_text(g_command_echo.c_str());
 }
 
+void GIF2_clear_command_line(const char *) { GIF2_command_input_char(10); }
+
 void GIF2_hold_refresh(void) {
     if (!g_resize.hold_begun) {
         if (!redraw_state().refresh_hold) {

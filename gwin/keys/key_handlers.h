@@ -23,6 +23,8 @@ extern "C" {
 // A character typed in a graphics window goes to the command input: a
 // new-line character (10) empties it, any other is added.
 void GIF2_command_input_char(int c);
+// Empties the command input; the text is not shown.
+void GIF2_clear_command_line(const char *text);
 // The view-drag refresh hold: taken only when the display's refresh is not
 // held already, and released only by the drag that took it.
 void GIF2_hold_refresh(void);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "gwin/gdi_drawing.h"
@@ -202,6 +203,31 @@ void GUI_reload_list(int list, const std::string &file) {
             gwin_panel_shell().list_add(list, -1, GUI_split_fields(lines[i], sep));
         }
     }
+}
+
+namespace {
+
+// The first length characters of a text given with its length (up to a
+// terminator inside them).
+std::string counted_text(const char *text, int length) {
+    return text && length > 0 ? std::string(text, strnlen(text, size_t(length))) : std::string();
+}
+
+bool has_window(int list) {
+    const ListEntry *e = entry(list);
+    return e && e->window != kNoWindow;
+}
+
+}  // namespace
+
+void GUI_list_add_text(int list, const char *text, int length, int row, int *status) {
+    *status = has_window(list) ? 0 : -1;
+    if (*status == 0) GUI_list_add_line(list, row, counted_text(text, length));
+}
+
+void GUI_list_reload_text(int list, const char *text, int length, int *status) {
+    *status = has_window(list) ? 0 : -1;
+    if (*status == 0) GUI_reload_list(list, counted_text(text, length));
 }
 
 int GUI_delete_list(int list) {

@@ -35,6 +35,11 @@ void GUI_list_change_line(int list, int row, const std::string &text);
 // Empties the list and fills it from the file again; a file that cannot
 // be read empties a single-column list and keeps a multi-column one.
 void GUI_reload_list(int list, const std::string &file);
+// The command forms: the text (length characters, cut at kListItemMax)
+// added as above, and the file name (length characters) reloaded. Status
+// 0 done, -1 when the list has no window.
+void GUI_list_add_text(int list, const char *text, int length, int row, int *status);
+void GUI_list_reload_text(int list, const char *text, int length, int *status);
 // Destroys the list; the slot position (panel x 4 + slot) of the panel
 // that held it, -1 when none did.
 int GUI_delete_list(int list);

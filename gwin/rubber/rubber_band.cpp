@@ -8,6 +8,7 @@
 
 #include "graphics/primitives/pen_state.h"
 #include "graphics/picking/locator.h"
+#include "graphics/projection/plane_cursor_points.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
@@ -83,6 +84,33 @@ void pointer_cross(int px, int py) {
     }
 }
 
+// The box in the work plane with the anchor and the pointer as opposite
+// corners: a parallelogram in a turned view. Nothing when the plane gives
+// no corners (a ray along the plane).
+void plane_box(int ax, int ay, int px, int py) {
+    const int ymax = drawing_area().ymax;
+    const int x1 = ax, y1 = ymax - ay, x2 = px, y2 = ymax - py;
+    int c[4] = {0, 0, 0, 0}, status = 1;
+    plane_rectangle_corners(&x1, &y1, &x2, &y2, &c[0], &c[1], &c[2], &c[3], &status);
+    if (status != 0) return;
+    const int corner[4][2] = {{ax, ay}, {c[0], ymax - c[1]}, {px, py}, {c[2], ymax - c[3]}};
+    for (int i = 0; i < 4; ++i) xor_line(corner[i][0], corner[i][1], corner[(i + 1) % 4][0], corner[(i + 1) % 4][1]);
+}
+
+// The cross of the work plane: through the pointer along each of the
+// plane's axes, out to the window's edges.
+void plane_cross(int px, int py) {
+    const int ymax = drawing_area().ymax;
+    const int x = px, y = ymax - py;
+    for (int axis = 1; axis <= 2; ++axis) {
+        int qx = 0, qy = 0, status = 1;
+        plane_axis_pixel(&x, &y, &axis, &qx, &qy, &status);
+        double a[2], b[2];
+        if (status == 0 && line_across_window(px, py, qx - px, (ymax - qy) - py, a, b))
+            xor_line(int(std::lround(a[0])), int(std::lround(a[1])), int(std::lround(b[0])), int(std::lround(b[1])));
+    }
+}
+
 uint32_t marker_pen() {
     if (!g_marker_pen_made) GIF2_make_marker_pen(1);
     return g_marker_pen;
@@ -105,15 +133,17 @@ extern "C" {
 
 void GIF2_draw_band(int px, int py, int) {
     const int ax = pointer_event_record().anchor_x, ay = pointer_event_record().anchor_y;
-    // The working-plane forms of the shapes need the plane's projection
-    // services, which the window layer does not have: the plane flag draws
-    // the screen forms.
+    // With the plane flag the box and the cross take their work-plane
+    // forms; the circle keeps its screen form.
     if (g_flags.line) {
         if (ax < 0 || ay < 0) clipped_line(ax, ay, px, py);
         else xor_line(ax, ay, px, py);
     }
     if (g_flags.circle && ax >= 0) GIF2_xor_circle(ax, ay, px, py);
-    if (g_flags.box && ax >= 0) GIF2_xor_box(ax, ay, px, py);
+    if (g_flags.box && ax >= 0) {
+        if (g_flags.plane) plane_box(ax, ay, px, py);
+        else GIF2_xor_box(ax, ay, px, py);
+    }
     if (g_flags.line_through) {
         // The pipeline's line across the window: the same crossings in
         // either direction of y.
@@ -127,7 +157,10 @@ void GIF2_draw_band(int px, int py, int) {
         if (std::abs(py - ay) < std::abs(px - ax)) xor_line(ax, ay, px, ay);
         else xor_line(ax, ay, ax, py);
     }
-    if (g_flags.pointer_cross) pointer_cross(px, py);
+    if (g_flags.pointer_cross) {
+        if (g_flags.plane) plane_cross(px, py);
+        else pointer_cross(px, py);
+    }
     graphics_input_state().last_x = px;
     graphics_input_state().last_y = py;
 }

@@ -230,6 +230,12 @@ TEST_F(InputServices, TypedCharactersAreEchoedIntoTheCommandInput) {
     keys("c\r");
     EXPECT_EQ(echo.back(), "");
     EXPECT_EQ(input_answer().text, "ac");
+    // Clearing empties the input without showing its text; typing starts
+    // afresh.
+    GIF2_command_input_char('x');
+    GIF2_clear_command_line("xyz");
+    GIF2_command_input_char('d');
+    EXPECT_EQ(std::vector<std::string>(echo.end() - 3, echo.end()), (std::vector<std::string>{"x", "", "d"}));
     interp_hooks().set_command_edit_text = nullptr;
 }
 

@@ -85,4 +85,24 @@ TEST_F(Lists, ReloadRecountsColumnsAndPluginsFindListWindows) {
     EXPECT_EQ(parent, 0);
 }
 
+TEST_F(Lists, TheCommandFormsTakeTheirLengthAndReportAListWithoutAWindow) {
+    write_file("list_cols.txt", "a,b\n1,2\n");
+    write_file("list_three.txt", "x,y,z\n5,6,7\n");
+    int status = 7;
+    GUI_list_add_text(0, "late", 4, -1, &status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(shell_.list(0), nullptr);
+    GUI_list_reload_text(0, "list_cols.txt", 13, &status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(shell_.list(0), nullptr);
+
+    ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_cols.txt", "", 0, 0, 1), 0);
+    GUI_list_add_text(0, "3,4,rest", 3, -1, &status);  // only "3,4" is the text
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(shell_.list(0)->rows.back(), (std::vector<std::string>{"3", "4"}));
+    GUI_list_reload_text(0, "list_three.txt and more", 14, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(shell_.list(0)->rows, (std::vector<std::vector<std::string>>{{"5", "6", "7"}}));
+}
+
 }  // namespace

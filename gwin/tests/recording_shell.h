@@ -29,6 +29,7 @@ public:
     int client_width = 80, client_height = 60;  // client size of every new frame
     int floats = 1;                             // float_gwindow makes a new drawing window
     int answer = 1;                             // question_box's answer (1 yes, 0 no, kCannotAsk)
+    int busy = 0;                               // commands_busy's answer
 
     WindowHandle root() {
         if (root_ == kNoWindow) root_ = next();
@@ -103,6 +104,7 @@ public:
     }
     void beep_information() override { log("beep_information"); }
     void focus_command_line() override { log("focus_command_line"); }
+    int commands_busy() override { return busy; }
     int question_box(const std::string &text, const std::string &title) override {
         log("question_box " + title + " / " + text);
         return answer;

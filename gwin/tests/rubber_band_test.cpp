@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_projection.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/inputsvc/input_services.h"
@@ -52,13 +53,38 @@ protected:
                 if (now[size_t(y) * kWidth + x] != before[size_t(y) * kWidth + x]) out.insert({x, y});
         return out;
     }
+    // A standard or isometric view of the box -5..5 mapped onto the window
+    // (the work-plane kinds need a view that does not see the x-y plane
+    // edge on).
+    static void view_of_box(int view) {
+        const double lo[3] = {-5, -5, -5}, hi[3] = {5, 5, 5};
+        set_view_model_box(lo, hi);
+        const int number = 1;
+        set_requested_view(&view, &number);
+        setup_view_projection();
+        const ViewParameters &v = view_parameters();
+        compute_window_mapping(&v.xmin, &v.xmax, &v.ymin, &v.ymax);
+    }
     static void anchor(int x, int y) {
         pointer_event_record().anchor_x = x;
         pointer_event_record().anchor_y = y;
     }
+    // The pixels that a band of the kind from (ax, ay) to the pointer
+    // changes on the window that showed `before`; drawn a second time it is
+    // gone again.
+    static PixelSet band_pixels(const std::vector<uint32_t> &before, int kind, int ax, int ay, int px, int py) {
+        anchor(ax, ay);
+        GIF2_set_band_kind(kind);
+        GIF2_draw_band(px, py, 0);
+        const PixelSet p = changed_since(before);
+        GIF2_draw_band(px, py, 0);
+        EXPECT_TRUE(changed_since(before).empty()) << kind;
+        return p;
+    }
 };
 
 TEST_F(RubberBand, EveryKindDrawnTwiceLeavesThePixelsAsTheyWere) {
+    view_of_box(6);
     anchor(30, 40);
     for (int kind = 0; kind <= 12; ++kind) {
         for (int cross : {0, 1}) {
@@ -95,14 +121,7 @@ TEST_F(RubberBand, KindsSetOnlyTheirShapesAndTheTwoPointBands) {
 TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
     GIF2_set_pointer_cross(0);
     const std::vector<uint32_t> before = window_pixels();
-    auto drawn = [&](int kind, int ax, int ay, int px, int py) {
-        anchor(ax, ay);
-        GIF2_set_band_kind(kind);
-        GIF2_draw_band(px, py, 0);
-        const PixelSet p = changed_since(before);
-        GIF2_draw_band(px, py, 0);
-        return p;
-    };
+    auto drawn = [&](int kind, int ax, int ay, int px, int py) { return band_pixels(before, kind, ax, ay, px, py); };
     auto row = [](int x0, int x1, int y) {
         PixelSet s;
         for (int x = x0; x < x1; ++x) s.insert({x, y});
@@ -242,6 +261,50 @@ TEST_F(RubberBand, TheAnchorGoesAcrossAChangeOfWindowAsAWorldPoint) {
     anchor(7, 8);
     GIF2_restore_band_anchor();
     EXPECT_EQ(pointer_event_record().anchor_x, 7);
+}
+
+// A box or cross in the work plane (the x-y plane through the origin here):
+// in the plan view the box is the screen box; in an isometric view it is
+// the parallelogram whose corners are the plane points (B.x, A.y) and
+// (A.x, B.y), and the cross runs along the plane's x and y axes as the view
+// shows them, not along the screen's.
+TEST_F(RubberBand, TheWorkPlaneFormsFollowThePlaneAsTheViewShowsIt) {
+    GIF2_set_pointer_cross(0);
+    const std::vector<uint32_t> before = window_pixels();
+    auto drawn = [&](int kind, int ax, int ay, int px, int py) { return band_pixels(before, kind, ax, ay, px, py); };
+    view_of_box(6);
+    EXPECT_EQ(drawn(9, 20, 30, 70, 80), drawn(1, 20, 30, 70, 80));
+    // Seen edge on (the front view) the plane gives no corners: no box.
+    view_of_box(1);
+    EXPECT_TRUE(drawn(9, 20, 30, 70, 80).empty());
+
+    view_of_box(7);
+    auto pixel = [](double x, double y) {
+        const double p[3] = {x, y, 0};
+        int px = 0, py = 0;
+        world_to_pixel(p, &px, &py);
+        return std::pair<int, int>(px, kYmax - py);
+    };
+    auto near = [](const PixelSet &set, std::pair<int, int> at) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (set.count({at.first + dx, at.second + dy})) return true;
+        return false;
+    };
+    const auto a = pixel(-2, -1), b = pixel(2, 2);
+    const PixelSet box = drawn(9, a.first, a.second, b.first, b.second);
+    EXPECT_TRUE(near(box, pixel(2, -1)));
+    EXPECT_TRUE(near(box, pixel(-2, 2)));
+    EXPECT_TRUE(near(box, pixel(0, -1)));  // on the side along x
+    EXPECT_FALSE(near(box, {a.first, b.second}));  // the screen box's corners
+    EXPECT_FALSE(near(box, {b.first, a.second}));
+
+    GIF2_set_pointer_cross(1);
+    const PixelSet cross = drawn(7, 0, 0, b.first, b.second);
+    EXPECT_TRUE(near(cross, pixel(0, 2)));  // along x through the pointer
+    EXPECT_TRUE(near(cross, pixel(2, 0)));  // along y
+    EXPECT_FALSE(near(cross, {b.first - 12, b.second}));  // not the screen's cross
+    EXPECT_FALSE(near(cross, {b.first, b.second - 12}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "gwin/graphics_start.h"
 #include "gwin/headless_shell.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/message_output.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/terminal_services.h"
@@ -200,6 +201,45 @@ TEST_F(TerminalServices, ATextThatWouldFillThePoolOrABadKeyIsRefused) {
         EXPECT_EQ(kind, 0) << bad;
     }
     EXPECT_EQ(gwin_function_key_pool_used(), 1023);
+}
+
+// The command input gets the focus back unless the shell is running a
+// panel control's or a menu entry's command; the poll's focus release is
+// noted either way.
+TEST_F(TerminalServices, TheFocusGoesBackOnlyWhileTheShellRunsNoCommand) {
+    for (int busy : {0, 1}) {
+        SCOPED_TRACE(busy);
+        shell_.busy = busy;
+        shell_.calls.clear();
+        GIF2_focus_command_input();
+        GUI_restore_focus();
+        EXPECT_EQ(shell_.calls_of("focus_command_line").size(), busy ? 0u : 2u);
+        int released = 0;
+        GUI_focus_released(&released);
+        EXPECT_EQ(released, 1);
+        GUI_restore_cursor();
+    }
+}
+
+// Cursor placement gives the current window the focus and, with a
+// position, puts the pointer there; while the shell runs a control's or a
+// menu entry's command it does nothing at all.
+TEST_F(TerminalServices, CursorPlacementWaitsWhileTheShellRunsACommand) {
+    for (int busy : {0, 1}) {
+        SCOPED_TRACE(busy);
+        shell_.busy = busy;
+        shell_.calls.clear();
+        GIF2_set_cursor_position(12, 34);
+        GIF2_set_cursor_position(-1, 0);
+        EXPECT_EQ(shell_.calls_of("activate_gwindow").size(), busy ? 0u : 2u);
+        const std::vector<std::string> warps = shell_.calls_of("warp_pointer");
+        if (busy) {
+            EXPECT_TRUE(warps.empty());
+        } else {
+            ASSERT_EQ(warps.size(), 1u);
+            EXPECT_NE(warps[0].find(" 12,34"), std::string::npos) << warps[0];
+        }
+    }
 }
 
 }  // namespace

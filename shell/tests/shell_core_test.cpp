@@ -108,6 +108,23 @@ TEST_F(ShellCore, ALineTypedWhileAnotherRunsWaitsForIt) {
                                                     "clear-prompt", "reset", "enter:typed meanwhile"}));
 }
 
+// The busy flags are raised while a control's or a menu entry's command
+// runs (its statements may ask for the focus) and lowered after it; a
+// plain line raises neither.
+TEST_F(ShellCore, TheBusyFlagsCoverTheCommandsOfControlsAndMenuEntries) {
+    shell_kernel_port().enter_line = [](const char *l) {
+        note(std::string("enter:") + l + " " + std::to_string(shell_busy_flag(0)) + std::to_string(shell_busy_flag(1)));
+    };
+    shell_execute_control_command("PEN 2");
+    shell_execute_menu_command("PEN 3");
+    shell_execute_text("PEN 4");
+    std::vector<std::string> entered;
+    for (const std::string &c : seen.calls)
+        if (c.compare(0, 6, "enter:") == 0) entered.push_back(c);
+    EXPECT_EQ(entered, (std::vector<std::string>{"enter:PEN 2 10", "enter:PEN 3 01", "enter:PEN 4 00"}));
+    EXPECT_EQ(shell_busy_flag(0) + shell_busy_flag(1), 0);
+}
+
 TEST_F(ShellCore, LinesAreCutTo131Characters) {
     shell_enter_line(std::string(200, 'a').c_str());
     ASSERT_EQ(seen.calls.size(), 1u);

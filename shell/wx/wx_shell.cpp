@@ -189,6 +189,8 @@ void WxShell::focus_command_line() {
     if (frame_) frame_->command_edit()->SetFocus();
 }
 
+int WxShell::commands_busy() { return shell_busy_flag(0) || shell_busy_flag(1); }
+
 int WxShell::question_box(const std::string &text, const std::string &title) {
     return message_box(text, title, kMbYesNo | kMbIconQuestion) == kIdYes ? 1 : 0;
 }

@@ -38,6 +38,7 @@ public:
     void error_box(const std::string &text, const std::string &title) override;
     void beep_information() override;
     void focus_command_line() override;
+    int commands_busy() override;
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
     int message_box(const std::string &text, const std::string &title, unsigned style) override;

@@ -23,6 +23,14 @@ ShellFocusHook g_focus_hook = nullptr;
 // running command may pump window events: a line typed then waits for it
 // to end instead of breaking into its statement).
 int g_running = 0;
+int g_busy[2] = {0, 0};
+
+int execute_busy(int kind, const char *text) {
+    ++g_busy[kind];
+    const int result = shell_execute_text(text);
+    --g_busy[kind];
+    return result;
+}
 std::deque<std::string> g_waiting;
 
 // Runs the lines that waited for the running one, in their order.
@@ -113,6 +121,10 @@ int shell_run_menu_item(const char *name) {
 }
 
 int shell_execute_text(const char *text) { return shell_run_command_line(text); }
+
+int shell_execute_control_command(const char *text) { return execute_busy(0, text); }
+int shell_execute_menu_command(const char *text) { return execute_busy(1, text); }
+int shell_busy_flag(int kind) { return kind == 0 || kind == 1 ? g_busy[kind] : 0; }
 
 int shell_execute_text_now(const char *text) { return shell_run_line_for_control(text); }
 

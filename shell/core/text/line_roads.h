@@ -36,6 +36,12 @@ int shell_run_menu_item(const char *name);
 std::string shell_context_menu_file(const char *setting);
 // A control's command text: shell_run_command_line; returns 1.
 int shell_execute_text(const char *text);
+// The same for the command of a panel control (busy flag 0) and of a menu
+// entry (busy flag 1): the flag is raised while the command runs, so that
+// the window layer leaves the focus alone meanwhile (shell_busy_flag).
+int shell_execute_control_command(const char *text);
+int shell_execute_menu_command(const char *text);
+int shell_busy_flag(int kind);
 // A text run at once, nested (focus macros); returns 1.
 int shell_execute_text_now(const char *text);
 // The text stands in the message window as if typed, then runs; returns 1.

@@ -304,7 +304,7 @@ void KernelMenus::on_menu(wxCommandEvent &event) {
     GuiEvent e;
     e.wt = kWtMenuCommand;
     shell_post_gui_event(e);
-    shell_execute_text(command.c_str());
+    shell_execute_menu_command(command.c_str());
     if (CMainFrame *f = main_frame()) f->refresh_graphics();
 }
 
@@ -401,7 +401,7 @@ void KernelMenus::show_popup(const MenuBuild &b, wxWindow *over, const wxPoint &
         GuiEvent e;
         e.wt = kWtPopupCommand;
         shell_post_gui_event(e);
-        shell_execute_text(command.c_str());
+        shell_execute_menu_command(command.c_str());
         return;
     }
     wxPoint press;

@@ -1018,7 +1018,7 @@ void WxPanelShell::run_queued() {
             e.st = " ";
             shell_post_gui_event(e);
         },
-        [](const std::string &text) { shell_execute_text(text.c_str()); });
+        [](const std::string &text) { shell_execute_control_command(text.c_str()); });
 }
 
 void WxPanelShell::destroy_one(std::pair<int, int> key) {
@@ -1297,7 +1297,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
                 e.wt = kWtControl;
                 e.st = " ";
                 shell_post_gui_event(e);
-                shell_execute_text(text.c_str());
+                shell_execute_control_command(text.c_str());
             });
         });
         c->window = w;

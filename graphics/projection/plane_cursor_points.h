@@ -1,0 +1,23 @@
+// Screen points of figures that lie in the display's work plane (its
+// origin and two axes, set_view_work_plane): the other two corners of a
+// rectangle dragged in the plane, and a second point along one of the
+// plane's axes. The rubber bands draw their work-plane forms with them, so
+// that in a turned view a dragged box shows as the parallelogram the plane
+// makes of it. Window pixels have y upward; every argument passes by
+// pointer.
+#pragma once
+
+extern "C" {
+// Screen points 1 and 2 are taken into the work plane as A and B; the
+// corners are the feet of B on the line through A along the plane's first
+// axis (corner 1) and along its second axis (corner 2), in pixels. Status
+// 0 when they were found, 1 when a screen point's ray runs along the plane
+// or the plane has no normal.
+void plane_rectangle_corners(const int *x1, const int *y1, const int *x2, const int *y2, int *cx1, int *cy1,
+                             int *cx2, int *cy2, int *status);
+// The pixel of the point 1000 units along the plane's axis 1 or 2 from the
+// model point under (x, y) at the depth of the plane's origin: the line
+// through (x, y) and that pixel runs along the axis on the screen. Status
+// 1 for another axis number or when the pixel has no model point.
+void plane_axis_pixel(const int *x, const int *y, const int *axis, int *px, int *py, int *status);
+}
