@@ -1,6 +1,8 @@
 // Start and commit of new items, shared by all builders.
 #include "model/build/item_build.h"
 
+#include <algorithm>
+
 #include "kernel/containers/arrays.h"
 #include "model/store/item_attributes.h"
 #include "model/store/model_memory.h"
@@ -91,9 +93,33 @@ ItemEntry::ItemEntry(ModelStack *stack)
       committed_(model_store_hooks().item_committed),
       first_id_(stack->next_id),
       modified_(stack->modified),
-      extent_(index_extent(stack)) {}
+      extent_(index_extent(stack)),
+      in_runs_(committed_ == index_enter_committed_item && (reserved_ & 0xF) != 0) {}
+
+bool ItemEntry::end_run() {
+    const int length = run_length_;
+    run_length_ = 0;
+    IndexHeader *index = reserved_index(stack_, __builtin_ctz(uint32_t(reserved_) & 0xFu), true);
+    if (index && index_insert(index, -1, run_handles_, size_t(length))) return true;
+    // No page could be had (the allocator has said so): the items that fit
+    // on the last page go in, and the first that would have needed a page of
+    // its own is refused, as it would have been alone.
+    int k = 0;
+    if (index && !index->pages.empty())
+        k = std::min(length, kIndexPageEntries - index->pages.back()->count);
+    if (k > 0) index_insert(index, -1, run_handles_, size_t(k));
+    // The refused item and those behind it give their ids back.
+    stack_->next_id = run_items_[k]->id;
+    for (int j = k; j < length; ++j) run_items_[j]->id = 0;
+    entered_ -= size_t(length - k);
+    last_ = k > 0 ? run_items_[k - 1] : before_run_;
+    if (entered_ == 0) stack_->modified = modified_;
+    refused_ = true;
+    return false;
+}
 
 ItemRecord *ItemEntry::finish(ItemRecord *first) {
+    if (run_length_ > 0) end_run();
     if (entered_ == 0) return first;
     ItemRecord *last = last_;
     ItemRecord *rest = last->next;
@@ -111,6 +137,7 @@ ItemRecord *ItemEntry::finish(ItemRecord *first) {
 }
 
 void ItemEntry::take_back() {
+    run_length_ = 0;
     if (entered_ == 0 && !refused_) return;
     index_cut_back(stack_, extent_);
     stack_->next_id = first_id_;

@@ -58,16 +58,24 @@ public:
     // False once an item has been refused (this one or an earlier one).
     bool enter(ItemRecord *item) {
         if (refused_) return false;
-        const int32_t word = block_get_int(item->data, item->member_off);
-        block_set_int(item->data, item->member_off, (word & ~0xF) | reserved_);
+        const int32_t word = (block_get_int(item->data, item->member_off) & ~0xF) | reserved_;
+        block_set_int(item->data, item->member_off, word);
+        // An item that names no index is one entry at the end of its
+        // reserved index, which the index layer's own entry makes: those
+        // are put there in runs, not one call each.
+        if (in_runs_ && (uint32_t(word) >> 4) == 0) {
+            if (run_length_ == 0) before_run_ = last_;
+            run_items_[run_length_] = item;
+            run_handles_[run_length_++] = item->handle;
+            take(item);
+            return run_length_ < kRunLength || end_run();
+        }
+        if (run_length_ > 0 && !end_run()) return false;
         if (committed_ && !committed_(stack_, item)) {
             refused_ = true;
             return false;
         }
-        item->id = stack_->next_id++;
-        stack_->modified = 1;
-        ++entered_;
-        last_ = item;
+        take(item);
         return true;
     }
     // Links the entered items, the first ones of the detached chain that
@@ -81,6 +89,18 @@ public:
     int first_id() const { return first_id_; }
 
 private:
+    static const int kRunLength = 256;
+    void take(ItemRecord *item) {
+        item->id = stack_->next_id++;
+        stack_->modified = 1;
+        ++entered_;
+        last_ = item;
+    }
+    // Enters the run into the reserved index. False when the index could not
+    // take it whole: the items that fit went in, the first that did not is
+    // refused, and it and those behind it are not entered.
+    bool end_run();
+
     ModelStack *stack_;
     int32_t reserved_;
     int (*committed_)(ModelStack *, ItemRecord *);
@@ -89,6 +109,11 @@ private:
     size_t entered_ = 0;
     ItemRecord *last_ = nullptr;
     bool refused_ = false;
+    bool in_runs_;
+    int run_length_ = 0;
+    ItemRecord *before_run_ = nullptr;
+    ItemRecord *run_items_[kRunLength];
+    uint32_t run_handles_[kRunLength];
 };
 
 // Reads count elements of element_bytes each from element 1 of a kernel

@@ -484,6 +484,66 @@ TEST_F(DamagedGetAsIs, AFileThatFailsMidwayLeavesTheModelAsItWas) {
     }
 }
 
+// Memory that runs out at any one allocation of a GET: the file's items
+// then come in not at all (the model as it was) or, when it is an index
+// page that cannot be had, up to the last one that fits on the index's
+// page, each once, with consecutive ids; never anything else.
+TEST_F(DamagedGetAsIs, MemoryThatRunsOutAtAnyAllocationLeavesAWholeModel) {
+    // More lines than an index page holds, so that the model's index needs
+    // a second page while the file is read.
+    const int kLines = kIndexPageEntries + 300;
+    MUSTK_resetStacks();
+    std::vector<std::pair<double, const char *>> rows;
+    for (int k = 0; k < kLines; ++k) rows.push_back({double(k), nullptr});
+    lines(rows);
+    const std::string file = lower_folder_ + "/damaged.mod";
+    ASSERT_EQ(save(file), 1);
+    size_t partial = 0, none = 0;
+    bool whole = false;
+    for (int n = 1; !whole && n < 20 * kLines; ++n) {
+        SCOPED_TRACE("allocation " + std::to_string(n));
+        model_before(true);
+        const ModelState before = state();
+        set_iferr(0);
+        model_clear_out_of_memory();
+        OutputCapture out;
+        model_alloc_fail_after(n);
+        get_as_is(file);
+        const bool failed = model_out_of_memory() != 0;
+        model_alloc_fail_after(0);
+        model_clear_out_of_memory();
+        const ModelState after = state();
+        const size_t came = after.ids.size() - before.ids.size();
+        whole = !failed;
+        if (whole) {
+            EXPECT_EQ(came, size_t(kLines));
+            EXPECT_EQ(get_iferr(), 0);
+        } else {
+            EXPECT_NE(get_iferr(), 0);
+            ASSERT_FALSE(out.lines().empty());
+            EXPECT_EQ(out.lines()[0].rfind("(E) ", 0), 0u) << out.lines()[0];
+        }
+        if (failed && came == 0) {
+            ++none;
+            EXPECT_TRUE(after == before) << "before: " << describe(before) << "\nafter:  " << describe(after);
+            continue;
+        }
+        // What came in: every item once in the foreground index, in chain
+        // order, with the next ids.
+        if (failed) {
+            ++partial;
+            EXPECT_EQ(before.ids.size() + came, size_t(kIndexPageEntries)) << describe(after);
+        }
+        for (size_t k = 0; k < after.ids.size(); ++k) EXPECT_EQ(after.ids[k], after.ids[0] + int(k));
+        EXPECT_EQ(after.next_id, after.ids.back() + 1);
+        EXPECT_EQ(after.reserved[kForegroundIndex], after.ids);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(whole);
+    EXPECT_GT(none, 0u);
+    EXPECT_GT(partial, 0u);
+}
+
 // A model with generic dimensions read as it is: their references (stored
 // by ordinal) are tied, so that SAVE writes the same file again.
 TEST_F(DamagedGetAsIs, AModelOfEveryTypeReadAsItIsSavesTheSameBytes) {
