@@ -1,6 +1,8 @@
 // Start and commit of new items, shared by all builders.
 #include "model/build/item_build.h"
 
+#include <algorithm>
+
 #include "kernel/containers/arrays.h"
 #include "model/store/item_attributes.h"
 #include "model/store/model_memory.h"
@@ -85,25 +87,73 @@ int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
     return 1;
 }
 
+ItemEntry::ItemEntry(ModelStack *stack)
+    : stack_(stack),
+      reserved_(membership_in(stack)),
+      committed_(model_store_hooks().item_committed),
+      first_id_(stack->next_id),
+      modified_(stack->modified),
+      extent_(index_extent(stack)),
+      in_runs_(committed_ == index_enter_committed_item && (reserved_ & 0xF) != 0) {}
+
+bool ItemEntry::end_run() {
+    const int length = run_length_;
+    run_length_ = 0;
+    IndexHeader *index = reserved_index(stack_, __builtin_ctz(uint32_t(reserved_) & 0xFu), true);
+    if (index && index_insert(index, -1, run_handles_, size_t(length))) return true;
+    // No page could be had (the allocator has said so): the items that fit
+    // on the last page go in, and the first that would have needed a page of
+    // its own is refused, as it would have been alone.
+    int k = 0;
+    if (index && !index->pages.empty())
+        k = std::min(length, kIndexPageEntries - index->pages.back()->count);
+    if (k > 0) index_insert(index, -1, run_handles_, size_t(k));
+    // The refused item and those behind it give their ids back.
+    stack_->next_id = run_items_[k]->id;
+    for (int j = k; j < length; ++j) run_items_[j]->id = 0;
+    entered_ -= size_t(length - k);
+    last_ = k > 0 ? run_items_[k - 1] : before_run_;
+    if (entered_ == 0) stack_->modified = modified_;
+    refused_ = true;
+    return false;
+}
+
+ItemRecord *ItemEntry::finish(ItemRecord *first) {
+    if (run_length_ > 0) end_run();
+    if (entered_ == 0) return first;
+    ItemRecord *last = last_;
+    ItemRecord *rest = last->next;
+    first->prev = stack_->tail;
+    if (stack_->tail)
+        stack_->tail->next = first;
+    else
+        stack_->head = first;
+    stack_->tail = last;
+    last->next = nullptr;
+    if (rest) rest->prev = nullptr;
+    entered_ = 0;
+    last_ = nullptr;
+    return rest;
+}
+
+void ItemEntry::take_back() {
+    run_length_ = 0;
+    if (entered_ == 0 && !refused_) return;
+    index_cut_back(stack_, extent_);
+    stack_->next_id = first_id_;
+    stack_->modified = modified_;
+    entered_ = 0;
+    last_ = nullptr;
+    refused_ = false;
+}
+
 ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first) {
-    // A model file's items all pass here: what item_enter_new_in looks up
-    // for each item is looked up once.
-    const int32_t reserved = membership_in(stack);
-    int (*const committed)(ModelStack *, ItemRecord *) = model_store_hooks().item_committed;
-    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
-        next = item->next;
-        const int32_t word = block_get_int(item->data, item->member_off);
-        block_set_int(item->data, item->member_off, (word & ~0xF) | reserved);
-        chain_append(stack, item);
-        if (committed && !committed(stack, item)) {
-            chain_unlink(stack, item);
-            item->next = next;
-            return item;
-        }
-        item->id = stack->next_id++;
-        stack->modified = 1;
+    // A model file's items all pass here when they are placed or changed
+    // after their reading; a file read as it is enters them while reading.
+    ItemEntry entry(stack);
+    for (ItemRecord *item = first; item && entry.enter(item); item = item->next) {
     }
-    return nullptr;
+    return entry.finish(first);
 }
 
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {

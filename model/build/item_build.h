@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/index/name_index.h"
+#include "model/store/item_access.h"
 #include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 
 // A model record of the given type and layer (1-based, stored minus 1) with a
 // zeroed block of body_bytes (the fixed part and the arrays) followed by the
@@ -35,7 +38,6 @@ int new_item_membership();
 int item_enter_new(ItemRecord *item);
 // The same into the workspace given (a caller entering many items looks it
 // up once).
-struct ModelStack;
 int item_enter_new_in(ModelStack *stack, ItemRecord *item);
 // Enters the detached chain that begins at first (next links), item by item
 // as item_enter_new_in would, into the workspace given: ids in chain order.
@@ -43,6 +45,76 @@ int item_enter_new_in(ModelStack *stack, ItemRecord *item);
 // unlinked again with its next link kept to the rest of the chain, none of
 // which was entered.
 ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first);
+
+// Enters a model file's items into a workspace one by one while they are
+// read, each while it is still in cache, as items_enter_new_in would: the
+// membership word, the index layer, the next id. They are linked into the
+// workspace's chain only by finish, and take_back undoes every entry (ids,
+// indexes, the modified mark) should the reading fail after all. After the
+// index layer refuses an item no further item is entered.
+class ItemEntry {
+public:
+    explicit ItemEntry(ModelStack *stack);
+    // False once an item has been refused (this one or an earlier one).
+    bool enter(ItemRecord *item) {
+        if (refused_) return false;
+        const int32_t word = (block_get_int(item->data, item->member_off) & ~0xF) | reserved_;
+        block_set_int(item->data, item->member_off, word);
+        // An item that names no index is one entry at the end of its
+        // reserved index, which the index layer's own entry makes: those
+        // are put there in runs, not one call each.
+        if (in_runs_ && (uint32_t(word) >> 4) == 0) {
+            if (run_length_ == 0) before_run_ = last_;
+            run_items_[run_length_] = item;
+            run_handles_[run_length_++] = item->handle;
+            take(item);
+            return run_length_ < kRunLength || end_run();
+        }
+        if (run_length_ > 0 && !end_run()) return false;
+        if (committed_ && !committed_(stack_, item)) {
+            refused_ = true;
+            return false;
+        }
+        take(item);
+        return true;
+    }
+    // Links the entered items, the first ones of the detached chain that
+    // begins at first, at the tail of the workspace. Returns the rest of the
+    // chain (its first item unlinked from the entered ones), null when every
+    // item of it went in.
+    ItemRecord *finish(ItemRecord *first);
+    void take_back();
+    // The id the first item entered gets (the workspace's next id when the
+    // entry began).
+    int first_id() const { return first_id_; }
+
+private:
+    static const int kRunLength = 256;
+    void take(ItemRecord *item) {
+        item->id = stack_->next_id++;
+        stack_->modified = 1;
+        ++entered_;
+        last_ = item;
+    }
+    // Enters the run into the reserved index. False when the index could not
+    // take it whole: the items that fit went in, the first that did not is
+    // refused, and it and those behind it are not entered.
+    bool end_run();
+
+    ModelStack *stack_;
+    int32_t reserved_;
+    int (*committed_)(ModelStack *, ItemRecord *);
+    int first_id_, modified_;
+    IndexExtent extent_;
+    size_t entered_ = 0;
+    ItemRecord *last_ = nullptr;
+    bool refused_ = false;
+    bool in_runs_;
+    int run_length_ = 0;
+    ItemRecord *before_run_ = nullptr;
+    ItemRecord *run_items_[kRunLength];
+    uint32_t run_handles_[kRunLength];
+};
 
 // Reads count elements of element_bytes each from element 1 of a kernel
 // array into bytes. False (nothing read) when the array does not hold them

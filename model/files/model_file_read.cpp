@@ -395,7 +395,8 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
 }  // extern "C"
 
 int model_file_load_items_noted(const char *name, int length, int size_flag, int allocator, int unit,
-                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded) {
+                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded,
+                                ItemEntry *entry) {
     *loaded = LoadedItems();
     *first = nullptr;
     *total_bytes = *count = 0;
@@ -449,6 +450,7 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
             else
                 *first = item;
             last = item;
+            if (entry) entry->enter(item);
             total += bytes;
             ++items;
             block_bytes += item->size;
@@ -462,6 +464,7 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
     loaded->gdims = gdims;
     loaded->shape_items = shape_items;
     if (!ok) {
+        if (entry) entry->take_back();
         item_free(*first, allocator);
         *first = nullptr;
         *total_bytes = *count = 0;

@@ -167,9 +167,13 @@ struct LoadedItems {
 };
 
 // model_file_load_items, also filling *loaded (left empty when the load
-// fails).
+// fails). With entry, each item is entered through it as soon as it is read
+// and linked; a load that fails takes every entry back before the chain is
+// freed.
+class ItemEntry;
 int model_file_load_items_noted(const char *name, int length, int size_flag, int allocator, int unit,
-                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded);
+                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded,
+                                ItemEntry *entry = nullptr);
 
 // The host-independent part of opening by name: copies the name, appends
 // the file layer's terminator and opens it for reading. Returns the status.

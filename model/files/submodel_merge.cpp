@@ -57,10 +57,21 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     state.shape_ids_from_variables = 0;
     state.brep_seen = 0;
     merge_first_id_remember();
+    const double *use_scale = scale_flag ? scale : nullptr;
+    const double *use_axes = axes_flag ? axes : nullptr;
+    const bool identity = placement_is_identity(origin, use_scale, use_axes);
+    const bool relayer = submodel_layer_switch() && layer >= 1;
+    // A model read as it is (GET of a whole file) has its items entered
+    // while they are read, each still in cache; a failed read takes them
+    // back.
+    ModelStack *stack = active_stack();
+    ItemEntry entry(stack);
+    const bool in_place = identity && !relayer && !pen_word;
     ItemRecord *first = nullptr;
     int total = 0, count = 0;
     LoadedItems loaded;
-    if (!model_file_load_items_noted(name, name_length, 0, 0, 0, &first, &total, &count, &loaded)) {
+    if (!model_file_load_items_noted(name, name_length, 0, 0, 0, &first, &total, &count, &loaded,
+                                     in_place ? &entry : nullptr)) {
         brep_temp_delete();
         state.brep_seen = 0;
         return 0;
@@ -76,15 +87,12 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         for (ItemRecord *item = first; item; item = item->next) items.push_back(item);
     }
 
-    const double *use_scale = scale_flag ? scale : nullptr;
-    const double *use_axes = axes_flag ? axes : nullptr;
     ItemTransform t;
     bool ok = placement_transform(origin, use_scale, use_axes, &t);
-    const bool identity = placement_is_identity(origin, use_scale, use_axes);
-    const bool relayer = submodel_layer_switch() && layer >= 1;
-    // A model read as it is (GET of a whole file) needs no pass of its own
-    // here.
-    const bool as_read = identity && !relayer && !pen_word && !gdims;
+    // Generic dimensions name their references by ordinal, which the pass
+    // below turns into handles before the items may go in.
+    const bool as_read = in_place && !gdims;
+    if (in_place && gdims) entry.take_back();
     // Arcs that the placement stretches grow into series on the detached
     // counter; the bytes go over to the model with the rest.
     long grown = 0;
@@ -110,14 +118,14 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     }
     bytes += size_t(grown);
     if (!ok || !model_memory_rebook(bytes, 1)) {
+        if (as_read) entry.take_back();
         free_from(first, 0);
         brep_temp_delete();
         state.brep_seen = 0;
         return 0;
     }
-    ModelStack *stack = active_stack();
-    const int first_id = stack->next_id;
-    ItemRecord *refused = items_enter_new_in(stack, first);
+    const int first_id = as_read ? entry.first_id() : stack->next_id;
+    ItemRecord *refused = as_read ? entry.finish(first) : items_enter_new_in(stack, first);
     // The ids of the items entered (all of them, or those before the one
     // refused): consecutive from first_id on.
     if (stack->next_id > first_id) {

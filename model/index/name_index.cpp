@@ -174,6 +174,45 @@ void index_forget_items(ModelStack *stack, const std::unordered_set<uint32_t> &h
     for (IndexHeader *index : named) index_remove_handles(index, handles);
 }
 
+IndexExtent index_extent(ModelStack *stack) {
+    IndexExtent extent;
+    const IndexTable *table = workspace_index_table(stack, false);
+    extent.had_table = table != nullptr;
+    if (!table) return extent;
+    for (int k = 0; k < kReservedIndexCount; ++k) extent.reserved[k] = table->reserved[k].count;
+    extent.named.reserve(table->named.size());
+    for (const IndexHeader *index : table->named) extent.named.push_back(index->count);
+    return extent;
+}
+
+void index_cut_back(ModelStack *stack, const IndexExtent &extent) {
+    IndexTable *table = workspace_index_table(stack, false);
+    if (!table) return;
+    if (!extent.had_table) {
+        for (TraversalSlot &slot : stack->slots)
+            if (slot.index) index_detach_cursors(stack, static_cast<const IndexHeader *>(slot.index));
+        index_table_release(table);
+        stack->index_table = nullptr;
+        return;
+    }
+    for (int k = 0; k < kReservedIndexCount; ++k) {
+        IndexHeader &index = table->reserved[k];
+        index_erase(&index, extent.reserved[k], index.count - extent.reserved[k]);
+    }
+    while (table->named.size() > extent.named.size()) {
+        IndexHeader *index = table->named.back();
+        index_detach_cursors(stack, index);
+        table->named.pop_back();
+        index_clear(index);
+        delete index;
+    }
+    if (table->name_cursor > table->named.size()) table->name_cursor = table->named.size();
+    for (size_t k = 0; k < table->named.size(); ++k) {
+        IndexHeader *index = table->named[k];
+        index_erase(index, extent.named[k], index->count - extent.named[k]);
+    }
+}
+
 bool reserved_move(ModelStack *stack, int from, int first, int count, int to, int at) {
     IndexHeader *source = reserved_index(stack, from, true);
     IndexHeader *target = reserved_index(stack, to, true);

@@ -135,6 +135,17 @@ bool index_enter_item(ModelStack *stack, ItemRecord *item);
 // Removes the items from every index of the workspace that holds them (the
 // membership words are left as they are).
 void index_forget_items(ModelStack *stack, const std::unordered_set<uint32_t> &handles);
+// How far a workspace's indexes reach at one moment, so that entries added
+// at their ends since (the items of a model file whose reading then failed)
+// can be taken back exactly: index_cut_back leaves every index as long as it
+// was, drops the named indexes made since and the table when there was none.
+struct IndexExtent {
+    bool had_table = false;
+    int reserved[kReservedIndexCount] = {0, 0, 0, 0};
+    std::vector<int> named;
+};
+IndexExtent index_extent(ModelStack *stack);
+void index_cut_back(ModelStack *stack, const IndexExtent &extent);
 // The named indexes that have a pen (INDEX pen=), with their names (trailing
 // blanks dropped) and pens, in the order of creation.
 std::vector<std::pair<std::string, int>> named_index_pens();

@@ -26,6 +26,8 @@
 #include "model/store/item_layout.h"
 #include "model/files/item_list_file.h"
 #include "model/files/model_file_format.h"
+#include "model/index/name_index.h"
+#include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
@@ -300,6 +302,279 @@ TEST_F(DamagedFiles, ModelFileWrittenBySave) {
     for (const Variant &o : older)
         for_each_variant(o.what, o.bytes, false, 23, 5, [&](const Variant &v) { run(v, file, get); });
     report_faults();
+}
+
+// GET of a whole file as it is enters its items while it reads them: a file
+// that fails midway must leave the model as it was, down to its indexes, its
+// ids and the memory booked, and say why with an "(E) " line.
+class DamagedGetAsIs : public DamagedFiles {
+protected:
+    // What GET may change: the items (ids and types), the next id, the
+    // modified mark, the members (ids) of every reserved and named index, the
+    // memory booked.
+    struct ModelState {
+        std::vector<int> ids, types;
+        int next_id = 0, modified = 0;
+        bool table = false;
+        std::vector<std::vector<int>> reserved;
+        std::vector<std::pair<std::string, std::vector<int>>> named;
+        size_t records = 0, bytes = 0;
+        bool operator==(const ModelState &o) const {
+            return ids == o.ids && types == o.types && next_id == o.next_id && modified == o.modified &&
+                   table == o.table && reserved == o.reserved && named == o.named && records == o.records &&
+                   bytes == o.bytes;
+        }
+    };
+    static std::vector<int> member_ids(const IndexHeader &index) {
+        std::vector<int> ids;
+        for (int k = 0; k < index.count; ++k) {
+            const ItemRecord *item = index_member_at(&index, k);
+            ids.push_back(item ? item->id : -1);
+        }
+        return ids;
+    }
+    static ModelState state() {
+        ModelState s;
+        for (const ItemRecord *item : chain()) {
+            s.ids.push_back(item->id);
+            s.types.push_back(item->type);
+        }
+        ModelStack *stack = active_stack();
+        s.next_id = stack->next_id;
+        s.modified = stack->modified;
+        const IndexTable *table = workspace_index_table(stack, false);
+        s.table = table != nullptr;
+        if (table) {
+            for (const IndexHeader &index : table->reserved) s.reserved.push_back(member_ids(index));
+            for (const IndexHeader *index : table->named)
+                s.named.push_back({std::string(index->name, kIndexNameBytes), member_ids(*index)});
+        }
+        s.records = item_records_alive();
+        s.bytes = model_bytes_in_use();
+        return s;
+    }
+    static std::string describe(const ModelState &s) {
+        std::string text = "items";
+        for (int id : s.ids) text += " " + std::to_string(id);
+        text += "; next " + std::to_string(s.next_id) + ", modified " + std::to_string(s.modified) +
+                (s.table ? "" : ", no index table");
+        for (size_t k = 0; k < s.reserved.size(); ++k) text += "; reserved " + std::to_string(k) + ":" + ids_text(s.reserved[k]);
+        for (const auto &n : s.named) text += "; " + n.first + ":" + ids_text(n.second);
+        return text + "; " + std::to_string(s.records) + " records, " + std::to_string(s.bytes) + " bytes";
+    }
+    static std::string ids_text(const std::vector<int> &ids) {
+        std::string text;
+        for (int id : ids) text += " " + std::to_string(id);
+        return text;
+    }
+    // Lines along x at height y; the ones flagged join the named index.
+    static void lines(const std::vector<std::pair<double, const char *>> &rows) {
+        const double direction[3] = {1, 0, 0};
+        for (const auto &row : rows) {
+            const double origin[3] = {0, row.first, 0};
+            int id = 0, status = 0;
+            ASSERT_EQ(build_line_item(1, 32769, 0, origin, direction, &id), 1);
+            if (row.second) {
+                ASSERT_EQ(GenericIndexAddItem(10, row.second, get_last_item(), &status), 1);
+            }
+        }
+    }
+    // The model a GET goes into: two lines, the second in LABELS; with
+    // with_table false, a fresh workspace that has no index table yet.
+    static void model_before(bool with_table) {
+        MUSTK_resetStacks();
+        if (with_table) lines({{10, nullptr}, {11, "LABELS"}});
+        active_stack()->modified = 0;
+    }
+    static void get_as_is(const std::string &file) {
+        file_params_reset();
+        file_params_set_name(file.c_str(), 1);
+        file_load_model_named(0);
+    }
+    // The offsets at which the records after the header begin.
+    static std::vector<size_t> record_starts(const std::vector<unsigned char> &bytes) {
+        std::vector<size_t> starts;
+        for (size_t at = kHeaderBytes + kPointRecordBytes; at + kRecordHeadBytes <= bytes.size();
+             at += kRecordHeadBytes + size_t(block_get_int(bytes.data(), at + 8)))
+            starts.push_back(at);
+        return starts;
+    }
+};
+
+TEST_F(DamagedGetAsIs, AFileThatFailsMidwayLeavesTheModelAsItWas) {
+    // Five lines: the second in LABELS (which the model has), the third and
+    // fifth in PARTS (which it has not), the fourth in both.
+    MUSTK_resetStacks();
+    lines({{1, nullptr}, {2, "LABELS"}, {3, "PARTS"}, {4, "PARTS"}, {5, "PARTS"}});
+    int status = 0;
+    ASSERT_EQ(GenericIndexAddItem(10, "LABELS", chain()[3], &status), 1);
+    const std::string saved = path("five.mod");
+    ASSERT_EQ(save(saved), 1);
+    const std::vector<unsigned char> good = file_bytes(saved);
+    const std::vector<size_t> starts = record_starts(good);
+    ASSERT_EQ(starts.size(), 5u);
+    const std::string file = lower_folder_ + "/damaged.mod";
+
+    // The whole file comes in: ids on from the model's, both indexes grow.
+    for (bool with_table : {true, false}) {
+        SCOPED_TRACE(with_table ? "into a model with indexes" : "into a fresh workspace");
+        model_before(with_table);
+        const int next = active_stack()->next_id;
+        put_file(file, good);
+        set_iferr(0);
+        get_as_is(file);
+        EXPECT_EQ(get_iferr(), 0);
+        const size_t had = with_table ? 2 : 0;
+        const ModelState after = state();
+        ASSERT_EQ(after.ids.size(), had + 5);
+        EXPECT_EQ(after.ids.back(), next + 4);
+        ASSERT_EQ(after.named.size(), 2u) << describe(after);
+        const std::vector<int> labels =
+            with_table ? std::vector<int>{next - 1, next + 1, next + 3} : std::vector<int>{next + 1, next + 3};
+        EXPECT_EQ(after.named[0].second, labels) << describe(after);
+        EXPECT_EQ(after.named[1].second, (std::vector<int>{next + 2, next + 3, next + 4})) << describe(after);
+        EXPECT_EQ(after.reserved[kForegroundIndex].size(), had + 5);
+        EXPECT_EQ(after.next_id, next + 5);
+        EXPECT_EQ(after.modified, 1);
+    }
+
+    // A record cut or damaged after two whole ones.
+    std::vector<unsigned char> bad_block = good;
+    block_set_int(bad_block.data(), starts[2] + 12, block_get_int(good.data(), starts[2] + 8));
+    std::vector<unsigned char> bad_fifth = good;
+    block_set_int(bad_fifth.data(), starts[4] + 8, -20);
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> bytes;
+        const char *line;
+    };
+    const Case cases[] = {
+        {"cut inside the third record's block",
+         std::vector<unsigned char>(good.begin(), good.begin() + long(starts[2] + kRecordHeadBytes + 8)),
+         "(E) the model file ends inside a record: "},
+        {"cut inside the fifth record's head", std::vector<unsigned char>(good.begin(), good.begin() + long(starts[4] + 6)),
+         "(E) the model file ends inside a record: "},
+        {"the third record's membership word past its block", bad_block, "(E) "},
+        {"the last record's size negative", bad_fifth, "(E) "},
+    };
+    for (const Case &c : cases) {
+        for (bool with_table : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (with_table ? ", into a model with indexes" : ", into a fresh workspace"));
+            watchdog_.start(c.what);
+            model_before(with_table);
+            put_file(file, c.bytes);
+            const ModelState before = state();
+            set_iferr(0);
+            OutputCapture out;
+            get_as_is(file);
+            EXPECT_NE(get_iferr(), 0);
+            bool said = false;
+            for (const std::string &line : out.lines()) said = said || line.rfind(c.line, 0) == 0;
+            EXPECT_TRUE(said) << (out.lines().empty() ? std::string("no line") : out.lines()[0]);
+            const ModelState after = state();
+            EXPECT_TRUE(after == before) << "before: " << describe(before) << "\nafter:  " << describe(after);
+            // The model still takes the whole file, with the ids it would
+            // have had.
+            put_file(file, good);
+            set_iferr(0);
+            get_as_is(file);
+            EXPECT_EQ(get_iferr(), 0);
+            EXPECT_EQ(state().ids.back(), before.next_id + 4);
+        }
+    }
+}
+
+// Memory that runs out at any one allocation of a GET: the file's items
+// then come in not at all (the model as it was) or, when it is an index
+// page that cannot be had, up to the last one that fits on the index's
+// page, each once, with consecutive ids; never anything else.
+TEST_F(DamagedGetAsIs, MemoryThatRunsOutAtAnyAllocationLeavesAWholeModel) {
+    // More lines than an index page holds, so that the model's index needs
+    // a second page while the file is read.
+    const int kLines = kIndexPageEntries + 300;
+    MUSTK_resetStacks();
+    std::vector<std::pair<double, const char *>> rows;
+    for (int k = 0; k < kLines; ++k) rows.push_back({double(k), nullptr});
+    lines(rows);
+    const std::string file = lower_folder_ + "/damaged.mod";
+    ASSERT_EQ(save(file), 1);
+    size_t partial = 0, none = 0;
+    bool whole = false;
+    for (int n = 1; !whole && n < 20 * kLines; ++n) {
+        SCOPED_TRACE("allocation " + std::to_string(n));
+        model_before(true);
+        const ModelState before = state();
+        set_iferr(0);
+        model_clear_out_of_memory();
+        OutputCapture out;
+        model_alloc_fail_after(n);
+        get_as_is(file);
+        const bool failed = model_out_of_memory() != 0;
+        model_alloc_fail_after(0);
+        model_clear_out_of_memory();
+        const ModelState after = state();
+        const size_t came = after.ids.size() - before.ids.size();
+        whole = !failed;
+        if (whole) {
+            EXPECT_EQ(came, size_t(kLines));
+            EXPECT_EQ(get_iferr(), 0);
+        } else {
+            EXPECT_NE(get_iferr(), 0);
+            ASSERT_FALSE(out.lines().empty());
+            EXPECT_EQ(out.lines()[0].rfind("(E) ", 0), 0u) << out.lines()[0];
+        }
+        if (failed && came == 0) {
+            ++none;
+            EXPECT_TRUE(after == before) << "before: " << describe(before) << "\nafter:  " << describe(after);
+            continue;
+        }
+        // What came in: every item once in the foreground index, in chain
+        // order, with the next ids.
+        if (failed) {
+            ++partial;
+            EXPECT_EQ(before.ids.size() + came, size_t(kIndexPageEntries)) << describe(after);
+        }
+        for (size_t k = 0; k < after.ids.size(); ++k) EXPECT_EQ(after.ids[k], after.ids[0] + int(k));
+        EXPECT_EQ(after.next_id, after.ids.back() + 1);
+        EXPECT_EQ(after.reserved[kForegroundIndex], after.ids);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(whole);
+    EXPECT_GT(none, 0u);
+    EXPECT_GT(partial, 0u);
+}
+
+// A model with generic dimensions read as it is: their references (stored
+// by ordinal) are tied, so that SAVE writes the same file again.
+TEST_F(DamagedGetAsIs, AModelOfEveryTypeReadAsItIsSavesTheSameBytes) {
+    ASSERT_EQ(save(path("part.mod")), 1);
+    build_every_type(path("part.mod"));
+    ASSERT_EQ(save(path("model.mod")), 1);
+    const std::vector<unsigned char> good = file_bytes(path("model.mod"));
+    const ModelState built = state();
+    bool gdim = false;
+    for (int type : built.types) gdim = gdim || std::abs(type) == kGdim;
+    ASSERT_TRUE(gdim);
+    MUSTK_resetStacks();
+    const int next = active_stack()->next_id;
+    set_iferr(0);
+    get_as_is(path("model.mod"));
+    ASSERT_EQ(get_iferr(), 0);
+    // Each item once, with consecutive ids, in the index it was in.
+    const ModelState read = state();
+    ASSERT_EQ(read.ids.size(), built.ids.size());
+    for (size_t k = 0; k < read.ids.size(); ++k) EXPECT_EQ(read.ids[k], next + int(k));
+    EXPECT_EQ(read.next_id, next + int(read.ids.size()));
+    EXPECT_EQ(read.types, built.types);
+    size_t members = 0;
+    for (const std::vector<int> &index : read.reserved) members += index.size();
+    EXPECT_EQ(members, read.ids.size()) << describe(read);
+    // The one item that names an index (LABELS) is its one member.
+    ASSERT_EQ(read.named.size(), 1u) << describe(read);
+    EXPECT_EQ(read.named[0].first.substr(0, 7), "LABELS ");
+    EXPECT_EQ(read.named[0].second.size(), 1u) << describe(read);
+    ASSERT_EQ(save(path("again.mod")), 1);
+    EXPECT_TRUE(file_bytes(path("again.mod")) == good);
 }
 
 TEST_F(DamagedFiles, GetSaysWhyADamagedModelDidNotComeInWhole) {
