@@ -20,3 +20,11 @@ HATCH 6 = 0 (3), 90 (3)
 HATCH 7 = 45 (1.5)
 HATCH 8 = 45 (4.5), 135 (1.5)
 HATCH 9 = fm1
+#
+# The pointer's coordinates in the status bar while an input waits. The
+# read-out is bound to the first button of the shipped toolbar (panel 60);
+# with the status-bar read-out on, the status bar shows it instead.
+ENVIRONMENT STATUSBAR_COORDINATES=yes
+NUMERICS LOGINPANEL
+LOGINPANEL = INFOPANEL(60)
+IF LOGINPANEL > 0 : COORDINATE panel=60, button=1, on

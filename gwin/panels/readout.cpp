@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "gwin/gdi_drawing.h"
+#include "gwin/graphics_start.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/state/flags.h"
+#include "kernel/state/startup.h"
 #include "kernel/messages/messages.h"
 
 namespace {
@@ -69,6 +71,9 @@ void GUI_readout_statement(int on, int panel, int button, int kind) {
         print_error_with_input(&group, &number);
         return;
     }
+    // STATUSBAR_COORDINATES is taken again here, so a start-up file that
+    // sets it and then binds a read-out gets the status-bar pane.
+    graphics_start_state().statusbar_coordinates = read_switch("STATUSBAR_COORDINATES", kOnWhenY);
     GUI_set_readout_slot(kind, panel, button);
 }
 

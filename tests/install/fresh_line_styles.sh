@@ -1,6 +1,7 @@
 #!/bin/sh
 # A fresh machine (empty HOME and VELKO_HOME, nothing set): the shipped
-# start-up file fills the line-style and hatch tables, so a segment drawn
+# start-up file fills the line-style and hatch tables (and switches the
+# status bar's coordinates on), so a segment drawn
 # with the current dash 2 comes out dashed, while a plain one stays solid
 # (the picture read back with PIL). A user's own start-up file replaces the
 # shipped one; LOGIN set to nothing, or -cmd=, runs no shipped file.
@@ -18,6 +19,12 @@ for n in 1 2 3 4 5; do
     echo "$out" | grep -q "^  $n [0-9]" || fail "dash $n is not defined on a fresh machine: $out"
 done
 echo "$out" | grep -q "^  2 45 (3) m1 \$0 t1, 135 (3)" || fail "hatch 2 is not the cross hatch: $out"
+
+# The shipped start-up file switches the status bar's coordinate read-out
+# on; in the text-only mode there is no toolbar panel to bind it to, so
+# the binding is left out without an error.
+out=$(printf 'TELL ENV(STATUSBAR_COORDINATES)\n' | run "$program" 2>&1)
+[ "$out" = "yes" ] || fail "the shipped start-up file did not switch the status-bar coordinates on: [$out]"
 
 # Dash 2 (hidden lines) on the lower segment, the upper one plain.
 printf '%s\n' "DASH 2" "LINES;A (0,0,0),\$ (300,0,0);;" "LINES;A (0,100,0),(300,100,0);;" "FIT" \
@@ -69,6 +76,8 @@ mkdir -p "$work/velko-home/startup"
 echo "DASH 9 = 5, 5" >"$work/velko-home/startup/login.cmd"
 out=$(printf 'DASH ?\n' | run "$program" 2>&1)
 [ "$out" = "  9 5, 5" ] || fail "the user's start-up file did not replace the shipped one: [$out]"
+out=$(printf 'TELL ENV(STATUSBAR_COORDINATES)\n' | run "$program" 2>&1)
+[ -z "$out" ] || fail "the shipped start-up file's settings came with the user's own: [$out]"
 rm -r "$work/velko-home/startup"
 
 # LOGIN set to nothing, and a start-up file of the command line, run no

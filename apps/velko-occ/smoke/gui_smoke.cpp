@@ -32,7 +32,9 @@
 //                                 entries or more of each but Window run
 //                                 their statements, with their prompts,
 //                                 picks and dialogs; one help page after
-//                                 another closed opens
+//                                 another closed opens; the shipped
+//                                 start-up file's coordinate read-out
+//                                 follows the pointer in the status bar
 //   velko_gui_smoke mdi_frames    started with -mdi: a second graphics
 //                                 window opens a second frame that shows
 //                                 its own view; tiling side by side and one
@@ -223,6 +225,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -234,6 +237,7 @@
 #include <unistd.h>
 
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/shipped_login.h"
 #include "apps/velko-occ/window_layer.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
@@ -1280,6 +1284,45 @@ void shipped_menus(CMainFrame &frame) {
         fail("putting up the shipped menus reported an error: [" + message_text(frame) + "]");
     pump(300);
     save_frame_shot(frame, "shipped_menus.png");
+    // The shipped start-up file puts the pointer's world point into the
+    // status bar while an input waits: in the plan view, a move right and
+    // down on the screen is a larger x and a smaller y.
+    {
+        CEnhancedStatusBar *status = frame.status_bar();
+        const wxRect view = frame.graphics_view()->GetScreenRect();
+        std::vector<std::string> seen;
+        wxTimer mover;
+        int step = 0;
+        mover.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            if (status->GetFieldsCount() > 1) seen.push_back(status->GetStatusText(1).ToStdString());
+            wxUIActionSimulator sim;
+            sim.MouseMove(view.GetPosition() + wxPoint(100 + 120 * (step % 4), 80 + 60 * (step % 4)));
+            if (++step == 12) mover.Stop();
+        });
+        mover.Start(200);
+        type_line(frame, "POLLING t=4000; 'moving';;");
+        wait_for([&] { return step >= 12; });
+        mover.Stop();
+        std::string texts;
+        std::vector<std::array<double, 3>> points;
+        for (const std::string &t : seen) {
+            texts += "[" + t + "]";
+            std::array<double, 3> p{};
+            char rest = 0;
+            // "%10.2f,%10.2f,%10.2f": three numbers, nothing after them.
+            if (t.size() == 32 && std::sscanf(t.c_str(), "%lf,%lf,%lf%c", &p[0], &p[1], &p[2], &rest) == 3 &&
+                (points.empty() || points.back() != p))
+                points.push_back(p);
+        }
+        bool follows = points.size() >= 3;
+        for (size_t i = 1; follows && i < points.size(); ++i) {
+            const bool further = points[i][0] > points[i - 1][0];
+            follows = further ? points[i][1] < points[i - 1][1] : points[i][1] > points[i - 1][1];
+        }
+        if (!follows) fail("the status bar's coordinates did not follow the pointer over the plan view: " + texts);
+        save_frame_shot(frame, "shipped_menus_coordinates.png");
+        type_line(frame, "COORDINATE off");
+    }
     // Each menu opens from its title.
     for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
         click_at(bar->ClientToScreen(bar->title_rect(int(m)).GetPosition() + wxPoint(10, 8)));
@@ -4672,6 +4715,8 @@ int main(int argc, char **argv) {
                                : 1,
                            args);
     apply_settings_source(options);
+    // A fresh machine runs the shipped start-up file, as velko-occ does.
+    if (g_scenario == "shipped_menus") use_shipped_login(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
     char *wx_argv[] = {argv[0], nullptr};

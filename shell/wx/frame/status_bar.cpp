@@ -30,7 +30,12 @@ void CEnhancedStatusBar::set_panel_height(int height) {
 void CEnhancedStatusBar::set_prompt(const std::string &text) { SetStatusText(wxString::FromUTF8(text), 0); }
 
 void CEnhancedStatusBar::show_coordinates(double x, double y, double z) {
-    if (!coordinates_) return;
+    // The graphics layer only sends coordinates when the status-bar
+    // read-out applies, also when the setting came on after the bar was made.
+    if (!coordinates_) {
+        coordinates_ = true;
+        relayout();
+    }
     SetStatusText(wxString::FromUTF8(status_coordinates_text(x, y, z)), 1);
 }
 

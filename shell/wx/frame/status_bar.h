@@ -15,7 +15,8 @@ public:
     CEnhancedStatusBar(wxWindow *parent, bool coordinates);
     void set_prompt(const std::string &text);
     bool coordinates_on() const { return coordinates_; }
-    // Pane 1's text when the coordinate display is on; nothing otherwise.
+    // Pane 1's text; the coordinate pane comes up with the first one when
+    // the bar was made without it.
     void show_coordinates(double x, double y, double z);
     // A pane at the end holding the control window (a child of the bar),
     // width pixels wide.
