@@ -15,7 +15,8 @@
 # interrupted; it stops starting mutants when SECONDS (default 600) have
 # passed.
 # Settings: MUTATE_BUILD (build folder, default build), MUTATE_MAX (how many
-# mutants at most, default 40), MUTATE_SEED (the sample, default 1),
+# mutants are judged at most, default 40; one that does not build gives its
+# place to the next of the same seeded list), MUTATE_SEED (the sample, default 1),
 # MUTATE_JOBS (parallel build and test jobs, default 6), MUTATE_WHOLE=0 (judge
 # by the folder's tests, the transcripts and the gallery only), MUTATE_LIST=1
 # (list the sample and run nothing).
@@ -128,7 +129,9 @@ failed_tests() {
 # Headers are left out: one changed header rebuilds most of the library.
 find "$folder" -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.c' \) -print |
   grep -v '/tests/' | sort >"$work/files"
-python3 - "$work/files" "$max" "$seed" >"$work/mutants" <<'PY'
+# Three times the sample is listed: the mutants past the first MUTATE_MAX
+# stand in, in order, for those that do not build.
+python3 - "$work/files" "$((3 * max))" "$seed" >"$work/mutants" <<'PY'
 import random, re, sys
 files = [l.strip() for l in open(sys.argv[1]) if l.strip()]
 limit, seed = int(sys.argv[2]), int(sys.argv[3])
@@ -269,12 +272,14 @@ while len(sample) < limit and any(kinds.values()):
             sample.append(kinds[k].pop())
 for f, i, kind, pos, old, new in sample:
     print('\t'.join([f, str(i), kind, str(pos), old.replace('\t', ' '), new]))
-print('mutate: %d candidates, %d sampled' % (len(cands), len(sample)), file=sys.stderr)
+print('mutate: %d candidates, %d sampled and %d in reserve' % (len(cands), min(len(sample), limit // 3),
+      max(0, len(sample) - limit // 3)), file=sys.stderr)
 PY
 
 total=$(wc -l <"$work/mutants")
+[ "$total" -gt "$max" ] && total=$max
 if [ -n "${MUTATE_LIST:-}" ]; then
-  awk -F'\t' '{ printf "%s:%d  %s: %s -> %s\n", $1, $2 + 1, $3, $5, $6 }' "$work/mutants"
+  awk -F'\t' -v max="$max" 'NR <= max { printf "%s:%d  %s: %s -> %s\n", $1, $2 + 1, $3, $5, $6 }' "$work/mutants"
   exit 0
 fi
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
@@ -326,6 +331,8 @@ while IFS=$'\t' read -r -u 3 f line kind pos old new; do
     echo "mutate: time limit reached"
     break
   fi
+  # Enough mutants built and judged: the rest of the list was the reserve.
+  [ $((tried - unbuilt)) -ge "$max" ] && break
   cp -p "$f" "$saved/file"
   echo "$f" >"$work/current"
   if ! plant "$n"; then
@@ -340,7 +347,7 @@ while IFS=$'\t' read -r -u 3 f line kind pos old new; do
       tried=$((tried - 1)); restore; echo "mutate: time limit reached"; break
     fi
     unbuilt=$((unbuilt + 1))
-    echo "  not built  $where  $change"
+    echo "  not built  $where  $change  (the next of the list takes its place)"
   else
     t=$(left); [ "$t" -gt "$per_test" ] && t=$per_test
     : >"$work/test.log"; : >"$work/ctest.log"
@@ -380,7 +387,7 @@ done 3<"$work/mutants"
 # The build folder is left holding the unchanged tree's programs.
 build_all 600 || echo "mutate: WARNING: rebuilding the restored tree failed" >&2
 echo
-echo "mutate: $folder: $tried of $total sampled mutants run: $killed caught, $survived survived, $unbuilt did not build, $unjudged not judged ($(( $(date +%s) - start )) s)"
+echo "mutate: $folder: $((tried - unbuilt)) of $total sampled mutants built and run: $killed caught, $survived survived, $unjudged not judged; $unbuilt that did not build were replaced ($(( $(date +%s) - start )) s)"
 if [ -s "$work/survivors" ]; then
   echo "survivors:"
   cat "$work/survivors"
