@@ -124,3 +124,19 @@ if [ $# -ge 2 ]; then
         unset -n times
     done
 fi
+
+# Writing a file over into a crowded folder: 200 SAVEs of a one-line model
+# among 20,000 other files, one program, beside 200 cp runs of the saved
+# file there (each replaces its copy, as SAVE replaces its file); the same
+# SAVEs into an empty folder are printed with it.
+mkdir -p crowded lone
+(cd crowded && seq 1 20000 | sed 's/^/other/' | xargs touch)
+{ printf 'LOAD %s\nBENCHLINES 1\n' "$BENCH_PLUGIN"; for _ in $(seq 200); do printf 'SAVE one\n\n'; done; } > saves.in
+crowded_s=$(cd crowded && best_of 3 sh -c '"$0" -alpha < ../saves.in' "$VELKO")
+lone_s=$(cd lone && best_of 3 sh -c '"$0" -alpha < ../saves.in' "$VELKO")
+[ -f crowded/one.mod ] || { echo "SAVE wrote no one.mod among 20,000 files" >&2; exit 1; }
+cp_many_s=$(cd crowded && best_of 3 sh -c 'for _ in $(seq 200); do cp one.mod copy.mod; done')
+echo "200 SAVEs of a one-line model in a folder of 20,000 files ($BENCH_CLOCK time)"
+figure "  200 SAVEs beside 200 cp" "$crowded_s" "$cp_many_s" s 1
+echo "  seconds ($BENCH_CLOCK): among 20,000 files $crowded_s, in an empty folder $lone_s, 200 cp $cp_many_s"
+rm -rf crowded lone saves.in

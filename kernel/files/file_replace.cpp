@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "kernel/files/file_status.h"
@@ -118,6 +120,35 @@ void replacements_remove_stale(const std::string &folder, const std::string &bas
         if (!unfinished().count(folder + "/" + name)) remove_if_stale(folder + "/" + name);
 }
 
+namespace {
+
+// A folder as the file system knows it (device, inode and birth time, so a
+// folder removed and made again under the same name, even on a reused
+// inode, is another) and a target's name in it.
+using FolderName = std::tuple<dev_t, ino_t, long long, unsigned, std::string>;
+
+// Removes the leftovers of base's killed writes from folder once per folder
+// and name in this run: reading a folder of thousands of files costs far
+// more than the write itself, and nothing new turns up on a second look, as
+// this program removes its own part on every failure; only a write another
+// program was killed in meanwhile leaves one, and that waits for the next
+// run. A file system that gives no birth time is read every time.
+void remove_stale_once(const std::string &folder, const std::string &base) {
+    static std::set<FolderName> done;
+    struct statx sx;
+    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) {
+        replacements_remove_stale(folder, base);
+        return;
+    }
+    FolderName key{makedev(sx.stx_dev_major, sx.stx_dev_minor), ino_t(sx.stx_ino), sx.stx_btime.tv_sec,
+                   sx.stx_btime.tv_nsec, base};
+    if (done.count(key)) return;
+    replacements_remove_stale(folder, base);
+    done.insert(std::move(key));
+}
+
+}  // namespace
+
 int replacement_open(const std::string &target, FileReplacement *r) {
     *r = FileReplacement();
     if (target.empty()) return kFileNoAccess;
@@ -139,7 +170,7 @@ int replacement_open(const std::string &target, FileReplacement *r) {
     // A hidden name, kept short enough for any file system.
     if (base.size() > 200) base.resize(200);
     // What an earlier write of this file left when it was killed goes now.
-    replacements_remove_stale(folder, base);
+    remove_stale_once(folder, base);
     std::string templ = folder + "/." + base + kTempMark + "XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');

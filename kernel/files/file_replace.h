@@ -62,8 +62,10 @@ void replacements_remove_unfinished();
 // Removes from folder the temporary files of replacements that a killed
 // program left behind: regular files of this user, of the temporaries' own
 // name pattern, that no running replacement holds (each holds a lock on its
-// file). With base given only those of the file of that name. Called before
-// every replacement of a file and at the program's start in its folder.
+// file). With base given only those of the file of that name. Called at the
+// program's start in its folder, and by the first replacement of a file in
+// its folder in each run (later ones would find nothing new but what another
+// program was killed leaving meanwhile, which waits for the next run).
 void replacements_remove_stale(const std::string &folder, const std::string &base = std::string());
 
 // Replaces the file at the host path with the bytes (the whole of it);

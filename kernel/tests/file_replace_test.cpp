@@ -110,3 +110,43 @@ TEST_F(FileReplaceTest, AWriteRemovesThePartsKilledWritesOfTheSameFileLeft) {
     EXPECT_EQ(entries(dir_), expected);
     velko::replacement_abandon(&running);
 }
+
+TEST_F(FileReplaceTest, AWriteAmongManyFilesRemovesOnlyItsOwnLeftovers) {
+    // Unrelated files, other files' parts and names that only look like
+    // parts of a.txt (no leading dot, a short or long random tail, a
+    // character that mkstemp never makes, a longer target name).
+    std::set<std::string> unrelated = {".b.txt.velko-part.k1ll3d", "a.txt.velko-part.k1ll3d",
+                                       ".a.txt.velko-part.k1ll3", ".a.txt.velko-part.k1ll3dd",
+                                       ".a.txt.velko-part.k1-l3d", ".xa.txt.velko-part.k1ll3d",
+                                       ".a.txt.x.velko-part.k1ll3d", "home"};
+    for (int i = 0; i < 3000; ++i) unrelated.insert("m" + std::to_string(i) + ".mod");
+    for (const std::string &name : unrelated)
+        if (name != "home") write_file(name, "keep " + name);
+    // Each round the folder is made again under the same name with new
+    // leftovers of a.txt: a folder the program has written in before is no
+    // reason to skip a new one.
+    for (int round = 0; round < 2; ++round) {
+        if (round) {
+            std::filesystem::path kept = dir_ + ".kept";
+            std::filesystem::rename(dir_, kept);
+            std::filesystem::create_directory(dir_);
+            for (const std::string &name : unrelated)
+                std::filesystem::rename(kept / name, std::filesystem::path(dir_) / name);
+            std::filesystem::remove_all(kept);
+            ASSERT_EQ(chdir(dir_.c_str()), 0);
+        }
+        const std::string own[] = {".a.txt.velko-part.k1ll3d", ".a.txt.velko-part.000000",
+                                   ".a.txt.velko-part.ZZZZZ" + std::to_string(round)};
+        for (const std::string &name : own) write_file(name, "dead");
+        ASSERT_EQ(velko::replace_file_contents(dir_ + "/a.txt", "new " + std::to_string(round)), 0);
+        EXPECT_EQ(read_file("a.txt"), "new " + std::to_string(round));
+        std::set<std::string> expected = unrelated;
+        expected.insert("a.txt");
+        EXPECT_EQ(entries(dir_), expected) << "round " << round;
+        for (const std::string &name : unrelated) {
+            if (name != "home") {
+                EXPECT_EQ(read_file(name), "keep " + name);
+            }
+        }
+    }
+}
