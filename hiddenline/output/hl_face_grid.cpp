@@ -29,7 +29,13 @@ HlFaceGrid::HlFaceGrid(const std::vector<const double *> &boxes, double tol)
 }
 
 void HlFaceGrid::cells(const double box[4], int *x0, int *z0, int *x1, int *z1) const {
-    auto clamp = [](double v, int n) { return std::max(0, std::min(n - 1, int(std::floor(v)))); };
+    // Clamped before the conversion: a face whose box is far off the
+    // screen (or not a number) must not reach int out of its range.
+    auto clamp = [](double v, int n) {
+        v = std::floor(v);
+        if (!(v > 0)) return 0;
+        return v >= double(n - 1) ? n - 1 : int(v);
+    };
     *x0 = clamp((box[0] - tol_ - x0_) / cell_x_, columns_);
     *z0 = clamp((box[1] - tol_ - z0_) / cell_z_, rows_);
     *x1 = clamp((box[2] + tol_ - x0_) / cell_x_, columns_);
