@@ -26,9 +26,12 @@ namespace {
 
 // The temporary files of the replacements still in progress, removed when
 // the program ends before they are finished.
+// Never destroyed: the settings are written back by an exit handler, which
+// may run after the function statics made later than its registration are
+// gone.
 std::set<std::string> &unfinished() {
-    static std::set<std::string> paths;
-    return paths;
+    static auto *paths = new std::set<std::string>;
+    return *paths;
 }
 
 // The process's umask, read without changing it where the system tells it
@@ -134,7 +137,9 @@ using FolderName = std::tuple<dev_t, ino_t, long long, unsigned, std::string>;
 // program was killed in meanwhile leaves one, and that waits for the next
 // run. A file system that gives no birth time is read every time.
 void remove_stale_once(const std::string &folder, const std::string &base) {
-    static std::set<FolderName> done;
+    // Never destroyed, as unfinished() is: an exit handler writes too.
+    static auto *done_once = new std::set<FolderName>;
+    std::set<FolderName> &done = *done_once;
     struct statx sx;
     if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) {
         replacements_remove_stale(folder, base);
