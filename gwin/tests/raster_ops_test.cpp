@@ -3,7 +3,9 @@
 // rubber-band box and circle that a second drawing erases.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "gwin/gdi/raster_ops.h"
 #include "gwin/gdi/rop_drawing.h"
@@ -120,6 +122,39 @@ TEST_F(RopDrawing, RubberBandsDrawnTwiceLeaveTheWindowAsItWas) {
     EXPECT_EQ(coloured(kTargetWindow), before);
     GIF2_xor_circle(70, 70, 70, 70);  // radius 0: the centre alone
     EXPECT_EQ(positions(kTargetWindow).count({70, 70}), 1u);
+}
+
+// The rubber-band circle drawn once, set beside the circle itself: every
+// pixel it changes lies within a pixel of the true radius, it passes through
+// the four points where the circle meets the axes, and no stretch of the
+// ring is missing (each of 720 points around it has a changed pixel within
+// one pixel).
+TEST_F(RopDrawing, ARubberBandCircleDrawnOnceIsTheRingOfItsRadius) {
+    GIF2_fill_rectangle(kTargetWindow, 0, 0, 100, 100, 3);
+    for (int r : {1, 2, 5, 12, 17, 30}) {
+        const int cx = 50, cy = 50;
+        std::vector<uint32_t> before;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) before.push_back(gwin_pixel(kTargetWindow, x, y));
+        GIF2_xor_circle(cx, cy, cx + r, cy);
+        auto changed = [&](int x, int y) { return gwin_pixel(kTargetWindow, x, y) != before[y * 100 + x]; };
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (changed(x, y)) {
+                    EXPECT_LT(std::fabs(std::hypot(x - cx, y - cy) - r), 1.0) << r << ": " << x << "," << y;
+                }
+        for (const auto &p : {std::pair<int, int>{cx + r, cy}, {cx - r, cy}, {cx, cy + r}, {cx, cy - r}})
+            EXPECT_TRUE(changed(p.first, p.second)) << r << ": " << p.first << "," << p.second;
+        for (int i = 0; i < 720; ++i) {
+            const double a = i * M_PI / 360;
+            const int x = int(std::lround(cx + r * std::cos(a))), y = int(std::lround(cy + r * std::sin(a)));
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) near = near || changed(x + dx, y + dy);
+            EXPECT_TRUE(near) << r << ": a gap at " << x << "," << y;
+        }
+        GIF2_xor_circle(cx, cy, cx + r, cy);
+    }
 }
 
 TEST_F(RopDrawing, ALeftwardBoxIsFilledWithBrushB) {

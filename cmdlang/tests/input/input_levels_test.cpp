@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/input/echo_step.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/tests/interp_fixture.h"
@@ -241,6 +242,58 @@ TEST_F(InputLevelsTest, RecursionLimitReachedInsideHandedOverTextsLeavesTheStack
     g_seen.clear();
     cmd_line_entry("again2");
     EXPECT_EQ(g_seen, (std::vector<std::string>{"again2@0"}));
+}
+
+// With ECHO or STEP on, each statement of a command file is checked before
+// it runs: a check that lets it go runs the whole file, statement by
+// statement; a check that answers 1 (STEP waiting for its answer) stops the
+// loop before that statement, the rest of the file kept.
+// The check counts itself and stops once g_stop_after statements have run
+// (never when that is -1).
+int g_checks = 0;
+int g_stop_after = -1;
+int counting_check() {
+    ++g_checks;
+    return int(g_seen.size()) == g_stop_after ? 1 : 0;
+}
+
+TEST_F(InputLevelsTest, EachStatementOfAFileIsCheckedBeforeItRunsWhenEchoOrStepIsOn) {
+    const std::string file = write_file("checked.cmd", "one\ntwo\nthree\n");
+    const struct {
+        int stop_after;
+        std::vector<std::string> run;
+    } cases[] = {
+        {-1, {"one@1", "two@1", "three@1"}},
+        {1, {"one@1"}},
+        {2, {"one@1", "two@1"}},
+        {0, {}},
+    };
+    for (const auto &c : cases) {
+        reset_interpreter();
+        interp_hooks().parse_main_statement = recording_grammar;
+        interp_hooks().statement_check = counting_check;
+        cmd_set_check_flag(1);
+        g_seen.clear();
+        g_checks = 0;
+        g_stop_after = c.stop_after;
+        prs_run_file_nested(file.c_str());
+        EXPECT_EQ(g_seen, c.run) << "stopped after " << c.stop_after;
+        EXPECT_GE(g_checks, int(c.run.size()) + (c.stop_after >= 0)) << "stopped after " << c.stop_after;
+    }
+
+    // ECHO ON itself: every statement runs and is echoed.
+    reset_interpreter();
+    cmd_echo_step_reset();
+    cmd_echo_step_attach();
+    interp_hooks().parse_main_statement = recording_grammar;
+    cmd_set_echo_mode(1);
+    g_seen.clear();
+    OutputCapture capture;
+    prs_run_file_nested(file.c_str());
+    const std::string echoed = capture.text();
+    cmd_echo_step_reset();
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"one@1", "two@1", "three@1"}));
+    for (const char *word : {"one", "two", "three"}) EXPECT_NE(echoed.find(word), std::string::npos) << echoed;
 }
 
 }  // namespace
