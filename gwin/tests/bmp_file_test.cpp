@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/public/velko_gwin.h"
@@ -25,8 +27,18 @@ std::vector<unsigned char> file_bytes(const std::string &path) {
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The files written, removed when the test program ends.
+struct TempFiles {
+    std::vector<std::string> paths;
+    ~TempFiles() {
+        for (const std::string &p : paths) std::remove(p.c_str());
+    }
+} temp_files;
+
 std::string write_temp(const std::vector<unsigned char> &bytes, const char *name) {
-    const std::string path = ::testing::TempDir() + name;
+    // The process id keeps the files of test programs run at once apart.
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+    temp_files.paths.push_back(path);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+// Each test writes files of its own names: the tests run at once in one
+// working folder, and each removes its files at its end.
 class Lists : public PanelTest {};
 
 TEST_F(Lists, HeaderLineGivesColumnsAndCommentsAreSkipped) {
@@ -66,10 +68,10 @@ TEST_F(Lists, AFifthListInAPanelIsRefusedWithoutAWindow) {
 }
 
 TEST_F(Lists, ReloadRecountsColumnsAndPluginsFindListWindows) {
-    write_file("list_cols.txt", "a,b\n1,2\n");
-    write_file("list_three.txt", "x,y,z\n5,6,7\n#c\n");
-    ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_cols.txt", "", 0, 0, 1), 0);
-    GUI_reload_list(0, "list_three.txt");
+    write_file("list_reload_cols.txt", "a,b\n1,2\n");
+    write_file("list_reload_three.txt", "x,y,z\n5,6,7\n#c\n");
+    ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_reload_cols.txt", "", 0, 0, 1), 0);
+    GUI_reload_list(0, "list_reload_three.txt");
     EXPECT_EQ(GUI_list_columns(0), 3);
     EXPECT_EQ(shell_.list(0)->request.titles, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(shell_.list(0)->rows, (std::vector<std::vector<std::string>>{{"5", "6", "7"}}));
@@ -86,21 +88,21 @@ TEST_F(Lists, ReloadRecountsColumnsAndPluginsFindListWindows) {
 }
 
 TEST_F(Lists, TheCommandFormsTakeTheirLengthAndReportAListWithoutAWindow) {
-    write_file("list_cols.txt", "a,b\n1,2\n");
-    write_file("list_three.txt", "x,y,z\n5,6,7\n");
+    write_file("list_form_cols.txt", "a,b\n1,2\n");
+    write_file("list_form_three.txt", "x,y,z\n5,6,7\n");
     int status = 7;
     GUI_list_add_text(0, "late", 4, -1, &status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(shell_.list(0), nullptr);
-    GUI_list_reload_text(0, "list_cols.txt", 13, &status);
+    GUI_list_reload_text(0, "list_form_cols.txt", 18, &status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(shell_.list(0), nullptr);
 
-    ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_cols.txt", "", 0, 0, 1), 0);
+    ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_form_cols.txt", "", 0, 0, 1), 0);
     GUI_list_add_text(0, "3,4,rest", 3, -1, &status);  // only "3,4" is the text
     EXPECT_EQ(status, 0);
     EXPECT_EQ(shell_.list(0)->rows.back(), (std::vector<std::string>{"3", "4"}));
-    GUI_list_reload_text(0, "list_three.txt and more", 14, &status);
+    GUI_list_reload_text(0, "list_form_three.txt and more", 19, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(shell_.list(0)->rows, (std::vector<std::vector<std::string>>{{"5", "6", "7"}}));
 }
