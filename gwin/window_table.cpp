@@ -211,6 +211,29 @@ int create_control_window(int id, int x, int y, int width, int height, const std
     return 1;
 }
 
+// The record of a new graphics window whose frame or panel window is made:
+// filled, made current with its background and a fresh view, which is
+// saved into it.
+GraphicsWindowRecord &start_graphics_record(int id, WindowHandle h, int background) {
+    GraphicsWindowRecord &r = record(id);
+    r = GraphicsWindowRecord();
+    r.id = id;
+    r.hwnd = h;
+    r.viewport = 1;
+    r.redrawSuppressed = 0;
+    const int normal = 0;
+    set_redraw_suppressed(&normal);
+    r.background = background == -1 ? 0 : background;
+    r.stack = MUSTK_getActiveStack();
+    g_table.current = id;
+    gwin_show_window_background(id);
+    window_layer_words().opengl_window = 0;
+    view_start_new_window();
+    GIF2_offscreen_buffer(2);
+    view_save_to_window(&r.saved);
+    return r;
+}
+
 // A new graphics window: the old window's view state saved, the frame made,
 // the record completed and made current, and only then the frame activated
 // (whose activation re-enters GIF2_set_window_active).
@@ -229,23 +252,8 @@ int create_graphics_window(int id, int x, int y, int width, int height, const st
         }
         return 0;
     }
-    GraphicsWindowRecord &r = record(id);
-    r = GraphicsWindowRecord();
-    r.id = id;
-    r.hwnd = h;
-    r.viewport = 1;
-    r.redrawSuppressed = 0;
-    const int normal = 0;
-    set_redraw_suppressed(&normal);
-    r.background = background == -1 ? 0 : background;
-    r.stack = MUSTK_getActiveStack();
-    g_table.current = id;
-    gwin_show_window_background(id);
-    window_layer_words().opengl_window = 0;
-    view_start_new_window();
-    GIF2_offscreen_buffer(2);
+    const GraphicsWindowRecord &r = start_graphics_record(id, h, background);
     GWIN_DEBUG("For gwin %d created hdcDoubleBuffer=%x \n", id, unsigned(r.buffered));
-    view_save_to_window(&r.saved);
     gwin_shell().activate_gwindow(id);
     return 1;
 }
@@ -295,22 +303,7 @@ int GIF2_attach_panel_window(int id, int x, int y, int width, int height, Window
     }
     // Like a new window, but the view state of the window current before
     // stays as it is (it was not left by the user).
-    GraphicsWindowRecord &r = record(n);
-    r = GraphicsWindowRecord();
-    r.id = n;
-    r.hwnd = window;
-    r.viewport = 1;
-    r.redrawSuppressed = 0;
-    const int normal = 0;
-    set_redraw_suppressed(&normal);
-    r.background = background == -1 ? 0 : background;
-    r.stack = MUSTK_getActiveStack();
-    g_table.current = n;
-    gwin_show_window_background(n);
-    window_layer_words().opengl_window = 0;
-    view_start_new_window();
-    GIF2_offscreen_buffer(2);
-    view_save_to_window(&r.saved);
+    start_graphics_record(n, window, background);
     if (in_use(before) && before != n) GIF2_set_window_active(before);
     return 1;
 }

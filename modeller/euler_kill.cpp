@@ -211,51 +211,30 @@ int brep_kfmrg(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
 }
 
 namespace {
-// Appends the list first..last of one shell to another's and makes the
-// other shell the owner of every record moved.
+// Joins the list first..last of one shell to another's, after its records
+// or (before) ahead of them, and makes the other shell the owner of every
+// record moved.
 template <typename Record>
-int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int32_t), int32_t Record::*owner,
-              int32_t *from_first, int32_t *from_last, int32_t *to_first, int32_t *to_last, int32_t new_owner) {
+int join_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int32_t), int32_t Record::*owner,
+              int32_t *from_first, int32_t *from_last, int32_t *to_first, int32_t *to_last, int32_t new_owner,
+              bool before) {
     if (*from_first <= 0) return 1;
-    if (*to_last > 0) {
-        Record *tail = find(def, *to_last), *head = find(def, *from_first);
-        if (!tail || !head) return euler_fail(kMsgFailedToFindAddress);
-        tail->next = head->id;
-        head->prev = tail->id;
-    } else {
-        *to_first = *from_first;
-    }
-    *to_last = *from_last;
+    // The owners while the moved list still ends at its own last record.
     for (int32_t id = *from_first; id > 0;) {
         Record *r = find(def, id);
         if (!r) return euler_fail(kMsgFailedToFindAddress);
         r->*owner = new_owner;
         id = r->next;
     }
-    *from_first = *from_last = 0;
-    return 1;
-}
-
-// As move_list, but the moved records go before those of the other list.
-template <typename Record>
-int prepend_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int32_t), int32_t Record::*owner,
-                 int32_t *from_first, int32_t *from_last, int32_t *to_first, int32_t *to_last, int32_t new_owner) {
-    if (*from_first <= 0) return 1;
-    if (*to_first > 0) {
-        Record *head = find(def, *to_first), *tail = find(def, *from_last);
+    const int32_t join_at = before ? *to_first : *to_last;
+    if (join_at > 0) {
+        Record *tail = find(def, before ? *from_last : join_at), *head = find(def, before ? join_at : *from_first);
         if (!tail || !head) return euler_fail(kMsgFailedToFindAddress);
         tail->next = head->id;
         head->prev = tail->id;
-    } else {
-        *to_last = *from_last;
     }
-    *to_first = *from_first;
-    for (int32_t id = *from_first; id > 0;) {
-        Record *r = find(def, id);
-        if (!r) return euler_fail(kMsgFailedToFindAddress);
-        r->*owner = new_owner;
-        id = r->next;
-    }
+    if (before || join_at <= 0) *to_first = *from_first;
+    if (!before || join_at <= 0) *to_last = *from_last;
     *from_first = *from_last = 0;
     return 1;
 }
@@ -300,12 +279,12 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
         const BrepFace *x = brep_find_face(def, s1->first_face), *y = brep_find_face(def, s2->first_face);
         while (x && y) x = brep_find_face(def, x->next), y = brep_find_face(def, y->next);
         if (x) {
-            if (!prepend_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s2->first_face, &s2->last_face,
-                                        &s1->first_face, &s1->last_face, s1->id) ||
-                !prepend_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s2->first_edge, &s2->last_edge,
-                                        &s1->first_edge, &s1->last_edge, s1->id) ||
-                !prepend_list<BrepVertex>(def, brep_find_vertex, &BrepVertex::shell, &s2->first_vertex,
-                                          &s2->last_vertex, &s1->first_vertex, &s1->last_vertex, s1->id))
+            if (!join_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s2->first_face, &s2->last_face,
+                                     &s1->first_face, &s1->last_face, s1->id, true) ||
+                !join_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s2->first_edge, &s2->last_edge,
+                                     &s1->first_edge, &s1->last_edge, s1->id, true) ||
+                !join_list<BrepVertex>(def, brep_find_vertex, &BrepVertex::shell, &s2->first_vertex,
+                                       &s2->last_vertex, &s1->first_vertex, &s1->last_vertex, s1->id, true))
                 return 0;
             if (!merge_box(def, &s2->box_min, &s2->box_max, &s1->box_min, &s1->box_max)) return 0;
             if (!shell_after(def, s1, s2)) return 0;
@@ -313,12 +292,12 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
             return 1;
         }
     }
-    if (!move_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s1->first_face, &s1->last_face,
-                             &s2->first_face, &s2->last_face, s2->id) ||
-        !move_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s1->first_edge, &s1->last_edge,
-                             &s2->first_edge, &s2->last_edge, s2->id) ||
-        !move_list<BrepVertex>(def, brep_find_vertex, &BrepVertex::shell, &s1->first_vertex, &s1->last_vertex,
-                               &s2->first_vertex, &s2->last_vertex, s2->id))
+    if (!join_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s1->first_face, &s1->last_face,
+                             &s2->first_face, &s2->last_face, s2->id, false) ||
+        !join_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s1->first_edge, &s1->last_edge,
+                             &s2->first_edge, &s2->last_edge, s2->id, false) ||
+        !join_list<BrepVertex>(def, brep_find_vertex, &BrepVertex::shell, &s1->first_vertex, &s1->last_vertex,
+                               &s2->first_vertex, &s2->last_vertex, s2->id, false))
         return 0;
     if (!merge_box(def, &s1->box_min, &s1->box_max, &s2->box_min, &s2->box_max)) return 0;
     if (!brep_kill_shell(s1->id, s1, def)) return euler_fail(kMsgKillShell);
