@@ -12,6 +12,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
+#include "graphics/views/view_points.h"
 #include "gwin/gdi/raster_ops.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
@@ -223,11 +224,14 @@ void GIF2_restore_band_anchor(void) {
 }
 
 void GUI_window_to_world(int x, int y, double out[3]) {
-    const int py = drawing_area().ymax - y;
-    double wx = 0, wy = 0;
-    pixel_to_window(&x, &py, &wx, &wy);
-    const double v[3] = {wx, 0, wy};
-    view_to_world(v, out);
+    // A pixel carries no depth: it is taken at the depth of the window's
+    // reference point, the model's origin, so the plan view reads points
+    // of the x-y plane and not of the plane the eye looks from. Where the
+    // view cannot take it back (the origin behind a perspective eye) the
+    // reference point itself is the answer.
+    const double reference[3] = {0, 0, 0};
+    if (!window_to_world_point(x, drawing_area().ymax - y, reference, out))
+        for (int i = 0; i < 3; ++i) out[i] = reference[i];
 }
 
 void GIF2_set_cross_kind(int kind) { g_flags.cross_kind = kind; }

@@ -307,4 +307,30 @@ TEST_F(RubberBand, TheWorkPlaneFormsFollowThePlaneAsTheViewShowsIt) {
     EXPECT_FALSE(near(cross, {b.first, b.second - 12}));
 }
 
+// A pixel taken back into the model lies at the depth of the model's
+// origin, the window's reference point: in the plan view on the x-y plane
+// (z 0, not the eye's height), and in any view on the pixel it came from.
+TEST_F(RubberBand, APixelTakenIntoTheModelLiesAtTheOriginsDepth) {
+    for (int view : {6, 7, 1}) {
+        SCOPED_TRACE(view);
+        view_of_box(view);
+        const double origin[3] = {0, 0, 0};
+        for (const auto &at : {std::pair<int, int>(20, 30), std::pair<int, int>(70, 80)}) {
+            double p[3] = {9, 9, 9};
+            GUI_window_to_world(at.first, at.second, p);
+            int px = 0, py = 0;
+            world_to_pixel(p, &px, &py);
+            EXPECT_NEAR(px, at.first, 1);
+            EXPECT_NEAR(kYmax - py, at.second, 1);
+            double v[3], o[3];
+            world_to_view(p, v);
+            world_to_view(origin, o);
+            EXPECT_NEAR(v[1], o[1], 1e-4) << p[0] << "," << p[1] << "," << p[2];
+            if (view == 6) {
+                EXPECT_NEAR(p[2], 0, 1e-9);
+            }
+        }
+    }
+}
+
 }  // namespace
