@@ -185,6 +185,21 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
+    // A box taken out of two united prisms leaves a thin three-sided post
+    // hanging from the pocket's ceiling; a prism united across the post
+    // parts the ceiling, and the post's foot (a hole of the ceiling,
+    // walked first) stayed with the piece outside the prism, so the post's
+    // lower half and the rest of the running result came out as one piece
+    // with the cut across the post as a face ("result has a face out of
+    // its plane"). The first four operands of chain 200, and chains 200
+    // and 288 whole.
+    {
+        Chain post = diff_prism_chain(200, 20);
+        post.operands.resize(4);
+        post.name = "a post hanging from a pocket's ceiling, a prism united across it";
+        rows.push_back({post, false});
+    }
+    for (unsigned seed : {200u, 288u}) rows.push_back({diff_prism_chain(seed, 20), false});
     for (const Row &row : rows) {
         const ChainOutcome out = diff_run_chain(row.chain);
         const bool clean = out.stopped.empty() && out.disagreements.empty();
