@@ -144,8 +144,6 @@ int front_cut_operands(int op, IntersectionFace **list_a, IntersectionFace **lis
     const int killed = bool_kill_null_edges(loops, pairs);
     front_empty_loop_pools();
     if (!killed) return front_fail("\nError - failed to kill all null edges\n");
-    if (!bool_rehome_rings(uptr_a) || !bool_rehome_rings(uptr_b))
-        return front_fail("\nError - failed to kill all null edges\n");
     front_check_stage(uptr_a, true);
     front_check_stage(uptr_b, true);
     *stopped = bool_break_requested();
