@@ -149,8 +149,8 @@ int length_of_items(const int source[5], const char *name, double *length, int *
 }
 
 // VOLUME over the items of a kind (a negative kind: the one item of that
-// id): polygon solids by their own integrals, pipes, dished ends, bends
-// and tees by their formulas, solid-instance items through the modeller.
+// id): polygon solids by their own integrals, pipes, reducers (cut ones
+// too), dished ends, bends and tees by their formulas, solid-instance items through the modeller.
 int volume_of_items(int kind, int count, const char *name, double unit, double, double values[2], int *found) {
     values[0] = values[1] = 0.0;
     *found = 0;
@@ -179,7 +179,7 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
         } else if ((type == kShapeBody || type == kShapeShell) && placed_measures(item, unit, &m)) {
             v = m.volume;
         } else {
-            if ((type == 6 || type == kShapeBody) && !reported) {
+            if (type == kShapeBody && !reported) {
                 vel_printf("(E) the volume of items of type %d is not available\n", type);
                 reported = true;
             }

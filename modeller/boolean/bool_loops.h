@@ -59,3 +59,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
 // *count is the number of loops (the face pairs the glue step joins).
 // Returns 1 or 0 with a message.
 int bool_kill_null_edges(IntersectionLoop *loops, int *count);
+// Puts the outline of every face of def whose first loop is a hole first
+// (only faces whose box meets lo..hi when both are given). Returns 1, or
+// 0 when a loop cannot be moved.
+int bool_outline_first(SolidDefinition *def, const double *lo, const double *hi);

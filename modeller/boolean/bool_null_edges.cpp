@@ -166,7 +166,7 @@ bool concave_edge(const SolidDefinition *def, const BrepEdge *e) {
 // of B facing the same way (the boss's top under the block's).
 void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
     const SolidDefinition *overlapping = op == kBoolUnion ? nullptr : uptr_b;
-    auto fix = [overlapping](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving,
+    auto fix = [overlapping, op](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving,
                              const BrepEdge *leaving, BrepVertex **in, BrepVertex **out, const SolidDefinition *def,
                              const SolidDefinition *other) {
         const BrepEdge *along = arriving ? arriving : leaving;
@@ -179,6 +179,18 @@ void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
         const SolidDefinition *facing = def == uptr_a ? uptr_b : uptr_a;
         if (along && n->nloop == n->ploop && !first_loop(def, n->nloop) && !concave_edge(def, along) &&
             beside_coplanar_face(def, along, facing, true)) {
+            if ((*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+            return;
+        }
+        // A boss standing out of A's face whose foot rests on a face of
+        // B from outside (a prism's sliver on the top of the prism taken
+        // away): the existing edge at the foot bounds the boss's underside,
+        // which the difference keeps, so it is the copy on the kept side
+        // and the corner is the out-vertex; as the in-vertex the first join
+        // took the foot's other edges into the strip, and the next null
+        // edge with them ("null edges have no common faces").
+        if (along && def == uptr_a && op == kBoolDifference && n->nloop == n->ploop && !first_loop(def, n->nloop) &&
+            beside_coplanar_face(def, along, facing, false)) {
             if ((*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
             return;
         }

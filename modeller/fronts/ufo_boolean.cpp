@@ -8,6 +8,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
+#include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
@@ -71,6 +72,8 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     }
     front_clear_engine_marks(uptr_a);
     front_clear_engine_marks(uptr_b);
+    if (!bool_outline_first(uptr_a, near_lo, near_hi) || !bool_outline_first(uptr_b, nullptr, nullptr))
+        return front_fail("\nError - failed to intersect the two solids\n");
 
     IntersectionFace *list_a = nullptr, *list_b = nullptr;
     int clash = 0;

@@ -3,14 +3,22 @@
 // with its own primitives and boolean: a box placed away from the origin,
 // a box less a bar through it, and a union of two boxes that overlap.
 // The mass, centre of gravity, moments about the axes through the origin
-// and products of inertia (xy, yz, zx) must all agree.
+// and products of inertia (xy, yz, zx) must all agree. VOLUME of a cut
+// (eccentric) reducer of a pipe route against Open CASCADE's solid ruled
+// between the same two end circles.
 #include <gtest/gtest.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
 #include <cmath>
@@ -136,6 +144,43 @@ TEST_F(SolidMassReference, SolidInstancesHaveOpenCascadesMassProperties) {
             expect_close(moments[size_t(i)], f.moments[i], std::string(c.what) + ": moment " + std::to_string(i));
             expect_close(products[size_t(i)], f.products[i], std::string(c.what) + ": product " + std::to_string(i));
         }
+    }
+}
+
+// A cut reducer's end circles lie across the direction its offset point
+// gives, not across the line between their centres, so its volume is
+// that of an oblique frustum: the solid Open CASCADE rules between the
+// same two circles. Narrowing and widening, along an axis and leaning.
+TEST_F(SolidMassReference, ACutReducerHasTheVolumeOfItsEndCircles) {
+    const struct Case {
+        const char *what;
+        double start[3], toward[3], end[3];
+        double d1, d2;
+    } cases[] = {
+        {"narrowing, offset across x", {0, 0, 0}, {1, 0, 0}, {500, 100, 0}, 100, 60},
+        {"widening, offset across x", {0, 0, 0}, {1, 0, 0}, {300, 0, 80}, 100, 140},
+        {"leaning, away from the origin", {10, 20, 30}, {13, 24, 30}, {250, 280, 90}, 80, 50},
+    };
+    for (const Case &c : cases) {
+        std::ostringstream typed;
+        typed.precision(17);
+        typed << "PIPES;pd=" << c.d1 << ", (" << c.start[0] << "," << c.start[1] << "," << c.start[2] << "),r[("
+              << c.toward[0] << "," << c.toward[1] << "," << c.toward[2] << ")] " << c.d2 << ",(" << c.end[0] << ","
+              << c.end[1] << "," << c.end[2] << ");;\nLAST 1\nVOLUME\n";
+        const std::string printed = run(typed.str());
+        const gp_Dir across(c.toward[0] - c.start[0], c.toward[1] - c.start[1], c.toward[2] - c.start[2]);
+        BRepOffsetAPI_ThruSections ruled(true, true);
+        ruled.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(
+                          gp_Ax2(gp_Pnt(c.start[0], c.start[1], c.start[2]), across), c.d1 / 2))));
+        ruled.AddWire(BRepBuilderAPI_MakeWire(
+            BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(c.end[0], c.end[1], c.end[2]), across), c.d2 / 2))));
+        ruled.Build();
+        ASSERT_TRUE(ruled.IsDone()) << c.what;
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(ruled.Shape(), props);
+        const std::vector<double> volume = numbers_after(printed, "Volume: ");
+        ASSERT_EQ(volume.size(), 1u) << c.what << "\n" << printed;
+        expect_close(volume[0], std::fabs(props.Mass()), c.what);
     }
 }
 

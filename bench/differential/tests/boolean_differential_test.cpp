@@ -185,6 +185,35 @@ TEST_F(BooleanDifferential, ChainsOfGridBoxesAndPrismsAgree) {
     // The pocket the first box leaves was handed whole to the piece of
     // the prism inside the second box (13.0704 for 12.9454).
     rows.push_back({prism_notch_chain(), false});
+    // A box taken out of two united prisms leaves a thin three-sided post
+    // hanging from the pocket's ceiling; a prism united across the post
+    // parts the ceiling, and the post's foot (a hole of the ceiling,
+    // walked first) stayed with the piece outside the prism, so the post's
+    // lower half and the rest of the running result came out as one piece
+    // with the cut across the post as a face ("result has a face out of
+    // its plane"). The first four operands of chain 200, and chains 200
+    // and 288 whole.
+    {
+        Chain post = diff_prism_chain(200, 20);
+        post.operands.resize(4);
+        post.name = "a post hanging from a pocket's ceiling, a prism united across it";
+        rows.push_back({post, false});
+    }
+    for (unsigned seed : {200u, 288u}) rows.push_back({diff_prism_chain(seed, 20), false});
+    // A prism united with a thin one that pokes out of its side leaves a
+    // sliver standing out of that side; a prism whose top lies in the
+    // plane of the sliver's underside is then taken away, so the cut runs
+    // along the sliver's foot and the underside rests on the top from
+    // outside. The first join at the foot took the foot's other edges into
+    // the strip ("null edges have no common faces"). The first three
+    // operands of chain 257, and chains 61, 140, 149, 257 and 291 whole.
+    {
+        Chain sliver = diff_prism_chain(257, 20);
+        sliver.operands.resize(3);
+        sliver.name = "a sliver standing out of a prism's side, resting on the prism taken away";
+        rows.push_back({sliver, false});
+    }
+    for (unsigned seed : {61u, 140u, 149u, 257u, 291u}) rows.push_back({diff_prism_chain(seed, 20), false});
     for (const Row &row : rows) {
         const ChainOutcome out = diff_run_chain(row.chain);
         const bool clean = out.stopped.empty() && out.disagreements.empty();

@@ -328,11 +328,23 @@ bool pipe_item_volume(const ItemRecord *item, double unit, double *volume) {
         *volume = M_PI * r * r * r * std::fabs(h) / std::sqrt(1.0 - h * h) * u3;
         return true;
     }
-    if (type != 4 && type != 5) return false;
+    if (type < 4 || type > 6) return false;
     double c1[3], c2[3];
     item_point(item, pipe_layout::start, c1);
     item_point(item, pipe_layout::end, c2);
-    const double length = distance(c1, c2);
+    double length = distance(c1, c2);
+    if (type == 6 && length > 0.0) {
+        // A cut reducer's end circles lie across its own direction, not
+        // across the line between their centres: the frustum's height is
+        // the axis measured along that direction (the item stores it
+        // pointing back from the second end to the first).
+        double n[3];
+        item_point(item, pipe_layout::vector, n);
+        normalise(n);
+        double along = 0.0;
+        for (int k = 0; k < 3; ++k) along += n[k] * (c2[k] - c1[k]) / length;
+        length *= -along;
+    }
     const double r1 = std::fabs(item_real(item, pipe_layout::size1));
     const double r2 = type == 4 ? r1 : std::fabs(item_real(item, pipe_layout::size2));
     // Equal radii make the frustum a cylinder (its apex height would

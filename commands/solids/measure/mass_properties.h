@@ -38,8 +38,9 @@ bool polygon_item_sums(const ItemRecord *item, const MeasureFlags &flags, double
 // other types.
 bool item_length(const ItemRecord *item, double *length);
 
-// The volume of a straight or conical pipe (4, 5), a dished end (7), a
-// bend (8) or a tee's branch (9) in the unit; false for other types.
+// The volume of a straight or conical pipe (4, 5), a cut reducer (6), a
+// dished end (7), a bend (8) or a tee's branch (9) in the unit; false for
+// other types.
 bool pipe_item_volume(const ItemRecord *item, double unit, double *volume);
 
 // The polygon of point variables: first <= 0 the variables P|first| on,
