@@ -52,9 +52,9 @@ const char *const kInterference = "\nError - interference detected\n";
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
 // in, a corner where two earlier rounds of the same size meet (closed by
-// a sphere), a concave corner of the outline where an earlier round no
-// shallower runs on to the wall (the two meet in a mitre or along the
-// crease of their facets), and a
+// a sphere), a concave corner of the outline where an earlier round runs
+// on to the wall (the two meet in a mitre or along the crease of their
+// facets, either radius constant or varying), and a
 // square end where the edge runs on straight past a split of its face
 // (and an earlier such end met by a round of its size); any other corner
 // is refused with this line.
