@@ -7,11 +7,13 @@
 // flat cap on the inside round account for.
 #include <gtest/gtest.h>
 
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Curve.hxx>
@@ -328,6 +330,61 @@ TEST_F(VaryingReference, AnOpenChainEndsAtAVaryingRoundAtAnInsideCorner) {
         std::ostringstream second;
         second << "FILLET second = 2, 4, 1, 11\nFILLET second = 2, 3, 2, 0, " << c.second_corner << ", " << n << "\n";
         check(c, n, second.str());
+    }
+}
+
+// A block 10 x 20 x 30 whose front face (y = 0) is split by the edge
+// from (foot,0,0) to (top,0,30): the bottom front edge from the foot to
+// x = 10 (edge 12) or the top one from the split's top on (edge 11)
+// rounded alone stops square at the split. Where the split leans over
+// the round, its tangent line on the front crosses the split and the
+// corner of the front's other piece between them goes too. The solid is
+// the block less the round along that piece of the edge whatever the
+// split, so Open CASCADE's reference rounds the edge of the block's piece
+// beyond the split (square ends there) and unites it with the rest.
+TEST_F(FilletReference, ARoundStopsSquareAtASplitLeaningOverIt) {
+    const struct Case {
+        double foot, top;
+        bool bottom;  // round the bottom edge, else the top one
+        double r;
+        int n;
+    } cases[] = {
+        {3, 5, true, 4, 8},      // leans over the bottom round
+        {3, 4, true, 2, 6},
+        {2, 8, true, 3, 12},     // leans far: the crossing low on the split
+        {6, 3, false, 4, 8},     // leans over the top round
+        {5, 4.5, false, 1.5, 5},
+        {3, 3, true, 4, 8},      // square to the edge: the split's own vertex
+    };
+    for (const Case &c : cases) {
+        const std::string what = "split " + std::to_string(c.foot) + " to " + std::to_string(c.top) + ", " +
+                                 (c.bottom ? "bottom" : "top") + " radius " + std::to_string(c.r);
+        std::ostringstream typed;
+        typed << "POINTS P1\\P10\nP1 = (0,0,0)\nP2 = (" << c.foot << ",0,0)\nP3 = (10,0,0)\nP4 = (10,20,0)\n"
+              << "P5 = (0,20,0)\nP6 = (0,0,30)\nP7 = (" << c.top << ",0,30)\nP8 = (10,0,30)\nP9 = (10,20,30)\n"
+              << "P10 = (0,20,30)\nEXTRUSION '11111', P1\\P5, P6\\P10, block\nFRAGMENT 1\nUFO block\n"
+              << "FILLET round = 1, 1, 1, " << (c.bottom ? 12 : 11) << ", " << c.r << ", " << c.n << "\n";
+        const std::string printed = run(typed.str());
+        ASSERT_TRUE(exists("round.ufo")) << what << "\n" << printed;
+        EXPECT_EQ(printed.find("Error"), std::string::npos) << what << "\n" << printed;
+        EXPECT_EQ(shells_of("round.ufo"), 1) << what;
+        EXPECT_EQ(faces_facing_in("round.ufo"), 0) << what;
+        EXPECT_EQ(counts_of("round.ufo").genus, 0) << what;
+
+        const double from = c.bottom ? c.foot : c.top, z = c.bottom ? 0 : 30;
+        const TopoDS_Shape piece = BRepPrimAPI_MakeBox(gp_Pnt(from, 0, 0), gp_Pnt(10, 20, 30)).Shape();
+        const TopoDS_Shape rest = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(from, 20, 30)).Shape();
+        const TopoDS_Shape rounded = occ_round(piece, occ_edge_on(piece, gp_Pnt(0, 0, z), 0), c.r);
+        ASSERT_FALSE(rounded.IsNull()) << what;
+        BRepAlgoAPI_Fuse fuse(rounded, rest);
+        ASSERT_TRUE(fuse.IsDone()) << what;
+        ASSERT_TRUE(BRepCheck_Analyzer(fuse.Shape()).IsValid()) << what;
+        const double length = 10 - from;
+        // Ours loses what its flat facets cut off the arc, no more.
+        const double gap = facet_gap(c.r, c.n) * length;
+        EXPECT_NEAR(volume_of("round.ufo") + gap, occ_volume(fuse.Shape()), 1e-6) << what;
+        EXPECT_NEAR(volume_of("round.ufo"), 6000 - (c.r * c.r * (1 - M_PI / 4) + facet_gap(c.r, c.n)) * length, 1e-6)
+            << what;
     }
 }
 
