@@ -620,6 +620,18 @@ TEST_F(FilletCoplanar, ARoundStopsSquareAtASplitLeaningOverIt) {
         EXPECT_EQ(expect_valid(def, "filleted").faces, faces + n + 1);
         EXPECT_NEAR(volume(def), v - taken, 1e-9) << n;
         EXPECT_EQ(off_plane_vertices(def), 0) << n;
+        // The tangent lines carry their mark: the bottom's in one piece,
+        // the front's in two, the crossing between them.
+        int tangent = 0, astray = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            if (!(x.flags & 1)) return;
+            ++tangent;
+            const BrepFace *a = brep_find_face(def, fillet_face_of_loop(def, x.nloop));
+            const BrepFace *b = brep_find_face(def, fillet_face_of_loop(def, x.ploop));
+            astray += !a || !b || (a->tag < 0) == (b->tag < 0);
+        });
+        EXPECT_EQ(tangent, 3) << n;
+        EXPECT_EQ(astray, 0) << n;
         ufo_reset_instances();
     }
 }
