@@ -205,10 +205,12 @@ TEST_F(BlendEndWalk, EachSideFindsWhereTheOtherTrackEnds) {
 }
 
 // The walk meets an earlier round at the chain's end (its facet leaning
-// back over the vertex) that the blend cannot join: the L's top edge at
-// the inside corner rounded first from radius 2 to another radius. The
-// blend is refused and the solid left as it was; of one radius it joins.
-TEST_F(BlendEndWalk, AnEarlierRoundThatCannotBeJoinedIsRefused) {
+// back over the vertex): the L's top edge at the inside corner rounded
+// first from radius 2 to another radius. The blend joins it, along the
+// crease of their facets where that round's radius varies, in a mitre
+// where it is the blend's own: the solid stays valid and loses some of
+// its volume, less than the blend's section along its edge and the wall.
+TEST_F(BlendEndWalk, AnEarlierRoundOfVaryingRadiusIsJoined) {
     const double inner[3] = {10, 20, 30}, corner[3] = {10, 10, 30};
     for (double r1 : {2.0, 3.0, 1.5}) {
         new_case();
@@ -217,23 +219,14 @@ TEST_F(BlendEndWalk, AnEarlierRoundThatCannotBeJoinedIsRefused) {
         SolidDefinition *def = definition(id);
         int32_t closed = 0;
         ASSERT_TRUE(pick_chain(id, {{20, 10, 30}, {8, 10, 30}}, &closed)) << r1;
-        BrepCounts before, after;
-        ASSERT_EQ(brep_check(def, &before, nullptr), 1);
         const double v0 = volume(def);
         capture.clear();
-        const int made = ufo_blend_edges(id, 2, 4, 0, 2.0);
+        EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 1) << r1 << capture.text();
+        BrepCounts after;
         ASSERT_EQ(brep_check(def, &after, nullptr), 1) << r1;
-        if (r1 == 2.0) {
-            EXPECT_EQ(made, 1) << capture.text();
-            EXPECT_LT(volume(def), v0);
-            continue;
-        }
-        EXPECT_EQ(made, 0) << r1;
-        EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
-            << r1 << capture.text();
-        EXPECT_EQ(after.faces, before.faces) << r1;
-        EXPECT_EQ(after.edges, before.edges) << r1;
-        EXPECT_EQ(volume(def), v0) << r1;
+        EXPECT_EQ(after.shells, 1) << r1;
+        EXPECT_LT(volume(def), v0) << r1;
+        EXPECT_GT(volume(def), v0 - 4 * (1 - M_PI / 4) * (10 + 3)) << r1;
     }
 }
 

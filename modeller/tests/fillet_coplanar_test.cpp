@@ -577,6 +577,65 @@ TEST_F(FilletCoplanar, ARoundStopsSquareBeforeASplitLeaningAway) {
     }
 }
 
+// On the same prism the split leans over the round of the piece after it:
+// the tangent line on the front crosses the split and runs on into the
+// front's other piece to the square end, whose corner below the line goes
+// too. The round still takes off its cross-section from the square end at
+// x = 0.3 to the slanted right face, the front's two pieces stay apart
+// above the crossing, and no face is left with a loop inside another.
+TEST_F(FilletCoplanar, ARoundStopsSquareAtASplitLeaningOverIt) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const double taper = 0.5, r = 0.2;
+    for (int n : {4, 6}) {
+        const int32_t id = make_prism(one, taper);
+        SolidDefinition *def = definition(id);
+        const int32_t edge = bottom_edge(def, 0.3, 1);
+        ASSERT_NE(edge, 0);
+        const BrepEdge *e = brep_find_edge(def, edge);
+        const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
+        const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
+        const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
+        FilletArcs arcs;
+        const char *why = nullptr;
+        ASSERT_EQ(fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why), 1);
+        // The cross-section in (y, z): the corner, then the arc.
+        std::vector<std::array<double, 2>> poly{{0, 0}};
+        for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
+        double area = 0, cy = 0, cz = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
+            const double w = a[0] * b[1] - b[0] * a[1];
+            area += w / 2;
+            cy += (a[0] + b[0]) * w / 6;
+            cz += (a[1] + b[1]) * w / 6;
+        }
+        cz /= area;
+        // The right face runs from x = 1 at the bottom to 0.75 at the top.
+        const double taken = std::fabs(area) * (0.7 - 0.25 * cz / 3.0);
+        const double v = volume(def);
+        const int faces = expect_valid(def, "tapered").faces;
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "filleted").faces, faces + n + 1);
+        EXPECT_NEAR(volume(def), v - taken, 1e-9) << n;
+        EXPECT_EQ(off_plane_vertices(def), 0) << n;
+        // The tangent lines carry their mark: the bottom's in one piece,
+        // the front's in two, the crossing between them.
+        int tangent = 0, astray = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            if (!(x.flags & 1)) return;
+            ++tangent;
+            const BrepFace *a = brep_find_face(def, fillet_face_of_loop(def, x.nloop));
+            const BrepFace *b = brep_find_face(def, fillet_face_of_loop(def, x.ploop));
+            astray += !a || !b || (a->tag < 0) == (b->tag < 0);
+        });
+        EXPECT_EQ(tangent, 3) << n;
+        EXPECT_EQ(astray, 0) << n;
+        ufo_reset_instances();
+    }
+}
+
 // A square end that cannot be made is refused before anything changes.
 TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
     const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
@@ -588,8 +647,8 @@ TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
         const char *message;
     };
     const Refusal cases[] = {
-        {"a split leaning over the round", one, 0.5, 0.3, 1, 0.2,
-         "Error - this end of the edge needs a corner treatment that is not available"},
+        {"a split leaning over the round, crossed above its top", one, 0.5, 0.3, 1, 2.5,
+         "Error - the fillet radius is too large"},
         {"deeper than the bottom", one, 1.0, 0.3, 1, 2.5, "Error - the fillet radius is too large"},
         {"higher than the split", deep, 1.0, 0.3, 1, 3.5, "Error - the fillet radius is too large"},
     };

@@ -233,22 +233,28 @@ TEST_F(FilletInsideCorner, RoundsAlongAConcaveCornerMeetInAMitre) {
 }
 
 // A round of varying radius along the other edge of the concave corner
-// cannot meet the earlier round there: refused, the solid unchanged.
-TEST_F(FilletInsideCorner, AMitreWithARoundOfVaryingRadiusIsRefused) {
-    const int32_t id = cut_box(kLo, kHi, kCutLo, kCutHi);
-    SolidDefinition *def = definition(id);
-    ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, {2, 1, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
-    const BrepCounts was = expect_valid(def, "first");
-    const double before = volume(def);
+// meets the earlier round there along the crease of their facets: the
+// solid stays valid, its faces flat, and the round takes off some of the
+// block but less than its largest section along the whole edge.
+TEST_F(FilletInsideCorner, ARoundOfVaryingRadiusMeetsTheEarlierOneAlongACrease) {
     for (const auto &radii : {std::pair<double, double>{0.3, 0.2}, {0.2, 0.25}}) {
+        const int32_t id = cut_box(kLo, kHi, kCutLo, kCutHi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, {2, 1, 3}, {1, 1, 3}), 0, 4, 0, 0.2, 0.2), 1)
+            << capture.text();
+        expect_valid(def, "first");
+        const double before = volume(def);
         capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, {1, 2, 3}, {1, 1, 3}), 0, 4, 0, radii.first, radii.second),
-                  0);
-        EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
-        const BrepCounts now = expect_valid(def, "refused");
-        EXPECT_EQ(now.faces, was.faces);
-        EXPECT_EQ(now.edges, was.edges);
-        EXPECT_DOUBLE_EQ(volume(def), before);
+        const int32_t second = edge_along(def, {1, 2, 3}, {1, 1, 3});
+        ASSERT_NE(second, 0);
+        EXPECT_EQ(ufo_fillet_edge(id, second, 0, 4, 0, radii.first, radii.second), 1) << capture.text();
+        expect_valid(def, "second");
+        EXPECT_EQ(off_plane_vertices(def), 0) << radii.first;
+        EXPECT_EQ(spare_vertices(def), 0) << radii.first;
+        const double big = std::max(radii.first, radii.second);
+        EXPECT_LT(volume(def), before) << radii.first;
+        EXPECT_GT(volume(def), before - big * big * (1 - M_PI / 4) * 1.5) << radii.first;
+        ufo_reset_instances();
     }
 }
 

@@ -262,11 +262,13 @@ TEST_F(FilletMitre, RoundsOfAnotherSizeMeetAlongACrease) {
 }
 
 // A second round of varying radius, or one after a first of varying
-// radius, is not built: refused with the solid unchanged.
-TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
+// radius, meets the first along a crease too: the solid stays valid with
+// every face flat and no corner left on an edge, and the second round
+// takes off less than its own section along its edge and its wall.
+TEST_F(FilletMitre, RoundsOfVaryingRadiusMeetAlongACrease) {
     struct Case {
         double r1a, r1b, r2a, r2b;
-    } cases[] = {{0.2, 0.2, 0.15, 0.1}, {0.2, 0.2, 0.2, 0.3}, {0.2, 0.25, 0.2, 0.2}};
+    } cases[] = {{0.2, 0.2, 0.15, 0.1}, {0.2, 0.2, 0.2, 0.3}, {0.2, 0.25, 0.2, 0.2}, {0.15, 0.25, 0.3, 0.1}};
     for (const Case &c : cases) {
         const Chevron ch{120 * M_PI / 180};
         const int32_t id = ch.make();
@@ -276,15 +278,19 @@ TEST_F(FilletMitre, RoundsThatCannotMeetAlongACreaseAreRefused) {
         const Point corner = {p[0][0], p[0][1], 3}, a = {p[5][0], p[5][1], 3}, b = {p[1][0], p[1][1], 3};
         capture.clear();
         ASSERT_EQ(ufo_fillet_edge(id, edge_along(def, a, corner), 0, 4, 0, c.r1a, c.r1b), 1) << capture.text();
-        const BrepCounts was = expect_valid(def, "first");
+        expect_valid(def, "first");
         const double before = volume(def);
         capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, edge_along(def, b, corner), 0, 4, 0, c.r2a, c.r2b), 0) << c.r2a;
-        EXPECT_NE(capture.text().find("not available"), std::string::npos) << capture.text();
-        const BrepCounts now = expect_valid(def, "refused");
-        EXPECT_EQ(now.faces, was.faces);
-        EXPECT_EQ(now.edges, was.edges);
-        EXPECT_DOUBLE_EQ(volume(def), before);
+        const int32_t second = edge_along(def, b, corner);
+        ASSERT_NE(second, 0);
+        ASSERT_EQ(ufo_fillet_edge(id, second, 0, 4, 0, c.r2a, c.r2b), 1) << c.r2a << capture.text();
+        expect_valid(def, "second");
+        EXPECT_EQ(off_plane_vertices(def), 0) << c.r2a;
+        EXPECT_EQ(spare_vertices(def), 0) << c.r2a;
+        const double big = std::max(c.r2a, c.r2b);
+        const double most = (big * big) * (1 - M_PI / 4) * (ch.length + std::max(c.r1a, c.r1b) * 2);
+        EXPECT_LT(volume(def), before) << c.r2a;
+        EXPECT_GT(volume(def), before - most) << c.r2a;
         ufo_reset_instances();
     }
 }

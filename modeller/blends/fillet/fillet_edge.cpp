@@ -52,9 +52,9 @@ const char *const kInterference = "\nError - interference detected\n";
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
 // in, a corner where two earlier rounds of the same size meet (closed by
-// a sphere), a concave corner of the outline where an earlier round no
-// shallower runs on to the wall (the two meet in a mitre or along the
-// crease of their facets), and a
+// a sphere), a concave corner of the outline where an earlier round runs
+// on to the wall (the two meet in a mitre or along the crease of their
+// facets, either radius constant or varying), and a
 // square end where the edge runs on straight past a split of its face
 // (and an earlier such end met by a round of its size); any other corner
 // is refused with this line.
@@ -281,7 +281,15 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
     const bool chain = !coplanar.tips.empty();
     const int which = side == 1 ? 0 : 1;
-    // A line that runs on along an edge from a stop is laid up to the stop.
+    // A line that runs on along an edge from a stop is laid up to the stop;
+    // one that crosses a split leaning over a square end, in this face up
+    // to the crossing.
+    auto crossing = [&](const FilletEnd &x) {
+        return x.straight && x.straight_end.cross[which] ? x.straight_end.cross_point[which] : nullptr;
+    };
+    if (chain && (crossing(s) || crossing(t))) return fail(kEndNotAvailable);
+    if (crossing(s)) p = crossing(s);
+    if (crossing(t)) q = crossing(t);
     const double *run_p = s.stop[which] ? fillet_vertex_point(def, s.stop[which]) : p;
     const double *run_q = t.stop[which] ? fillet_vertex_point(def, t.stop[which]) : q;
     if (!run_p || !run_q) return fail(kMsgFailedToFindAddress);
@@ -522,6 +530,16 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
                     return fail("\nError - failed to make edge vertex\n");
                 t[k][side] = grown->id;
+                continue;
+            }
+            if (ends[k].straight && ends[k].straight_end.cross[side]) {
+                // The tangent line ends in this face where it crosses the
+                // wing; its end builds it on beyond.
+                BrepEdge *half = nullptr;
+                BrepVertex *split = nullptr;
+                if (!brep_semv(def, wings[side], ends[k].straight_end.cross_point[side], &half, &split))
+                    return fail("\nError - failed to split edge make vertex\n");
+                t[k][side] = split->id;
                 continue;
             }
             if (ends[k].joined && ends[k].join.arc_side == side * n && ends[k].join.arc_vertex) {

@@ -137,7 +137,8 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
     const double scale = 10.0;
     // The earlier round's generator lines from its arc vertices, away from
     // the round: its tangent lines at both ends, the generator edges
-    // between. Each must run parallel to the shared face.
+    // between. Where its radius varies they slope down or up along the
+    // edge; its tangent line on the shared face lies in that face.
     std::vector<Line> old_lines(size_t(m + 1));
     std::vector<double> old_depth(size_t(m + 1));
     const BrepEdge *last_line = nullptr;
@@ -155,7 +156,7 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         Line &l = old_lines[size_t(j)];
         vec_copy3(p0, l.p);
         vec_sub3(p0, p1, l.u);
-        if (!vec_unit3(l.u, l.u) || !tol_zero(vec_dot3(l.u, top), scale)) return 0;
+        if (!vec_unit3(l.u, l.u)) return 0;
         old_depth[size_t(j)] = depth(top, pv, p0);
         if (j > 0 && !tol_beyond(old_depth[size_t(j)], old_depth[size_t(j - 1)])) return 0;
         if (j > 0 && j < m && !(fillet_edge_borders(def, edge, walk.facets[size_t(j)]) &&
@@ -175,31 +176,17 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         Line &l = new_lines[size_t(q)];
         vec_copy3(a, l.p);
         vec_sub3(a, b, l.u);
-        if (!vec_unit3(l.u, l.u) || !tol_zero(vec_dot3(l.u, top), scale)) return 0;
+        if (!vec_unit3(l.u, l.u)) return 0;
         new_depth[size_t(q)] = depth(top, pv, a);
         if (q > 0 && !tol_beyond(new_depth[size_t(q)], new_depth[size_t(q - 1)])) return 0;
     }
     if (!tol_zero(new_depth[0], scale) || !tol_zero(old_depth[0], scale)) return 0;
-    // A new round reaching deeper than the earlier one runs on down the
-    // inside edge below the arc: the crease goes on in the plane of the
-    // earlier round's other face (its wall), which grows past that edge.
+    if (!tol_zero(vec_dot3(new_lines[0].u, top), scale) || !tol_zero(vec_dot3(old_lines[0].u, top), scale)) return 0;
     const int32_t wall = fillet_face_of_loop(def, last_line->nloop) == walk.facets[size_t(m)]
                              ? fillet_face_of_loop(def, last_line->ploop)
                              : fillet_face_of_loop(def, last_line->nloop);
     const double *wall_normal = face_normal(def, wall);
     if (!wall_normal) return 0;
-    const bool deeper = tol_beyond(new_depth[size_t(n)], old_depth[size_t(m)], scale);
-    const BrepEdge *inside = nullptr;
-    if (deeper) {
-        // The inside edge: from the arc's far vertex between the wall and
-        // the arc's face, reaching below the new round.
-        for (const BrepEdge *x : fillet_edges_at(def, walk.arc[size_t(m)]))
-            if (x != last_line && fillet_edge_borders(def, x, wall) && fillet_edge_borders(def, x, walk.arc_face))
-                inside = x;
-        const double *low = inside ? fillet_vertex_point(def, fillet_far_end(inside, walk.arc[size_t(m)])) : nullptr;
-        if (!low || !tol_beyond(depth(top, pv, low), new_depth[size_t(n)], scale)) return 0;
-        out.inside_edge = inside->id;
-    }
     // The plane of a facet of either round: the earlier one's from its
     // face, the new one's from the arcs (position q between q - 1 and q).
     auto old_plane = [&](int j, double normal[3]) {
@@ -212,11 +199,88 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         const int k = walk.line_index == 0 ? q : n - q + 1;
         return fillet_facet_normal(arcs, k, normal) == 1;
     };
-    // The crease corners, merged from both rounds' generators by depth.
-    const double *arc_normal = face_normal(def, walk.arc_face);
-    if (!arc_normal) return 0;
+    // Whether p (in the plane with normal nn through both lines) lies in
+    // the band between lines a and b, both run the same way.
+    auto between = [&](const Line &a, const Line &b, const double nn[3], const double p[3]) {
+        double da[3], db[3], ca[3], cb[3];
+        vec_sub3(p, a.p, da);
+        vec_sub3(p, b.p, db);
+        vec_cross(a.u, da, ca);
+        vec_cross(b.u, db, cb);
+        const double sa = vec_dot3(ca, nn), sb = vec_dot3(cb, nn);
+        return !(tol_beyond(sa, 0.0, scale) && tol_beyond(sb, 0.0, scale)) &&
+               !(tol_below(sa, 0.0, scale) && tol_below(sb, 0.0, scale));
+    };
+    // Where each new generator line meets the earlier round carried on
+    // past its end arc: on facet j (1 .. m) between the earlier lines
+    // j - 1 and j, or, below the earlier round, its wall's plane (m + 1).
+    // The two tangent lines on the shared face meet there.
+    std::vector<double> new_hit(size_t(3 * (n + 1)));
+    std::vector<int> new_on(size_t(n + 1), 0);
+    {
+        double t = 0.0, far_point[3];
+        vec_add3(old_lines[0].p, old_lines[0].u, far_point);
+        if (!lines_meet(new_lines[0].p, new_lines[0].u, old_lines[0].p, far_point, &t, &new_hit[0])) return 0;
+    }
+    for (int q = 1; q <= n; ++q) {
+        double *point = &new_hit[size_t(3 * q)];
+        for (int j = 1; j <= m && !new_on[size_t(q)]; ++j) {
+            double normal[3];
+            if (old_plane(j, normal) &&
+                fillet_meet_plane(new_lines[size_t(q)].p, new_lines[size_t(q)].u, old_lines[size_t(j)].p, normal,
+                                  point) &&
+                between(old_lines[size_t(j - 1)], old_lines[size_t(j)], normal, point))
+                new_on[size_t(q)] = j;
+        }
+        if (new_on[size_t(q)]) continue;
+        // Below the earlier round: on the wall's side of its last line away
+        // from the shared face.
+        if (!fillet_meet_plane(new_lines[size_t(q)].p, new_lines[size_t(q)].u, old_lines[size_t(m)].p, wall_normal,
+                               point))
+            return 0;
+        double dp[3], dv[3], cp[3], cv[3];
+        vec_sub3(point, old_lines[size_t(m)].p, dp);
+        vec_sub3(pv, old_lines[size_t(m)].p, dv);
+        vec_cross(old_lines[size_t(m)].u, dp, cp);
+        vec_cross(old_lines[size_t(m)].u, dv, cv);
+        if (!(vec_dot3(cp, wall_normal) * vec_dot3(cv, wall_normal) < 0)) return 0;
+        new_on[size_t(q)] = m + 1;
+    }
+    // A new round reaching deeper than the earlier one runs on down the
+    // inside edge below the arc: the crease goes on in the plane of the
+    // earlier round's other face (its wall), which grows past that edge.
+    const bool deeper = new_on[size_t(n)] == m + 1;
+    const double bottom_depth = depth(top, pv, &new_hit[size_t(3 * n)]);
+    const BrepEdge *inside = nullptr;
+    if (deeper) {
+        // The inside edge: from the arc's far vertex between the wall and
+        // the arc's face, reaching below the new round.
+        for (const BrepEdge *x : fillet_edges_at(def, walk.arc[size_t(m)]))
+            if (x != last_line && fillet_edge_borders(def, x, wall) && fillet_edge_borders(def, x, walk.arc_face))
+                inside = x;
+        const double *low = inside ? fillet_vertex_point(def, fillet_far_end(inside, walk.arc[size_t(m)])) : nullptr;
+        if (!low || !tol_beyond(depth(top, pv, low), bottom_depth, scale)) return 0;
+        out.inside_edge = inside->id;
+    }
+    // Where each earlier generator line meets the new round carried on:
+    // on its facet q (1 .. n) between the new lines q - 1 and q; 0 when it
+    // passes below the new round.
+    std::vector<double> old_hit(size_t(3 * (m + 1)));
+    std::vector<int> old_on(size_t(m + 1), 0);
+    for (int j = 1; j <= m; ++j)
+        for (int q = 1; q <= n && !old_on[size_t(j)]; ++q) {
+            double normal[3];
+            double *point = &old_hit[size_t(3 * j)];
+            if (new_plane(q, normal) &&
+                fillet_meet_plane(old_lines[size_t(j)].p, old_lines[size_t(j)].u, new_lines[size_t(q)].p, normal,
+                                  point) &&
+                between(new_lines[size_t(q - 1)], new_lines[size_t(q)], normal, point))
+                old_on[size_t(j)] = q;
+        }
     // Beyond the arc: on the far side of the arc's face from the earlier
     // round's generator edges.
+    const double *arc_normal = face_normal(def, walk.arc_face);
+    if (!arc_normal) return 0;
     double inward[3];
     vec_copy3(old_lines[1].u, inward);
     const double sense = vec_dot3(arc_normal, inward) > 0 ? 1.0 : -1.0;
@@ -225,44 +289,36 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         vec_sub3(p, pv, d);
         return sense * vec_dot3(arc_normal, d);
     };
-    int q = 0, j = 0;
+    // The crease corners down from the shared face, both rounds'
+    // generators merged by the depth of their meeting points; where a
+    // generator of each meets at one point, one corner.
+    out.crease.insert(out.crease.end(), &new_hit[0], &new_hit[0] + 3);
+    out.by_new.push_back(round_index(0));
+    out.by_old.push_back(0);
+    int q = 1, j = 1;
     while (q <= n) {
+        const double *pn = &new_hit[size_t(3 * q)];
+        const bool old_here = j <= m && old_on[size_t(j)] != 0;
+        const double *po = old_here ? &old_hit[size_t(3 * j)] : nullptr;
+        double gap[3] = {0, 0, 0};
+        if (po) vec_sub3(pn, po, gap);
+        const bool both = po && tol_zero(vec_len3(gap), scale);
+        const bool old_first = po && !both && tol_below(depth(top, pv, po), depth(top, pv, pn), scale);
         double point[3];
         int by_new = -1, by_old = -1;
-        const double dq = new_depth[size_t(q)];
-        const bool old_first = j <= m && tol_below(old_depth[size_t(j)], dq, scale);
-        const bool both = j <= m && !old_first && tol_zero(old_depth[size_t(j)] - dq, scale);
         if (both) {
-            double t = 0.0, far_point[3];
-            vec_add3(old_lines[size_t(j)].p, old_lines[size_t(j)].u, far_point);
-            if (!lines_meet(new_lines[size_t(q)].p, new_lines[size_t(q)].u, old_lines[size_t(j)].p, far_point, &t,
-                            point))
-                return 0;
             // At the arc's far vertex the lines meet there, on the arc.
-            if (j == m && !deeper) {
-                if (!tol_zero(t, scale)) return 0;
-                vec_copy3(old_lines[size_t(m)].p, point);
-            }
+            vec_copy3(j == m && !deeper ? old_lines[size_t(m)].p : pn, point);
             by_new = q++;
             by_old = j++;
         } else if (old_first) {
-            // An earlier generator meets the new facet spanning its depth.
-            double normal[3];
-            if (q == 0 || !new_plane(q, normal) ||
-                !fillet_meet_plane(old_lines[size_t(j)].p, old_lines[size_t(j)].u, new_lines[size_t(q)].p, normal,
-                                   point))
-                return 0;
+            vec_copy3(po, point);
             by_old = j++;
         } else {
-            // A new generator meets the earlier facet spanning its depth,
-            // or below the earlier round its wall's plane.
-            double normal[3];
-            const bool on_wall = j > m;
-            if (on_wall) vec_copy3(wall_normal, normal);
-            if (j == 0 || (!on_wall && !old_plane(j, normal)) ||
-                !fillet_meet_plane(new_lines[size_t(q)].p, new_lines[size_t(q)].u,
-                                   old_lines[size_t(on_wall ? m : j)].p, normal, point))
-                return 0;
+            // An earlier line that meets no new facet above this corner
+            // passes below the new round.
+            if (j <= m && !old_here && j < new_on[size_t(q)]) return 0;
+            vec_copy3(pn, point);
             by_new = q++;
         }
         out.crease.insert(out.crease.end(), point, point + 3);
@@ -279,8 +335,8 @@ int fillet_mitre_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         out.bottom_vertex = walk.arc[size_t(out.by_old[last])];
         out.last_chord = out.by_old[last];
     } else {
-        out.last_chord = j;
-        if (j < 1 || j > m) return 0;
+        out.last_chord = new_on[size_t(n)];
+        if (out.last_chord != j || j < 1 || j > m) return 0;
     }
     if (out.last_chord < 1) return 0;
     // Every corner but the bottom lies beyond the arc; the bottom on it.

@@ -13,6 +13,9 @@
 // a bent crease, which has a corner at every generator of either round.
 // A new round reaching deeper than the earlier one carries the crease on
 // down the earlier round's wall, which grows past the inside edge.
+// Either round's radius may vary along its edge: its generator lines then
+// slope, and each corner of the crease is where a generator line of one
+// round meets a facet of the other (or the earlier round's wall below it).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -41,8 +44,8 @@ struct FilletMitreEnd {
 };
 
 // Whether the end at vertex v (wings w1 in face f1 and w2 in f2, end face
-// a facet of an earlier round) is such a corner: both rounds' generator
-// lines run parallel to the shared face, a new round reaching deeper than
+// a facet of an earlier round) is such a corner: both rounds' tangent
+// lines on the shared face lie in it, a new round reaching deeper than
 // the earlier one ends on the inside edge below the arc, and every corner
 // of the crease lies beyond the earlier round's end arc. 1 with *end and the profile (the crease's
 // corners on the new round's generators, 3 (n + 1) doubles, round index

@@ -38,7 +38,8 @@ bool same_plane_normal(const double *a, const double *b) {
 
 // Where the profile's end point p stands against wing w of face f at v:
 // 1 on the wing (split there), 2 inside f between the edge and the wing
-// (grown from v), 0 after a message.
+// (grown from v), 3 beyond a wing that leans over the round, short of the
+// edge's straight run on (in the face across the end), 0 after a message.
 int place(const SolidDefinition *def, const BrepEdge *e, const BrepEdge *w, int32_t v, const double u[3],
           const double p[3]) {
     const double *pv = fillet_vertex_point(def, v), *pw = fillet_vertex_point(def, fillet_far_end(w, v));
@@ -66,8 +67,10 @@ int place(const SolidDefinition *def, const BrepEdge *e, const BrepEdge *w, int3
         return t < 0 ? t + 2.0 * M_PI : t;
     };
     const double ac = angle(c), ab = angle(b);
-    if (!tol_beyond(ac, 0.0) || !tol_below(ac, ab, 10.0)) return fail(kEndNotAvailable);
-    return 2;
+    if (!tol_beyond(ac, 0.0)) return fail(kEndNotAvailable);
+    if (tol_below(ac, ab, 10.0)) return 2;
+    if (tol_beyond(ac, ab, 10.0) && tol_below(ac, M_PI, 10.0)) return 3;
+    return fail(kEndNotAvailable);
 }
 
 }  // namespace
@@ -96,6 +99,21 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
         const int at = place(def, e, wings[side], v, us[side], p);
         if (!at) return 0;
         out->grow[side] = at == 2;
+        if (at == 3) {
+            // Only a split of this side's own face leans over the round:
+            // the tangent line crosses the wing inside it, and the corner
+            // of the face across the end it cuts off holds nothing.
+            if (!(side == 0 ? split1 : split2)) return fail(kEndNotAvailable);
+            const double *pw = fillet_vertex_point(def, fillet_far_end(wings[side], v));
+            if (!pw) return fail(kMsgFailedToFindAddress);
+            if (!fillet_line_meets_segment(p, arcs.d, pv, pw, out->cross_point[side])) return fail(kTooLarge);
+            out->cross[side] = true;
+            out->across_face = f0;
+            if (!fillet_region_clear(def, f0, {pv, out->cross_point[side], p}, 1, 3, {v},
+                                     {e->id, w1->id, w2->id}))
+                return fail(kInterference);
+            continue;
+        }
         if (!out->grow[side]) continue;
         if (straight < 0 && (side == 0 ? split2 : split1)) straight = side;
         // The grown tangent line's end crosses nothing of its face.
@@ -112,6 +130,33 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
 
 int fillet_straight_end_build(SolidDefinition *def, const FilletStraightEnd &end, int32_t v, int n, int32_t *strip,
                               int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids) {
+    for (int side = 0; side < 2; ++side) {
+        if (!end.cross[side]) continue;
+        // The tangent line ends where it crosses the wing (at x): carried
+        // on into the face across the end to the profile's end point, that
+        // face's corner between the wing, the line and the end cut off and
+        // joined to the strip across the wing's piece from v to x.
+        int32_t &at = side == 0 ? t1 : t2;
+        const int32_t x = at;
+        const double *across = normal_of(def, end.across_face);
+        if (!across) return fail(kMsgFailedToFindAddress);
+        const double plane[3] = {across[0], across[1], across[2]};
+        BrepVertex *tip = nullptr;
+        BrepEdge *run = nullptr, *cut = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_grow(def, x, end.across_face, &profile[size_t(3 * side * n)], &tip, &run))
+            return fail("\nError - failed to make edge vertex\n");
+        run->flags |= 1;  // a piece of the tangent line
+        const int32_t tip_id = tip->id;
+        if (!fillet_cut_face(def, end.across_face, tip_id, v, plane, 0, &cut, &made)) return 0;
+        BrepEdge *piece = fillet_edge_between(def, v, x);
+        if (!piece) return fail(kMsgFailedToFindAddress);
+        const int32_t a = fillet_face_of_loop(def, piece->nloop), b = fillet_face_of_loop(def, piece->ploop);
+        BrepFace *corner_face = brep_find_face(def, a == *strip ? b : a);
+        if (!corner_face || (a != *strip && b != *strip)) return fail(kMsgFailedToFindAddress);
+        if (!brep_kef(def, piece, corner_face)) return fail("\nError - failed to kill edge face\n");
+        at = tip_id;
+    }
     BrepFace *corner = nullptr;
     if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end.normal, &corner, ids)) return 0;
     if (!corner || !fillet_set_plane(def, corner, end.normal)) return fail(kMsgFailedToFindAddress);

@@ -7,7 +7,11 @@
 // side too when the split leans away from the round), and the corner the
 // round takes off the edge (or fills in at a concave edge) becomes a new
 // flat face closing the round's end, with the sharp edge beyond kept as
-// it was.
+// it was. A split that leans over the round (its top nearer the round's
+// other end than its foot) crosses the tangent line short of the end:
+// the tangent line runs on across it into the face beyond, and the corner
+// of that face between the split, the tangent line and the round's end
+// goes with the strip.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -18,6 +22,11 @@
 struct FilletStraightEnd {
     double normal[3];         // of the closing face, pointing back along the edge
     bool grow[2] = {false, false};  // side 0, side 1 (round index 0, n): grown from the vertex, else split its wing
+    // Per side: the wing leans over the round and the tangent line crosses
+    // it at cross_point, running on into the face across the end.
+    bool cross[2] = {false, false};
+    double cross_point[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    int32_t across_face = 0;  // the face across the end (beyond the split)
 };
 
 // Whether the end at v (wings w1 in f1, w2 in f2, end face f0) is such an
@@ -29,7 +38,10 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
                               bool start, FilletStraightEnd *out, std::vector<double> *profile);
 
 // Lays the profile from t1 (point 0) to t2 (point n) across the strip
-// face *strip, which runs up to v; the corner between it and v becomes
+// face *strip, which runs up to v (on a crossing side t1 or t2 is the
+// vertex where the tangent line crosses the wing: the line is carried on
+// to the profile's end point and the corner of the face across the end
+// joins the strip first); the corner between it and v becomes
 // the closing face (its own tag, its plane square to the edge) and *strip
 // the part left for the round's facets. The profile's vertices into *ids.
 // 0 after a message.
