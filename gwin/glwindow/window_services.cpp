@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
+#include "gwin/panels/panel_shell.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
@@ -40,7 +41,11 @@ WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_win
 void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
 int GIF2_message_window_raised(void) { return g_message_raised; }
 void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
-void GIF2_show_command_window(int a) { g_command_shown = a; }
+void GIF2_show_command_window(int a) {
+    gwin_panel_shell().show_bar_by_kind(PanelShell::kCommandBarPanel, a == 1 ? 1 : 0);
+    GIF2_focus_command_input();
+    g_command_shown = a;
+}
 int GIF2_command_window_shown(void) { return g_command_shown; }
 
 void GIF2_focus_command_input(void) {
