@@ -56,6 +56,15 @@ int GIF2_set_message_lines(int n, int) { return gwin_shell().set_message_lines(n
 
 int GIF2_reset_message_lines(void) { return GIF2_set_message_lines(graphics_start_state().dialog_lines, 0); }
 
+void GIF_resizeWindow(int) {
+    vel_printf("---------------> GIF_resizeWindow now !!!!\n");
+    const int current = GIF2_get_current_window();
+    const WindowHandle h = GIF2_get_window_handle_if_used(current);
+    int width = 0, height = 0;
+    if (h == kNoWindow || !gwin_shell().client_size(h, &width, &height)) return;
+    GIF2_resize_window(current, 0, width, height);
+}
+
 int GIF2_yes_no_box(char *text) {
     const int answer = ask(text, "Velko Message");
     std::strcpy(text, answer == 1 ? "yes " : "no  ");

@@ -28,6 +28,7 @@
 #include "gwin/public/velko_gwin.h"
 #include "shell/wx/frame/graphics_view.h"
 #include "shell/wx/frame/main_frame.h"
+#include "shell/wx/frame/message_text.h"
 #include "shell/wx/panels/panel_shell_wx.h"
 
 namespace {
@@ -183,9 +184,56 @@ void command_window(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+void menu_bar_switch(CMainFrame &frame) {
+    wait_for_window(frame);
+    MessageText *text = frame.message_text();
+    const int line = text->GetCharHeight();
+    // MESSAGE_LINES gave the message window 3 lines at the start.
+    const int start = text->GetSize().y;
+    if (start > 5 * line) smoke_fail("the message window starts " + std::to_string(start) + " high, past 3 lines");
+    smoke_write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n");
+    smoke_write("bar.tab", "tools\n");
+    smoke_type_line(frame, "BAR file=bar, on");
+    expect_message(frame, "GIF_resizeWindow now !!!!", "BAR on did not resize the graphics window");
+    // DIALOGLINES 6: the message window shows 7 lines (its caption aside).
+    if (!smoke_wait_for([&] { return text->GetSize().y >= start + 3 * line; }))
+        smoke_fail("BAR on did not give the message window its dialogue lines: " + std::to_string(text->GetSize().y) +
+                   " high, " + std::to_string(start) + " at the start, lines of " + std::to_string(line));
+    const int dialogue = text->GetSize().y;
+    // The graphics window shows its picture over the whole view.
+    GraphicsView *view = frame.graphics_view();
+    if (!smoke_wait_for([&] {
+            return view->shown_width() == view->GetClientSize().x && view->shown_height() == view->GetClientSize().y;
+        }))
+        smoke_fail("after BAR on the graphics window's picture is " + std::to_string(view->shown_width()) + " x " +
+                   std::to_string(view->shown_height()) + " in a view of " + std::to_string(view->GetClientSize().x) +
+                   " x " + std::to_string(view->GetClientSize().y));
+    smoke_type_line(frame, "LINES;A (0,0,0),(1000,1000,0);;");
+    smoke_pump(300);
+    smoke_save_screen("menu-bar-on.png");
+    // The message window's lines are the dialogue lines after BAR off too.
+    smoke_type_line(frame, "BAR off");
+    if (!smoke_wait_for([&] {
+            const std::string all = smoke_message_text(frame);
+            return all.find("GIF_resizeWindow now") != all.rfind("GIF_resizeWindow now");
+        }))
+        smoke_fail("BAR off did not resize the graphics window: [" + smoke_message_text(frame) + "]");
+    smoke_pump(300);
+    if (text->GetSize().y != dialogue)
+        smoke_fail("after BAR off the message window is " + std::to_string(text->GetSize().y) + " high, not " +
+                   std::to_string(dialogue));
+    if (view->shown_width() != view->GetClientSize().x || view->shown_height() != view->GetClientSize().y)
+        smoke_fail("after BAR off the graphics window's picture does not fill its view");
+    smoke_save_screen("menu-bar-off.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "override_control") override_control(frame);
     else if (g_scenario == "command_window") command_window(frame);
+    else if (g_scenario == "menu_bar_switch") menu_bar_switch(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
 
@@ -195,5 +243,9 @@ int main(int argc, char **argv) {
     if (argc < 2) smoke_fail("name a scenario");
     g_scenario = argv[1];
     smoke_make_home();
+    if (g_scenario == "menu_bar_switch") {
+        setenv("MESSAGE_LINES", "3", 1);
+        setenv("DIALOGLINES", "6", 1);
+    }
     smoke_run(false, drive);
 }
