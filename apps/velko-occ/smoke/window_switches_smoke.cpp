@@ -17,16 +17,24 @@
 //                            message window its DIALOGLINES lines back
 //                            and keep the graphics window's drawing area
 //                            the size of the view it is shown in
+//   velko_gui_window_switches opengl_second_window with -mdi, the shaded
+//                            cube under OpenGL in window 1, then OPENGL on
+//                            in a second window: the OpenGL drawing moves
+//                            there (three shades of green in window 2's
+//                            frame) and window 1 keeps its picture
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"
+#include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
+#include "shell/wx/frame/mdi_area.h"
 #include "shell/wx/frame/main_frame.h"
 #include "shell/wx/frame/message_text.h"
 #include "shell/wx/panels/panel_shell_wx.h"
@@ -230,8 +238,55 @@ void menu_bar_switch(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+// The shades of green (red and blue 0) that fill at least a share of the
+// window's pixels on the screen.
+int green_shades(wxWindow *window) {
+    const wxImage shot = smoke_screen_image(window);
+    std::map<int, long> counts;
+    const unsigned char *p = shot.GetData();
+    const long n = long(shot.GetWidth()) * shot.GetHeight();
+    for (long k = 0; k < n; ++k, p += 3)
+        if (p[0] == 0 && p[2] == 0 && p[1] > 40) ++counts[p[1]];
+    int shades = 0;
+    for (const auto &c : counts)
+        if (c.second >= n / 100) ++shades;
+    return shades;
+}
+
+void opengl_second_window(CMainFrame &frame) {
+    wait_for_window(frame);
+    MdiArea *area = frame.area();
+    if (!area || !area->child(1)) smoke_fail("no frame of window 1");
+    GraphicsView *one = area->child(1)->view();
+    for (const char *line : {"MOVE (0,0,0)", "SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0),u400;", "LAST 1",
+                             "MODIFY col=3", "ZROTATE 20", "OPENGL on", "SET glmode=shade", "ISOMETRIC 1", "FIT"})
+        smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] { return green_shades(one) >= 3; }))
+        smoke_fail("window 1 does not show the shaded cube: " + std::to_string(green_shades(one)) + " shades");
+    smoke_pump(300);
+    smoke_save_screen("opengl-window-1.png");
+    smoke_type_line(frame, "GWINDOW 2");
+    if (!smoke_wait_for([&] { return area->child(2) && area->child(2)->view()->shown_width() > 0; }))
+        smoke_fail("window 2 was not made: [" + smoke_message_text(frame) + "]");
+    GraphicsView *two = area->child(2)->view();
+    for (const char *line : {"ISOMETRIC 1", "FIT", "OPENGL on", "SET glmode=shade", "FIT"}) smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] { return green_shades(two) >= 3; }))
+        smoke_fail("window 2 does not show the shaded cube: " + std::to_string(green_shades(two)) + " shades");
+    // Window 1 keeps its picture where window 2's frame does not cover it.
+    const wxRect r1 = one->GetScreenRect(), r2 = area->child(2)->GetScreenRect();
+    const wxRect beside(r2.GetRight() + 1, r1.y, r1.GetRight() - r2.GetRight(), r1.height);
+    if (smoke_non_background_pixels(smoke_screen_rect(beside)) < beside.width * beside.height / 10)
+        smoke_fail("window 1 lost its picture when the OpenGL drawing went to window 2");
+    smoke_pump(300);
+    smoke_save_screen("opengl-window-2.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
-    if (g_scenario == "override_control") override_control(frame);
+    if (g_scenario == "opengl_second_window") opengl_second_window(frame);
+    else if (g_scenario == "override_control") override_control(frame);
     else if (g_scenario == "command_window") command_window(frame);
     else if (g_scenario == "menu_bar_switch") menu_bar_switch(frame);
     else smoke_fail("no scenario " + g_scenario);
@@ -247,5 +302,5 @@ int main(int argc, char **argv) {
         setenv("MESSAGE_LINES", "3", 1);
         setenv("DIALOGLINES", "6", 1);
     }
-    smoke_run(false, drive);
+    smoke_run(g_scenario == "opengl_second_window", drive);
 }
