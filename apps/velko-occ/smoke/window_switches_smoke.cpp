@@ -21,7 +21,8 @@
 //                            cube under OpenGL in window 1, then OPENGL on
 //                            in a second window: the OpenGL drawing moves
 //                            there (three shades of green in window 2's
-//                            frame) and window 1 keeps its picture
+//                            frame) and window 1 keeps its picture;
+//                            back in window 1 it draws there alone
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -30,6 +31,8 @@
 #include <string>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
+#include "gwin/glwindow/gl_child_window.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"
 #include "shell/wx/frame/child_frames.h"
@@ -240,8 +243,7 @@ void menu_bar_switch(CMainFrame &frame) {
 
 // The shades of green (red and blue 0) that fill at least a share of the
 // window's pixels on the screen.
-int green_shades(wxWindow *window) {
-    const wxImage shot = smoke_screen_image(window);
+int green_shades_of(const wxImage &shot) {
     std::map<int, long> counts;
     const unsigned char *p = shot.GetData();
     const long n = long(shot.GetWidth()) * shot.GetHeight();
@@ -252,6 +254,8 @@ int green_shades(wxWindow *window) {
         if (c.second >= n / 100) ++shades;
     return shades;
 }
+
+int green_shades(wxWindow *window) { return green_shades_of(smoke_screen_image(window)); }
 
 void opengl_second_window(CMainFrame &frame) {
     wait_for_window(frame);
@@ -279,6 +283,28 @@ void opengl_second_window(CMainFrame &frame) {
         smoke_fail("window 1 lost its picture when the OpenGL drawing went to window 2");
     smoke_pump(300);
     smoke_save_screen("opengl-window-2.png");
+    // Back in window 1 the OpenGL drawing goes there again: its wire picture
+    // shows in window 1 alone.
+    const wxImage two_shaded = smoke_screen_image(two);
+    smoke_type_line(frame, "GWINDOW 1");
+    if (!smoke_wait_for([] { return gwin_current() == 1; })) smoke_fail("GWINDOW 1 did not make window 1 current");
+    for (const char *line : {"OPENGL on", "SET glmode=wire", "FIT"}) smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] {
+            const wxImage now = smoke_screen_rect(beside);
+            return green_shades_of(now) == 0 && smoke_non_background_pixels(now) > 50;
+        }))
+        smoke_fail("window 1 does not show its wire picture: " + std::to_string(green_shades_of(smoke_screen_rect(beside))) +
+                   " shades: [" + smoke_message_text(frame) + "]");
+    if (!GIF2_is_opengl_active() || gl_child_state().last_active != 1)
+        smoke_fail("window 1 does not draw through the OpenGL window (it serves window " +
+                   std::to_string(gl_child_state().last_active) + ")");
+    smoke_pump(300);
+    smoke_save_screen("opengl-window-back.png");
+    const wxImage two_now = smoke_screen_image(two);
+    if (two_now.GetSize() != two_shaded.GetSize() ||
+        !std::equal(two_now.GetData(), two_now.GetData() + 3 * two_now.GetWidth() * two_now.GetHeight(),
+                    two_shaded.GetData()))
+        smoke_fail("drawing in window 1 changed window 2");
     smoke_type_line(frame, "END");
     smoke_pump(2000);
     smoke_fail("END did not end the program");
