@@ -359,7 +359,7 @@ WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlReques
     // Toolbars, the status bar and fixed dialog bars take no plug-in
     // controls: the bar is named.
     if (const char *bar = bar_refusing_plugin_controls(r.panel_kind)) {
-        message_line_out(bar, -1);
+        vel_printf("%s\n", bar);
         return kNoWindow;
     }
     return next();
@@ -369,7 +369,7 @@ int HeadlessPanelShell::override_control(int panel, int button, WindowHandle win
     log("override_control panel=" + n(panel) + " button=" + n(button) + " " + n(static_cast<long long>(window)));
     // Only a dialog bar's keyboard order takes a plug-in's window.
     if (bar_refusing_plugin_controls(GUI_panel_word(panel, kPwKind))) {
-        message_line_out("(W) override control is possible oonly on a DialogBar.", -1);
+        vel_printf("(W) override control is possible oonly on a DialogBar.\n");
         return 0;
     }
     return 1;

@@ -1728,7 +1728,7 @@ WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) 
                             : b->plan.bar == BarKind::kTabBar    ? "MFCVK_TABBEDBAR"
                             : b->plan.bar == BarKind::kFixedBar  ? "MFCVK_FIXEDDIALOGBAR"
                                                                  : nullptr;
-        if (named) message_line_out(named, -1);
+        if (named) vel_printf("%s\n", named);
         return kNoWindow;
     }
     const wxPoint at(r.x, r.y);
@@ -1751,7 +1751,7 @@ int WxPanelShell::override_control(int panel, int button, WindowHandle window) {
     if (!b || b->plan.bar == BarKind::kNone) return records_.override_control(panel, button, window);
     // The bar shown decides: a tab or page bar has no dialog of its own.
     if (b->plan.bar != BarKind::kDialogBar || !b->window) {
-        message_line_out("(W) override control is possible oonly on a DialogBar.", -1);
+        vel_printf("(W) override control is possible oonly on a DialogBar.\n");
         return 0;
     }
     // Only a window of the bar's own dialog takes a place in its keyboard
