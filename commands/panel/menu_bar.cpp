@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/panel/panel_params.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "kernel/files/file_names.h"
 #include "kernel/files/menu_files.h"
@@ -35,6 +36,13 @@ std::string beside_bar_file(const std::string &file, const std::string &bar_path
     if (slash == std::string::npos) return file;
     const std::string beside = bar_path.substr(0, slash + 1) + file;
     return velko::path_exists(velko::layer_host_path(velko::name_with_default_extension(beside, ".men"))) ? beside : file;
+}
+
+// The menu bar came or went: the message window takes its dialogue lines
+// again and the graphics window the room the main window now gives it.
+void menubar_switched(int shown) {
+    GIF2_reset_message_lines();
+    GIF_resizeWindow(shown);
 }
 
 }  // namespace
@@ -73,6 +81,7 @@ void menubar_off(void) {
     if (!g_bar_exists) return;
     GUI_delete_menubar();
     g_bar_exists = 0;
+    menubar_switched(0);
 }
 
 void menubar_begin(int) {}
@@ -84,6 +93,7 @@ void menubar_build(int, const MenuEntrySet &entries) {
         return;
     }
     g_bar_exists = 1;
+    menubar_switched(1);
 }
 
 int menubar_exists(void) { return g_bar_exists; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
+#include "gwin/panels/panel_shell.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
@@ -40,7 +41,11 @@ WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_win
 void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
 int GIF2_message_window_raised(void) { return g_message_raised; }
 void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
-void GIF2_show_command_window(int a) { g_command_shown = a; }
+void GIF2_show_command_window(int a) {
+    gwin_panel_shell().show_bar_by_kind(PanelShell::kCommandBarPanel, a == 1 ? 1 : 0);
+    GIF2_focus_command_input();
+    g_command_shown = a;
+}
 int GIF2_command_window_shown(void) { return g_command_shown; }
 
 void GIF2_focus_command_input(void) {
@@ -50,6 +55,15 @@ void GIF2_focus_command_input(void) {
 int GIF2_set_message_lines(int n, int) { return gwin_shell().set_message_lines(n + 1); }
 
 int GIF2_reset_message_lines(void) { return GIF2_set_message_lines(graphics_start_state().dialog_lines, 0); }
+
+void GIF_resizeWindow(int) {
+    vel_printf("---------------> GIF_resizeWindow now !!!!\n");
+    const int current = GIF2_get_current_window();
+    const WindowHandle h = GIF2_get_window_handle_if_used(current);
+    int width = 0, height = 0;
+    if (h == kNoWindow || !gwin_shell().client_size(h, &width, &height)) return;
+    GIF2_resize_window(current, 0, width, height);
+}
 
 int GIF2_yes_no_box(char *text) {
     const int answer = ask(text, "Velko Message");

@@ -43,6 +43,12 @@ void GIF2_clear_window_switch_pending(void);
 // lines (DIALOGLINES).
 int GIF2_set_message_lines(int n, int flag);
 int GIF2_reset_message_lines(void);
+// After the menu bar came (flag non-zero) or went (0): the current graphics
+// window is brought to the size its drawing window has now, made active and
+// shown. The menu bar here keeps its row whether or not it holds menus, so
+// the size is what the main window's layout gives, not the old size less or
+// plus a menu's height.
+void GIF_resizeWindow(int flag);
 // The yes/no box titled "Velko Message" with the text: Yes makes the text
 // "yes ", No "no  " (it holds at least five bytes). 1 when answered; 0
 // when no one can answer here (an "(E) " line naming the question, the

@@ -340,18 +340,26 @@ void HeadlessPanelShell::fill_list_control(int panel, int button, const std::str
         std::string(1, separator));
 }
 
+namespace {
+
+// The name of a bar that takes no plug-in control, by its panel's kind;
+// null for a dialog bar.
+const char *bar_refusing_plugin_controls(int kind) {
+    return (kind >= -5 && kind <= -2) || kind == -14 ? "MFCVK_TOOLBAR"
+           : kind == -6                              ? "MFCVK_STATUSBAR"
+           : kind >= -40 && kind <= -37              ? "MFCVK_FIXEDDIALOGBAR"
+                                                     : nullptr;
+}
+
+}  // namespace
+
 WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlRequest &r) {
     log("create_plugin_control code=" + n(r.code) + " id=" + n(r.id) + " panel=" + n(r.panel) + " at " + n(r.x) +
         "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + " '" + r.text + "'");
     // Toolbars, the status bar and fixed dialog bars take no plug-in
     // controls: the bar is named.
-    const int k = r.panel_kind;
-    const char *bar = (k >= -5 && k <= -2) || k == -14 ? "MFCVK_TOOLBAR"
-                      : k == -6                        ? "MFCVK_STATUSBAR"
-                      : k >= -40 && k <= -37           ? "MFCVK_FIXEDDIALOGBAR"
-                                                       : nullptr;
-    if (bar) {
-        message_line_out(bar, -1);
+    if (const char *bar = bar_refusing_plugin_controls(r.panel_kind)) {
+        vel_printf("%s\n", bar);
         return kNoWindow;
     }
     return next();
@@ -359,8 +367,9 @@ WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlReques
 
 int HeadlessPanelShell::override_control(int panel, int button, WindowHandle window) {
     log("override_control panel=" + n(panel) + " button=" + n(button) + " " + n(static_cast<long long>(window)));
-    if (!GUI_panel_is_docking(panel)) {
-        message_line_out("(W) override control is possible oonly on a DialogBar.", -1);
+    // Only a dialog bar's keyboard order takes a plug-in's window.
+    if (bar_refusing_plugin_controls(GUI_panel_word(panel, kPwKind))) {
+        vel_printf("(W) override control is possible oonly on a DialogBar.\n");
         return 0;
     }
     return 1;

@@ -134,6 +134,7 @@ public:
     // bar kind (-1 command window, -2 message window).
     virtual void show_panel_bar(int panel);
     virtual void show_bar_by_kind(int kind_or_panel, int show);
+    static constexpr int kCommandBarPanel = -1, kMessageBarPanel = -2;
     // A registered message ("VELKO_PANEL_OFF" ...) sent to a panel window
     // for the plug-in controls living in it.
     virtual void notify_panel(WindowHandle window, const std::string &message, int wparam);

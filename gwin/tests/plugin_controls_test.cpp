@@ -12,7 +12,7 @@ namespace {
 using PluginControls = PanelTest;
 
 TEST_F(PluginControls, OverridingFindsTheNeighbouringControlsRoundThePanel) {
-    make_panel(4);
+    make_panel(4, -17);
     // Buttons 1, 3 and 6 have controls.
     const intptr_t controls[7] = {0, 101, 0, 103, 0, 0, 106};
     for (int b : {1, 3, 6}) {
@@ -40,13 +40,23 @@ TEST_F(PluginControls, OverridingFindsTheNeighbouringControlsRoundThePanel) {
 }
 
 TEST_F(PluginControls, OverridingOutsideADialogBarIsRefusedWithAWarning) {
-    make_panel(5, -6);
-    const int panel = 5, button = 2;
-    const intptr_t own = 77;
-    intptr_t previous = 0, next = 0;
-    OutputCapture out;
-    GUI_overrideControl(&panel, &button, &own, &previous, &next);
-    EXPECT_EQ(out.text(), "(W) override control is possible oonly on a DialogBar.\n");
+    const char *warning = "(W) override control is possible oonly on a DialogBar.\n";
+    // Docked and floating dialog bars take it; toolbars (docking or fixed),
+    // the status bar and fixed dialog bars do not.
+    const struct {
+        int kind;
+        const char *output;
+    } cases[] = {{-17, ""}, {-8, ""}, {-21, ""}, {-3, warning}, {-14, warning}, {-6, warning}, {-38, warning}};
+    int panel = 4;
+    for (const auto &c : cases) {
+        make_panel(++panel, c.kind);
+        const int button = 2;
+        const intptr_t own = 77;
+        intptr_t previous = 0, next = 0;
+        OutputCapture out;
+        GUI_overrideControl(&panel, &button, &own, &previous, &next);
+        EXPECT_EQ(out.text(), c.output) << c.kind;
+    }
 }
 
 TEST_F(PluginControls, ControlsAreMadeInDialogBarsOnly) {

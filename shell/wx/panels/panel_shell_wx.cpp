@@ -974,6 +974,15 @@ void WxPanelShell::show_window(WindowHandle window, int show) {
 void WxPanelShell::show_panel_bar(int panel) { records_.show_panel_bar(panel); }
 
 void WxPanelShell::show_bar_by_kind(int kind_or_panel, int show) {
+    // The command window's bar: hidden, the graphics area takes its room.
+    if (kind_or_panel == kCommandBarPanel && frame_) {
+        wxAuiPaneInfo &pane = frame_->bars().GetPane(frame_->command_bar());
+        if (pane.IsOk() && pane.IsShown() != (show != 0)) {
+            pane.Show(show != 0);
+            frame_->bars().Update();
+        }
+        return;
+    }
     Bar *b = kind_or_panel > 0 ? bar_of(kind_or_panel) : nullptr;
     if (!b || b->plan.bar == BarKind::kNone) return records_.show_bar_by_kind(kind_or_panel, show);
     if (show) {
@@ -1711,8 +1720,15 @@ void WxPanelShell::place_control(int panel, WindowHandle control, const int posi
 WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) {
     Bar *b = bar_of(r.panel);
     if (!b || b->plan.bar == BarKind::kNone) return records_.create_plugin_control(r);
-    if (b->plan.bar == BarKind::kFixedBar) {
-        message_line_out("MFCVK_FIXEDDIALOGBAR", -1);
+    // Only a docking dialog bar takes a plug-in's control; the other bars
+    // are named and take none (a page bar silently).
+    if (b->plan.bar != BarKind::kDialogBar) {
+        const char *named = b->plan.bar == BarKind::kToolBar     ? "MFCVK_TOOLBAR"
+                            : b->plan.bar == BarKind::kStatusBar ? "MFCVK_STATUSBAR"
+                            : b->plan.bar == BarKind::kTabBar    ? "MFCVK_TABBEDBAR"
+                            : b->plan.bar == BarKind::kFixedBar  ? "MFCVK_FIXEDDIALOGBAR"
+                                                                 : nullptr;
+        if (named) vel_printf("%s\n", named);
         return kNoWindow;
     }
     const wxPoint at(r.x, r.y);
@@ -1731,7 +1747,36 @@ WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) 
 }
 
 int WxPanelShell::override_control(int panel, int button, WindowHandle window) {
-    return records_.override_control(panel, button, window);
+    Bar *b = bar_of(panel);
+    if (!b || b->plan.bar == BarKind::kNone) return records_.override_control(panel, button, window);
+    // The bar shown decides: a tab or page bar has no dialog of its own.
+    if (b->plan.bar != BarKind::kDialogBar || !b->window) {
+        vel_printf("(W) override control is possible oonly on a DialogBar.\n");
+        return 0;
+    }
+    // Only a window of the bar's own dialog takes a place in its keyboard
+    // order: any other handle is no window of ours to touch.
+    wxWindow *own = nullptr;
+    for (wxWindow *child : b->window->GetChildren())
+        if (handle_of(child) == window) own = child;
+    if (!own) return 1;
+    // The window takes the control's place in the order; the control stays
+    // on the bar but Tab no longer stops at it.
+    // (A control inside a holder of its own is placed by its holder.)
+    const auto on_dialog = [b](wxWindow *w) {
+        while (w && w->GetParent() != b->window) w = w->GetParent();
+        return w;
+    };
+    Control *c = control_of(panel, button);
+    wxWindow *place = c && c->window && c->window != own ? on_dialog(c->window) : nullptr;
+    for (int k = button - 1; !place && k >= 1; --k)
+        if (Control *before = control_of(panel, k)) place = on_dialog(before->window);
+    if (place && place != own) own->MoveAfterInTabOrder(place);
+    if (c && c->window && c->window != own) {
+        c->window->DisableFocusFromKeyboard();
+        for (wxWindow *m : c->members) m->DisableFocusFromKeyboard();
+    }
+    return 1;
 }
 
 void WxPanelShell::show_status_coordinates(double x, double y, double z) {
