@@ -198,6 +198,35 @@ int replacement_open(const std::string &target, FileReplacement *r) {
     return kFileDone;
 }
 
+namespace {
+
+// Puts the bytes of the file at path on disk (the temporary file, once its
+// stream is closed); the status of the failure, else 0.
+int sync_file_at(const std::string &path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return status_of(errno);
+    const int status = ::fsync(fd) == 0 ? 0 : status_of(errno);
+    ::close(fd);
+    return status;
+}
+
+// Gives the temporary file the target's name when no file has it yet:
+// 1 done, 0 a file has the name (or the file system cannot tell at the
+// rename), else minus the error.
+int rename_to_new_name(const std::string &temp, const std::string &target) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 1;
+    if (errno == EEXIST || errno == EINVAL || errno == ENOSYS) return 0;
+    return -errno;
+#else
+    (void)temp;
+    (void)target;
+    return 0;
+#endif
+}
+
+}  // namespace
+
 int replacement_commit(FileReplacement *r, int write_status) {
     if (!r->fp) return write_status ? write_status : kFileWrongKind;
     int status = write_status;
@@ -205,17 +234,33 @@ int replacement_commit(FileReplacement *r, int write_status) {
     if (!status && std::fflush(r->fp) != 0) status = status_of(errno);
     if (!status && std::ferror(r->fp)) status = status_of(errno);
     const int fd = fileno(r->fp);
-    if (!status && ::fsync(fd) != 0) status = status_of(errno);
-    if (!status) {
+    // The old contents of a file written over are what a crash of the
+    // system must not take: its new bytes are on disk before the rename
+    // puts them in its place, and the folder is synced after it. A new
+    // name has nothing to lose, and syncing it would cost more than the
+    // write itself (the rename below still refuses to take a file that
+    // came meanwhile without these steps).
+    struct stat old;
+    const bool replacing = ::stat(r->target.c_str(), &old) == 0;
+    if (!status && replacing && ::fsync(fd) != 0) status = status_of(errno);
+    if (!status && replacing) {
         // The owner and group of the old file where the user may keep them
         // (before the mode: a change of owner clears set-id bits).
-        struct stat old;
-        if (::stat(r->target.c_str(), &old) == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)!::fchown(fd, uid_t(-1), old.st_gid);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd, uid_t(-1), old.st_gid);
     }
     if (!status && ::fchmod(fd, r->mode) != 0) status = status_of(errno);
     if (std::fclose(r->fp) != 0 && !status) status = status_of(errno);
     r->fp = nullptr;
+    if (!status && !replacing) {
+        const int renamed = rename_to_new_name(r->temp, r->target);
+        if (renamed == 1) {
+            unfinished().erase(r->temp);
+            r->temp.clear();
+            return kFileDone;
+        }
+        // A file that took the name meanwhile is written over as any other.
+        status = renamed < 0 ? status_of(-renamed) : sync_file_at(r->temp);
+    }
     if (!status && std::rename(r->temp.c_str(), r->target.c_str()) != 0) status = status_of(errno);
     if (status) {
         ::unlink(r->temp.c_str());

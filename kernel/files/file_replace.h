@@ -3,9 +3,11 @@
 // files, point-record files, listings, the settings file, the recovery copy,
 // and every writer added later: solids, images, exchange files). The new
 // bytes go into a temporary file made with mkstemp in the target's own
-// folder; only when all of them are on disk (flushed and fsync'ed) does the
-// temporary file take the target's permission bits (a new file those of the
-// umask) and get renamed over the target, and the folder is fsync'ed. On
+// folder; only when all of them are written (and, where a file is written
+// over, on disk: flushed and fsync'ed) does the temporary file take the
+// target's permission bits (a new file those of the umask) and get renamed
+// over the target, and then the folder of a file written over is fsync'ed
+// (a new name has no old contents a crash of the system could lose). On
 // any failure the temporary file is removed and the target stays exactly as
 // it was; a program killed half-way leaves the old file or the whole new
 // one, never a part.
@@ -43,9 +45,10 @@ struct FileReplacement {
 int replacement_open(const std::string &target, FileReplacement *r);
 
 // Ends the replacement: with write_status 0 (no write of the caller failed)
-// and no error on the stream, the data is flushed and fsync'ed, given its
-// permission bits and renamed over the target, and the folder fsync'ed;
-// kFileDone only then. Otherwise, or when any of these steps fails, the
+// and no error on the stream, the data is flushed (and fsync'ed when a file
+// has the target's name), given its permission bits and renamed over the
+// target (the folder then fsync'ed when a file was written over; a new name
+// is given only while no file has it); kFileDone only then. Otherwise, or when any of these steps fails, the
 // temporary file is removed and the target is untouched: write_status when
 // it was non-zero, else the status of the step that failed (a full disk or a
 // file-size limit gives kFileNoSpace). r->fp is closed in every case.
