@@ -12,7 +12,7 @@ PACKAGES=(
   tcl
   valgrind
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   xdotool imagemagick python3-pil
   libcups2-dev cups-daemon hp2xx libasound2-dev poppler-utils
