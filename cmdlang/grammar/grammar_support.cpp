@@ -15,6 +15,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -300,6 +301,7 @@ int main_grammar_token(SemanticValue *value) {
     }
     g.previous_token = token;
     g.previous_at_start = statement_start;
+    if (kept_line_recording()) kept_line_note_token(token, value->text);
     if (g.aux_mode) {
         // The auxiliary statements name their command word themselves.
         if (command_position && is_command_token(token)) cmd_set_blank_skipping(1);
@@ -650,6 +652,7 @@ std::string grammar_rest_of_line() {
 }
 
 void grammar_reset() {
+    kept_lines_forget();
     GrammarState &g = gs();
     accumulators().clear();
     g.direction_value = 0;
@@ -658,4 +661,16 @@ void grammar_reset() {
     g.word_text[0] = 0;
     g.previous_token = 0;
     g.previous_at_start = false;
+}
+
+bool grammar_line_start_plain() {
+    const GrammarState &g = gs();
+    return g.aux_mode == 0 && g.direction_value == 0;
+}
+
+size_t grammar_prompt_table_size() { return gs().prompt_families_size; }
+
+int grammar_read_line_end(SemanticValue *value) {
+    gs().previous_token = '\n';
+    return main_grammar_token(value);
 }

@@ -162,3 +162,14 @@ std::string grammar_plain_name_end(const std::string &joined);
 std::string grammar_rest_of_line();
 // Resets the accumulators and the word memory (restart and tests).
 void grammar_reset();
+
+// --- what the kept forms of lines (kept_lines.h) ask of the reader ---
+// No auxiliary run and no number of a direction word waiting: a run
+// starting now reads its tokens from the input alone.
+bool grammar_line_start_plain();
+// The size of the prompt-token table: a token registered as a family's
+// prompt after a line was kept would change what the line means.
+size_t grammar_prompt_table_size();
+// Reads the token after a statement whose end was handed back, as the
+// parser reads it there (the token before it was the line end).
+int grammar_read_line_end(SemanticValue *value);

@@ -1,0 +1,299 @@
+// The kept forms of command-file lines (kept_lines.h): the table of kept
+// lines filed by their place in the text, the noting of a parsed line's
+// tokens and the state the line's end leaves, and the run of a kept line.
+#include "cmdlang/grammar/kept_lines.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "cmdlang/grammar/assignment_echo.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/kept_form.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/classify_state.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/scan_cache.h"
+#include "cmdlang/scanner/tokens.h"
+
+bool g_kept_line_recording = false;
+
+namespace {
+
+// Everything the tokens of a line depend on besides its text.
+struct LineKey {
+    MacroFrame *frame = nullptr;
+    uint64_t text_generation = 0;
+    const char *read = nullptr;
+    uint32_t lex_id = 0;
+    int blank_skip = 0;
+    int caret = 0;
+    uint64_t tables = 0;
+    size_t prompts = 0;
+    bool operator==(const LineKey &o) const {
+        return frame == o.frame && text_generation == o.text_generation && read == o.read && lex_id == o.lex_id &&
+               blank_skip == o.blank_skip && caret == o.caret && tables == o.tables && prompts == o.prompts;
+    }
+};
+
+// Where the parser left the input and the lexer once it had read the
+// statement's line end.
+struct LineEnd {
+    ScanPlace place;
+    int alias_flag = 0;
+    LexState lex;
+    uint32_t lex_id = 0;
+    char text[8] = {};
+};
+
+struct KeptLine {
+    LineKey key;
+    bool covered = false;  // false: the line is parsed (it was tried)
+    KeptForm form;
+    LineEnd end;
+};
+
+constexpr size_t kSlots = 1024;
+constexpr size_t kMaxTokens = 96;
+
+struct Recording {
+    bool active = false;
+    int depth = 0;  // the run of the parser that notes
+    bool spoiled = false;
+    LineKey key;
+    int level = 0;
+    uint64_t side_effects = 0;
+    uint64_t ticks = 0;
+    std::vector<KeptToken> tokens;
+    bool have_end = false;
+    LineEnd end;
+};
+
+struct KeptTable {
+    bool enabled = true;
+    std::unique_ptr<KeptLine> slots[kSlots];
+    Recording recording;
+    bool skip_recording = false;  // the line of this run was tried already
+    int depth = 0;                // runs of the parser on the stack
+    uint64_t runs = 0;
+};
+
+KeptTable &kt() {
+    static KeptTable table;
+    return table;
+}
+
+size_t slot_of(const char *read) {
+    const uint64_t bits = reinterpret_cast<uintptr_t>(read);
+    return size_t((bits * 0x9E3779B97F4A7C15ull) >> 54) % kSlots;
+}
+
+// The key of a line starting now; false when no line may be kept here: a
+// level other than a command file's, characters handed back, an alias
+// being read, a prompt or queued token or registered option words waiting,
+// a question pending, or the grammar in the middle of something.
+bool line_key(LineKey *key) {
+    const InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (f.kind != kLevelCommandFile || !f.read || *f.read == 0 || f.push_count != 0 || s.alias_flag != 0 ||
+        s.pending_prompt_token != 0 || s.queued_token != 0 || s.request_pending != 0 || primer_count_now() != 0 ||
+        !grammar_line_start_plain())
+        return false;
+    key->frame = &f;
+    key->text_generation = f.text_generation;
+    key->read = f.read;
+    key->lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
+    key->blank_skip = s.blank_skip;
+    key->caret = s.caret;
+    key->tables = classify_generation_now();
+    key->prompts = grammar_prompt_table_size();
+    return true;
+}
+
+void take_end(LineEnd *end) {
+    scan_place_take(&end->place);
+    end->alias_flag = input_state().alias_flag;
+    end->lex = lex_state_view();
+    end->lex_id = lex_state_id();
+    std::memcpy(end->text, lex_value().text, sizeof end->text);
+}
+
+void restore_end(const LineEnd &end) {
+    scan_place_restore(end.place);
+    input_state().alias_flag = end.alias_flag;
+    lex_state_restore(end.lex, end.lex_id);
+    std::memcpy(lex_value().text, end.text, sizeof end.text);
+}
+
+// The statement's action, its end handed back and the string list closed,
+// in the grammar's order.
+void run_statement(const KeptLine &line, const KeptValue &value) {
+    const char *name = line.form.name.c_str();
+    switch (line.form.kind) {
+        case kKeptNumber:
+            stmt_assign_num(name, 0, value.number);
+            grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptText:
+            stmt_string_assign(name, 0, value.text);
+            grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptPoint:
+            stmt_assign_pnt(name, 0, value.point);
+            grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptNext: {
+            grammar_push_back_end('\n');
+            double next = 0;
+            if (shook_next_loop(name, 0, &next) && !prs_set_num_var(name, 0, next)) warn_variable_access();
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void kept_line_note_token(int token, const char *text) {
+    Recording &r = kt().recording;
+    const InputState &s = input_state();
+    const MacroFrame &f = *s.frame;
+    // Every token must leave the input as the cache of classified tokens
+    // would record it: on the line's level, inside its text.
+    if (r.spoiled || &f != r.key.frame || f.text_generation != r.key.text_generation || !f.read || *f.read == 0 ||
+        s.pending_prompt_token != 0 || s.queued_token != 0 || r.tokens.size() >= kMaxTokens) {
+        r.spoiled = true;
+        return;
+    }
+    KeptToken t;
+    t.token = token;
+    t.text = text ? text : "";
+    r.tokens.push_back(std::move(t));
+    if (token == TK_NEWLINE && !r.have_end) {
+        if (f.push_count > kScanCachePushed) {
+            r.spoiled = true;
+            return;
+        }
+        take_end(&r.end);
+        r.have_end = true;
+    }
+}
+
+bool kept_line_run(int *result) {
+    KeptTable &t = kt();
+    t.skip_recording = false;
+    // A statement run inside the line being noted: that line is not kept.
+    if (t.recording.active) t.recording.spoiled = true;
+    if (!t.enabled) return false;
+    LineKey key;
+    if (!line_key(&key)) return false;
+    const KeptLine *line = t.slots[slot_of(key.read)].get();
+    if (!line || !(line->key == key)) return false;
+    if (!line->covered) {
+        t.skip_recording = true;
+        return false;
+    }
+    KeptValue value;
+    if (line->form.kind != kKeptNext && !kept_evaluate(line->form, &value)) {
+        // The parser reads the line and says what went wrong, where.
+        t.skip_recording = true;
+        return false;
+    }
+    const GrammarRunState outer = grammar_begin_run();
+    if (line->form.kind == kKeptNext) {
+        // NEXT is a command word: its tick runs as the word is read.
+        hook_command_tick();
+        classify_command_ticked();
+    } else {
+        stmt_string_list_open();
+    }
+    restore_end(line->end);
+    run_statement(*line, value);
+    if (const int stop = grammar_statement_done()) {
+        grammar_set_result(stop);
+    } else {
+        SemanticValue next;
+        grammar_read_line_end(&next);
+        grammar_set_result(0);
+    }
+    *result = grammar_end_run(outer);
+    ++t.runs;
+    return true;
+}
+
+void kept_line_parse_begin() {
+    KeptTable &t = kt();
+    Recording &r = t.recording;
+    ++t.depth;
+    if (r.active) {
+        // A run inside the run being noted: neither line is kept.
+        r.spoiled = true;
+        return;
+    }
+    if (!t.enabled || t.skip_recording) return;
+    LineKey key;
+    if (!line_key(&key)) return;
+    r.active = true;
+    r.depth = t.depth;
+    r.spoiled = false;
+    r.key = key;
+    r.level = input_state().level;
+    r.side_effects = classify_side_effects();
+    r.ticks = classify_command_ticks();
+    r.tokens.clear();
+    r.have_end = false;
+    g_kept_line_recording = true;
+}
+
+void kept_line_parse_end(int parsed, int result) {
+    KeptTable &t = kt();
+    Recording &r = t.recording;
+    const int depth = t.depth;
+    if (t.depth > 0) --t.depth;
+    if (!r.active || r.depth != depth) return;
+    r.active = false;
+    g_kept_line_recording = false;
+    const InputState &s = input_state();
+    // The line must have run whole and plainly: parsed, ended by its line
+    // end, with nothing done that a replay of its tokens would not redo.
+    if (r.spoiled || parsed != 0 || result != 0 || !r.have_end || s.level != r.level || s.frame != r.key.frame ||
+        s.frame->text_generation != r.key.text_generation || classify_side_effects() != r.side_effects ||
+        classify_generation_now() != r.key.tables || grammar_prompt_table_size() != r.key.prompts ||
+        primer_count_now() != 0)
+        return;
+    const uint64_t ticks = classify_command_ticks() - r.ticks;
+    auto line = std::make_unique<KeptLine>();
+    line->key = r.key;
+    line->end = r.end;
+    line->covered = kept_compile(r.tokens, &line->form);
+    if (line->covered && ticks != (line->form.kind == kKeptNext ? 1u : 0u)) line->covered = false;
+    t.slots[slot_of(r.key.read)] = std::move(line);
+}
+
+void kept_line_spoil() {
+    if (kt().recording.active) kt().recording.spoiled = true;
+}
+
+void kept_lines_enable(bool on) {
+    kt().enabled = on;
+    if (!on) kept_lines_forget();
+}
+
+bool kept_lines_enabled() { return kt().enabled; }
+
+void kept_lines_forget() {
+    KeptTable &t = kt();
+    for (auto &slot : t.slots) slot.reset();
+    t.recording = Recording();
+    t.skip_recording = false;
+    g_kept_line_recording = false;
+}
+
+uint64_t kept_lines_runs() { return kt().runs; }
