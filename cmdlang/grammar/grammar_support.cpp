@@ -671,6 +671,38 @@ bool grammar_line_start_plain() {
 size_t grammar_prompt_table_size() { return gs().prompt_families_size; }
 
 int grammar_read_line_end(SemanticValue *value) {
-    gs().previous_token = '\n';
+    GrammarState &g = gs();
+    g.previous_token = '\n';
+    // The reader's own first steps for a handed-back line end, whose token
+    // is no family's prompt: main_grammar_token would return it as it is.
+    const InputState &s = input_state();
+    const bool prompt_newline = size_t('\n') < g.prompt_families_size && g.prompt_families['\n'] != 0;
+    if (g.direction_value == 0 && !g.aux_mode && !prompt_newline && s.pending_prompt_token == 0 &&
+        s.queued_token == 0 && take_handed_back_newline(value)) {
+        g.previous_token = TK_NEWLINE;
+        g.previous_at_start = true;
+        return TK_NEWLINE;
+    }
     return main_grammar_token(value);
+}
+
+GrammarLineState grammar_line_begin() {
+    GrammarState &g = gs();
+    GrammarLineState saved;
+    saved.result = g.result;
+    saved.previous_token = g.previous_token;
+    saved.previous_at_start = g.previous_at_start;
+    g.result = 0;
+    g.previous_token = 0;
+    g.previous_at_start = false;
+    return saved;
+}
+
+int grammar_line_end(const GrammarLineState &saved) {
+    GrammarState &g = gs();
+    const int result = g.result;
+    g.result = saved.result;
+    g.previous_token = saved.previous_token;
+    g.previous_at_start = saved.previous_at_start;
+    return result;
 }

@@ -173,3 +173,13 @@ size_t grammar_prompt_table_size();
 // Reads the token after a statement whose end was handed back, as the
 // parser reads it there (the token before it was the line end).
 int grammar_read_line_end(SemanticValue *value);
+// grammar_begin_run and grammar_end_run for a line run from its kept form,
+// which leaves the command word, its text and the point accumulators as
+// they are: only the result and the token memory are put aside.
+struct GrammarLineState {
+    int result = 0;
+    int previous_token = 0;
+    bool previous_at_start = false;
+};
+GrammarLineState grammar_line_begin();
+int grammar_line_end(const GrammarLineState &saved);

@@ -26,7 +26,7 @@ public:
             if (end_ != 2 || t_[1].token != TK_NUMVAR) return false;
             f_.kind = kKeptNext;
             f_.name = reference_name(t_[1].text);
-            return true;
+            return target_exists();
         }
         if (end_ < 3 || t_[1].token != '=') return false;
         f_.name = reference_name(t_[0].text);
@@ -53,7 +53,40 @@ private:
         ++at_;
         return true;
     }
+    // The stacks' depth after each step, to keep every program within the
+    // runner's stacks.
+    void track(KeptOp op) {
+        switch (op) {
+            case KeptOp::Number:
+            case KeptOp::NumVar:
+            case KeptOp::Length: ++numbers_; break;
+            case KeptOp::Add:
+            case KeptOp::Sub:
+            case KeptOp::Mul:
+            case KeptOp::Div:
+            case KeptOp::Power:
+            case KeptOp::Component: --numbers_; break;
+            case KeptOp::Format: numbers_ -= 2; ++texts_; break;
+            case KeptOp::Text:
+            case KeptOp::TextVar:
+            case KeptOp::Empty: ++texts_; break;
+            case KeptOp::Join: --texts_; break;
+            case KeptOp::PointVar: ++points_; break;
+            case KeptOp::Point3: numbers_ -= 3; ++points_; break;
+            default: break;
+        }
+        if (op == KeptOp::Length) --texts_;
+        if (numbers_ > deepest_) deepest_ = numbers_;
+        if (texts_ > deepest_) deepest_ = texts_;
+        if (points_ > deepest_) deepest_ = points_;
+    }
+
+public:
+    bool within_stacks() const { return deepest_ <= kKeptDepth; }
+
+private:
     void emit(KeptOp op, int arg = 0, double number = 0, void *slot = nullptr) {
+        track(op);
         KeptStep s;
         s.op = op;
         s.arg = arg;
@@ -73,11 +106,12 @@ private:
         return name;
     }
 
-    bool target_exists() const {
+    bool target_exists() {
         if (f_.name.empty()) return false;
-        if (f_.kind == kKeptNumber) return var_num_slot(f_.name.c_str()) != nullptr;
-        if (f_.kind == kKeptText) return var_str_slot(f_.name.c_str()) != nullptr;
-        return var_pnt_slot(f_.name.c_str()) != nullptr;
+        if (f_.kind == kKeptNumber || f_.kind == kKeptNext) f_.target = var_num_slot(f_.name.c_str());
+        else if (f_.kind == kKeptText) f_.target = var_str_slot(f_.name.c_str());
+        else f_.target = var_pnt_slot(f_.name.c_str());
+        return f_.target != nullptr;
     }
 
     // --- numbers ---
@@ -298,6 +332,7 @@ private:
     KeptForm &f_;
     size_t at_ = 0;
     size_t end_ = 0;
+    int numbers_ = 0, texts_ = 0, points_ = 0, deepest_ = 0;
 };
 
 }  // namespace
@@ -305,7 +340,7 @@ private:
 bool kept_compile(const std::vector<KeptToken> &tokens, KeptForm *form) {
     *form = KeptForm();
     Compiler compiler(tokens, form);
-    if (compiler.statement()) return true;
+    if (compiler.statement() && compiler.within_stacks()) return true;
     *form = KeptForm();
     return false;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kDepth = 32;
+constexpr int kDepth = kKeptDepth + 1;
 constexpr size_t kText = sizeof KeptValue::text;
 
 struct Machine {
@@ -36,12 +36,10 @@ void append(char *to, const char *text) {
 
 }  // namespace
 
+// The compiler keeps every program within the stacks (kKeptDepth).
 bool kept_evaluate(const KeptForm &form, KeptValue *value) {
     Machine m;
     for (const KeptStep &s : form.steps) {
-        // The compiler keeps every program within the stacks; a longer one
-        // is refused rather than overrun.
-        if (m.n >= kDepth - 1 || m.t >= kDepth - 1 || m.p >= kDepth - 1) return false;
         switch (s.op) {
             case KeptOp::Number: m.numbers[m.n++] = s.number; break;
             case KeptOp::NumVar: m.numbers[m.n++] = *static_cast<const double *>(s.slot); break;

@@ -57,9 +57,13 @@ enum KeptKind {
     kKeptNext = 4,    // NEXT of a numeric variable
 };
 
+// The deepest any of the runner's stacks may grow.
+constexpr int kKeptDepth = 24;
+
 struct KeptForm {
     int kind = kKeptNone;
     std::string name;  // the target variable, as the grammar's reference holds it
+    void *target = nullptr;  // its slot (variable_slots.h)
     std::vector<KeptStep> steps;
     std::vector<std::string> texts;
 };
@@ -73,7 +77,7 @@ bool kept_compile(const std::vector<KeptToken> &tokens, KeptForm *form);
 struct KeptValue {
     double number = 0;
     double point[3] = {0, 0, 0};
-    char text[256] = {};
+    char text[256];  // set by a program whose value is a text
 };
 
 // Runs the program: false, before anything outside the program changed but

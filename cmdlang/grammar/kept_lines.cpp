@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "cmdlang/files/file_control.h"
 #include "cmdlang/grammar/assignment_echo.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/kept_form.h"
@@ -19,6 +20,9 @@
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/scan_cache.h"
 #include "cmdlang/scanner/tokens.h"
+#include "cmdlang/statements/trace_table.h"
+#include "cmdlang/variables/variable_slots.h"
+#include "kernel/state/variable_state.h"
 
 bool g_kept_line_recording = false;
 
@@ -133,9 +137,19 @@ void restore_end(const LineEnd &end) {
 // in the grammar's order.
 void run_statement(const KeptLine &line, const KeptValue &value) {
     const char *name = line.form.name.c_str();
+    // The slots hold while no name table changed since the key was made
+    // (a command word's tick runs in between): else the stores go by name.
+    const bool direct = classify_generation_now() == line.key.tables && !trace_switch_get() && !point_variables_shown();
     switch (line.form.kind) {
         case kKeptNumber:
-            stmt_assign_num(name, 0, value.number);
+            // stmt_assign_num, whose store is the slot's while no trace
+            // runs and no point label is shown.
+            if (direct) {
+                *static_cast<double *>(line.form.target) = value.number;
+                echo_number(value.number);
+            } else {
+                stmt_assign_num(name, 0, value.number);
+            }
             grammar_push_back_end('\n');
             stmt_string_list_close();
             break;
@@ -145,14 +159,30 @@ void run_statement(const KeptLine &line, const KeptValue &value) {
             stmt_string_list_close();
             break;
         case kKeptPoint:
-            stmt_assign_pnt(name, 0, value.point);
+            // stmt_assign_pnt, the same way.
+            if (direct) {
+                if (!cmd_get_statement_mark()) {
+                    var_pnt_slot_write(line.form.target, value.point);
+                    echo_point(value.point);
+                }
+            } else {
+                stmt_assign_pnt(name, 0, value.point);
+            }
             grammar_push_back_end('\n');
             stmt_string_list_close();
             break;
         case kKeptNext: {
             grammar_push_back_end('\n');
             double next = 0;
-            if (shook_next_loop(name, 0, &next) && !prs_set_num_var(name, 0, next)) warn_variable_access();
+            auto *slot = static_cast<double *>(line.form.target);
+            if (statement_hooks().next_loop != cmd_next || !direct) {
+                if (shook_next_loop(name, 0, &next) && !prs_set_num_var(name, 0, next)) warn_variable_access();
+            } else if (cmd_next_slot(name, slot, &next)) {
+                // prs_set_num_var, whose store is the slot's while no trace
+                // runs and no point label is shown.
+                if (classify_generation_now() == line.key.tables) *slot = next;
+                else if (!prs_set_num_var(name, 0, next)) warn_variable_access();
+            }
             break;
         }
         default: break;
@@ -206,7 +236,7 @@ bool kept_line_run(int *result) {
         t.skip_recording = true;
         return false;
     }
-    const GrammarRunState outer = grammar_begin_run();
+    const GrammarLineState outer = grammar_line_begin();
     if (line->form.kind == kKeptNext) {
         // NEXT is a command word: its tick runs as the word is read.
         hook_command_tick();
@@ -223,7 +253,7 @@ bool kept_line_run(int *result) {
         grammar_read_line_end(&next);
         grammar_set_result(0);
     }
-    *result = grammar_end_run(outer);
+    *result = grammar_line_end(outer);
     ++t.runs;
     return true;
 }

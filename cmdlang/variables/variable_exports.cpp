@@ -596,6 +596,12 @@ int var_str_slot_read(const void *slot, char *text) {
     return 1;
 }
 
+void var_pnt_slot_write(void *slot, const double point[3]) {
+    PntValue &value = *static_cast<PntValue *>(slot);
+    value.point = Point3{point[0], point[1], point[2]};
+    value.defined = 1;
+}
+
 int var_pnt_slot_read(const void *slot, double point[3]) {
     const PntValue &value = *static_cast<const PntValue *>(slot);
     if (!value.defined) return 0;

@@ -17,4 +17,7 @@ void *var_pnt_slot(const char *name);
 int var_str_slot_read(const void *slot, char *text);
 // A point slot's point; 0 and nothing read while the point is undefined.
 int var_pnt_slot_read(const void *slot, double point[3]);
+// Stores into a slot as a modify does while no trace runs and no point
+// label is shown (the caller has checked both): the point is defined.
+void var_pnt_slot_write(void *slot, const double point[3]);
 }
