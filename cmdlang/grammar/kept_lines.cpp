@@ -56,6 +56,7 @@ struct LineEnd {
 
 struct KeptLine {
     LineKey key;
+    int running = 0;  // runs of this kept form on the stack
     bool covered = false;  // false: the line is parsed (it was tried)
     KeptForm form;
     LineEnd end;
@@ -79,7 +80,11 @@ struct Recording {
 
 struct KeptTable {
     bool enabled = true;
+    // A statement run from its kept form may run other lines (a variable's
+    // trace text): a line running is neither replaced nor freed meanwhile,
+    // a forgotten one waits here until no run holds it.
     std::unique_ptr<KeptLine> slots[kSlots];
+    std::vector<std::unique_ptr<KeptLine>> retired;
     Recording recording;
     bool skip_recording = false;  // the line of this run was tried already
     int depth = 0;                // runs of the parser on the stack
@@ -224,7 +229,7 @@ bool kept_line_run(int *result) {
     if (!t.enabled) return false;
     LineKey key;
     if (!line_key(&key)) return false;
-    const KeptLine *line = t.slots[slot_of(key.read)].get();
+    KeptLine *line = t.slots[slot_of(key.read)].get();
     if (!line || !(line->key == key)) return false;
     if (!line->covered) {
         t.skip_recording = true;
@@ -236,6 +241,13 @@ bool kept_line_run(int *result) {
         t.skip_recording = true;
         return false;
     }
+    struct Hold {
+        KeptLine &line;
+        explicit Hold(KeptLine &l) : line(l) { ++line.running; }
+        ~Hold() { --line.running; }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+    } hold(*line);
     const GrammarLineState outer = grammar_line_begin();
     if (line->form.kind == kKeptNext) {
         // NEXT is a command word: its tick runs as the word is read.
@@ -304,7 +316,9 @@ void kept_line_parse_end(int parsed, int result) {
     line->end = r.end;
     line->covered = kept_compile(r.tokens, &line->form);
     if (line->covered && ticks != (line->form.kind == kKeptNext ? 1u : 0u)) line->covered = false;
-    t.slots[slot_of(r.key.read)] = std::move(line);
+    std::unique_ptr<KeptLine> &slot = t.slots[slot_of(r.key.read)];
+    if (slot && slot->running > 0) return;
+    slot = std::move(line);
 }
 
 void kept_line_spoil() {
@@ -320,7 +334,13 @@ bool kept_lines_enabled() { return kt().enabled; }
 
 void kept_lines_forget() {
     KeptTable &t = kt();
-    for (auto &slot : t.slots) slot.reset();
+    std::vector<std::unique_ptr<KeptLine>> held;
+    for (auto &line : t.retired)
+        if (line->running > 0) held.push_back(std::move(line));
+    for (auto &slot : t.slots)
+        if (slot && slot->running > 0) held.push_back(std::move(slot));
+        else slot.reset();
+    t.retired = std::move(held);
     t.recording = Recording();
     t.skip_recording = false;
     g_kept_line_recording = false;

@@ -3,12 +3,15 @@
 // fresh interpreter each time, and must print the same lines, messages and
 // values to the last digit. The loops the kept forms cover must really be
 // run from them, or the comparison would compare the parser with itself.
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/echo_step.h"
+#include "cmdlang/statements/trace_table.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "kernel/messages/output.h"
 
@@ -17,6 +20,7 @@ namespace {
 class KeptLinesTest : public GrammarTest {
 protected:
     void TearDown() override {
+        trace_table_reset();
         kept_lines_enable(true);
         cmd_echo_step_reset();
         cmd_file_control_reset();
@@ -46,8 +50,11 @@ protected:
 
     // The files run one after the other (each written just before its
     // DO, under one name), then the typed lines.
-    Run run(const std::vector<std::string> &files, const std::vector<std::string> &typed, bool kept) {
+    Run run(const std::vector<std::string> &files, const std::vector<std::string> &typed, bool kept,
+            const std::function<void()> &setup = nullptr) {
         fresh(kept);
+        trace_table_reset();
+        if (setup) setup();
         const uint64_t before = kept_lines_runs();
         Run r;
         for (const std::string &text : files) {
@@ -66,7 +73,17 @@ struct Case {
     std::vector<std::string> files;
     std::vector<std::string> typed;
     bool covered;  // some line of the loop is run from its kept form
+    std::function<void()> setup = nullptr;
 };
+
+// A trace on V2 whose text prints the value after each change.
+void trace_v2() {
+    TraceRecord record{};
+    std::strcpy(record.after, "TELL 'traced', V2");
+    int status = 0;
+    trace_set("$V2", &record, &status);
+    trace_switch_set(1);
+}
 
 const std::vector<Case> &cases() {
     static const std::vector<Case> table = {
@@ -137,6 +154,11 @@ const std::vector<Case> &cases() {
          {},
          true},
         {"a line edited between runs", {}, {}, true},
+        {"a variable trace running a line",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 3\n  V2 = V2 + V1\n  V2 = V2 * 2\nNEXT V1\nTELL V2\n"},
+         {},
+         true,
+         trace_v2},
         {"echo on",
          {"NUMERICS V1, V2\nECHO ON\nFOR V1 = 1, 3\n  V2 = V2 + V1\nNEXT V1\nECHO OFF\nTELL V2\n"},
          {},
@@ -167,8 +189,8 @@ TEST_F(KeptLinesTest, EveryLoopPrintsWhatTheParserPrints) {
             const std::string path = write_file("stepped.cmd", "FOR V1 = 1, 3\n  V2 = V2 + V1 * 2\nNEXT V1\n");
             typed.insert(typed.begin() + 2, "do " + path);
         }
-        const Run parsed = run(c.files, typed, false);
-        const Run kept = run(c.files, typed, true);
+        const Run parsed = run(c.files, typed, false, c.setup);
+        const Run kept = run(c.files, typed, true, c.setup);
         EXPECT_EQ(kept.printed, parsed.printed) << c.name;
         EXPECT_EQ(parsed.kept_runs, 0u) << c.name;
         if (c.covered) {
