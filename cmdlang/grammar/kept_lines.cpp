@@ -56,6 +56,9 @@ struct LineEnd {
 
 struct KeptLine {
     LineKey key;
+    // The lexer state the line's run left is the one it started in: the
+    // statement's reset then puts back the state the line found.
+    bool lex_returns = false;
     int running = 0;  // runs of this kept form on the stack
     bool covered = false;  // false: the line is parsed (it was tried)
     KeptForm form;
@@ -256,6 +259,31 @@ bool kept_line_run(int *result) {
     } else {
         stmt_string_list_open();
     }
+    // Where nothing between the line end and the statement's reset reads
+    // the lexer state (no trace text can run, no prompt is in progress, no
+    // event hooks), the reset's outcome is the state the line started in,
+    // which stays: only the input is put where the line end left it.
+    const bool direct = classify_generation_now() == line->key.tables && !trace_switch_get() &&
+                        !point_variables_shown() && statement_hooks().next_loop == cmd_next;
+    if (line->lex_returns && direct && !line->end.lex.hook_mode && !input_state().prompt_token_seen) {
+        scan_place_restore(line->end.place);
+        input_state().alias_flag = line->end.alias_flag;
+        run_statement(*line, value);
+        // grammar_statement_done, its reset's outcome kept.
+        cmd_set_statement_mark(0);
+        primer_clear();
+        cmd_set_blank_skipping(0);
+        if (const int stop = hook_statement_end()) {
+            grammar_set_result(stop);
+        } else {
+            SemanticValue next;
+            grammar_read_line_end(&next);
+            grammar_set_result(0);
+        }
+        *result = grammar_line_end(outer);
+        ++t.runs;
+        return true;
+    }
     restore_end(line->end);
     run_statement(*line, value);
     if (const int stop = grammar_statement_done()) {
@@ -303,6 +331,7 @@ void kept_line_parse_end(int parsed, int result) {
     r.active = false;
     g_kept_line_recording = false;
     const InputState &s = input_state();
+    const bool lex_returns = lex_state_id() == r.key.lex_id;  // first: numbering afresh moves the generation
     // The line must have run whole and plainly: parsed, ended by its line
     // end, with nothing done that a replay of its tokens would not redo.
     if (r.spoiled || parsed != 0 || result != 0 || !r.have_end || s.level != r.level || s.frame != r.key.frame ||
@@ -314,6 +343,7 @@ void kept_line_parse_end(int parsed, int result) {
     auto line = std::make_unique<KeptLine>();
     line->key = r.key;
     line->end = r.end;
+    line->lex_returns = lex_returns;
     line->covered = kept_compile(r.tokens, &line->form);
     if (line->covered && ticks != (line->form.kind == kKeptNext ? 1u : 0u)) line->covered = false;
     std::unique_ptr<KeptLine> &slot = t.slots[slot_of(r.key.read)];
