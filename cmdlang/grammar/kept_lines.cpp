@@ -143,7 +143,9 @@ void restore_end(const LineEnd &end) {
 
 // The statement's action, its end handed back and the string list closed,
 // in the grammar's order.
-void run_statement(const KeptLine &line, const KeptValue &value) {
+// hand_back false: the line end is not handed back (the caller does what
+// handing it back and reading it again would do).
+void run_statement(const KeptLine &line, const KeptValue &value, bool hand_back = true) {
     const char *name = line.form.name.c_str();
     // The slots hold while no name table changed since the key was made
     // (a command word's tick runs in between): else the stores go by name.
@@ -158,12 +160,12 @@ void run_statement(const KeptLine &line, const KeptValue &value) {
             } else {
                 stmt_assign_num(name, 0, value.number);
             }
-            grammar_push_back_end('\n');
+            if (hand_back) grammar_push_back_end('\n');
             stmt_string_list_close();
             break;
         case kKeptText:
             stmt_string_assign(name, 0, value.text);
-            grammar_push_back_end('\n');
+            if (hand_back) grammar_push_back_end('\n');
             stmt_string_list_close();
             break;
         case kKeptPoint:
@@ -176,7 +178,7 @@ void run_statement(const KeptLine &line, const KeptValue &value) {
             } else {
                 stmt_assign_pnt(name, 0, value.point);
             }
-            grammar_push_back_end('\n');
+            if (hand_back) grammar_push_back_end('\n');
             stmt_string_list_close();
             break;
         case kKeptNext: {
@@ -268,13 +270,27 @@ bool kept_line_run(int *result) {
     if (line->lex_returns && direct && !line->end.lex.hook_mode && !input_state().prompt_token_seen) {
         scan_place_restore(line->end.place);
         input_state().alias_flag = line->end.alias_flag;
-        run_statement(*line, value);
+        std::memcpy(lex_value().text, line->end.text, sizeof line->end.text);
+        // An assignment's direct store prints nothing: nothing reads the
+        // line end handed back before it is read again, unless the run
+        // stops after the statement.
+        const bool quiet = line->form.kind != kKeptNext;
+        run_statement(*line, value, !quiet);
         // grammar_statement_done, its reset's outcome kept.
         cmd_set_statement_mark(0);
         primer_clear();
         cmd_set_blank_skipping(0);
         if (const int stop = hook_statement_end()) {
+            if (quiet) grammar_push_back_end('\n');
             grammar_set_result(stop);
+        } else if (quiet) {
+            // What reading the handed-back line end leaves: the newline read
+            // and matched (the lexer state matched it already).
+            input_state().last_char = '\n';
+            lex_value().text[0] = '\n';
+            lex_value().text[1] = 0;
+            grammar_note_line_end();
+            grammar_set_result(0);
         } else {
             SemanticValue next;
             grammar_read_line_end(&next);
