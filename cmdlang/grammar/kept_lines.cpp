@@ -376,8 +376,6 @@ void kept_lines_enable(bool on) {
     if (!on) kept_lines_forget();
 }
 
-bool kept_lines_enabled() { return kt().enabled; }
-
 void kept_lines_forget() {
     KeptTable &t = kt();
     std::vector<std::unique_ptr<KeptLine>> held;
