@@ -352,7 +352,14 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
     }
 }
 
-int cmd_next(const char *name, int index, double *value) {
+}  // extern "C"
+
+namespace {
+
+// NEXT, the loop variable's value read by read(&now) (1 when it could be
+// read, as prs_check_num_var answers).
+template <class Read>
+int next_loop(const char *name, int index, double *value, Read read) {
     FileControl &c = fc();
     char buffer[64];
     std::string longer;
@@ -369,7 +376,7 @@ int cmd_next(const char *name, int index, double *value) {
     if (found < old && !c.fors[old].quiet) error_line("Next nesting problems");
     ForRecord &r = c.fors[found];
     double now = 0;
-    if (prs_check_num_var(name, index, &now) && now != r.value) {
+    if (read(&now) && now != r.value) {
         char text[200];
         std::snprintf(text, sizeof text, "Restoring variable %.*s. The value was modified inside the FOR body",
                       int(variable.size()), variable.data());
@@ -398,6 +405,21 @@ int cmd_next(const char *name, int index, double *value) {
     *value = r.value;
     if (c.for_depth > 0) c.for_depth -= 1;
     return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+int cmd_next(const char *name, int index, double *value) {
+    return next_loop(name, index, value, [&](double *now) { return prs_check_num_var(name, index, now); });
+}
+
+int cmd_next_slot(const char *name, const double *slot, double *value) {
+    return next_loop(name, 0, value, [&](double *now) {
+        *now = *slot;
+        return 1;
+    });
 }
 
 void cmd_block_open(void) { open_block_level(); }

@@ -24,6 +24,9 @@ void cmd_goto(const char *label, int number, int quiet);
 // receives the value the variable takes; 0 when no loop was found).
 void cmd_for(const char *name, int index, double start, double limit, double step);
 int cmd_next(const char *name, int index, double *value);
+// cmd_next of a plain variable whose storage is known (variable_slots.h,
+// valid now): it is read from there, as the read by name would read it.
+int cmd_next_slot(const char *name, const double *slot, double *value);
 
 // Brace blocks and conditions; the results are those the grammar expects
 // of the statement hooks of the same names.

@@ -15,6 +15,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -300,6 +301,7 @@ int main_grammar_token(SemanticValue *value) {
     }
     g.previous_token = token;
     g.previous_at_start = statement_start;
+    if (kept_line_recording()) kept_line_note_token(token, value->text);
     if (g.aux_mode) {
         // The auxiliary statements name their command word themselves.
         if (command_position && is_command_token(token)) cmd_set_blank_skipping(1);
@@ -650,6 +652,7 @@ std::string grammar_rest_of_line() {
 }
 
 void grammar_reset() {
+    kept_lines_forget();
     GrammarState &g = gs();
     accumulators().clear();
     g.direction_value = 0;
@@ -658,4 +661,54 @@ void grammar_reset() {
     g.word_text[0] = 0;
     g.previous_token = 0;
     g.previous_at_start = false;
+}
+
+bool grammar_line_start_plain() {
+    const GrammarState &g = gs();
+    return g.aux_mode == 0 && g.direction_value == 0;
+}
+
+size_t grammar_prompt_table_size() { return gs().prompt_families_size; }
+
+int grammar_read_line_end(SemanticValue *value) {
+    GrammarState &g = gs();
+    g.previous_token = '\n';
+    // The reader's own first steps for a handed-back line end, whose token
+    // is no family's prompt: main_grammar_token would return it as it is.
+    const InputState &s = input_state();
+    const bool prompt_newline = size_t('\n') < g.prompt_families_size && g.prompt_families['\n'] != 0;
+    if (g.direction_value == 0 && !g.aux_mode && !prompt_newline && s.pending_prompt_token == 0 &&
+        s.queued_token == 0 && take_handed_back_newline(value)) {
+        g.previous_token = TK_NEWLINE;
+        g.previous_at_start = true;
+        return TK_NEWLINE;
+    }
+    return main_grammar_token(value);
+}
+
+void grammar_note_line_end() {
+    GrammarState &g = gs();
+    g.previous_token = TK_NEWLINE;
+    g.previous_at_start = true;
+}
+
+GrammarLineState grammar_line_begin() {
+    GrammarState &g = gs();
+    GrammarLineState saved;
+    saved.result = g.result;
+    saved.previous_token = g.previous_token;
+    saved.previous_at_start = g.previous_at_start;
+    g.result = 0;
+    g.previous_token = 0;
+    g.previous_at_start = false;
+    return saved;
+}
+
+int grammar_line_end(const GrammarLineState &saved) {
+    GrammarState &g = gs();
+    const int result = g.result;
+    g.result = saved.result;
+    g.previous_token = saved.previous_token;
+    g.previous_at_start = saved.previous_at_start;
+    return result;
 }

@@ -162,3 +162,27 @@ std::string grammar_plain_name_end(const std::string &joined);
 std::string grammar_rest_of_line();
 // Resets the accumulators and the word memory (restart and tests).
 void grammar_reset();
+
+// --- what the kept forms of lines (kept_lines.h) ask of the reader ---
+// No auxiliary run and no number of a direction word waiting: a run
+// starting now reads its tokens from the input alone.
+bool grammar_line_start_plain();
+// The size of the prompt-token table: a token registered as a family's
+// prompt after a line was kept would change what the line means.
+size_t grammar_prompt_table_size();
+// Reads the token after a statement whose end was handed back, as the
+// parser reads it there (the token before it was the line end).
+int grammar_read_line_end(SemanticValue *value);
+// The token memory after that line end, where the caller has done the
+// reading itself.
+void grammar_note_line_end();
+// grammar_begin_run and grammar_end_run for a line run from its kept form,
+// which leaves the command word, its text and the point accumulators as
+// they are: only the result and the token memory are put aside.
+struct GrammarLineState {
+    int result = 0;
+    int previous_token = 0;
+    bool previous_at_start = false;
+};
+GrammarLineState grammar_line_begin();
+int grammar_line_end(const GrammarLineState &saved);

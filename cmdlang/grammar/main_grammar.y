@@ -36,6 +36,7 @@
 #include "cmdlang/families/family_operands.h"
 #include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/functions/intrinsic_functions.h"
@@ -3171,6 +3172,7 @@ void main_yyerror(const char *message) {
 }
 
 int main_grammar_parse_aux() {
+    kept_line_spoil();
     const GrammarRunState outer = grammar_begin_run();
     const int saved_mode = grammar_aux_mode();
     grammar_set_aux_mode(1);
@@ -3182,6 +3184,7 @@ int main_grammar_parse_aux() {
 }
 
 int main_grammar_parse_family_operand(int kind) {
+    kept_line_spoil();
     const GrammarRunState outer = grammar_begin_run();
     const int saved_mode = grammar_aux_mode();
     grammar_set_aux_mode(1);
@@ -3194,9 +3197,13 @@ int main_grammar_parse_family_operand(int kind) {
 }
 
 int parse_main_statement(void) {
+    int kept = 0;
+    if (kept_line_run(&kept)) return kept;
+    kept_line_parse_begin();
     const GrammarRunState outer = grammar_begin_run();
     const int parsed = main_yyparse();
     const int result = grammar_end_run(outer);
+    kept_line_parse_end(parsed, result);
     return parsed == 0 ? result : 1;
 }
 

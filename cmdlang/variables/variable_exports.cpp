@@ -15,6 +15,7 @@
 #include "cmdlang/statements/trace_table.h"
 #include "cmdlang/variables/variable_hooks.h"
 #include "cmdlang/variables/variable_nodes.h"
+#include "cmdlang/variables/variable_slots.h"
 #include "cmdlang/scanner/word_case.h"
 #include "kernel/state/variable_state.h"
 
@@ -562,6 +563,50 @@ int var_iter_pnt_array(char *name, int *name_length, int *count, int *level) {
     int status = 1;
     var_next_pnt_array(name, name_length, count, level, &status);
     return status;
+}
+
+}  // extern "C"
+
+// --- slots (variable_slots.h) ---
+
+extern "C" {
+
+double *var_num_slot(const char *name) {
+    const int length = int(std::strlen(name));
+    NumVarNode *node = lookup<double>(name, &length, nullptr);
+    return node ? &node->value : nullptr;
+}
+
+void *var_str_slot(const char *name) {
+    const int length = int(std::strlen(name));
+    StrVarNode *node = lookup<StrValue>(name, &length, nullptr);
+    return node ? &node->value : nullptr;
+}
+
+void *var_pnt_slot(const char *name) {
+    const int length = int(std::strlen(name));
+    PntVarNode *node = lookup<PntValue>(name, &length, nullptr);
+    return node ? &node->value : nullptr;
+}
+
+int var_str_slot_read(const void *slot, char *text) {
+    const StrValue &value = *static_cast<const StrValue *>(slot);
+    if (value.query) return 0;
+    std::memcpy(text, value.text.c_str(), value.text.size() + 1);
+    return 1;
+}
+
+void var_pnt_slot_write(void *slot, const double point[3]) {
+    PntValue &value = *static_cast<PntValue *>(slot);
+    value.point = Point3{point[0], point[1], point[2]};
+    value.defined = 1;
+}
+
+int var_pnt_slot_read(const void *slot, double point[3]) {
+    const PntValue &value = *static_cast<const PntValue *>(slot);
+    if (!value.defined) return 0;
+    std::memcpy(point, value.point.data(), sizeof(double) * 3);
+    return 1;
 }
 
 }  // extern "C"

@@ -1,0 +1,103 @@
+// The runner of kept forms (kept_form.h): a stack machine over the
+// program's steps. Every value is computed by the routine the grammar's
+// action calls (the arithmetic in the same order and precision, the
+// functions themselves), so only the reading of the tokens is saved.
+#include <cmath>
+#include <cstring>
+
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/kept_form.h"
+#include "cmdlang/functions/intrinsic_functions.h"
+#include "cmdlang/text/text_copy.h"
+#include "cmdlang/variables/variable_slots.h"
+
+namespace {
+
+constexpr int kDepth = kKeptDepth + 1;
+constexpr size_t kText = sizeof KeptValue::text;
+
+struct Machine {
+    double numbers[kDepth];
+    int n = 0;
+    char texts[kDepth][kText];
+    int t = 0;
+    double points[kDepth][3];
+    int p = 0;
+};
+
+// gv_append: in place, cut at 255 characters.
+void append(char *to, const char *text) {
+    size_t n = strnlen(to, kText - 1);
+    for (const char *q = text; *q && n + 1 < kText; ++q) to[n++] = *q;
+    to[n] = 0;
+}
+
+}  // namespace
+
+// The compiler keeps every program within the stacks (kKeptDepth).
+bool kept_evaluate(const KeptForm &form, KeptValue *value) {
+    Machine m;
+    for (const KeptStep &s : form.steps) {
+        switch (s.op) {
+            case KeptOp::Number: m.numbers[m.n++] = s.number; break;
+            case KeptOp::NumVar: m.numbers[m.n++] = *static_cast<const double *>(s.slot); break;
+            case KeptOp::Add: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] + m.numbers[m.n]; break;
+            case KeptOp::Sub: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] - m.numbers[m.n]; break;
+            case KeptOp::Mul: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] * m.numbers[m.n]; break;
+            case KeptOp::Div:
+                --m.n;
+                // expr_divide warns for these divisors: the parser does it.
+                if (!(std::fabs(m.numbers[m.n]) >= 5e-324)) return false;
+                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], m.numbers[m.n]);
+                break;
+            case KeptOp::Power: --m.n; m.numbers[m.n - 1] = std::pow(m.numbers[m.n - 1], m.numbers[m.n]); break;
+            case KeptOp::Negate: m.numbers[m.n - 1] = -m.numbers[m.n - 1]; break;
+            case KeptOp::Function: m.numbers[m.n - 1] = fn_number_of_number(s.arg, m.numbers[m.n - 1]); break;
+            case KeptOp::Length: m.numbers[m.n++] = fn_len(m.texts[--m.t]); break;
+            case KeptOp::Text: text_copy_cut(m.texts[m.t++], form.texts[size_t(s.arg)].c_str(), kText); break;
+            case KeptOp::TextVar: {
+                char read[140];
+                if (!var_str_slot_read(s.slot, read)) return false;
+                text_copy_cut(m.texts[m.t++], read, kText);
+                break;
+            }
+            case KeptOp::TextFunction: {
+                char out[kText];
+                fn_text_of_text(s.arg, m.texts[m.t - 1], out);
+                std::memcpy(m.texts[m.t - 1], out, kText);
+                break;
+            }
+            case KeptOp::Format: {
+                const int decimals = gv_int(m.numbers[--m.n]);
+                const double x = m.numbers[--m.n];
+                fn_fmt(x, decimals, m.texts[m.t++]);
+                break;
+            }
+            case KeptOp::Join: --m.t; append(m.texts[m.t - 1], m.texts[m.t]); break;
+            case KeptOp::Empty: m.texts[m.t++][0] = 0; break;
+            case KeptOp::PointVar:
+                if (!var_pnt_slot_read(s.slot, m.points[m.p])) return false;
+                ++m.p;
+                break;
+            case KeptOp::Point3:
+                m.n -= 3;
+                m.points[m.p][0] = m.numbers[m.n];
+                m.points[m.p][1] = m.numbers[m.n + 1];
+                m.points[m.p][2] = m.numbers[m.n + 2];
+                ++m.p;
+                break;
+            case KeptOp::PlainMode: coord_set_mode(0); break;
+            case KeptOp::Direction:
+                coord_set_first_flag(0);
+                coord_select_axis(s.arg);
+                break;
+            case KeptOp::Component: coord_add_component(m.numbers[--m.n], m.points[m.p - 1]); break;
+        }
+    }
+    if (m.n > 0) value->number = m.numbers[m.n - 1];
+    if (m.t > 0) std::memcpy(value->text, m.texts[m.t - 1], kText);
+    if (m.p > 0) std::memcpy(value->point, m.points[m.p - 1], sizeof value->point);
+    return true;
+}

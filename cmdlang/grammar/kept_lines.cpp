@@ -1,0 +1,393 @@
+// The kept forms of command-file lines (kept_lines.h): the table of kept
+// lines filed by their place in the text, the noting of a parsed line's
+// tokens and the state the line's end leaves, and the run of a kept line.
+#include "cmdlang/grammar/kept_lines.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "cmdlang/files/file_control.h"
+#include "cmdlang/grammar/assignment_echo.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/kept_form.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/classify_state.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/scan_cache.h"
+#include "cmdlang/scanner/tokens.h"
+#include "cmdlang/statements/trace_table.h"
+#include "cmdlang/variables/variable_slots.h"
+#include "kernel/state/variable_state.h"
+
+bool g_kept_line_recording = false;
+
+namespace {
+
+// Everything the tokens of a line depend on besides its text.
+struct LineKey {
+    MacroFrame *frame = nullptr;
+    uint64_t text_generation = 0;
+    const char *read = nullptr;
+    uint32_t lex_id = 0;
+    int blank_skip = 0;
+    int caret = 0;
+    uint64_t tables = 0;
+    size_t prompts = 0;
+    bool operator==(const LineKey &o) const {
+        return frame == o.frame && text_generation == o.text_generation && read == o.read && lex_id == o.lex_id &&
+               blank_skip == o.blank_skip && caret == o.caret && tables == o.tables && prompts == o.prompts;
+    }
+};
+
+// Where the parser left the input and the lexer once it had read the
+// statement's line end.
+struct LineEnd {
+    ScanPlace place;
+    int alias_flag = 0;
+    LexState lex;
+    uint32_t lex_id = 0;
+    char text[8] = {};
+};
+
+struct KeptLine {
+    LineKey key;
+    // The lexer state the line's run left is the one it started in: the
+    // statement's reset then puts back the state the line found.
+    bool lex_returns = false;
+    int running = 0;  // runs of this kept form on the stack
+    bool covered = false;  // false: the line is parsed (it was tried)
+    KeptForm form;
+    LineEnd end;
+};
+
+constexpr size_t kSlots = 1024;
+constexpr size_t kMaxTokens = 96;
+
+struct Recording {
+    bool active = false;
+    int depth = 0;  // the run of the parser that notes
+    bool spoiled = false;
+    LineKey key;
+    int level = 0;
+    uint64_t side_effects = 0;
+    uint64_t ticks = 0;
+    std::vector<KeptToken> tokens;
+    bool have_end = false;
+    LineEnd end;
+};
+
+struct KeptTable {
+    bool enabled = true;
+    // A statement run from its kept form may run other lines (a variable's
+    // trace text): a line running is neither replaced nor freed meanwhile,
+    // a forgotten one waits here until no run holds it.
+    std::unique_ptr<KeptLine> slots[kSlots];
+    std::vector<std::unique_ptr<KeptLine>> retired;
+    Recording recording;
+    bool skip_recording = false;  // the line of this run was tried already
+    int depth = 0;                // runs of the parser on the stack
+    uint64_t runs = 0;
+};
+
+KeptTable &kt() {
+    static KeptTable table;
+    return table;
+}
+
+size_t slot_of(const char *read) {
+    const uint64_t bits = reinterpret_cast<uintptr_t>(read);
+    return size_t((bits * 0x9E3779B97F4A7C15ull) >> 54) % kSlots;
+}
+
+// The key of a line starting now; false when no line may be kept here: a
+// level other than a command file's, characters handed back, an alias
+// being read, a prompt or queued token or registered option words waiting,
+// a question pending, or the grammar in the middle of something.
+bool line_key(LineKey *key) {
+    const InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (f.kind != kLevelCommandFile || !f.read || *f.read == 0 || f.push_count != 0 || s.alias_flag != 0 ||
+        s.pending_prompt_token != 0 || s.queued_token != 0 || s.request_pending != 0 || primer_count_now() != 0 ||
+        !grammar_line_start_plain())
+        return false;
+    key->frame = &f;
+    key->text_generation = f.text_generation;
+    key->read = f.read;
+    key->lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
+    key->blank_skip = s.blank_skip;
+    key->caret = s.caret;
+    key->tables = classify_generation_now();
+    key->prompts = grammar_prompt_table_size();
+    return true;
+}
+
+void take_end(LineEnd *end) {
+    scan_place_take(&end->place);
+    end->alias_flag = input_state().alias_flag;
+    end->lex = lex_state_view();
+    end->lex_id = lex_state_id();
+    std::memcpy(end->text, lex_value().text, sizeof end->text);
+}
+
+void restore_end(const LineEnd &end) {
+    scan_place_restore(end.place);
+    input_state().alias_flag = end.alias_flag;
+    lex_state_restore(end.lex, end.lex_id);
+    std::memcpy(lex_value().text, end.text, sizeof end.text);
+}
+
+// The statement's action, its end handed back and the string list closed,
+// in the grammar's order.
+// hand_back false: the line end is not handed back (the caller does what
+// handing it back and reading it again would do).
+void run_statement(const KeptLine &line, const KeptValue &value, bool hand_back = true) {
+    const char *name = line.form.name.c_str();
+    // The slots hold while no name table changed since the key was made
+    // (a command word's tick runs in between): else the stores go by name.
+    const bool direct = classify_generation_now() == line.key.tables && !trace_switch_get() && !point_variables_shown();
+    switch (line.form.kind) {
+        case kKeptNumber:
+            // stmt_assign_num, whose store is the slot's while no trace
+            // runs and no point label is shown.
+            if (direct) {
+                *static_cast<double *>(line.form.target) = value.number;
+                echo_number(value.number);
+            } else {
+                stmt_assign_num(name, 0, value.number);
+            }
+            if (hand_back) grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptText:
+            stmt_string_assign(name, 0, value.text);
+            if (hand_back) grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptPoint:
+            // stmt_assign_pnt, the same way.
+            if (direct) {
+                if (!cmd_get_statement_mark()) {
+                    var_pnt_slot_write(line.form.target, value.point);
+                    echo_point(value.point);
+                }
+            } else {
+                stmt_assign_pnt(name, 0, value.point);
+            }
+            if (hand_back) grammar_push_back_end('\n');
+            stmt_string_list_close();
+            break;
+        case kKeptNext: {
+            grammar_push_back_end('\n');
+            double next = 0;
+            auto *slot = static_cast<double *>(line.form.target);
+            if (statement_hooks().next_loop != cmd_next || !direct) {
+                if (shook_next_loop(name, 0, &next) && !prs_set_num_var(name, 0, next)) warn_variable_access();
+            } else if (cmd_next_slot(name, slot, &next)) {
+                // prs_set_num_var, whose store is the slot's while no trace
+                // runs and no point label is shown.
+                if (classify_generation_now() == line.key.tables) *slot = next;
+                else if (!prs_set_num_var(name, 0, next)) warn_variable_access();
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void kept_line_note_token(int token, const char *text) {
+    Recording &r = kt().recording;
+    const InputState &s = input_state();
+    const MacroFrame &f = *s.frame;
+    // Every token must leave the input as the cache of classified tokens
+    // would record it: on the line's level, inside its text.
+    if (r.spoiled || &f != r.key.frame || f.text_generation != r.key.text_generation || !f.read || *f.read == 0 ||
+        s.pending_prompt_token != 0 || s.queued_token != 0 || r.tokens.size() >= kMaxTokens) {
+        r.spoiled = true;
+        return;
+    }
+    KeptToken t;
+    t.token = token;
+    t.text = text ? text : "";
+    r.tokens.push_back(std::move(t));
+    if (token == TK_NEWLINE && !r.have_end) {
+        if (f.push_count > kScanCachePushed) {
+            r.spoiled = true;
+            return;
+        }
+        take_end(&r.end);
+        r.have_end = true;
+    }
+}
+
+bool kept_line_run(int *result) {
+    KeptTable &t = kt();
+    t.skip_recording = false;
+    // A statement run inside the line being noted: that line is not kept.
+    if (t.recording.active) t.recording.spoiled = true;
+    if (!t.enabled) return false;
+    LineKey key;
+    if (!line_key(&key)) return false;
+    KeptLine *line = t.slots[slot_of(key.read)].get();
+    if (!line || !(line->key == key)) return false;
+    if (!line->covered) {
+        t.skip_recording = true;
+        return false;
+    }
+    KeptValue value;
+    if (line->form.kind != kKeptNext && !kept_evaluate(line->form, &value)) {
+        // The parser reads the line and says what went wrong, where.
+        t.skip_recording = true;
+        return false;
+    }
+    struct Hold {
+        KeptLine &line;
+        explicit Hold(KeptLine &l) : line(l) { ++line.running; }
+        ~Hold() { --line.running; }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+    } hold(*line);
+    const GrammarLineState outer = grammar_line_begin();
+    if (line->form.kind == kKeptNext) {
+        // NEXT is a command word: its tick runs as the word is read.
+        hook_command_tick();
+        classify_command_ticked();
+    } else {
+        stmt_string_list_open();
+    }
+    // Where nothing between the line end and the statement's reset reads
+    // the lexer state (no trace text can run, no prompt is in progress, no
+    // event hooks), the reset's outcome is the state the line started in,
+    // which stays: only the input is put where the line end left it.
+    const bool direct = classify_generation_now() == line->key.tables && !trace_switch_get() &&
+                        !point_variables_shown() && statement_hooks().next_loop == cmd_next;
+    if (line->lex_returns && direct && !line->end.lex.hook_mode && !input_state().prompt_token_seen) {
+        scan_place_restore(line->end.place);
+        input_state().alias_flag = line->end.alias_flag;
+        std::memcpy(lex_value().text, line->end.text, sizeof line->end.text);
+        // An assignment's direct store prints nothing: nothing reads the
+        // line end handed back before it is read again, unless the run
+        // stops after the statement.
+        const bool quiet = line->form.kind != kKeptNext;
+        run_statement(*line, value, !quiet);
+        // grammar_statement_done, its reset's outcome kept.
+        cmd_set_statement_mark(0);
+        primer_clear();
+        cmd_set_blank_skipping(0);
+        if (const int stop = hook_statement_end()) {
+            if (quiet) grammar_push_back_end('\n');
+            grammar_set_result(stop);
+        } else if (quiet) {
+            // What reading the handed-back line end leaves: the newline read
+            // and matched (the lexer state matched it already).
+            input_state().last_char = '\n';
+            lex_value().text[0] = '\n';
+            lex_value().text[1] = 0;
+            grammar_note_line_end();
+            grammar_set_result(0);
+        } else {
+            SemanticValue next;
+            grammar_read_line_end(&next);
+            grammar_set_result(0);
+        }
+        *result = grammar_line_end(outer);
+        ++t.runs;
+        return true;
+    }
+    restore_end(line->end);
+    run_statement(*line, value);
+    if (const int stop = grammar_statement_done()) {
+        grammar_set_result(stop);
+    } else {
+        SemanticValue next;
+        grammar_read_line_end(&next);
+        grammar_set_result(0);
+    }
+    *result = grammar_line_end(outer);
+    ++t.runs;
+    return true;
+}
+
+void kept_line_parse_begin() {
+    KeptTable &t = kt();
+    Recording &r = t.recording;
+    ++t.depth;
+    if (r.active) {
+        // A run inside the run being noted: neither line is kept.
+        r.spoiled = true;
+        return;
+    }
+    if (!t.enabled || t.skip_recording) return;
+    LineKey key;
+    if (!line_key(&key)) return;
+    r.active = true;
+    r.depth = t.depth;
+    r.spoiled = false;
+    r.key = key;
+    r.level = input_state().level;
+    r.side_effects = classify_side_effects();
+    r.ticks = classify_command_ticks();
+    r.tokens.clear();
+    r.have_end = false;
+    g_kept_line_recording = true;
+}
+
+void kept_line_parse_end(int parsed, int result) {
+    KeptTable &t = kt();
+    Recording &r = t.recording;
+    const int depth = t.depth;
+    if (t.depth > 0) --t.depth;
+    if (!r.active || r.depth != depth) return;
+    r.active = false;
+    g_kept_line_recording = false;
+    const InputState &s = input_state();
+    const bool lex_returns = lex_state_id() == r.key.lex_id;  // first: numbering afresh moves the generation
+    // The line must have run whole and plainly: parsed, ended by its line
+    // end, with nothing done that a replay of its tokens would not redo.
+    if (r.spoiled || parsed != 0 || result != 0 || !r.have_end || s.level != r.level || s.frame != r.key.frame ||
+        s.frame->text_generation != r.key.text_generation || classify_side_effects() != r.side_effects ||
+        classify_generation_now() != r.key.tables || grammar_prompt_table_size() != r.key.prompts ||
+        primer_count_now() != 0)
+        return;
+    const uint64_t ticks = classify_command_ticks() - r.ticks;
+    auto line = std::make_unique<KeptLine>();
+    line->key = r.key;
+    line->end = r.end;
+    line->lex_returns = lex_returns;
+    line->covered = kept_compile(r.tokens, &line->form);
+    if (line->covered && ticks != (line->form.kind == kKeptNext ? 1u : 0u)) line->covered = false;
+    std::unique_ptr<KeptLine> &slot = t.slots[slot_of(r.key.read)];
+    if (slot && slot->running > 0) return;
+    slot = std::move(line);
+}
+
+void kept_line_spoil() {
+    if (kt().recording.active) kt().recording.spoiled = true;
+}
+
+void kept_lines_enable(bool on) {
+    kt().enabled = on;
+    if (!on) kept_lines_forget();
+}
+
+void kept_lines_forget() {
+    KeptTable &t = kt();
+    std::vector<std::unique_ptr<KeptLine>> held;
+    for (auto &line : t.retired)
+        if (line->running > 0) held.push_back(std::move(line));
+    for (auto &slot : t.slots)
+        if (slot && slot->running > 0) held.push_back(std::move(slot));
+        else slot.reset();
+    t.retired = std::move(held);
+    t.recording = Recording();
+    t.skip_recording = false;
+    g_kept_line_recording = false;
+}
+
+uint64_t kept_lines_runs() { return kt().runs; }

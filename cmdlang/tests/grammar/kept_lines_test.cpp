@@ -1,0 +1,221 @@
+// The kept forms of command-file lines against the parser: each loop of the
+// table runs once with kept forms and once with every line parsed, from a
+// fresh interpreter each time, and must print the same lines, messages and
+// values to the last digit. The loops the kept forms cover must really be
+// run from them, or the comparison would compare the parser with itself.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cmdlang/files/file_control.h"
+#include "cmdlang/grammar/kept_lines.h"
+#include "cmdlang/input/echo_step.h"
+#include "cmdlang/statements/trace_table.h"
+#include "cmdlang/tests/grammar_fixture.h"
+#include "kernel/messages/output.h"
+
+namespace {
+
+class KeptLinesTest : public GrammarTest {
+protected:
+    void TearDown() override {
+        trace_table_reset();
+        kept_lines_enable(true);
+        cmd_echo_step_reset();
+        cmd_file_control_reset();
+        GrammarTest::TearDown();
+    }
+
+    // A freshly started interpreter with the loops' statements attached.
+    void fresh(bool kept) {
+        reset_interpreter();
+        cmdlang_variables_reset();
+        cmdlang_variables_attach();
+        statement_hooks() = StatementHooks{};
+        expression_services_reset();
+        coordinate_state_reset();
+        grammar_reset();
+        set_assignment_echo(1);
+        cmd_echo_step_reset();
+        cmd_file_control_reset();
+        cmd_file_control_attach();
+        kept_lines_enable(kept);
+    }
+
+    struct Run {
+        std::string printed;
+        uint64_t kept_runs = 0;
+    };
+
+    // The files run one after the other (each written just before its
+    // DO, under one name), then the typed lines.
+    Run run(const std::vector<std::string> &files, const std::vector<std::string> &typed, bool kept,
+            const std::function<void()> &setup = nullptr) {
+        fresh(kept);
+        trace_table_reset();
+        if (setup) setup();
+        const uint64_t before = kept_lines_runs();
+        Run r;
+        for (const std::string &text : files) {
+            const std::string path = write_file("body.cmd", text);
+            r.printed += type({"do " + path});
+            r.printed += "|";
+        }
+        r.printed += type(typed);
+        r.kept_runs = kept_lines_runs() - before;
+        return r;
+    }
+};
+
+struct Case {
+    const char *name;
+    std::vector<std::string> files;
+    std::vector<std::string> typed;
+    bool covered;  // some line of the loop is run from its kept form
+    std::function<void()> setup = nullptr;
+};
+
+// A trace on V2 whose text prints the value after each change.
+void trace_v2() {
+    TraceRecord record{};
+    std::strcpy(record.after, "TELL 'traced', V2");
+    int status = 0;
+    trace_set("$V2", &record, &status);
+    trace_switch_set(1);
+}
+
+const std::vector<Case> &cases() {
+    static const std::vector<Case> table = {
+        {"sum",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 6\n  V2 = V2 + V1 * 2 - 1\n  TELL V2\nNEXT V1\nTELL 'end', V1\n"},
+         {},
+         true},
+        {"operator order and binding",
+         {"NUMERICS V1, V2, V3\nFOR V1 = 1, 5\n  V2 = -V1 ** 2 + 10 / 4 - 3 * -V1 ** 2 - 2 ** 3 ** 2 - V1 - 1\n"
+          "  V3 = (V1 + 1) * (V1 - 1) / 3 - 7 / V1 / 2 + +V1\n  TELL FMT(V2, 13), FMT(V3, 13)\nNEXT V1\n"},
+         {},
+         true},
+        {"functions",
+         {"NUMERICS V1, V3\nFOR V1 = 1, 7\n"
+          "  V3 = V3 + SQRT(V1) + ABS(-V1) + INT(V1 / 3) + NINT(V1 / 3) + SIN(V1 * 30) + ATAN(V1) - COS(V1)\n"
+          "  TELL FMT(V3, 13)\nNEXT V1\n"},
+         {},
+         true},
+        {"texts",
+         {"NUMERICS V1, V3\nSTRINGS S1, S2\nFOR V1 = 1, 4\n  S1 = UPP(FMT(V1, 2)) // 'x'\n"
+          "  S2 = LOW(S1) // S1 'y'\n  V3 = V3 + LEN(S1) + LEN(S2 // 'zz')\n  TELL S1, S2, V3\nNEXT V1\n"},
+         {},
+         true},
+        {"points",
+         {"NUMERICS V1\nPOINTS P1, P2\nP1 = (0, 0, 0)\nFOR V1 = 1, 4\n  P2 = (V1, 2 * V1, 1 / V1)\n"
+          "  P1 = P1 & E 0.5 & N 1 & D 0.25\n  P2 = P2 & W V1 & U 2 * V1 & S 1\n  TELL P1, P2\nNEXT V1\n"},
+         {},
+         true},
+        {"an undeclared variable",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 3\n  V2 = V2 + Q9\n  V2 = V2 + 1\n  TELL V2\nNEXT V1\n"},
+         {},
+         true},
+        {"division by zero on one turn",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 5\n  V2 = V2 + 6 / (V1 - 3)\n  TELL V2\nNEXT V1\n"},
+         {},
+         true},
+        {"kinds mixed up",
+         {"NUMERICS V1, V2\nSTRINGS S1\nPOINTS P1\nFOR V1 = 1, 3\n  S1 = FMT(V1, 1)\n  V2 = S1\n"
+          "  V2 = V2 + LEN(P1)\n  P1 = V2\n  S1 = P1\n  TELL V2, S1\nNEXT V1\n"},
+         {},
+         true},
+        {"a point read before it is set",
+         {"NUMERICS V1\nPOINTS P1, P2\nFOR V1 = 1, 3\n  P2 = P1 & E 1\n  P1 = (V1, V1, V1)\n  TELL P2\nNEXT V1\n"},
+         {},
+         true},
+        {"overflow",
+         {"NUMERICS V1, V2, V3\nV2 = 1\nFOR V1 = 1, 4\n  V2 = V2 * 1E200 * 1E200\n  V3 = -V2 / 1E308 + V2 - V2\n"
+          "  TELL V2, V3, FMT(V2, 3)\nNEXT V1\n"},
+         {},
+         true},
+        {"a variable made anew on every turn",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 4\n{\nIF V1 > 1 : NUMERICS E1\nNUMERICS B\nB = V1 * 7\n  V2 = V2 + B\n"
+          "  TELL V2\n}\nNEXT V1\n"},
+         {},
+         false},
+        {"a declaration inside the loop",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 4\n  V2 = V2 + A\n  TELL V2\n  IF V1 = 2 : NUMERICS A\n"
+          "  IF V1 = 2 : A = 10\nNEXT V1\n"},
+         {},
+         true},
+        {"another name declared inside the loop",
+         {"NUMERICS V1, V2, CC\nCC = 2\nFOR V1 = 1, 4\n  V2 = V2 + CC\n  TELL V2\n  IF V1 = 2 : NUMERICS DD\n"
+          "NEXT V1\n"},
+         {},
+         true},
+        {"the loop variable changed in the body",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 3\n  V2 = V2 + V1\n  V1 = V1 + 0.5\n  TELL V2\nNEXT V1\nTELL V1\n"},
+         {},
+         true},
+        {"a line edited between runs", {}, {}, true},
+        {"a loop by GOTO",
+         {"NUMERICS V1, V2\nLABEL 10\n  V1 = V1 + 1\n  V2 = V2 + V1 * V1\n  IF V1 < 5 : GOTO 10\nTELL V1, V2\n"},
+         {},
+         true},
+        {"a WHILE block",
+         {"NUMERICS V1, V2\nWHILE V1 < 4\n{\n  V1 = V1 + 1\n  V2 = V2 + V1 / 2\n  TELL V2\n}\nTELL 'done', V1\n"},
+         {},
+         true},
+        {"a variable trace running a line",
+         {"NUMERICS V1, V2\nFOR V1 = 1, 3\n  V2 = V2 + V1\n  V2 = V2 * 2\nNEXT V1\nTELL V2\n"},
+         {},
+         true,
+         trace_v2},
+        {"echo on",
+         {"NUMERICS V1, V2\nECHO ON\nFOR V1 = 1, 3\n  V2 = V2 + V1\nNEXT V1\nECHO OFF\nTELL V2\n"},
+         {},
+         true},
+        {"step on",
+         {},
+         {"NUMERICS V1, V2", "STEP ON", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "TELL V2"},
+         false},
+    };
+    return table;
+}
+
+TEST_F(KeptLinesTest, EveryLoopPrintsWhatTheParserPrints) {
+    for (const Case &c : cases()) {
+        std::vector<std::string> typed = c.typed;
+        if (std::string(c.name) == "a line edited between runs") {
+            // The second file's text takes the first one's place in the
+            // level, its loop's line at the same offset changed.
+            const std::string first = write_file(
+                "first.cmd", "NUMERICS V1, V2\nV2 = 1\nFOR V1 = 1, 3\n  V2 = V2 + 3\nNEXT V1\nTELL V2\n");
+            const std::string second = write_file(
+                "second.cmd", "TELL 'two runs'\nV2 = 1\nFOR V1 = 1, 3\n  V2 = V2 * 3\nNEXT V1\nTELL V2\n");
+            typed.push_back("do " + write_file("outer.cmd", "do " + first + "\ndo " + second + "\n"));
+        }
+        if (std::string(c.name) == "step on") {
+            // The loop is typed after STEP ON as a file run: each empty line
+            // answers the STEP prompt of the next statement.
+            const std::string path = write_file("stepped.cmd", "FOR V1 = 1, 3\n  V2 = V2 + V1 * 2\nNEXT V1\n");
+            typed.insert(typed.begin() + 2, "do " + path);
+        }
+        const Run parsed = run(c.files, typed, false, c.setup);
+        const Run kept = run(c.files, typed, true, c.setup);
+        EXPECT_EQ(kept.printed, parsed.printed) << c.name;
+        EXPECT_EQ(parsed.kept_runs, 0u) << c.name;
+        if (c.covered) {
+            EXPECT_GT(kept.kept_runs, 0u) << c.name;
+        }
+    }
+}
+
+// A long loop runs nearly every turn of its body from the kept forms: the
+// first turn parses and keeps each line, every later one runs them.
+TEST_F(KeptLinesTest, LaterTurnsOfALoopRunFromTheKeptForms) {
+    const Run kept = run({"NUMERICS V1, V2\nSTRINGS S1\nPOINTS P1\nP1 = (0, 0, 0)\nFOR V1 = 1, 100\n"
+                          "  V2 = V2 + V1\n  S1 = FMT(V1, 1)\n  P1 = P1 & E 1\nNEXT V1\nTELL V2, S1, P1\n"},
+                         {}, true);
+    EXPECT_EQ(kept.printed, "5050 100.0 100 0 0\n|");
+    // Four lines on each of the 99 later turns (the last NEXT included).
+    EXPECT_EQ(kept.kept_runs, 4u * 99u);
+}
+
+}  // namespace
