@@ -115,7 +115,9 @@ CChildFrame *MdiArea::create_child(int window, const std::string &title, const F
     // A frame put where another frame's caption is would hide that caption
     // (and its buttons): it steps down and right by a caption's height
     // until both captions show, as frames cascade.
-    FrameRect r{client.x, client.y, client.width, client.height + kCaptionHeight};
+    // The frame holds the client rectangle with the caption over it and
+    // the border round both.
+    FrameRect r{client.x, client.y, client.width + 2 * kFrameBorder, client.height + kCaptionHeight + 2 * kFrameBorder};
     for (int step = 0; step < 32; ++step) {
         bool covers = false;
         for (CChildFrame *other : children()) {
@@ -315,7 +317,8 @@ bool MdiArea::dock_window(int window) {
     }
     frame_registry().mdi_frames()[window] = c;
     f->bars().move_to(c->bars(), c);
-    c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x, size.y + kCaptionHeight});
+    c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x + 2 * kFrameBorder,
+                        size.y + kCaptionHeight + 2 * kFrameBorder});
     c->set_state(maximised || children_maximised_, false);
     FrameRegistry &r = frame_registry();
     r.floating_frames().erase(window);
