@@ -7,7 +7,9 @@
 //                                    caption and the view, the default
 //                                    title, and the background colour over
 //                                    the view; a window without one shows
-//                                    its border against window 1's black
+//                                    its border against window 1's black;
+//                                    the window made active again comes
+//                                    to the front
 //   velko_gui_frame_windows frame_bar with -mdi, one dialog bar asked for
 //                                    in window 2's frame lies at once at
 //                                    the frame's left under a caption with
@@ -144,6 +146,12 @@ void frame_border(CMainFrame &frame) {
             return std::memcmp(now.GetData(), active_before.GetData(), size_t(kFrameBorder) * 40 * 3) != 0;
         }))
         smoke_fail("window 3's border did not change when it lost the activation");
+    // Window 2 comes to the front: where the two views overlap, window 2's
+    // background shows.
+    const wxRect overlap = two->view()->GetScreenRect().Intersect(three->view()->GetScreenRect());
+    if (overlap.IsEmpty()) smoke_fail("windows 2 and 3 do not overlap");
+    if (!smoke_wait_for([&] { return share_of(smoke_screen_rect(overlap), green) > 0.95; }))
+        smoke_fail("window 2 made active did not come to the front");
     smoke_save_screen("frame-border-three.png");
     end_program(frame);
 }

@@ -32,6 +32,23 @@ public:
 
 MdiArea *mdi_area() { return g_area; }
 
+void MdiArea::bring_to_front(wxWindow *frame) {
+    // The toolkit paints the area's frames in the order they joined it, a
+    // raise notwithstanding: the frame brought to the front joins it again,
+    // last, through a hidden holder.
+    const wxWindowList &list = GetChildren();
+    if (list.empty() || list.GetLast()->GetData() == frame) return;
+    if (!holder_) {
+        holder_ = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+        holder_->Hide();
+    }
+    const wxPoint at = frame->GetPosition();
+    frame->Reparent(holder_);
+    frame->Reparent(this);
+    frame->Move(at);
+    frame->Refresh();
+}
+
 void graphics_frame_clicked(int window) {
     gwin_shell().activate_gwindow(window);
     // A window without a frame of its own (one inside a panel), or one whose
@@ -171,6 +188,7 @@ void MdiArea::show_active(int window) {
     r.floating_active = 0;
     for (CChildFrame *c : children()) c->mark_active(c == active);
     active->Raise();
+    bring_to_front(active);
     if (active->minimised()) active->set_state(false, false);
     const FocusChange change = frame_focus_change(active->macros(), previous, window, r.arranging != 0);
     if (change.lose) shell_run_window_macro(WindowMacro::kLoseFocus, previous);
