@@ -296,6 +296,24 @@ int write_surface_png(cairo_surface_t *s, const char *path) {
 
 int gwin_write_png(int target, const char *path) { return write_surface_png(target_surface(target), path); }
 
+int gwin_write_pixels_png(const uint32_t *pixels, int width, int height, const char *path) {
+    if (!pixels || width < 1 || height < 1) return 0;
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return 0;
+    }
+    cairo_surface_flush(s);
+    unsigned char *data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(data + size_t(y) * size_t(stride), pixels + size_t(y) * size_t(width), size_t(width) * 4);
+    cairo_surface_mark_dirty(s);
+    const int done = write_surface_png(s, path);
+    cairo_surface_destroy(s);
+    return done;
+}
+
 int gwin_write_png_scaled(int target, const char *path, int width, int height) {
     cairo_surface_t *s = target_surface(target);
     if (!s || width < 1 || height < 1) return 0;

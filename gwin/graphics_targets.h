@@ -65,4 +65,7 @@ int gwin_write_png(int target, const char *path);
 // The same with the picture scaled to width x height pixels; 0 also for a
 // size below 1.
 int gwin_write_png_scaled(int target, const char *path, int width, int height);
+// Writes width x height pixels (0x00RRGGBB words, rows from the top) as a
+// PNG file the same way; 0 for a size below 1.
+int gwin_write_pixels_png(const uint32_t *pixels, int width, int height, const char *path);
 }

@@ -3,8 +3,20 @@
 // shell is not available and returns nothing.
 #include "gwin/shell_interface.h"
 
+#include <cstring>
+
+#include "gwin/graphics_targets.h"
 #include "gwin/message_box_kinds.h"
+#include "gwin/transfer/window_preview.h"
 #include "kernel/messages/output.h"
+
+int GwinShell::write_bitmap_preview(const char *file, int width, int height) {
+    const size_t n = file ? std::strlen(file) : 0;
+    const bool bmp = n >= 4 && file[n - 4] == '.' && (file[n - 3] | 0x20) == 'b' && (file[n - 2] | 0x20) == 'm' &&
+                     (file[n - 1] | 0x20) == 'p';
+    if (!bmp) return gwin_write_png_scaled(0, file, width, height);
+    return shell_save_bitmap_scaled(gwin_current_bitmap(), file, width, height);
+}
 
 int GwinShell::message_box_of_kind(int kind, const std::string &text, const std::string &title,
                                    int default_button) {

@@ -244,6 +244,18 @@ public:
     // caller then prints the page as text).
     virtual int show_help_page(const std::string &, const std::string &, const std::string &) { return 0; }
 
+    // --- preview pictures ---
+    // The current window's bitmap scaled to width x height into the file
+    // (a ".bmp" name through the area-averaging scaler, any other as a PNG
+    // file): 1 written, 0 not.
+    virtual int write_bitmap_preview(const char *file, int width, int height);
+    // The same from a capture of the window on the screen (the window the
+    // OpenGL picture shows in); a shell that shows no windows writes the
+    // bitmap's picture.
+    virtual int write_window_preview(WindowHandle /*window*/, const char *file, int width, int height) {
+        return write_bitmap_preview(file, width, height);
+    }
+
     // --- the end ---
     virtual void exit_now() = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/messages/message_lines.h"
+#include "graphics/redraw/redraw.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
@@ -87,8 +88,17 @@ int gst_gwindow_apply(void) {
     // new window is: GWINDOW 2 alone answered nothing and made nothing.
     const bool known = p.id < 1 || p.id > kGraphicsWindows || GIF2_get_window_handle_if_used(p.id) != kNoWindow;
     if (!p.changed && known) return GIF2_activate_window(p.id);
-    const std::string title = p.changed || !p.title.empty() ? p.title : "Graphic Window " + std::to_string(p.id);
-    return GIF2_create_window(p.id, p.x, p.y, p.width, p.height, title, p.background, p.progId);
+    // A new window without title= has the default title (an empty one only
+    // leaves an existing window's title as it is).
+    const std::string title = !p.title.empty() || known ? p.title : "Graphic Window " + std::to_string(p.id);
+    const int made = GIF2_create_window(p.id, p.x, p.y, p.width, p.height, title, p.background, p.progId);
+    // A new window shows its background (and the model) at once, not only
+    // after its frame is first resized.
+    if (made == 1 && !known && p.progId.empty() && GIF2_get_current_window() == p.id) {
+        const int clear = 1;
+        redraw_screen(&clear);
+    }
+    return made;
 }
 
 int gst_window_mode_allows(void) {

@@ -28,6 +28,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/raster/bitmap_scaling.h"
+#include "gwin/transfer/window_preview.h"
 #include "images/targa_file.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"
@@ -202,31 +203,6 @@ void statement_tile(int n, const char *name, const TileRequest &request) {
     if (status != 0) refuse(std::string("The bitmap could not be loaded as a tile: ") + file);
 }
 
-namespace {
-bool has_bmp_ending(const char *file) {
-    const size_t n = std::strlen(file);
-    if (n < 4) return false;
-    const char *e = file + n - 4;
-    return e[0] == '.' && (e[1] | 0x20) == 'b' && (e[2] | 0x20) == 'm' && (e[3] | 0x20) == 'p';
-}
-
-// The window's own picture (its off-screen image, not the screen) scaled by
-// the preview rule and written as a 24-bit BMP file; 1 written.
-int write_preview_bmp(int target, const char *file, int width, int height) {
-    int w = 0, h = 0;
-    if (!gwin_target_size(target, &w, &h) || !dib24_size_ok(w, h)) return 0;
-    std::vector<uint32_t> words(size_t(w) * size_t(h));
-    if (!gwin_copy_pixels(target, words.data(), w, h)) return 0;
-    const Dib24 picture = scale_preview_dib24(dib24_from_words(words.data(), w, h), width, height);
-    if (picture.width == 0) return 0;
-    // The writer takes rows of width x 3 bytes without padding.
-    std::vector<unsigned char> rows(size_t(picture.width) * 3 * size_t(picture.height));
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(&rows[size_t(y) * size_t(picture.width) * 3], picture.at(0, y), size_t(picture.width) * 3);
-    return bmp_write(file, rows.data(), 0, unsigned(picture.width), unsigned(picture.height), 24, 0, nullptr);
-}
-}  // namespace
-
 void statement_preview(const PreviewRequest &request) {
     if (request.file.empty()) {
         refuse("PREVIEW needs a file name (file=)");
@@ -248,8 +224,7 @@ void statement_preview(const PreviewRequest &request) {
     }
     char file[kFileNameMax + 1] = {};
     efname(file, request.file.c_str(), "");
-    if (!(has_bmp_ending(file) ? write_preview_bmp(kWindowSurface, file, width, height)
-                               : gwin_write_png_scaled(kWindowSurface, file, width, height)))
+    if (!GIF2_save_window_preview(file, width, height))
         refuse(std::string("The preview could not be written: ") + file);
 }
 

@@ -83,6 +83,9 @@ public:
     int command_line_shown() override;
     int set_command_line_text(const std::string &text) override;
     int choice_box(const std::string &title, const std::vector<std::string> &rows) override;
+    // A preview of a window that renders through OpenGL: the current
+    // window's view captured from the screen (window_image.h).
+    int write_window_preview(WindowHandle window, const char *file, int width, int height) override;
 
 private:
     // One piece of a line into the message window: a piece that starts a

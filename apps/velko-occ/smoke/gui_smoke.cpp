@@ -1825,7 +1825,7 @@ void frame_toolbars(CMainFrame &frame) {
 
     // PANEL off takes one bar away and the view takes its room back.
     type_line(frame, "PANEL off, panel=8");
-    if (!wait_for([&] { return panels.bar_window(8) == nullptr && two->view()->GetRect().x == 0; }))
+    if (!wait_for([&] { return panels.bar_window(8) == nullptr && two->view()->GetRect().x == two->border(); }))
         fail("PANEL off left the side toolbar or its room");
     // Closing the window takes the other one down: every id goes back.
     window_menu_close_window();
@@ -3571,7 +3571,12 @@ void frame_dialog_bar(CMainFrame &frame) {
     const wxRect b = bar->GetScreenRect(), v = two->view()->GetScreenRect();
     std::printf("bar %d,%d %dx%d, view %d,%d %dx%d\n", b.x, b.y, b.width, b.height, v.x, v.y, v.width, v.height);
     std::fflush(stdout);
-    if (b.width < 40 || v.x != b.GetRight() + 1 || v.y != b.y || two->view()->GetRect().GetRight() != view_alone.GetRight() ||
+    // The bar lies under its caption, both beside the view.
+    wxWindow *caption = two->bars().caption_of(bar);
+    if (!caption || caption->GetScreenRect().y != v.y || caption->GetScreenRect().GetBottom() + 1 != b.y)
+        fail("the bar has no caption over it");
+    if (b.width < 40 || v.x != b.GetRight() + 1 || b.GetBottom() != v.GetBottom() ||
+        two->view()->GetRect().GetRight() != view_alone.GetRight() ||
         two->view()->GetRect().width >= view_alone.width)
         fail("the bar and the view do not share the frame's client area");
     save_frame_shot(frame, "frame_dialog_bar.png");

@@ -4,6 +4,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -115,7 +116,12 @@ CChildFrame::CChildFrame(MdiArea *area, int window, const std::string &title, in
         view_ = new GraphicsView(this, window);
     }
     Bind(wxEVT_SIZE, &CChildFrame::on_size, this);
+    Bind(wxEVT_PAINT, &CChildFrame::on_paint, this);
     mark_active(false);
+}
+
+int CChildFrame::border() const {
+    return zoomed_ || minimised_ || area_->children_maximised() ? 0 : kFrameBorder;
 }
 
 GraphicsView *CChildFrame::release_view() {
@@ -161,12 +167,32 @@ void CChildFrame::lay_out() {
 
 void CChildFrame::on_size(wxSizeEvent &) {
     const wxSize s = GetClientSize();
-    const int top = caption_->IsShown() ? kCaptionHeight : 0;
-    caption_->SetSize(0, 0, s.x, kCaptionHeight);
-    bars_.place(wxRect(0, top, s.x, std::max(0, s.y - top)), view_ && view_->GetParent() == this ? view_ : nullptr);
+    const int b = border();
+    const int top = b + (caption_->IsShown() ? kCaptionHeight : 0);
+    const int inner = std::max(0, s.x - 2 * b);
+    caption_->SetSize(b, b, inner, kCaptionHeight);
+    bars_.place(wxRect(b, top, inner, std::max(0, s.y - top - b)), view_ && view_->GetParent() == this ? view_ : nullptr);
+    Refresh();
+}
+
+void CChildFrame::on_paint(wxPaintEvent &) {
+    // The border in the caption's colours (active or not), its outer edge
+    // in the shadow colour: the parts of the frame the caption, the bars and the view leave.
+    wxPaintDC dc(this);
+    const int b = border();
+    if (b == 0) return;
+    const wxSize s = GetClientSize();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(active_ ? wxSYS_COLOUR_ACTIVECAPTION : wxSYS_COLOUR_INACTIVECAPTION)));
+    dc.DrawRectangle(0, 0, s.x, s.y);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.DrawRectangle(0, 0, s.x, s.y);
 }
 
 void CChildFrame::mark_active(bool active) {
+    active_ = active;
+    Refresh();
     caption_->SetBackgroundColour(wxSystemSettings::GetColour(active ? wxSYS_COLOUR_ACTIVECAPTION
                                                                      : wxSYS_COLOUR_INACTIVECAPTION));
     caption_text_->SetForegroundColour(wxSystemSettings::GetColour(active ? wxSYS_COLOUR_CAPTIONTEXT

@@ -23,6 +23,9 @@ class MdiArea;
 
 // Height of a child frame's caption strip.
 constexpr int kCaptionHeight = 22;
+// Width of the border round a child frame that is neither maximised nor
+// minimised, so that frames lying on one another stay apart.
+constexpr int kFrameBorder = 3;
 
 class CChildFrame : public wxPanel {
 public:
@@ -63,9 +66,13 @@ public:
     wxWindow *document_icon() const { return document_icon_; }
     // The toolbars under the caption, around the view.
     FrameBars &bars() { return bars_; }
+    // The width of the border the frame shows now (0 when maximised or
+    // minimised, or in the modes whose frames fill the area).
+    int border() const;
 
 private:
     void on_size(wxSizeEvent &event);
+    void on_paint(wxPaintEvent &event);
     MdiArea *area_;
     int window_, command_id_;
     std::string title_;
@@ -78,6 +85,7 @@ private:
     FrameBars bars_;
     FrameRect normal_;
     bool zoomed_ = false, minimised_ = false;
+    bool active_ = false;
 };
 
 class CChildExtFrame : public wxFrame {

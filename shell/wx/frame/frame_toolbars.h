@@ -7,16 +7,24 @@
 
 #include <wx/gdicmn.h>
 
-#include <utility>
+#include <string>
 #include <vector>
 
 class wxWindow;
 
+// Height of the caption strip over a dialog bar docked in a frame.
+constexpr int kFrameBarCaptionHeight = 18;
+
 class FrameBars {
 public:
-    void add(wxWindow *bar, int side);
-    // Forgets the bar (its window stays); false when it is not held.
+    // A toolbar, or with a title a dialog bar: its caption strip with the
+    // title is made in the bar's parent and lies over the bar on any side.
+    void add(wxWindow *bar, int side, const std::string &title = std::string());
+    // Forgets the bar (its window stays, its caption goes); false when it
+    // is not held.
     bool remove(wxWindow *bar);
+    // The bar's caption strip, null for a toolbar or a bar not held here.
+    wxWindow *caption_of(const wxWindow *bar) const;
     bool empty() const { return bars_.empty(); }
     // The side the bar lies on, 0 when it is not held here.
     int side_of(const wxWindow *bar) const;
@@ -24,11 +32,17 @@ public:
     // Places the bars, then the view in what they leave of area (the
     // frame's client coordinates); view may be null.
     void place(const wxRect &area, wxWindow *view);
-    // Hands every bar to other, the bars' windows moved into parent.
+    // Hands every bar to other, the bars' windows (and captions) moved into
+    // parent.
     void move_to(FrameBars &other, wxWindow *parent);
 
 private:
-    std::vector<std::pair<wxWindow *, int>> bars_;
+    struct Held {
+        wxWindow *bar;
+        int side;
+        wxWindow *caption;  // null for a toolbar
+    };
+    std::vector<Held> bars_;
 };
 
 // The bars of the frame that shows graphics window n (its MDI child or its

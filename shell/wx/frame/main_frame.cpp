@@ -329,7 +329,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     }
     command_box->Add(command_row, 0, wxEXPAND);
     command_host_->SetSizer(command_box);
-    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0) + tabs_height;
+    const int area_height = graphics_height + (mdi ? kCaptionHeight + 2 * kFrameBorder : 0) + tabs_height;
     const int caption_height = root_.message_bar.title.empty()
                                    ? 0
                                    : bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);

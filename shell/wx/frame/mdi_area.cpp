@@ -32,6 +32,23 @@ public:
 
 MdiArea *mdi_area() { return g_area; }
 
+void MdiArea::bring_to_front(wxWindow *frame) {
+    // The toolkit paints the area's frames in the order they joined it, a
+    // raise notwithstanding: the frame brought to the front joins it again,
+    // last, through a hidden holder.
+    const wxWindowList &list = GetChildren();
+    if (list.empty() || list.GetLast()->GetData() == frame) return;
+    if (!holder_) {
+        holder_ = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+        holder_->Hide();
+    }
+    const wxPoint at = frame->GetPosition();
+    frame->Reparent(holder_);
+    frame->Reparent(this);
+    frame->Move(at);
+    frame->Refresh();
+}
+
 void graphics_frame_clicked(int window) {
     gwin_shell().activate_gwindow(window);
     // A window without a frame of its own (one inside a panel), or one whose
@@ -115,7 +132,9 @@ CChildFrame *MdiArea::create_child(int window, const std::string &title, const F
     // A frame put where another frame's caption is would hide that caption
     // (and its buttons): it steps down and right by a caption's height
     // until both captions show, as frames cascade.
-    FrameRect r{client.x, client.y, client.width, client.height + kCaptionHeight};
+    // The frame holds the client rectangle with the caption over it and
+    // the border round both.
+    FrameRect r{client.x, client.y, client.width + 2 * kFrameBorder, client.height + kCaptionHeight + 2 * kFrameBorder};
     for (int step = 0; step < 32; ++step) {
         bool covers = false;
         for (CChildFrame *other : children()) {
@@ -169,6 +188,7 @@ void MdiArea::show_active(int window) {
     r.floating_active = 0;
     for (CChildFrame *c : children()) c->mark_active(c == active);
     active->Raise();
+    bring_to_front(active);
     if (active->minimised()) active->set_state(false, false);
     const FocusChange change = frame_focus_change(active->macros(), previous, window, r.arranging != 0);
     if (change.lose) shell_run_window_macro(WindowMacro::kLoseFocus, previous);
@@ -315,7 +335,8 @@ bool MdiArea::dock_window(int window) {
     }
     frame_registry().mdi_frames()[window] = c;
     f->bars().move_to(c->bars(), c);
-    c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x, size.y + kCaptionHeight});
+    c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x + 2 * kFrameBorder,
+                        size.y + kCaptionHeight + 2 * kFrameBorder});
     c->set_state(maximised || children_maximised_, false);
     FrameRegistry &r = frame_registry();
     r.floating_frames().erase(window);

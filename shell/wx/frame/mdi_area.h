@@ -80,6 +80,8 @@ public:
 
 private:
     void on_size(wxSizeEvent &event);
+    void bring_to_front(wxWindow *frame);
+    wxWindow *holder_ = nullptr;
     bool children_maximised_;
     bool captions_on_bar_ = false;
     int last_activated_ = -1;

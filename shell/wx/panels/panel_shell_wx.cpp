@@ -913,7 +913,7 @@ void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
         b->container->SetBackgroundColour(theme_bar_colour(frame_));
         if (b->window != b->container && !b->window->UseBgCol()) b->window->SetBackgroundColour(theme_bar_colour(frame_));
         b->container->Show();
-        host->add(b->container, kBits[int(b->plan.side)]);
+        host->add(b->container, kBits[int(b->plan.side)], r.title.empty() ? " " : r.title);
         frame_bars_changed(r.gwindow);
         report(*b, true);
         return;
