@@ -300,6 +300,13 @@ void opengl_second_window(CMainFrame &frame) {
                    std::to_string(gl_child_state().last_active) + ")");
     smoke_pump(300);
     smoke_save_screen("opengl-window-back.png");
+    // The active frame is drawn over the others, so window 2 is seen again
+    // only once it is current: selecting it draws nothing, and its screen
+    // must be the shaded picture it kept.
+    smoke_type_line(frame, "GWINDOW 2");
+    if (!smoke_wait_for([] { return gwin_current() == 2; })) smoke_fail("GWINDOW 2 did not make window 2 current");
+    smoke_pump(300);
+    smoke_save_screen("opengl-window-2-again.png");
     const wxImage two_now = smoke_screen_image(two);
     if (two_now.GetSize() != two_shaded.GetSize() ||
         !std::equal(two_now.GetData(), two_now.GetData() + 3 * two_now.GetWidth() * two_now.GetHeight(),
