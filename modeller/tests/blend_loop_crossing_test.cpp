@@ -199,4 +199,57 @@ TEST_F(BlendLoopCrossing, StripsThatWouldOverlapOnTheFaceAreRefused) {
     }
 }
 
+// Where the two strips begin to overlap follows from the faces alone: the
+// track the bottom round's first facet (normal tilted by a from the
+// front's) gives on the front lies r / sin(a) above the front's lower
+// edge, the top round's as far below its upper edge, and the side faces'
+// tracks between them shrink to nothing as the two meet, at r = h sin(a) / 2
+// for a front of height h. Just short of that radius the outline is
+// blended into one valid solid; just past it the blend is refused and the
+// solid is left as it was. A walk that refused too early, or built a strip
+// over the other one, fails one side.
+TEST_F(BlendLoopCrossing, TheRefusalComesWhereTheTracksWouldPass) {
+    const double front[3] = {0, -1, 0}, up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+    for (const int earlier : {8, 12, 16}) {
+        for (const double share : {0.97, 1.03}) {
+            new_case();
+            const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            ASSERT_EQ(blend_outline(id, up, 2, earlier), 1) << earlier << capture.text();
+            ASSERT_EQ(blend_outline(id, down, 2, earlier), 1) << earlier << capture.text();
+            // The facet nearest the front's plane on the bottom round, and
+            // the front's height between the two rounds.
+            double sin_a = 1;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                const double *m = brep_point(def, f.normal);
+                if (m && std::fabs(m[0]) < 1e-9 && m[1] < -0.9 && m[2] < -1e-9) sin_a = std::min(sin_a, -m[2]);
+            });
+            const BrepFace *ff = brep_find_face(def, face_facing(def, front));
+            ASSERT_NE(ff, nullptr) << earlier;
+            double z_lo = 1e9, z_hi = -1e9;
+            for (const auto &p : loop_points(def, brep_find_loop(def, ff->first_loop)))
+                z_lo = std::min(z_lo, p[2]), z_hi = std::max(z_hi, p[2]);
+            const double limit = (z_hi - z_lo) * sin_a / 2, r = share * limit;
+            const double v0 = volume(def);
+            capture.clear();
+            const int done = blend_outline(id, front, r, 4);
+            const std::string name = std::to_string(earlier) + " facets, r " + std::to_string(r);
+            if (share < 1) {
+                ASSERT_EQ(done, 1) << name << capture.text();
+                const BrepCounts after = expect_valid(def, name.c_str());
+                EXPECT_EQ(after.shells, 1) << name;
+                EXPECT_EQ(after.genus, 0) << name;
+                EXPECT_LT(volume(def), v0 - 1e-6) << name;
+            } else {
+                EXPECT_EQ(done, 0) << name;
+                EXPECT_NE(capture.text().find("cannot compute boundary of blend"), std::string::npos)
+                    << name << capture.text();
+                expect_valid(def, name.c_str());
+                EXPECT_NEAR(volume(def), v0, 1e-9) << name;
+            }
+        }
+    }
+}
+
 }  // namespace

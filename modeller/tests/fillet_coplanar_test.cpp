@@ -671,6 +671,66 @@ TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
     }
 }
 
+// The front of a plain prism split by a bent line from a point of its
+// bottom side: straight up to a height h, then on to the top corner at
+// (0, 0, 3). The round of the bottom piece's edge has its tangent line
+// inside its own face (the split leans away above h), but the line's end
+// lies on the split's upright run past that run's top, where no square end
+// can be cut along the split: refused as too large and the solid left as
+// it was. A radius below h ends square at the split as usual.
+TEST_F(FilletCoplanar, ARoundWhoseEndPassesTheTopOfItsSplitIsRefused) {
+    struct Case {
+        double h, r;
+        bool made;
+    };
+    const Case cases[] = {{1.0, 1.5, false}, {0.5, 0.8, false}, {1.0, 0.6, true}};
+    for (const Case &c : cases) {
+        const std::string name = "split up to " + std::to_string(c.h) + ", r " + std::to_string(c.r);
+        const int32_t id = make_prism(kPlain, 1.0);
+        SolidDefinition *def = definition(id);
+        int32_t front = 0, corner = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[1] < -0.5) front = f.id;
+        });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const auto q = point_of(def, v.id);
+            if (q[0] == 0 && q[1] == 0 && q[2] == 3) corner = v.id;
+        });
+        ASSERT_NE(front, 0);
+        ASSERT_NE(corner, 0);
+        BrepEdge *bottom = brep_find_edge(def, bottom_edge(def, 0, 1)), *half = nullptr, *cut = nullptr;
+        ASSERT_NE(bottom, nullptr);
+        const double at[3] = {0.3, 0, 0}, knee[3] = {0.3, 0, c.h}, out[3] = {0, -1, 0};
+        BrepVertex *v = nullptr, *k = nullptr;
+        ASSERT_EQ(brep_semv(def, bottom, at, &half, &v), 1);
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, front, v->id, corner, out, 0, &cut, &made), 1);
+        ASSERT_EQ(brep_semv(def, cut, knee, &half, &k), 1);
+        const BrepCounts before = expect_valid(def, name.c_str());
+        const double v0 = volume(def);
+        const std::set<int32_t> tags = face_tags(def);
+        capture.clear();
+        const int done = ufo_fillet_edge(id, bottom_edge(def, 0.3, 1), 0, 4, 0, c.r, c.r);
+        def = definition(id);
+        const BrepCounts after = expect_valid(def, name.c_str());
+        if (c.made) {
+            EXPECT_EQ(done, 1) << name << capture.text();
+            EXPECT_EQ(after.shells, 1) << name;
+            // The piece's length times the corner's cross-section.
+            EXPECT_NEAR(v0 - volume(def), 0.7 * corner_area(c.r, 4), 1e-9) << name;
+            ufo_reset_instances();
+            continue;
+        }
+        EXPECT_EQ(done, 0) << name;
+        EXPECT_EQ(capture.text(), "\nError - the fillet radius is too large\n") << name;
+        EXPECT_EQ(after.faces, before.faces) << name;
+        EXPECT_EQ(after.edges, before.edges) << name;
+        EXPECT_EQ(face_tags(def), tags) << name;
+        EXPECT_NEAR(volume(def), v0, 1e-12) << name;
+        ufo_reset_instances();
+    }
+}
+
 // A box whose top is cut from the corner at (0, 0) to the far corner or to
 // a point on the back edge: the upright edge at (0, 0) ends at a vertex of
 // four edges, the end face split through its corner. Its round matches the
