@@ -92,6 +92,19 @@ TEST_F(RopDrawing, PatternFillsMixAsMaskModeSays) {
     EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kRed);  // no such mode: copy
 }
 
+// A pattern with no pixels fills nothing (and never divides by its size).
+TEST_F(RopDrawing, AnEmptyPatternFillsNothing) {
+    GIF2_set_pen_colour(0);  // outline in the background colour
+    const auto before = coloured(kTargetWindow);
+    for (const auto &size : {std::pair<int, int>{0, 1}, {1, 0}, {0, 0}}) {
+        cairo_surface_t *p = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.first, size.second);
+        const int pattern = gdi_register_pattern(p);
+        const int square[8] = {10, 10, 20, 10, 20, 20, 10, 20};
+        GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+        EXPECT_EQ(coloured(kTargetWindow), before) << size.first << " x " << size.second;
+    }
+}
+
 TEST_F(RopDrawing, AFilledRectangleIsTheSameForCornersInAnyOrder) {
     GIF2_set_pen_colour(1);
     GIF2_fill_rectangle(kTargetWindow, 30, 40, 10, 20, 2);
