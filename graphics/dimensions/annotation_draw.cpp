@@ -20,6 +20,7 @@
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_expand.h"
 #include "graphics/text/text_state.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
@@ -85,6 +86,21 @@ int in_item_object(ItemRecord *item, Draw drawing, int *drawn) {
     *drawn = 1;
     (void)produced;
     return 1;
+}
+
+// Through OpenGL a dimension text not laid in the dimension's own plane in
+// a view other than the principal ones lies in the window's plane at its
+// angle, as the window's own path draws it; the plane of a principal view
+// would turn a text along a slanted line across it.
+void text_in_window_plane(double angle) {
+    const double *r = view_parameters().rotation;
+    TextState &t = text_state();
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (int i = 0; i < 3; ++i) {
+        t.direction[i] = c * r[3 * i] + s * r[3 * i + 2];
+        t.up[i] = -s * r[3 * i] + c * r[3 * i + 2];
+    }
+    t.direction_reversed = 0;
 }
 
 }  // namespace
@@ -225,8 +241,12 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         // Through OpenGL the text lies in the plane of the item's view kind,
         // unless the geometry laid it in the dimension's own plane.
         const TextState &ts = text_state();
-        if (is_opengl_drawing() && !(ts.placed_3d && ts.direction_valid))
-            set_text_direction_for_views(item->data + word, &angle);
+        if (is_opengl_drawing() && !(ts.placed_3d && ts.direction_valid)) {
+            if (!dimension_special_drawing() && view_state().view_kind <= 6)
+                set_text_direction_for_views(item->data + word, &angle);
+            else
+                text_in_window_plane(angle);
+        }
         if (flags & 8) {
             for (int k = 0; k < 2; ++k) {
                 double a[3], b[3];

@@ -232,11 +232,16 @@ bool draw_terminator_placed(const double point[3], const double d[3], const doub
     std::memcpy(line_end, point, 3 * sizeof(double));
     *triangle_switch = 0;
     int base = code & 0xFFFF;
-    if (base >= 13) base = 1;
+    const int high = (code >> 16) & 0xFFFF;
     double across[3];
     const double c[3] = {n[1] * d[2] - n[2] * d[1], n[2] * d[0] - n[0] * d[2], n[0] * d[1] - n[1] * d[0]};
     std::memcpy(across, c, sizeof across);
     Marks m{point, d, n, size, pen_word, drawn};
+    // The marks of the high part (the ticks of "tm" and the others) are the
+    // user's choice of end as much as the shape is: drawn here as in the
+    // principal views, or an end made in a turned view would lose them.
+    if (high >= 1 && high <= 8 && (base % 16 != 0 || base == 32)) m.high_part(high);
+    if (base >= 13) base = 1;
     if (cross_ticks) m.across = across;
     return m.base_shape(base, false, angular);
 }

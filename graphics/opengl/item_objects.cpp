@@ -445,6 +445,12 @@ int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int 
 
 int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
     if (!item->data) return 1;
+    // A text or dimension shows only in the view kinds of its view mask, as
+    // on the window's own path: its list (made in another view) goes.
+    if (!item_shown_in_view(item)) {
+        OGL_destroyObject(object_of(item->id));
+        return 1;
+    }
     switch (std::abs(item->type)) {
         case kSurface:
         case kSolid:

@@ -496,6 +496,17 @@ TEST_F(OpenGLTest, FixedStoresRefuseWhatDoesNotFit) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "(E) Polygon of more than 4095 vertices: contour left out");
     EXPECT_EQ(lines[1], "(E) NURBS curve not drawn: 401 knots and 397 control points of degree 3");
+    // A contour of exactly 4095 vertices fits.
+    lines.clear();
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    ASSERT_EQ(OGL_makeObject(73, -1, -1, -1, 0, 2), 1);
+    OGL_beginTessellation();
+    OGL_tessContour(reinterpret_cast<const double(*)[3]>(many.data()), kTessVertices,
+                    reinterpret_cast<const double(*)[3]>(normals.data()), 1, 1, 0);
+    OGL_endTessellation();
+    OGL_endObject(0);
+    reset_output_sink();
+    EXPECT_TRUE(lines.empty()) << lines.front();
     // A list is never opened inside another.
     ASSERT_EQ(OGL_makeObject(71, -1, -1, -1, 0, 2), 1);
     EXPECT_EQ(OGL_makeObject(72, -1, -1, -1, 0, 2), 0);

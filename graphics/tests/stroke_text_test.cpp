@@ -180,6 +180,42 @@ TEST(TextBox, OffsetsAndSidesOfTheJustifications) {
     }
 }
 
+// With device text in use the centred and right-aligned frames take half
+// the line's length (the device's own characters), less or more a quarter
+// character; left-aligned ones, and every code while stroke fonts are
+// forced, the whole length.
+TEST(TextBox, DeviceTextTakesHalfTheLengthForCentredAndRightAlignedFrames) {
+    TextState &t = text_state();
+    const int device = t.device_text, stroke = t.stroke_text;
+    struct Case {
+        int j, stroke;
+        double x;
+        int side;
+    } cases[] = {
+        {0, 0, -3.375, 0},  // e = 10 x 0.5 - 0.25, g = e + 2: -g / 2
+        {4, 0, -3.375, 0},  {8, 0, -3.375, 0},
+        {2, 0, -6.25, -1},  // e = 10 x 0.5 + 0.25: h - g
+        {6, 0, -6.25, -1},  {10, 0, -6.25, -1},
+        {3, 0, -5.75, -1},  // e = 10 x 0.5 - 0.25
+        {1, 0, -1.0, 1},    {5, 0, -1.0, 1},    {9, 0, -1.0, 1},
+        {0, 1, -5.875, 0},  {2, 1, -10.75, -1}, {3, 1, -10.75, -1},
+    };
+    for (const Case &c : cases) {
+        t.device_text = 1;
+        t.stroke_text = c.stroke;
+        double x, y, w, v;
+        int side;
+        const double h = 1, a = 1;
+        const int n = 1, longest = 10, slot = 1;
+        const double angle = 0;
+        text_box_size(&c.j, &h, &a, &n, &longest, &x, &y, &side, &w, &v, &slot, &angle, "");
+        EXPECT_DOUBLE_EQ(x, c.x) << c.j << " " << c.stroke;
+        EXPECT_EQ(side, c.side) << c.j << " " << c.stroke;
+    }
+    t.device_text = device;
+    t.stroke_text = stroke;
+}
+
 TEST(DimensionValue, DistancesAndAngles) {
     const int decimals = get_real_decimals();
     set_real_decimals(2);

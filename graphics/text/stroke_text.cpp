@@ -133,8 +133,10 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     const bool device = area == 0;
     const bool in_3d = t.text_3d_switch && t.placed_3d;
     // A measure of the drawing takes every character, also those a window
-    // would cut.
-    const bool culling = !ogl && !device && !mapping_switches().measuring;
+    // would cut. Glyphs laid in space are not where the window cursor
+    // steps, so its cells say nothing about them (a text along a turned
+    // dimension lost its first characters).
+    const bool culling = !ogl && !device && !in_3d && !mapping_switches().measuring;
     const double dx = w * h * c, dy = w * h * s, ux = -h * s, uy = h * c;
     const LineClipState &cursor = line_clip_state();
     const double x0 = cursor.x, y0 = cursor.y;

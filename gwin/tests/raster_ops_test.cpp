@@ -3,6 +3,7 @@
 // rubber-band box and circle that a second drawing erases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,6 +92,19 @@ TEST_F(RopDrawing, PatternFillsMixAsMaskModeSays) {
     EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kRed);  // no such mode: copy
 }
 
+// A pattern with no pixels fills nothing (and never divides by its size).
+TEST_F(RopDrawing, AnEmptyPatternFillsNothing) {
+    GIF2_set_pen_colour(0);  // outline in the background colour
+    const auto before = coloured(kTargetWindow);
+    for (const auto &size : {std::pair<int, int>{0, 1}, {1, 0}, {0, 0}}) {
+        cairo_surface_t *p = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.first, size.second);
+        const int pattern = gdi_register_pattern(p);
+        const int square[8] = {10, 10, 20, 10, 20, 20, 10, 20};
+        GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+        EXPECT_EQ(coloured(kTargetWindow), before) << size.first << " x " << size.second;
+    }
+}
+
 TEST_F(RopDrawing, AFilledRectangleIsTheSameForCornersInAnyOrder) {
     GIF2_set_pen_colour(1);
     GIF2_fill_rectangle(kTargetWindow, 30, 40, 10, 20, 2);
@@ -154,6 +168,61 @@ TEST_F(RopDrawing, ARubberBandCircleDrawnOnceIsTheRingOfItsRadius) {
             EXPECT_TRUE(near) << r << ": a gap at " << x << "," << y;
         }
         GIF2_xor_circle(cx, cy, cx + r, cy);
+    }
+}
+
+// The rubber-band box drawn once, set beside the rectangle its corners
+// span (corners given in either order): plain, it changes exactly the
+// pixels of the four edges, corners included, each by the XOR pen; filled
+// (box colours on, a poll running), every pixel strictly inside takes the
+// background XOR the brush of its drag direction, and nothing outside the
+// box changes.
+TEST_F(RopDrawing, ARubberBandBoxDrawnOnceIsItsOutlineAndItsFill) {
+    // Filled beyond the window, so that its outline is out of sight.
+    GIF2_fill_rectangle(kTargetWindow, -5, -5, 105, 105, 3);
+    const uint32_t background = gwin_pixel(kTargetWindow, 50, 50);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(gwin_pixel(kTargetWindow, x, y), background) << x << "," << y;
+    struct Case {
+        int x1, y1, x2, y2;
+        bool filled;
+    } cases[] = {{12, 8, 47, 33, false}, {47, 33, 12, 8, false}, {20, 60, 21, 90, false},
+                 {12, 8, 47, 33, true},  {47, 33, 12, 8, true},  {30, 40, 60, 41, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " " << c.filled);
+        graphics_start_state().rubberbox_colors = c.filled;
+        graphics_input_state().input_active = c.filled;
+        const int left = std::min(c.x1, c.x2), right = std::max(c.x1, c.x2);
+        const int top = std::min(c.y1, c.y2), bottom = std::max(c.y1, c.y2);
+        GIF2_xor_box(c.x1, c.y1, c.x2, c.y2);
+        const uint32_t brush = gdi_box_brush(c.x1 > c.x2);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const uint32_t now = gwin_pixel(kTargetWindow, x, y) & 0xFFFFFFu;
+                const bool edge = (x >= left && x <= right && (y == top || y == bottom)) ||
+                                  (y >= top && y <= bottom && (x == left || x == right));
+                const bool inside = x > left && x < right && y > top && y < bottom;
+                // Filled, the edges are framed in the window's background
+                // colour, and the two edges from the drag's first corner
+                // drawn in the XOR pen (the far end of the second left out,
+                // as every line leaves out its end pixel); the other two
+                // wait for an output window above 0.
+                const bool pen_edge = (y == c.y1 && x >= left && x <= right) || (x == c.x1 && y != c.y2 &&
+                                                                                  y >= top && y <= bottom);
+                if (edge && !c.filled) {
+                    EXPECT_EQ(now, (background ^ gdi_xor_pen(0)) & 0xFFFFFFu) << x << "," << y;
+                } else if (edge) {
+                    EXPECT_EQ(now, (background ^ palette_pixel(0) ^ (pen_edge ? gdi_xor_pen(0) : 0u)) & 0xFFFFFFu)
+                        << x << "," << y;
+                } else if (inside && c.filled) {
+                    EXPECT_EQ(now, (background ^ brush) & 0xFFFFFFu) << x << "," << y;
+                } else {
+                    EXPECT_EQ(now, background & 0xFFFFFFu) << x << "," << y;
+                }
+            }
+        GIF2_xor_box(c.x1, c.y1, c.x2, c.y2);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) ASSERT_EQ(gwin_pixel(kTargetWindow, x, y), background) << x << "," << y;
     }
 }
 
