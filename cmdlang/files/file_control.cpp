@@ -63,6 +63,9 @@ struct FileControl {
     LabelTable labels[kMaxFileDepth + 1];
     int for_depth = 0;
     ForRecord fors[kMaxForDepth + 1];
+    // Moves on every change of the loop stack (a record written, the depth
+    // changed): a loop record found under an older number may be another.
+    uint64_t for_generation = 1;
     std::string onintr;
 };
 
@@ -71,6 +74,12 @@ struct FileControl {
 [[gnu::always_inline]] inline FileControl &fc() {
     static FileControl c;
     return c;
+}
+
+// The loop stack's depth set, its generation moved when it changes.
+void set_for_depth(FileControl &c, int depth) {
+    if (depth != c.for_depth) ++c.for_generation;
+    c.for_depth = depth;
 }
 
 int clamp_block(int level) { return level < 0 ? 0 : level > kMaxBlockLevel ? kMaxBlockLevel : level; }
@@ -329,7 +338,9 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
     FileControl &c = fc();
     const std::string variable = lower(name);
     const int old = c.for_depth;
-    c.for_depth = for_find(variable, index);
+    // A record found below the top, or a new one, moves the depth: the
+    // top's record written again keeps what it stands for.
+    set_for_depth(c, for_find(variable, index));
     if (c.for_depth == 0) return;
     ForRecord &r = c.fors[c.for_depth];
     char *p = cmd_get_position();
@@ -347,7 +358,7 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
         return;
     }
     if ((step > 0 && start > limit) || (step < 0 && limit > start)) {
-        if (c.for_depth > old) c.for_depth -= 1;
+        if (c.for_depth > old) set_for_depth(c, c.for_depth - 1);
         skip_loop_body();
     }
 }
@@ -359,17 +370,30 @@ namespace {
 // NEXT, the loop variable's value read by read(&now) (1 when it could be
 // read, as prs_check_num_var answers).
 template <class Read>
-int next_loop(const char *name, int index, double *value, Read read) {
+int next_loop(const char *name, int index, double *value, Read read, NextPlace *place = nullptr) {
     FileControl &c = fc();
     char buffer[64];
     std::string longer;
-    const std::string_view variable = lower_name(name, buffer, &longer);
+    std::string_view variable;
     const int old = c.for_depth;
-    const int found = for_find(variable, index);
-    c.for_depth = found;
+    int found = 0;
+    if (place && place->generation == c.for_generation && place->found > 0) {
+        // The stack is the one the record was found in: the search would
+        // find it again (a place is kept with one run of one file's line,
+        // so the file depth is the same too).
+        found = place->found;
+    } else {
+        variable = lower_name(name, buffer, &longer);
+        found = for_find(variable, index);
+        if (place) {
+            place->generation = c.for_generation;
+            place->found = found;
+        }
+    }
+    set_for_depth(c, found);
     if (found == 0) return 0;
     if (found > old) {
-        c.for_depth = old;
+        set_for_depth(c, old);
         if (!c.fors[old].quiet) error_line("Next nesting problems");
         return 0;
     }
@@ -377,6 +401,7 @@ int next_loop(const char *name, int index, double *value, Read read) {
     ForRecord &r = c.fors[found];
     double now = 0;
     if (read(&now) && now != r.value) {
+        if (variable.empty()) variable = lower_name(name, buffer, &longer);
         char text[200];
         std::snprintf(text, sizeof text, "Restoring variable %.*s. The value was modified inside the FOR body",
                       int(variable.size()), variable.data());
@@ -391,7 +416,7 @@ int next_loop(const char *name, int index, double *value, Read read) {
     const bool same_text = r.resume && origin == r.origin && r.resume >= origin && p && r.resume < p;
     if (!same_text) {
         error_line("Next nesting problems");
-        c.for_depth = found - 1;
+        set_for_depth(c, found - 1);
         return 0;
     }
     if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
@@ -403,7 +428,7 @@ int next_loop(const char *name, int index, double *value, Read read) {
     }
     r.value -= r.step;
     *value = r.value;
-    if (c.for_depth > 0) c.for_depth -= 1;
+    if (c.for_depth > 0) set_for_depth(c, c.for_depth - 1);
     return 1;
 }
 
@@ -415,11 +440,14 @@ int cmd_next(const char *name, int index, double *value) {
     return next_loop(name, index, value, [&](double *now) { return prs_check_num_var(name, index, now); });
 }
 
-int cmd_next_slot(const char *name, const double *slot, double *value) {
-    return next_loop(name, 0, value, [&](double *now) {
-        *now = *slot;
-        return 1;
-    });
+int cmd_next_slot(const char *name, const double *slot, NextPlace *place, double *value) {
+    return next_loop(
+        name, 0, value,
+        [&](double *now) {
+            *now = *slot;
+            return 1;
+        },
+        place);
 }
 
 void cmd_block_open(void) { open_block_level(); }
@@ -578,7 +606,7 @@ void cmd_control_after_open(int depth) {
 void cmd_control_before_close(int depth) {
     FileControl &c = fc();
     // Loops of the closing file cannot go on once its text is gone.
-    while (c.for_depth > 0 && c.fors[c.for_depth].file_depth >= depth) c.for_depth -= 1;
+    while (c.for_depth > 0 && c.fors[c.for_depth].file_depth >= depth) set_for_depth(c, c.for_depth - 1);
     const int saved = c.saved_block[clamp_depth(depth)];
     c.else_flag[clamp_block(c.block_level)] = 0;
     for (int b = c.block_level; b >= saved; --b) c.loop_back[clamp_block(b)] = nullptr;
@@ -629,6 +657,7 @@ void cmd_file_control_reset(void) {
     std::memset(c.saved_block, 0, sizeof c.saved_block);
     procedure_records_reset();
     c.for_depth = 0;
+    ++c.for_generation;
     for (auto &r : c.fors) r = ForRecord();
     c.onintr.clear();
 }

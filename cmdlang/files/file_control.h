@@ -5,6 +5,8 @@
 // labels are kept as offsets from its start.
 #pragma once
 
+#include <cstdint>
+
 constexpr int kMaxBlockLevel = 131;
 constexpr int kLabelSlots = 132;
 constexpr int kMaxForDepth = 10;
@@ -26,7 +28,14 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
 int cmd_next(const char *name, int index, double *value);
 // cmd_next of a plain variable whose storage is known (variable_slots.h,
 // valid now): it is read from there, as the read by name would read it.
-int cmd_next_slot(const char *name, const double *slot, double *value);
+// *place keeps the loop record found (start it zero; one place for one run
+// of one line): while the loop stack is the one it was found in, it is not
+// searched for again.
+struct NextPlace {
+    uint64_t generation = 0;
+    int found = 0;
+};
+int cmd_next_slot(const char *name, const double *slot, NextPlace *place, double *value);
 
 // Brace blocks and conditions; the results are those the grammar expects
 // of the statement hooks of the same names.

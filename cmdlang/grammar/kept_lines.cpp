@@ -63,6 +63,8 @@ struct KeptLine {
     bool covered = false;  // false: the line is parsed (it was tried)
     KeptForm form;
     LineEnd end;
+    // NEXT's loop record, found on an earlier turn.
+    mutable NextPlace next_place;
 };
 
 constexpr size_t kSlots = 1024;
@@ -94,10 +96,11 @@ struct KeptTable {
     uint64_t runs = 0;
 };
 
-KeptTable &kt() {
-    static KeptTable table;
-    return table;
-}
+// At namespace scope: asked several times for every line run, and a
+// function's own static would test its guard each time.
+KeptTable g_kept_table;
+
+inline KeptTable &kt() { return g_kept_table; }
 
 size_t slot_of(const char *read) {
     const uint64_t bits = reinterpret_cast<uintptr_t>(read);
@@ -145,11 +148,11 @@ void restore_end(const LineEnd &end) {
 // in the grammar's order.
 // hand_back false: the line end is not handed back (the caller does what
 // handing it back and reading it again would do).
-void run_statement(const KeptLine &line, const KeptValue &value, bool hand_back = true) {
+// direct: the slots hold (no name table changed since the key was made: a
+// command word's tick runs in between), no trace runs and no point label
+// is shown; else the stores go by name.
+void run_statement(const KeptLine &line, const KeptValue &value, bool direct, bool hand_back = true) {
     const char *name = line.form.name.c_str();
-    // The slots hold while no name table changed since the key was made
-    // (a command word's tick runs in between): else the stores go by name.
-    const bool direct = classify_generation_now() == line.key.tables && !trace_switch_get() && !point_variables_shown();
     switch (line.form.kind) {
         case kKeptNumber:
             // stmt_assign_num, whose store is the slot's while no trace
@@ -187,7 +190,7 @@ void run_statement(const KeptLine &line, const KeptValue &value, bool hand_back 
             auto *slot = static_cast<double *>(line.form.target);
             if (statement_hooks().next_loop != cmd_next || !direct) {
                 if (shook_next_loop(name, 0, &next) && !prs_set_num_var(name, 0, next)) warn_variable_access();
-            } else if (cmd_next_slot(name, slot, &next)) {
+            } else if (cmd_next_slot(name, slot, &line.next_place, &next)) {
                 // prs_set_num_var, whose store is the slot's while no trace
                 // runs and no point label is shown.
                 if (classify_generation_now() == line.key.tables) *slot = next;
@@ -228,6 +231,7 @@ void kept_line_note_token(int token, const char *text) {
 
 bool kept_line_run(int *result) {
     KeptTable &t = kt();
+    InputState &in = input_state();
     t.skip_recording = false;
     // A statement run inside the line being noted: that line is not kept.
     if (t.recording.active) t.recording.spoiled = true;
@@ -266,16 +270,17 @@ bool kept_line_run(int *result) {
     // event hooks), the reset's outcome is the state the line started in,
     // which stays: only the input is put where the line end left it.
     const bool direct = classify_generation_now() == line->key.tables && !trace_switch_get() &&
-                        !point_variables_shown() && statement_hooks().next_loop == cmd_next;
-    if (line->lex_returns && direct && !line->end.lex.hook_mode && !input_state().prompt_token_seen) {
+                        !point_variables_shown();
+    if (line->lex_returns && direct && statement_hooks().next_loop == cmd_next && !line->end.lex.hook_mode &&
+        !in.prompt_token_seen) {
         scan_place_restore(line->end.place);
-        input_state().alias_flag = line->end.alias_flag;
+        in.alias_flag = line->end.alias_flag;
         std::memcpy(lex_value().text, line->end.text, sizeof line->end.text);
         // An assignment's direct store prints nothing: nothing reads the
         // line end handed back before it is read again, unless the run
         // stops after the statement.
         const bool quiet = line->form.kind != kKeptNext;
-        run_statement(*line, value, !quiet);
+        run_statement(*line, value, true, !quiet);
         // grammar_statement_done, its reset's outcome kept.
         cmd_set_statement_mark(0);
         primer_clear();
@@ -284,14 +289,16 @@ bool kept_line_run(int *result) {
             if (quiet) grammar_push_back_end('\n');
             grammar_set_result(stop);
         } else if (quiet) {
+            in.kept_plain = t.depth == 0;
             // What reading the handed-back line end leaves: the newline read
             // and matched (the lexer state matched it already).
-            input_state().last_char = '\n';
+            in.last_char = '\n';
             lex_value().text[0] = '\n';
             lex_value().text[1] = 0;
             grammar_note_line_end();
             grammar_set_result(0);
         } else {
+            in.kept_plain = t.depth == 0;
             SemanticValue next;
             grammar_read_line_end(&next);
             grammar_set_result(0);
@@ -301,7 +308,7 @@ bool kept_line_run(int *result) {
         return true;
     }
     restore_end(line->end);
-    run_statement(*line, value);
+    run_statement(*line, value, direct);
     if (const int stop = grammar_statement_done()) {
         grammar_set_result(stop);
     } else {

@@ -68,6 +68,9 @@ struct MacroFrame {
     char typed_word[32] = {};    // the word typed for it
 };
 
+// Kept lines' plain runs in a row between two looks at the break key.
+constexpr int kKeptPollEvery = 16;
+
 struct InputState {
     MacroFrame frames[kMaxLevels + 1];
     int level = 1;
@@ -75,6 +78,11 @@ struct InputState {
     int last_char = ' ';
     int loop_running = 0;
     int loop_depth = 0;         // runs of cmd_parse_loop on the stack (nested inside statements)
+    // The statement just run was a kept line's plain run (kept_lines.h):
+    // bounded, nothing run inside it, no stop. The break key is looked at
+    // after every kKeptPollEvery-th such statement in a row only.
+    int kept_plain = 0;
+    int kept_unpolled = 0;
     int base_level = 0;         // a nested batline run does not pop below this (0 none)
     int batch_depth = 0;        // nesting of base-level owners (PATCH5587)
     int blank_skip = 0;         // > 0: blanks and tabs are dropped; the sign flips at "'"

@@ -181,7 +181,10 @@ void cmd_parse_loop(void) {
                 }
                 break;
             }
+            s.kept_plain = 0;
             const int result = hook_parse_main_statement();
+            const bool kept_plain = s.kept_plain != 0;
+            s.kept_plain = 0;
             if (result == 999) break;
             if (s.frame->kind == kLevelKeyboard) continue;
             if (s.interrupt_text_set) {
@@ -192,6 +195,15 @@ void cmd_parse_loop(void) {
                 }
                 continue;
             }
+            // A kept line's plain run takes a microsecond or so: asking for
+            // the break key after each would cost more than the statement.
+            // Every kKeptPollEvery-th one in a row, and every other
+            // statement, still asks, long before a user could tell.
+            if (kept_plain && ++s.kept_unpolled < kKeptPollEvery) {
+                message_flush();
+                continue;
+            }
+            s.kept_unpolled = 0;
             if (end_of_command_reset()) {
                 mark_output_started();
                 if (s.interrupt_mode) {

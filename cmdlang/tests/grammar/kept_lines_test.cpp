@@ -11,15 +11,23 @@
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/echo_step.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "cmdlang/statements/trace_table.h"
 #include "cmdlang/tests/grammar_fixture.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
 
 namespace {
 
 class KeptLinesTest : public GrammarTest {
 protected:
     void TearDown() override {
+        kernel_hooks().poll_break_key = nullptr;
+        kernel_hooks().enter_interrupt = nullptr;
+        set_break_polling(0);
         trace_table_reset();
         kept_lines_enable(true);
         cmd_echo_step_reset();
@@ -154,6 +162,28 @@ const std::vector<Case> &cases() {
          {},
          true},
         {"a line edited between runs", {}, {}, true},
+        {"nested loops",
+         {"NUMERICS V1, V2, V3\nFOR V1 = 1, 4\n  FOR V2 = V1, 3\n    V3 = V3 + V1 * 10 + V2\n  NEXT V2\n"
+          "  TELL V1, V2, V3\nNEXT V1\nTELL 'end', V1, V2, V3\n"},
+         {},
+         true},
+        {"a GOTO out of an inner loop",
+         {"NUMERICS V1, V2, V3\nFOR V1 = 1, 3\n  FOR V2 = 1, 5\n    V3 = V3 + V2\n    IF V2 = V1 : GOTO 30\n"
+          "  NEXT V2\nLABEL 30\n  TELL V1, V2, V3\nNEXT V1\nTELL 'end', V1, V2, V3\n"},
+         {},
+         true},
+        // NEXT V2 is reached again by GOTO once its loop has ended, while
+        // V3's loop holds the record its loop had.
+        {"a NEXT reached again after its loop",
+         {"NUMERICS V1, V2, V3, V4\nFOR V2 = 1, 3\n  V4 = V4 + V2\nLABEL 7\nNEXT V2\nTELL 'after', V2, V4\n"
+          "V1 = V1 + 1\nFOR V3 = 1, 2\n  V4 = V4 + 10\n  IF V1 < 3 : GOTO 7\nNEXT V3\nTELL 'end', V1, V3, V4\n"},
+         {},
+         true},
+        {"a loop re-entered",
+         {"NUMERICS V1, V2, V3\nLABEL 4\nV3 = V3 + 1\nFOR V1 = V3, 4\n  V2 = V2 + V1 * V3\n  IF V1 = 3 : GOTO 4\n"
+          "NEXT V1\nTELL V1, V2, V3\n"},
+         {},
+         true},
         {"a loop by GOTO",
          {"NUMERICS V1, V2\nLABEL 10\n  V1 = V1 + 1\n  V2 = V2 + V1 * V1\n  IF V1 < 5 : GOTO 10\nTELL V1, V2\n"},
          {},
@@ -216,6 +246,33 @@ TEST_F(KeptLinesTest, LaterTurnsOfALoopRunFromTheKeptForms) {
     EXPECT_EQ(kept.printed, "5050 100.0 100 0 0\n|");
     // Four lines on each of the 99 later turns (the last NEXT included).
     EXPECT_EQ(kept.kept_runs, 4u * 99u);
+}
+
+// The break key, pressed while a long loop runs from its kept forms, is
+// seen within a few statements (kept lines look at it only every
+// kKeptPollEvery-th statement) and stops the file at the interrupt level.
+TEST_F(KeptLinesTest, ABreakDuringAKeptLoopIsTaken) {
+    fresh(true);
+    const std::string path = write_file(
+        "long.cmd", "NUMERICS V1, V2\nFOR V1 = 1, 100000\n  V2 = V2 + 1\nNEXT V1\nTELL 'not stopped'\n");
+    // The key is down from the 500th turn on.
+    kernel_hooks().poll_break_key = [] {
+        double v1 = 0;
+        return hst_get_num("v1", 0, &v1) == 0 && v1 >= 500 ? 1 : 0;
+    };
+    kernel_hooks().enter_interrupt = cmd_enter_interrupt;
+    set_break_polling(1);
+    const uint64_t before = kept_lines_runs();
+    const std::string printed = type({"do " + path});
+    double v1 = 0, v2 = 0;
+    ASSERT_EQ(hst_get_num("v1", 0, &v1), 0);
+    ASSERT_EQ(hst_get_num("v2", 0, &v2), 0);
+    EXPECT_EQ(printed.find("not stopped"), std::string::npos) << printed;
+    EXPECT_TRUE(input_state().interrupt_mode);
+    EXPECT_GE(v1, 500);
+    EXPECT_LE(v1, 500 + kKeptPollEvery / 2 + 1);
+    EXPECT_NEAR(v2, v1, 1);  // stopped after the body or after NEXT
+    EXPECT_GT(kept_lines_runs() - before, 900u);
 }
 
 }  // namespace
