@@ -204,8 +204,13 @@ TEST_F(FilesReplacedWhole, TheSettingsFileIsWrittenOnlyWhenASettingChanges) {
         run(c.typed);
         ASSERT_EQ(stat(path("velko.ini").c_str(), &after), 0);
         EXPECT_EQ(bytes("velko.ini"), c.after ? std::string(c.after) : held);
-        EXPECT_EQ(after.st_ino != before.st_ino, c.written);
+        // Written twice, the file may end on its old inode number again
+        // (freed by the first rename, free for the second's temporary
+        // file): the times tell a write.
         EXPECT_EQ(after.st_mtime != before.st_mtime, c.written);
+        if (!c.written) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
     }
 }
 
