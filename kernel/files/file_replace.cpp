@@ -285,7 +285,41 @@ void replacements_remove_unfinished() {
     unfinished().clear();
 }
 
+namespace {
+
+// True when the file at path is a regular file the user may write that
+// holds exactly bytes already: writing it over would change nothing on disk
+// but cost a temporary file, a rename and two syncs (the settings file is
+// written back at every end, mostly unchanged). A file the user may not
+// write is left to replacement_open, which refuses it as before.
+bool holds_already(const std::string &path, const std::string &bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == bytes.size() &&
+                ::access(path.c_str(), W_OK) == 0;
+    char buffer[65536];
+    size_t at = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            // The end must come where the bytes end (a file that grew or
+            // could not be read is written over).
+            same = got == 0 && at == bytes.size();
+            break;
+        }
+        same = size_t(got) <= bytes.size() - at && std::memcmp(buffer, bytes.data() + at, size_t(got)) == 0;
+        at += size_t(got);
+    }
+    ::close(fd);
+    return same;
+}
+
+}  // namespace
+
 int replace_file_contents(const std::string &target, const std::string &bytes) {
+    if (!target.empty() && holds_already(followed(target), bytes)) return kFileDone;
     FileReplacement r;
     const int status = replacement_open(target, &r);
     if (status) return status;

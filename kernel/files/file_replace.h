@@ -72,7 +72,9 @@ void replacements_remove_unfinished();
 void replacements_remove_stale(const std::string &folder, const std::string &base = std::string());
 
 // Replaces the file at the host path with the bytes (the whole of it);
-// the status of replacement_open or replacement_commit.
+// the status of replacement_open or replacement_commit. A file that holds
+// exactly these bytes already, and that the user may write, is left as it
+// is (same inode, same times, no temporary file): kFileDone.
 int replace_file_contents(const std::string &target, const std::string &bytes);
 
 }  // namespace velko

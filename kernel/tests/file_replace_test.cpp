@@ -4,6 +4,7 @@
 // beside it, a symbolic link keeps pointing at the replaced file, and a
 // write that failed is reported by the commit. (The program's writers under
 // a file-size limit and a kill are tested in tests/replace/.)
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <set>
@@ -74,6 +75,57 @@ TEST_F(FileReplaceTest, ALinkKeepsPointingAtTheReplacedFile) {
     EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
     EXPECT_EQ(read_file("real/model.txt"), "new");
     EXPECT_EQ(entries(dir_ + "/real"), std::set<std::string>{"model.txt"});
+}
+
+// A whole text written over a file: only a change of its bytes replaces
+// the file (a new inode, new times); the same bytes leave it as it was,
+// nothing made beside it. The file's times are set far back first, so that
+// a rewrite within the same clock tick would still show.
+TEST_F(FileReplaceTest, OnlyBytesThatDifferReplaceTheFile) {
+    struct Case {
+        const char *held;
+        const char *written;
+    };
+    const std::string big(200000, 'x');  // more than one read's buffer
+    const std::string big_changed = big.substr(0, 150000) + "y" + big.substr(150001);
+    const Case cases[] = {
+        {"[user variables]\n", "[user variables]\n"},
+        {"", ""},
+        {big.c_str(), big.c_str()},
+        {"[user variables]\n", "[user variables]\r"},   // same size, last byte
+        {"[user variables]\n", "[user variables]\nA=1\n"},  // the old bytes begin the new
+        {"[user variables]\nA=1\n", "[user variables]\n"},  // the new bytes begin the old
+        {"", "x"},
+        {big.c_str(), big_changed.c_str()},
+    };
+    for (const Case &c : cases) {
+        const std::string held = c.held, written = c.written;
+        SCOPED_TRACE(written.size() < 40 ? written : "(big) " + std::to_string(written.size()));
+        write_file("velko.ini", held);
+        const struct timespec long_ago[2] = {{978307200, 0}, {978307200, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, "velko.ini", long_ago, 0), 0);
+        struct stat before, after;
+        ASSERT_EQ(stat("velko.ini", &before), 0);
+        const std::set<std::string> names = entries(dir_);
+        EXPECT_EQ(velko::replace_file_contents(dir_ + "/velko.ini", written), 0);
+        ASSERT_EQ(stat("velko.ini", &after), 0);
+        EXPECT_EQ(read_file("velko.ini"), written);
+        EXPECT_EQ(entries(dir_), names);
+        const bool same = held == written;
+        EXPECT_EQ(after.st_ino == before.st_ino, same);
+        EXPECT_EQ(after.st_mtime == before.st_mtime, same);
+    }
+    // Through a symbolic link the file it points at is the one compared.
+    std::filesystem::create_symlink("velko.ini", "link.ini");
+    struct stat before, after;
+    ASSERT_EQ(stat("velko.ini", &before), 0);
+    EXPECT_EQ(velko::replace_file_contents(dir_ + "/link.ini", read_file("velko.ini")), 0);
+    ASSERT_EQ(stat("velko.ini", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.ini"));
+    // A folder of that name is still refused, whatever the bytes.
+    std::filesystem::create_directories("sub");
+    EXPECT_EQ(velko::replace_file_contents(dir_ + "/sub", ""), kFileIsFolder);
 }
 
 TEST_F(FileReplaceTest, FailuresLeaveTheTargetAndSayWhy) {

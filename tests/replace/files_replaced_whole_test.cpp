@@ -174,6 +174,46 @@ TEST_F(FilesReplacedWhole, AFileWrittenOverKeepsItsModeAndANewOneTakesTheUmask) 
     EXPECT_EQ(st.st_mode & 07777, 0640u);  // 0666 less the umask 026
 }
 
+// The settings file written back at the end: a run that changes no setting
+// leaves it as it was (same inode, same times); a run that changes one
+// writes it; a run that sets a user variable writes it with the variable
+// (while the end's later steps run) and then without it, so the file ends
+// as it began but has been written.
+TEST_F(FilesReplacedWhole, TheSettingsFileIsWrittenOnlyWhenASettingChanges) {
+    // The start-up file sets STATUSBAR_COORDINATES=yes, here already held.
+    const std::string held = "[config]\nSTATUSBAR_COORDINATES=yes\n[graphic]\nTEST_KEY=1\n[user variables]\n";
+    struct Case {
+        const char *typed;
+        const char *after;  // nullptr: as held
+        bool written;
+    };
+    const std::string changed = "[config]\nSTATUSBAR_COORDINATES=yes\n[graphic]\nTEST_KEY=2\n[user variables]\n";
+    const Case cases[] = {
+        {"", nullptr, false},
+        {"ENVIRONMENT TEST_KEY=1\nENVIRONMENT STATUSBAR_COORDINATES=yes\n", nullptr, false},
+        {"ENVIRONMENT TEST_KEY=2\n", changed.c_str(), true},
+        {"ENVIRONMENT SOME_VARIABLE=3\n", nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::ofstream(path("velko.ini"), std::ios::binary) << held;
+        const struct timespec long_ago[2] = {{978307200, 0}, {978307200, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path("velko.ini").c_str(), long_ago, 0), 0);
+        struct stat before, after;
+        ASSERT_EQ(stat(path("velko.ini").c_str(), &before), 0);
+        run(c.typed);
+        ASSERT_EQ(stat(path("velko.ini").c_str(), &after), 0);
+        EXPECT_EQ(bytes("velko.ini"), c.after ? std::string(c.after) : held);
+        // Written twice, the file may end on its old inode number again
+        // (freed by the first rename, free for the second's temporary
+        // file): the times tell a write.
+        EXPECT_EQ(after.st_mtime != before.st_mtime, c.written);
+        if (!c.written) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
+}
+
 // True while the folder holds the temporary file of a SAVE of big.mod.
 bool save_in_progress(const std::string &dir) {
     DIR *d = opendir(dir.c_str());
