@@ -16,7 +16,6 @@ the OpenGL display of a single window|-|a window's display: the text-only mode h
 the print dialog's page range|-|the print dialog: the text-only mode shows none
 swept solids of the control-point sweep|-|no statement runs the control-point sweep yet
 of the blend engine behind FILLET|-|its refusals are the checked examples of docs/fillets.md
-the circle rubber band's working-plane form|-|drawn in the window only
 ROWS
 /usr/bin/python3 - "$program" "$readme" "$work" <<'PY'
 import subprocess, sys
