@@ -44,6 +44,18 @@ void foot(const double a[3], const double b[3], const double d[3], double out[3]
 
 }  // namespace
 
+bool plane_circle_through(int x1, int y1, int x2, int y2, double centre[3], double direction[3],
+                          double normal[3], double *radius) {
+    double plane[6], b[3];
+    if (!plane_record(plane)) return false;
+    if (!pixel_on_plane(x1, y1, plane, centre) || !pixel_on_plane(x2, y2, plane, b)) return false;
+    const double d[3] = {b[0] - centre[0], b[1] - centre[1], b[2] - centre[2]};
+    *radius = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!unit(d, direction)) return false;
+    for (int k = 0; k < 3; ++k) normal[k] = plane[3 + k];
+    return true;
+}
+
 extern "C" {
 
 void plane_rectangle_corners(const int *x1, const int *y1, const int *x2, const int *y2, int *cx1, int *cy1,

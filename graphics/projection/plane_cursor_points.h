@@ -3,9 +3,18 @@
 // rectangle dragged in the plane, and a second point along one of the
 // plane's axes. The rubber bands draw their work-plane forms with them, so
 // that in a turned view a dragged box shows as the parallelogram the plane
-// makes of it. Window pixels have y upward; every argument passes by
-// pointer.
+// makes of it, and a dragged circle as the ellipse. Window pixels have y
+// upward; the C entries take every argument by pointer.
 #pragma once
+
+// The circle in the work plane centred where the ray through pixel 1
+// meets the plane and passing where the ray through pixel 2 does: its
+// centre, the unit direction from the centre to the second point, the
+// plane's unit normal and the radius. False when a ray runs along the
+// plane (the plane seen edge on), the plane has no normal or the two
+// points coincide.
+bool plane_circle_through(int x1, int y1, int x2, int y2, double centre[3], double direction[3],
+                          double normal[3], double *radius);
 
 extern "C" {
 // Screen points 1 and 2 are taken into the work plane as A and B; the

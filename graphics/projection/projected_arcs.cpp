@@ -1,6 +1,8 @@
 // Arcs of the model drawn in projection (drarc_projected): face-on arcs cut
 // to the window edges and drawn as circles and arcs of the view plane,
-// edge-on arcs as one segment, all others as polylines.
+// edge-on arcs as one segment, all others as polylines. A rubber band's arc
+// is a polyline even face-on: only line segments are XOR-drawn in the
+// window layer's rubber-band mode, so only they erase on a second drawing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/geometry/rounding.h"
 
@@ -195,7 +198,7 @@ void drarc_projected(const double centre[3], const double start_direction[3], co
             const double a = a0 + sweep * k / 64.0;
             add_measured_point(c[0] + rr * std::cos(a), c[1] + rr * std::sin(a));
         }
-    } else if (plane_view && std::fabs(vn[1]) >= 0.999)
+    } else if (plane_view && std::fabs(vn[1]) >= 0.999 && !window_layer_words().rubber_band_mode)
         draw_face_on(c, s, r, *angle, vn[1], *pen_word);
     else if (plane_view && std::fabs(vn[1]) <= 0.001)
         draw_edge_on(vc, vu, vw, r, *angle, *pen_word, *mode);

@@ -22,7 +22,9 @@ extern "C" {
 // accumulates. In a plane view an arc seen face-on is cut to the window
 // edges and drawn as native circles or arcs (and plot circle and arc
 // records while a plot file is written); one seen edge-on is one segment;
-// any other is a polyline of the full-circle segment count. *status := 0.
+// any other is a polyline of the full-circle segment count; in the window
+// layer's rubber-band mode a face-on arc is a polyline too, so that all of
+// it is XOR-drawn. *status := 0.
 void drarc_projected(const double centre[3], const double start_direction[3], const double normal[3],
                      const double *radius, const double *angle, const int *pen_word, const int *mode, int *status);
 // A circle (arc 0) or an arc (arc 1, angle in radians, positive counter-

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/picking/locator.h"
 #include "graphics/projection/plane_cursor_points.h"
+#include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
@@ -98,6 +100,39 @@ void plane_box(int ax, int ay, int px, int py) {
     for (int i = 0; i < 4; ++i) xor_line(corner[i][0], corner[i][1], corner[(i + 1) % 4][0], corner[(i + 1) % 4][1]);
 }
 
+// The circle in the work plane about the anchor's point through the
+// pointer's: an ellipse in a turned view. It goes through the display
+// pipeline's arc drawing with the window layer's rubber-band mode on, so
+// that every segment of it is an XOR line on the window. The band is no
+// part of the picture: it goes into no plot file, drawn box or measured
+// extent, and the pipeline's pen and clipping positions stay as they were.
+// Nothing when the plane is seen edge on.
+void plane_circle(int ax, int ay, int px, int py) {
+    const int ymax = drawing_area().ymax;
+    double centre[3], direction[3], normal[3], radius = 0;
+    if (!plane_circle_through(ax, ymax - ay, px, ymax - py, centre, direction, normal, &radius)) return;
+    const PenState pen = pen_state();
+    const LineClipState clip = line_clip_state();
+    const MappingSwitches switches = mapping_switches();
+    DisplayState &display = display_state();
+    const int plotting = display.plot_active;
+    int &band_mode = window_layer_words().rubber_band_mode;
+    const int was = band_mode;
+    band_mode = 1;
+    display.plot_active = 0;
+    mapping_switches().measuring = 0;
+    const double full = 6.283185307179586;
+    const int pen_word = 1, unclipped = 2;
+    int status = 0;
+    drarc_projected(centre, direction, normal, &radius, &full, &pen_word, &unclipped, &status);
+    band_mode = was;
+    display.plot_active = plotting;
+    mapping_switches() = switches;
+    line_clip_state() = clip;
+    pen_state().x = pen.x;
+    pen_state().y = pen.y;
+}
+
 // The cross of the work plane: through the pointer along each of the
 // plane's axes, out to the window's edges.
 void plane_cross(int px, int py) {
@@ -134,13 +169,16 @@ extern "C" {
 
 void GIF2_draw_band(int px, int py, int) {
     const int ax = pointer_event_record().anchor_x, ay = pointer_event_record().anchor_y;
-    // With the plane flag the box and the cross take their work-plane
-    // forms; the circle keeps its screen form.
+    // With the plane flag the circle, the box and the cross take their
+    // work-plane forms.
     if (g_flags.line) {
         if (ax < 0 || ay < 0) clipped_line(ax, ay, px, py);
         else xor_line(ax, ay, px, py);
     }
-    if (g_flags.circle && ax >= 0) GIF2_xor_circle(ax, ay, px, py);
+    if (g_flags.circle && ax >= 0) {
+        if (g_flags.plane) plane_circle(ax, ay, px, py);
+        else GIF2_xor_circle(ax, ay, px, py);
+    }
     if (g_flags.box && ax >= 0) {
         if (g_flags.plane) plane_box(ax, ay, px, py);
         else GIF2_xor_box(ax, ay, px, py);

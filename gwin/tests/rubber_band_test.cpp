@@ -5,11 +5,15 @@
 // flushes and is gone when the input is answered.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/inputsvc/input_services.h"
@@ -140,6 +144,9 @@ TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
     EXPECT_TRUE(drawn(1, -1, -1, 70, 80).empty());
     EXPECT_TRUE(drawn(2, -1, -1, 70, 80).empty());
     EXPECT_FALSE(drawn(3, -1, -1, 70, 80).empty());
+    // An anchor on the window's left edge is inside it.
+    EXPECT_FALSE(drawn(1, 0, 30, 70, 80).empty());
+    EXPECT_FALSE(drawn(2, 0, 30, 70, 80).empty());
     // The line through both points reaches the window's edges.
     const PixelSet through = drawn(6, 30, 50, 40, 50);
     EXPECT_TRUE(through.count({0, 50}));
@@ -305,6 +312,127 @@ TEST_F(RubberBand, TheWorkPlaneFormsFollowThePlaneAsTheViewShowsIt) {
     EXPECT_TRUE(near(cross, pixel(2, 0)));  // along y
     EXPECT_FALSE(near(cross, {b.first - 12, b.second}));  // not the screen's cross
     EXPECT_FALSE(near(cross, {b.first, b.second - 12}));
+}
+
+// The circle band in the work plane: the figure the view makes of the true
+// circle about the anchor's plane point through the pointer's. In the plan
+// view of the x-y plane that is the screen circle, in the isometric view an
+// ellipse, and a plane seen edge on shows nothing. Every drawn pixel lies
+// within a pixel of the projected circle and every point of the projected
+// circle has a drawn pixel within a pixel of it.
+TEST_F(RubberBand, TheWorkPlaneCircleIsTheTrueCircleAsTheViewShowsIt) {
+    GIF2_set_pointer_cross(0);
+    const std::vector<uint32_t> before = window_pixels();
+    const double origin[3] = {0, 0, 0}, x_axis[3] = {1, 0, 0}, y_axis[3] = {0, 1, 0}, z_axis[3] = {0, 0, 1};
+    // The work plane through the origin along u and v; the screen pixel
+    // (y downward) of the plane point s u + t v.
+    struct Plane {
+        const double *u, *v;
+    };
+    auto pixel = [](const Plane &plane, double s, double t) {
+        const double p[3] = {s * plane.u[0] + t * plane.v[0], s * plane.u[1] + t * plane.v[1],
+                             s * plane.u[2] + t * plane.v[2]};
+        int px = 0, py = 0;
+        world_to_pixel(p, &px, &py);
+        return std::pair<int, int>(px, kYmax - py);
+    };
+    auto near = [](const PixelSet &set, std::pair<int, int> at) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (set.count({at.first + dx, at.second + dy})) return true;
+        return false;
+    };
+    // The circle band (kind 2 with the plane flag, as kind 10 gives it in a
+    // turned view) from the centre's pixel to the pointer's.
+    auto plane_band = [&](std::pair<int, int> a, std::pair<int, int> p) {
+        anchor(a.first, a.second);
+        GIF2_set_band_kind(2);
+        rubber_band_flags().plane = 1;
+        GIF2_draw_band(p.first, p.second, 0);
+        const PixelSet drawn = changed_since(before);
+        GIF2_draw_band(p.first, p.second, 0);
+        EXPECT_TRUE(changed_since(before).empty());
+        return drawn;
+    };
+    struct Case {
+        int view;
+        Plane plane;
+        double cs, ct, radius, at;  // centre, radius, the pointer's angle
+    };
+    const Case cases[] = {
+        {6, {x_axis, y_axis}, -0.5, 0.3, 3.0, 0.4},  // plan: the plane face on
+        {7, {x_axis, y_axis}, -0.5, 0.3, 3.0, 0.4},  // isometric: an ellipse
+        {7, {x_axis, y_axis}, 0.8, -0.6, 2.5, 2.2},
+        {7, {x_axis, z_axis}, 0.5, 0.5, 3.0, 1.1},   // another plane, another ellipse
+        {1, {x_axis, z_axis}, -1.0, 0.5, 2.0, 0.7},  // front view of the x-z plane
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "view " << c.view << ", second axis " << c.plane.v[1] << c.plane.v[2]);
+        view_of_box(c.view);
+        set_view_work_plane(origin, c.plane.u, c.plane.v);
+        const auto a = pixel(c.plane, c.cs, c.ct);
+        const auto p = pixel(c.plane, c.cs + c.radius * std::cos(c.at), c.ct + c.radius * std::sin(c.at));
+        const PixelSet drawn = plane_band(a, p);
+        std::vector<std::pair<int, int>> circle;
+        for (int k = 0; k < 720; ++k) {
+            const double w = k * 6.283185307179586 / 720;
+            circle.push_back(pixel(c.plane, c.cs + c.radius * std::cos(w), c.ct + c.radius * std::sin(w)));
+        }
+        const PixelSet true_circle(circle.begin(), circle.end());
+        ASSERT_FALSE(drawn.empty());
+        // Drawn pixels off the projected circle, and its points with no
+        // drawn pixel near.
+        auto misfit = [&](const PixelSet &figure) {
+            int off = 0, missed = 0;
+            for (const auto &q : figure) off += !near(true_circle, q);
+            for (const auto &q : circle) missed += !near(figure, q);
+            return std::pair<int, int>(off, missed);
+        };
+        EXPECT_EQ(misfit(drawn), std::make_pair(0, 0)) << drawn.size() << " pixels drawn";
+        // Where the view turns the plane the screen circle about the
+        // anchor through the pointer is far off the ellipse.
+        if (c.view == 7) {
+            EXPECT_GT(misfit(band_pixels(before, 2, a.first, a.second, p.first, p.second)).first, 20);
+        }
+    }
+    // Seen edge on (the front view of the x-y plane) no point of the plane
+    // is under the pointer: nothing is drawn.
+    view_of_box(1);
+    set_view_work_plane(origin, x_axis, y_axis);
+    EXPECT_TRUE(plane_band({40, 50}, {70, 60}).empty());
+    // In the isometric view band kind 10 is this circle.
+    view_of_box(7);
+    const Plane xy = {x_axis, y_axis};
+    const auto a = pixel(xy, 0, 0), p = pixel(xy, 3, 0);
+    const PixelSet plane_form = plane_band(a, p);
+    EXPECT_EQ(band_pixels(before, 10, a.first, a.second, p.first, p.second), plane_form);
+    EXPECT_NE(band_pixels(before, 2, a.first, a.second, p.first, p.second), plane_form);
+    // The band is no part of the picture being drawn: the pipeline's pen
+    // stays where it was and the drawn box of a drawing grows no bigger.
+    pen_state().x = 17;
+    pen_state().y = 23;
+    begin_drawn_box();
+    const int corner[2] = {30, 40};
+    add_drawn_point(&corner[0], &corner[1]);
+    EXPECT_EQ(plane_band(a, p), plane_form);
+    int box[4] = {0, 0, 0, 0};
+    get_drawn_box(&box[0], &box[1], &box[2], &box[3]);
+    end_drawn_box();
+    EXPECT_EQ(std::vector<int>(box, box + 4), std::vector<int>({30, 40, 30, 40}));
+    EXPECT_EQ(pen_state().x, 17);
+    EXPECT_EQ(pen_state().y, 23);
+    // Nor does it go into a plot file being written.
+    static int plotted;
+    plotted = 0;
+    DisplayHooks &hooks = display_hooks();
+    const DisplayHooks kept = hooks;
+    hooks.plot_put_vector = [](int, double, double) { ++plotted; };
+    display_state().plot_active = 1;
+    EXPECT_EQ(plane_band(a, p), plane_form);
+    EXPECT_EQ(display_state().plot_active, 1);
+    display_state().plot_active = 0;
+    hooks = kept;
+    EXPECT_EQ(plotted, 0);
 }
 
 // A pixel taken back into the model lies at the depth of the model's

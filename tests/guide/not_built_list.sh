@@ -14,7 +14,6 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/rows" <<'ROWS'
 the print dialog's page range|-|the print dialog: the text-only mode shows none
 swept solids of the control-point sweep|-|no statement runs the control-point sweep yet
-the circle rubber band's working-plane form|-|drawn in the window only
 ROWS
 /usr/bin/python3 - "$program" "$readme" "$work" <<'PY'
 import subprocess, sys
