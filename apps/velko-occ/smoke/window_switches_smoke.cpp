@@ -23,6 +23,9 @@
 //                            there (three shades of green in window 2's
 //                            frame) and window 1 keeps its picture;
 //                            back in window 1 it draws there alone
+//   velko_gui_window_switches opengl_off_and_on the shaded cube under
+//                            OpenGL, OPENGL off gives the lines of the
+//                            plain drawing, OPENGL on the shaded cube again
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -310,8 +313,43 @@ void opengl_second_window(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+void opengl_off_and_on(CMainFrame &frame) {
+    wait_for_window(frame);
+    GraphicsView *view = frame.graphics_view();
+    for (const char *line : {"MOVE (0,0,0)", "SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0),u400;", "LAST 1",
+                             "MODIFY col=3", "ZROTATE 20", "OPENGL on", "SET glmode=shade", "ISOMETRIC 1", "FIT"})
+        smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] { return green_shades(view) >= 3; }))
+        smoke_fail("the window does not show the shaded cube: " + std::to_string(green_shades(view)) + " shades");
+    smoke_pump(300);
+    smoke_save_screen("opengl-shaded-first.png");
+    smoke_type_line(frame, "OPENGL off");
+    if (!smoke_wait_for([&] {
+            const wxImage now = smoke_screen_image(view);
+            return green_shades_of(now) == 0 && smoke_non_background_pixels(now) > 50;
+        }))
+        smoke_fail("OPENGL off does not give the plain drawing: " + std::to_string(green_shades(view)) + " shades: [" +
+                   smoke_message_text(frame) + "]");
+    if (GIF2_is_opengl_active()) smoke_fail("OPENGL off left the window drawing through OpenGL");
+    smoke_pump(300);
+    smoke_save_screen("opengl-off.png");
+    // The mode chosen with SET glmode= is the program's: OpenGL on again
+    // draws the shaded cube, not a wire one.
+    smoke_type_line(frame, "OPENGL on");
+    if (!smoke_wait_for([&] { return green_shades(view) >= 3; }))
+        smoke_fail("OPENGL on again does not show the shaded cube: " + std::to_string(green_shades(view)) +
+                   " shades: [" + smoke_message_text(frame) + "]");
+    if (!GIF2_is_opengl_active()) smoke_fail("OPENGL on again does not draw through OpenGL");
+    smoke_pump(300);
+    smoke_save_screen("opengl-on-again.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "opengl_second_window") opengl_second_window(frame);
+    else if (g_scenario == "opengl_off_and_on") opengl_off_and_on(frame);
     else if (g_scenario == "override_control") override_control(frame);
     else if (g_scenario == "command_window") command_window(frame);
     else if (g_scenario == "menu_bar_switch") menu_bar_switch(frame);
