@@ -96,6 +96,7 @@ void ogl_window_close(void) {
     const RenderState kept = render_state();
     ogl_state_reset();
     render_state_reset();
+    if (kept.mode == 0) return;
     RenderState &r = render_state();
     r.mode = kept.mode;
     r.shaded = kept.shaded;
