@@ -17,6 +17,7 @@
 namespace {
 
 int g_bar_exists = 0;
+int g_bar_shown = 0;  // the shell made menus of the last load
 
 // The line without blanks, tabs and line ends.
 std::string without_blanks(const std::string &line) {
@@ -81,18 +82,23 @@ void menubar_off(void) {
     if (!g_bar_exists) return;
     GUI_delete_menubar();
     g_bar_exists = 0;
-    menubar_switched(0);
+    // Only a bar that was shown gave the main window a new layout.
+    if (g_bar_shown) menubar_switched(0);
+    g_bar_shown = 0;
 }
 
 void menubar_begin(int) {}
 
 void menubar_build(int, const MenuEntrySet &entries) {
     GUI_make_menubar(g_bar_exists, &entries);
+    // Even a refused bar counts as one: the shell may hold part of it, so
+    // the next load appends and BAR off asks the shell to remove it.
+    g_bar_exists = 1;
     if (GUI_menubar_menu_count() <= 0) {
         vel_printf("-> Error in EMEBAR\n");
         return;
     }
-    g_bar_exists = 1;
+    g_bar_shown = 1;
     menubar_switched(1);
 }
 

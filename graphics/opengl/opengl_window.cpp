@@ -91,8 +91,19 @@ void ogl_window_close(void) {
     window_layer_words().opengl_window = 0;
     const int off = 0;
     set_opengl_drawing(&off);
+    // The render mode the user chose (SET glmode=) belongs to the program,
+    // not to the context: OPENGL off and on again draws in it again.
+    const RenderState kept = render_state();
     ogl_state_reset();
     render_state_reset();
+    if (kept.mode == 0) return;
+    RenderState &r = render_state();
+    r.mode = kept.mode;
+    r.shaded = kept.shaded;
+    r.edges = kept.edges;
+    r.silhouette_pass = kept.silhouette_pass;
+    r.polygon_solids = kept.polygon_solids;
+    OGL_setRenderMode(kept.mode, 1);
 }
 
 void opengl_switch(int on) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "graphics/opengl/ogl_viewing.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/opengl/render_mode.h"
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/text/text_state.h"
 #include "kernel/messages/output.h"
@@ -20,4 +22,7 @@ inline void reset_leftover_display_state() {
     text_hooks() = TextHooks();
     plot_attribute_hooks() = PlotAttributeHooks();
     ogl_viewing() = OglViewing();
+    // The render mode outlives an OpenGL window; a fresh start draws in 0.
+    render_state_reset();
+    ogl_state_reset();
 }

@@ -23,6 +23,9 @@ protected:
     }
     void TearDown() override {
         ogl_window_close();
+        // The render mode outlives the window; the next test starts in 0.
+        render_state_reset();
+        ogl_state_reset();
         RedrawTest::TearDown();
     }
 };

@@ -319,6 +319,25 @@ TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
     EXPECT_TRUE(shows(p, kRedPixel));
 }
 
+// The render mode is the program's, not the window's: closed and opened
+// again, the window draws in the mode chosen before, each mode with its
+// own flags.
+TEST_F(OpenGLTest, TheRenderModeOutlivesTheWindow) {
+    struct Case {
+        int mode, shaded, edges, polygon_solids;
+    };
+    for (const Case &c : {Case{3, 1, 1, 1}, Case{2, 1, 0, 1}, Case{1, 0, 0, 0}, Case{0, 0, 0, 1}}) {
+        mode(c.mode);
+        ogl_window_close();
+        ASSERT_EQ(ogl_offscreen_window_open(), 1);
+        EXPECT_EQ(render_state().mode, c.mode);
+        EXPECT_EQ(is_shaded_mode(), c.shaded) << "mode " << c.mode;
+        EXPECT_EQ(is_edges_mode(), c.edges) << "mode " << c.mode;
+        EXPECT_EQ(render_state().polygon_solids, c.polygon_solids) << "mode " << c.mode;
+        EXPECT_EQ(OGL_getRenderMode(), c.mode);
+    }
+}
+
 // One directional light along +z and one material: the lit top face has
 // the light's diffuse colour times the material's diffuse colour x 0.8
 // (the material's percent to fraction), with no ambient part.

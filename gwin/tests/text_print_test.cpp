@@ -210,6 +210,40 @@ TEST_F(PrintDialogTest, TheChosenQueueAndCopiesArePrintedAndKept) {
     EXPECT_EQ(print_copies(5), 5);
 }
 
+TEST_F(PrintDialogTest, APrintedFileAsksForItsPagesAndTheNumbersAreKept) {
+    gwin_set_print_dialog(scripted_dialog);
+    const std::string list = folder_ + "/notes.dat,";
+    OutputCapture out;
+    PrintChoice pages_2_to_2{"office", 1};
+    pages_2_to_2.from_page = pages_2_to_2.to_page = 2;
+    script().choice = pages_2_to_2;
+    ASSERT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 0) << out.text();
+    EXPECT_TRUE(script().start.page_range);
+    EXPECT_EQ(script().start.from_page, 65535);
+    EXPECT_EQ(script().start.to_page, 65535);
+    // The range does not cut the file: all 150 lines go out on 3 pages.
+    ASSERT_EQ(printqueue::recorded_jobs().size(), 1u);
+    EXPECT_EQ(pdf_pages(printqueue::recorded_jobs()[0].bytes), 3);
+
+    // The graphics window has no pages to ask for; the kept numbers stay
+    // the start values, and numbers out of the range are brought into it.
+    script().answer = 0;
+    EXPECT_EQ(gwin_print_files(1, "", 0, 1, 1, ""), 1);
+    EXPECT_FALSE(script().start.page_range);
+    EXPECT_EQ(script().start.from_page, 2);
+    EXPECT_EQ(script().start.to_page, 2);
+    script().answer = 1;
+    script().choice.from_page = -4;
+    script().choice.to_page = 70000;
+    printqueue::recorded_jobs().clear();
+    ASSERT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 0) << out.text();
+    EXPECT_EQ(script().start.from_page, 2);
+    script().answer = 0;
+    EXPECT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 1);
+    EXPECT_EQ(script().start.from_page, 0);
+    EXPECT_EQ(script().start.to_page, 65535);
+}
+
 // The same file through a private print server's raw queue.
 class TextPrintOnCups : public printqueue::CupsServer {};
 

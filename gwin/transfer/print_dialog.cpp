@@ -14,6 +14,8 @@ struct Kept {
     AbortDialog abort_dialog = nullptr;
     std::string queue;
     int copies = 1;
+    int from_page = kPrintPageLast;
+    int to_page = kPrintPageLast;
 };
 Kept &kept() {
     static Kept k;
@@ -26,7 +28,13 @@ void gwin_set_print_dialog(PrintDialog dialog) { kept().dialog = dialog; }
 
 int print_copies(int copies) { return copies > 0 ? copies : kept().copies; }
 
-int ask_print_dialog(int copies, PrintChoice *choice) {
+namespace {
+
+int page_number(int page) { return page < 0 ? 0 : page > kPrintPageLast ? kPrintPageLast : page; }
+
+}  // namespace
+
+int ask_print_dialog(int copies, PrintChoice *choice, bool files) {
     if (!kept().dialog) {
         vel_printf("(E) The print dialog is not available: name the printer with PRINTER_DEVICE_NAME\n");
         return 0;
@@ -43,10 +51,15 @@ int ask_print_dialog(int copies, PrintChoice *choice) {
     }
     choice->queue = kept().queue;
     choice->copies = copies > 1 ? copies : kept().copies;
+    choice->page_range = files;
+    choice->from_page = kept().from_page;
+    choice->to_page = kept().to_page;
     if (!kept().dialog(queues, choice) || choice->queue.empty()) return 0;
     if (choice->copies < 1) choice->copies = 1;
     kept().queue = choice->queue;
     kept().copies = choice->copies;
+    kept().from_page = page_number(choice->from_page);
+    kept().to_page = page_number(choice->to_page);
     return 1;
 }
 
@@ -67,6 +80,7 @@ int watch_print_job(const std::string &queue, int job_id) {
 void print_dialog_reset() {
     kept().queue.clear();
     kept().copies = 1;
+    kept().from_page = kept().to_page = kPrintPageLast;
 }
 
 }  // namespace velko

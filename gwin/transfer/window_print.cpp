@@ -115,7 +115,7 @@ int gwin_print_files(int setup, const char *files, int, int copies, int graphics
     }
     if (setup) {
         velko::PrintChoice choice;
-        if (!velko::ask_print_dialog(copies, &choice)) return 1;
+        if (!velko::ask_print_dialog(copies, &choice, has_files)) return 1;
         return has_files ? print_file_list(files, choice.copies, &choice.queue)
                          : print_window(choice.copies, &choice.queue, command);
     }

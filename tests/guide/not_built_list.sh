@@ -12,7 +12,6 @@ trap 'rm -rf "$work"' EXIT
 # text-only mode, or "-" | its expected line, or why no statement of the
 # text-only mode reaches it.
 cat > "$work/rows" <<'ROWS'
-the print dialog's page range|-|the print dialog: the text-only mode shows none
 swept solids of the control-point sweep|-|no statement runs the control-point sweep yet
 ROWS
 /usr/bin/python3 - "$program" "$readme" "$work" <<'PY'

@@ -23,11 +23,21 @@
 //                            there (three shades of green in window 2's
 //                            frame) and window 1 keeps its picture;
 //                            back in window 1 it draws there alone
+//   velko_gui_window_switches opengl_off_and_on the shaded cube under
+//                            OpenGL, OPENGL off gives the lines of the
+//                            plain drawing, OPENGL on the shaded cube again
+//   velko_gui_window_switches print_pages PRINT of a file with setup=on
+//                            asks for its pages from 65535 to 65535, prints
+//                            the whole file and starts the next dialog at
+//                            the pages given; the window's print asks none
+#include <wx/dialog.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
@@ -35,6 +45,8 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"
+#include "links/printqueue/print_manager.h"
+#include "links/printqueue/print_queue.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
 #include "shell/wx/frame/mdi_area.h"
@@ -317,8 +329,101 @@ void opengl_second_window(CMainFrame &frame) {
     smoke_fail("END did not end the program");
 }
 
+void opengl_off_and_on(CMainFrame &frame) {
+    wait_for_window(frame);
+    GraphicsView *view = frame.graphics_view();
+    for (const char *line : {"MOVE (0,0,0)", "SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0),u400;", "LAST 1",
+                             "MODIFY col=3", "ZROTATE 20", "OPENGL on", "SET glmode=shade", "ISOMETRIC 1", "FIT"})
+        smoke_type_line(frame, line);
+    if (!smoke_wait_for([&] { return green_shades(view) >= 3; }))
+        smoke_fail("the window does not show the shaded cube: " + std::to_string(green_shades(view)) + " shades");
+    smoke_pump(300);
+    smoke_save_screen("opengl-shaded-first.png");
+    smoke_type_line(frame, "OPENGL off");
+    if (!smoke_wait_for([&] {
+            const wxImage now = smoke_screen_image(view);
+            return green_shades_of(now) == 0 && smoke_non_background_pixels(now) > 50;
+        }))
+        smoke_fail("OPENGL off does not give the plain drawing: " + std::to_string(green_shades(view)) + " shades: [" +
+                   smoke_message_text(frame) + "]");
+    if (GIF2_is_opengl_active()) smoke_fail("OPENGL off left the window drawing through OpenGL");
+    smoke_pump(300);
+    smoke_save_screen("opengl-off.png");
+    // The mode chosen with SET glmode= is the program's: OpenGL on again
+    // draws the shaded cube, not a wire one.
+    smoke_type_line(frame, "OPENGL on");
+    if (!smoke_wait_for([&] { return green_shades(view) >= 3; }))
+        smoke_fail("OPENGL on again does not show the shaded cube: " + std::to_string(green_shades(view)) +
+                   " shades: [" + smoke_message_text(frame) + "]");
+    if (!GIF2_is_opengl_active()) smoke_fail("OPENGL on again does not draw through OpenGL");
+    smoke_pump(300);
+    smoke_save_screen("opengl-on-again.png");
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
+// Two queues to choose from; the jobs are recorded, not sent.
+class TwoQueues : public velko::printqueue::PrinterSource {
+public:
+    bool printers(std::vector<velko::printqueue::PrinterRecord> *out, std::string *) override {
+        *out = {{"office", "", "", ""}, {"plans", "", "", ""}};
+        return true;
+    }
+    bool media(const std::string &, std::vector<velko::printqueue::MediaSize> *, std::string *, std::string *) override {
+        return false;
+    }
+};
+
+wxSpinCtrl *page_field(wxDialog *dialog, const char *name) {
+    return dynamic_cast<wxSpinCtrl *>(dialog->FindWindow(name));
+}
+
+void print_pages(CMainFrame &frame) {
+    wait_for_window(frame);
+    namespace pq = velko::printqueue;
+    pq::replace_print_manager(std::make_unique<TwoQueues>());
+    pq::set_destination_maker(pq::make_recording_destination);
+    std::string lines;
+    for (int i = 1; i <= 150; ++i) lines += "line " + std::to_string(i) + "\n";
+    smoke_write("notes.dat", lines);
+    smoke_answer_dialog<wxDialog>(frame, "PRINT notes.dat, setup=on", [&](wxDialog *d) {
+        wxSpinCtrl *from = page_field(d, "from_page"), *to = page_field(d, "to_page");
+        if (!from || !to || !from->IsShownOnScreen() || !to->IsShownOnScreen())
+            smoke_fail("the print dialog of a file shows no page range");
+        if (from->GetValue() != 65535 || to->GetValue() != 65535)
+            smoke_fail("the first page range is " + std::to_string(from->GetValue()) + " to " +
+                       std::to_string(to->GetValue()) + ", not 65535 to 65535");
+        from->SetValue(2);
+        to->SetValue(3);
+        smoke_pump(200);
+        smoke_save_screen("print-pages.png");
+        d->EndModal(wxID_OK);
+    });
+    expect_message(frame, "notes.dat printed on office: 3 pages", "the file was not printed whole");
+    if (pq::recorded_jobs().size() != 1) smoke_fail(std::to_string(pq::recorded_jobs().size()) + " jobs, not one");
+    smoke_answer_dialog<wxDialog>(frame, "PRINT notes.dat, setup=on", [&](wxDialog *d) {
+        wxSpinCtrl *from = page_field(d, "from_page"), *to = page_field(d, "to_page");
+        if (!from || !to || from->GetValue() != 2 || to->GetValue() != 3)
+            smoke_fail("the next print dialog does not start at pages 2 to 3");
+        d->EndModal(wxID_CANCEL);
+    });
+    smoke_answer_dialog<wxDialog>(frame, "PRINT setup=on", [&](wxDialog *d) {
+        if (page_field(d, "from_page") || page_field(d, "to_page"))
+            smoke_fail("the print dialog of the graphics window asks for pages");
+        d->EndModal(wxID_CANCEL);
+    });
+    if (pq::recorded_jobs().size() != 1) smoke_fail("a cancelled print dialog printed");
+    pq::set_destination_maker(nullptr);
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
-    if (g_scenario == "opengl_second_window") opengl_second_window(frame);
+    if (g_scenario == "print_pages") print_pages(frame);
+    else if (g_scenario == "opengl_second_window") opengl_second_window(frame);
+    else if (g_scenario == "opengl_off_and_on") opengl_off_and_on(frame);
     else if (g_scenario == "override_control") override_control(frame);
     else if (g_scenario == "command_window") command_window(frame);
     else if (g_scenario == "menu_bar_switch") menu_bar_switch(frame);

@@ -283,7 +283,7 @@ void record_build(int level, const MenuEntrySet &entries) {
     g_build(level, entries);
 }
 
-TEST_F(PanelStatements, BarRunsItsMenuFilesInOrderAndNoBarExistsWhenTheShellMadeNone) {
+TEST_F(PanelStatements, BarRunsItsMenuFilesInOrderAndTellsWhenTheShellMadeNone) {
     {
         std::ofstream(folder_ + "/a.men") << "'First'\n1 'Open' : tell 1\n";
         std::ofstream(folder_ + "/b.men") << "'Second'\n";
@@ -303,13 +303,42 @@ TEST_F(PanelStatements, BarRunsItsMenuFilesInOrderAndNoBarExistsWhenTheShellMade
     const auto second = std::find(g_bar_texts.begin(), g_bar_texts.end(), "Second");
     ASSERT_NE(second, g_bar_texts.end());
     EXPECT_EQ(first, g_bar_texts.begin());
-    // The text-only shell makes no bar: the refusal is shown and BAR off
-    // has nothing to remove.
+    // The text-only shell makes no bar: the refusal is shown; BAR off
+    // removes what there is without a word, and a missing bar file is
+    // passed over in silence.
     EXPECT_NE(out.text().find("-> Error in EMEBAR"), std::string::npos) << out.text();
     out.clear();
     bridge_enter_line("BAR off");
     bridge_enter_line("BAR on, file=missing");
     EXPECT_EQ(out.text(), "");
+}
+
+TEST_F(PanelStatements, ARefusedBarStillCountsAsOneForTheNextLoadAndForBarOff) {
+    {
+        std::ofstream(folder_ + "/a.men") << "'First'\n1 'Open' : tell 1\n";
+        std::ofstream(folder_ + "/bar.tab") << "a\n";
+    }
+    GwinShell &program_shell = gwin_shell();
+    RecordingShell shell;
+    shell.menus_in_bar = 0;  // the shell refuses every bar
+    gwin_set_shell(&shell);
+    OutputCapture out;
+    bridge_enter_line("BAR file=bar, on");
+    const std::string refused = out.text();
+    bridge_enter_line("BAR file=bar, on");  // appends to what the shell holds
+    bridge_enter_line("FREEZE mb, panel=2, button=3");
+    bridge_enter_line("BAR off");
+    bridge_enter_line("BAR off");  // nothing left to remove
+    gwin_set_shell(&program_shell);
+    EXPECT_NE(refused.find("-> Error in EMEBAR"), std::string::npos) << refused;
+    // No menus came, so the main window's layout was not changed.
+    EXPECT_EQ(out.text().find("GIF_resizeWindow"), std::string::npos) << out.text();
+    std::vector<std::string> bar_calls;
+    for (const std::string &c : shell.calls)
+        if (c.rfind("make_menubar", 0) == 0 || c == "delete_menus" || c.rfind("set_menubar_item_state", 0) == 0)
+            bar_calls.push_back(c);
+    EXPECT_EQ(bar_calls, (std::vector<std::string>{"make_menubar 0 2", "make_menubar 1 2", "set_menubar_item_state 0 2 3",
+                                                   "delete_menus"}));
 }
 
 TEST_F(PanelStatements, FreezeReachesTheMenuBarOnlyWhileABarExists) {

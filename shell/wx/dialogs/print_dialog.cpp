@@ -1,5 +1,5 @@
-// The printer chooser: a modal dialog with the queues, the copies and the
-// OK and Cancel buttons.
+// The printer chooser: a modal dialog with the queues, the copies (and the
+// pages, when files are printed) and the OK and Cancel buttons.
 #include "shell/wx/dialogs/print_dialog.h"
 
 #include <wx/app.h>
@@ -26,6 +26,20 @@ int wx_print_dialog(const std::vector<std::string> &queues, velko::PrintChoice *
     auto *copies = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                   wxSP_ARROW_KEYS, 1, 999, choice->copies > 0 ? choice->copies : 1);
     grid->Add(copies, 0);
+    // Printing a file also asks for its pages, starting from the numbers
+    // given last.
+    wxSpinCtrl *pages[2] = {nullptr, nullptr};
+    if (choice->page_range) {
+        const char *labels[2] = {"Pages from:", "to:"};
+        const char *names[2] = {"from_page", "to_page"};
+        const int starts[2] = {choice->from_page, choice->to_page};
+        for (int k = 0; k < 2; ++k) {
+            grid->Add(new wxStaticText(&dialog, wxID_ANY, labels[k]), 0, wxALIGN_CENTER_VERTICAL);
+            pages[k] = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_ARROW_KEYS, 0, velko::kPrintPageLast, starts[k], names[k]);
+            grid->Add(pages[k], 0);
+        }
+    }
     auto *column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 1, wxEXPAND | wxALL, 12);
     column->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
@@ -38,5 +52,9 @@ int wx_print_dialog(const std::vector<std::string> &queues, velko::PrintChoice *
     if (chosen == wxNOT_FOUND) return 0;
     choice->queue = queues[size_t(chosen)];
     choice->copies = copies->GetValue();
+    if (pages[0]) {
+        choice->from_page = pages[0]->GetValue();
+        choice->to_page = pages[1]->GetValue();
+    }
     return 1;
 }

@@ -1,5 +1,5 @@
 // The print dialog of PRINT setup=on on the toolkit: the print server's
-// queues in a list and the number of copies.
+// queues in a list, the number of copies and, for files, the pages.
 #pragma once
 
 #include "gwin/transfer/print_dialog.h"
