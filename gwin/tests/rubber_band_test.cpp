@@ -144,9 +144,12 @@ TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
     EXPECT_TRUE(drawn(1, -1, -1, 70, 80).empty());
     EXPECT_TRUE(drawn(2, -1, -1, 70, 80).empty());
     EXPECT_FALSE(drawn(3, -1, -1, 70, 80).empty());
-    // An anchor on the window's left edge is inside it.
-    EXPECT_FALSE(drawn(1, 0, 30, 70, 80).empty());
-    EXPECT_FALSE(drawn(2, 0, 30, 70, 80).empty());
+    // An anchor on the window's first column or row is inside it: the box
+    // and the circle draw from there too.
+    for (int kind : {1, 2}) {
+        EXPECT_FALSE(drawn(kind, 0, 30, 40, 60).empty()) << kind;
+        EXPECT_FALSE(drawn(kind, 30, 0, 60, 40).empty()) << kind;
+    }
     // The line through both points reaches the window's edges.
     const PixelSet through = drawn(6, 30, 50, 40, 50);
     EXPECT_TRUE(through.count({0, 50}));

@@ -12,6 +12,7 @@
 #include "kernel/messages/output.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_services.h"
+#include "model/store/model_memory.h"
 
 namespace {
 
@@ -131,6 +132,41 @@ TEST_F(HlFrontsTest, AMissingStageFailsTheRequestVisibly) {
     ASSERT_EQ(build_shape_curve_item(7, &id, lo, hi), 1);
     EXPECT_EQ(hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 0);
     EXPECT_NE(output.find("shape layer's edge curves"), std::string::npos) << output;
+}
+
+// Memory running out at any request while a pipe is hidden (the allocator
+// reports it and raises its flag): every record taken comes back, and the
+// request goes on or stops without touching a record it could not have (a
+// pipe's axis is one of them, taken from its own pool); the next request
+// with memory to spare draws as before.
+TEST_F(HlFrontsTest, MemoryRunningOutWhileAPipeIsHiddenIsReportedAndLeavesNothingTaken) {
+    stub_stages();
+    const double a[3] = {1, 5, 1}, b[3] = {4, 5, 1}, up[3] = {0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_pipe_item(4, 1, a, b, up, 0.5, 0.5, 0, 0, 0x8001, nullptr, 0, &id), 1);
+    uint32_t bytes = 0;
+    double seconds = -1;
+    int failures = 0;
+    for (int n = 1; n < 400; ++n) {
+        output.clear();
+        model_clear_out_of_memory();
+        model_alloc_fail_after(n);
+        const int result = hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds);
+        model_alloc_fail_after(0);
+        EXPECT_EQ(hl_records_outstanding(), 0) << "request " << n;
+        if (!model_out_of_memory()) {
+            // Past the last request the hide made: it ran as without the aid.
+            EXPECT_EQ(result, 1) << output;
+            EXPECT_EQ(output, "");
+            break;
+        }
+        ++failures;
+    }
+    model_clear_out_of_memory();
+    EXPECT_GT(failures, 2);
+    output.clear();
+    EXPECT_EQ(hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 1) << output;
+    EXPECT_EQ(output, "");
 }
 
 // Shading: a surface with a fill colour is a shaded face (scan-line
