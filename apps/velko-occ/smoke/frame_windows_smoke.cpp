@@ -25,6 +25,10 @@
 //                                    bitmap; a capture of a bordered window
 //                                    loses the border at its right and
 //                                    bottom edge only
+//   velko_gui_frame_windows page_background with -mdi, a window's
+//                                    background colour reaches every row
+//                                    and column of its view, the rows
+//                                    outside the page included
 #include <unistd.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -371,10 +375,44 @@ void window_image(CMainFrame &frame) {
     end_program(frame);
 }
 
+void page_background(CMainFrame &frame) {
+    wait_for_window(frame);
+    MdiArea *area = frame.area();
+    smoke_type_line(frame, "GWINDOW 2, width=400, height=300, background=3");
+    if (!smoke_wait_for([&] { return area->child(2) && area->child(2)->IsShownOnScreen(); }))
+        smoke_fail("GWINDOW 2 made no frame: [" + smoke_message_text(frame) + "]");
+    GraphicsView *view = area->child(2)->view();
+    const uint32_t green = palette_pixel(3) & 0xFFFFFF;
+    const wxRect v = view->GetScreenRect();
+    // The four edges of the view: the background, with no black of the
+    // window's clear, the bottom rows (below the page) and the last column
+    // among them. The cursor's cross may lie over a few of their pixels.
+    const wxRect edges[4] = {wxRect(v.x, v.GetBottom() - 3, v.width, 4), wxRect(v.x, v.y, v.width, 2),
+                             wxRect(v.GetRight(), v.y, 1, v.height), wxRect(v.x, v.y, 1, v.height)};
+    const char *names[4] = {"bottom rows", "top rows", "last column", "first column"};
+    for (int i = 0; i < 4; ++i)
+        if (!smoke_wait_for([&] { return share_of(smoke_screen_rect(edges[i]), 0) == 0 && share_of(smoke_screen_rect(edges[i]), green) > 0.98; })) {
+            smoke_save_screen("page-background-failed.png");
+            smoke_fail(std::string("the view's ") + names[i] + " are not all the background (" +
+                       std::to_string(share_of(smoke_screen_rect(edges[i]), green)) + ")");
+        }
+    // A clear of the page (a new drawing) keeps them so.
+    smoke_type_line(frame, "LINES;A (0,0,0),(100,100,0);;");
+    smoke_type_line(frame, "REDRAW");
+    smoke_type_line(frame, "TELL 'again'");
+    if (!smoke_wait_for([&] { return smoke_message_text(frame).find("\nagain") != std::string::npos; }))
+        smoke_fail("REDRAW did not end: [" + smoke_message_text(frame) + "]");
+    if (!smoke_wait_for([&] { return share_of(smoke_screen_rect(edges[0]), 0) == 0 && share_of(smoke_screen_rect(edges[0]), green) > 0.98; }))
+        smoke_fail("after REDRAW the view's bottom rows are not the background");
+    smoke_save_screen("page-background.png");
+    end_program(frame);
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "frame_border") frame_border(frame);
     else if (g_scenario == "frame_bar") frame_bar(frame);
     else if (g_scenario == "window_image") window_image(frame);
+    else if (g_scenario == "page_background") page_background(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
 
