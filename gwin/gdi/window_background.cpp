@@ -4,6 +4,11 @@
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/window_layer.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/graphics_targets.h"
+#include "gwin/palette.h"
+#include "gwin/pixel_ops.h"
+#include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
 
 extern "C" void GIF2_paint_window_background(const int rect[4]) {
@@ -19,6 +24,20 @@ extern "C" void GIF2_paint_window_background(const int rect[4]) {
     to_window_points(xy, 4, points);
     select_pen_colour(&colour);
     for (const int target : {kTargetWindow, kTargetBackBuffer}) h.fill_polygon(target, points, 5, colour, -1);
+    // A page over the whole drawing area is cleared with the whole window:
+    // the rows under the drawing area and the last column, which the fill
+    // stops before, take the colour too, not the black of the clear.
+    int xmin, ymin, ymax, xmax, planes, colours;
+    GIF2_drawing_area(&xmin, &ymin, &ymax, &xmax, &planes, &colours);
+    int width = 0, height = 0;
+    if (rect[0] > xmin || rect[1] < xmax || rect[2] > ymin || rect[3] < ymax) return;
+    if (!gwin_target_size(kTargetWindow, &width, &height)) return;
+    const uint32_t pixel = palette_pixel(colour);
+    for (const int target : {kTargetWindow, kTargetBackBuffer})
+        if (cairo_surface_t *s = target_surface(target)) {
+            surface_fill(s, 0, ymax - rect[2] + 1, width, height, pixel);
+            surface_fill(s, right + 1, 0, width, height, pixel);
+        }
 }
 
 void gwin_show_window_background(int id) {

@@ -134,6 +134,30 @@ TEST_F(WindowTable, APageClearedShowsTheWindowsBackgroundColour) {
     display_hooks().draw_xor_box = saved;
 }
 
+// A page over the whole drawing area: the window's rows under it and its
+// last column show the background colour too, on the screen and in the back
+// buffer, so that no black edge is left round the page.
+TEST_F(WindowTable, AFullPageClearedShowsTheBackgroundToTheWindowsEdges) {
+    const auto saved = display_hooks().draw_xor_box;
+    display_hooks().draw_xor_box = GIF2_paint_window_background;
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", 3, ""), 1);
+    int x0, x1, y0, y1;
+    query_window_extent(&x0, &x1, &y0, &y1);
+    set_page_rectangle(&x0, &x1, &y0, &y1);
+    set_full_drawing_area(x0, x1, y0, y1);
+    const int force = 1, which = 0;
+    refresh_window_page(&force, &which);
+    GIF_saveUnder();
+    int w = 0, h = 0;
+    ASSERT_TRUE(gwin_target_size(kTargetWindow, &w, &h));
+    for (const int target : {kTargetBackBuffer, kTargetWindow})
+        for (const auto &at : {std::make_pair(0, 0), std::make_pair(w - 1, 0), std::make_pair(0, h - 1),
+                               std::make_pair(w - 1, h - 1), std::make_pair(w / 2, h - 2), std::make_pair(w - 1, h / 2)})
+            EXPECT_EQ(gwin_pixel(target, at.first, at.second), palette_pixel(3))
+                << "target " << target << " at " << at.first << "," << at.second;
+    display_hooks().draw_xor_box = saved;
+}
+
 TEST_F(WindowTable, DeletingTheCurrentWindowMakesAnotherOneCurrent) {
     map_window(10);
     ASSERT_EQ(GIF2_create_window(3, 5, 5, 90, 70, "three", -1, ""), 1);
