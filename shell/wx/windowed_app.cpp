@@ -11,6 +11,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/window_table.h"
 #include "platform/event_loop.h"
 #include "shell/core/bars/appearance_settings.h"
 #include "shell/core/text/startup_text.h"
@@ -59,6 +60,9 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     static WxShell shell(width, height);
     splash_at_startup();
     CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
+    // The frame records of window 1 follow the windowing mode from its
+    // first placement on.
+    GIF2_set_windowing_mode(unsigned(options.window_mode));
     shell.attach(frame);
     wx_panel_shell().attach(frame);
     ribbon_view_attach(frame);

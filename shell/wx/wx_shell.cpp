@@ -31,7 +31,19 @@ void WxShell::attach(CMainFrame *frame) {
     MdiArea *area = mdi_area();
     if (!area) return;
     const FramePlacement p = frame_placement(1);
-    area->create_child(1, frame_title(1), {p.x, p.y, p.width, p.height}, false);
+    FrameRect client{p.x, p.y, p.width, p.height};
+    // In the MDI modes window 1's frame is placed in the area that the
+    // command and message windows leave, so that all of it is seen: a
+    // frame of the kernel's first size could reach under the message
+    // window. Its window and page follow the view's size as they follow
+    // any resize.
+    const wxSize room = area->GetClientSize();
+    const int width = room.x - 2 * kFrameBorder, height = room.y - kCaptionHeight - 2 * kFrameBorder;
+    if (!area->children_maximised() && width > 0 && height > 0) {
+        client = {0, 0, width, height};
+        HeadlessShell::move_gwindow(1, 0, 0, width, height);
+    }
+    area->create_child(1, frame_title(1), client, false);
     creation_focus_handover(&first_window_, -1, 1);
     area->show_active(1);
 }

@@ -25,6 +25,14 @@
 //                                    bitmap; a capture of a bordered window
 //                                    loses the border at its right and
 //                                    bottom edge only
+//   velko_gui_frame_windows first_frame with -mdi, window 1's frame lies in
+//                                    the area the command and message
+//                                    windows leave, its window as large as
+//                                    its view; a FIT picture (lines, then
+//                                    shaded through OpenGL) shows whole in
+//                                    the view; a dialog bar docked at the
+//                                    frame's bottom lies above the message
+//                                    window
 //   velko_gui_frame_windows page_background with -mdi, a window's
 //                                    background colour reaches every row
 //                                    and column of its view, the rows
@@ -39,10 +47,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/window_table.h"
 #include "gwin/palette.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
@@ -375,6 +385,104 @@ void window_image(CMainFrame &frame) {
     end_program(frame);
 }
 
+std::string rect_text(const wxRect &r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// The first and last rows of the image with a pixel other than its
+// top-left one; -1, -1 when there is none.
+std::pair<int, int> drawn_rows(const wxImage &image) {
+    const unsigned char *p = image.GetData();
+    const int w = image.GetWidth();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char *q = p + 3 * (size_t(y) * size_t(w) + size_t(x));
+            if (q[0] != p[0] || q[1] != p[1] || q[2] != p[2]) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+void first_frame(CMainFrame &frame) {
+    wait_for_window(frame);
+    MdiArea *area = frame.area();
+    CChildFrame *one = area->child(1);
+    if (!one) smoke_fail("window 1 has no MDI frame");
+    // The frame fills the area, and so lies all inside it.
+    const wxSize room = area->GetClientSize();
+    if (one->GetRect() != wxRect(wxPoint(0, 0), room))
+        smoke_fail("window 1's frame " + rect_text(one->GetRect()) + " is not placed in the area " +
+                   std::to_string(room.x) + "x" + std::to_string(room.y));
+    GraphicsView *view = one->view();
+    const wxRect seen = view->GetScreenRect().Intersect(area->GetScreenRect());
+    if (!smoke_wait_for([&] {
+            int w = 0, h = 0;
+            return gwin_window_size(1, &w, &h) && wxSize(w, h) == view->GetClientSize();
+        })) {
+        int w = 0, h = 0;
+        gwin_window_size(1, &w, &h);
+        smoke_fail("window 1 is " + std::to_string(w) + "x" + std::to_string(h) + ", its view " +
+                   std::to_string(view->GetClientSize().x) + "x" + std::to_string(view->GetClientSize().y));
+    }
+    if (seen != view->GetScreenRect()) smoke_fail("window 1's view " + rect_text(view->GetScreenRect()) + " is cut by the area");
+    // A FIT picture: all of it on the screen, with room above and below.
+    smoke_type_line(frame, "MOVE (0,0,0)");
+    smoke_type_line(frame, "SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0),u400;");
+    smoke_type_line(frame, "ISOMETRIC 1");
+    smoke_type_line(frame, "FIT");
+    smoke_type_line(frame, "TELL 'drawn'");
+    const auto fitted_whole = [&](const char *how) {
+        std::pair<int, int> rows;
+        const bool whole = smoke_wait_for([&] {
+            rows = drawn_rows(smoke_screen_rect(seen));
+            return rows.first > 4 && rows.second >= 0 && rows.second < seen.height - 5 &&
+                   std::abs((seen.height - 1 - rows.second) - rows.first) < seen.height / 5;
+        });
+        if (!whole) {
+            smoke_save_screen("first-frame-failed.png");
+            smoke_fail(std::string(how) + " FIT picture is not whole in the view seen (" + rect_text(seen) +
+                       "): rows " + std::to_string(rows.first) + " to " + std::to_string(rows.second));
+        }
+    };
+    if (!smoke_wait_for([&] { return smoke_message_text(frame).find("\ndrawn") != std::string::npos; }))
+        smoke_fail("the solid was not drawn: [" + smoke_message_text(frame) + "]");
+    fitted_whole("the lines'");
+    smoke_save_screen("first-frame.png");
+    smoke_type_line(frame, "OPENGL on");
+    smoke_type_line(frame, "SET glmode=shade");
+    smoke_type_line(frame, "FIT");
+    smoke_type_line(frame, "TELL 'shaded'");
+    if (!smoke_wait_for([&] { return smoke_message_text(frame).find("\nshaded") != std::string::npos; }))
+        smoke_fail("the shaded solid was not drawn: [" + smoke_message_text(frame) + "]");
+    fitted_whole("the shaded");
+    smoke_save_screen("first-frame-shaded.png");
+    smoke_type_line(frame, "OPENGL off");
+    // A dialog bar at the frame's bottom: above the message window.
+    WxPanelShell &panels = wx_panel_shell();
+    smoke_type_line(frame, "PANEL panel=9, pin=-18, window=1, unit=10, columns=8, row=6, title='Low tools'");
+    smoke_type_line(frame, "OPTIONS panel=9, file=lines");
+    if (!smoke_wait_for([&] { return panels.control_view(9, 1).window != nullptr; }))
+        smoke_fail("the bar's button was not made: [" + smoke_message_text(frame) + "]");
+    wxWindow *bar = panels.bar_window(9);
+    if (!bar) smoke_fail("panel 9 has no bar");
+    if (!smoke_wait_for([&] {
+            const wxRect b = bar->GetScreenRect();
+            return bar->IsShownOnScreen() && b.height > 20 && area->GetScreenRect().Contains(b) &&
+                   one->GetScreenRect().Contains(b);
+        })) {
+        smoke_save_screen("first-frame-bar-failed.png");
+        smoke_fail("the bottom bar " + rect_text(bar->GetScreenRect()) + " is not inside the area " +
+                   rect_text(area->GetScreenRect()));
+    }
+    smoke_save_screen("first-frame-bar.png");
+    end_program(frame);
+}
+
 void page_background(CMainFrame &frame) {
     wait_for_window(frame);
     MdiArea *area = frame.area();
@@ -412,6 +520,7 @@ void drive(CMainFrame &frame) {
     if (g_scenario == "frame_border") frame_border(frame);
     else if (g_scenario == "frame_bar") frame_bar(frame);
     else if (g_scenario == "window_image") window_image(frame);
+    else if (g_scenario == "first_frame") first_frame(frame);
     else if (g_scenario == "page_background") page_background(frame);
     else smoke_fail("no scenario " + g_scenario);
 }
