@@ -313,17 +313,27 @@ void opengl_second_window(CMainFrame &frame) {
     smoke_pump(300);
     smoke_save_screen("opengl-window-back.png");
     // The active frame is drawn over the others, so window 2 is seen again
-    // only once it is current: selecting it draws nothing, and its screen
-    // must be the shaded picture it kept.
+    // only once it is current: selecting it draws nothing but the current
+    // point's cursor mark, and the rest of its screen must be the shaded
+    // picture it kept.
     smoke_type_line(frame, "GWINDOW 2");
     if (!smoke_wait_for([] { return gwin_current() == 2; })) smoke_fail("GWINDOW 2 did not make window 2 current");
     smoke_pump(300);
     smoke_save_screen("opengl-window-2-again.png");
     const wxImage two_now = smoke_screen_image(two);
-    if (two_now.GetSize() != two_shaded.GetSize() ||
-        !std::equal(two_now.GetData(), two_now.GetData() + 3 * two_now.GetWidth() * two_now.GetHeight(),
-                    two_shaded.GetData()))
-        smoke_fail("drawing in window 1 changed window 2");
+    if (two_now.GetSize() != two_shaded.GetSize()) smoke_fail("window 2 changed its size");
+    int left = two_now.GetWidth(), right = -1, top = two_now.GetHeight(), bottom = -1;
+    for (int y = 0; y < two_now.GetHeight(); ++y)
+        for (int x = 0; x < two_now.GetWidth(); ++x) {
+            const unsigned char *a = two_now.GetData() + 3 * (y * two_now.GetWidth() + x);
+            const unsigned char *b = two_shaded.GetData() + 3 * (y * two_now.GetWidth() + x);
+            if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const int kCursorMark = 16;
+    if (right >= 0 && (right - left >= kCursorMark || bottom - top >= kCursorMark))
+        smoke_fail("drawing in window 1 changed window 2: pixels from (" + std::to_string(left) + "," +
+                   std::to_string(top) + ") to (" + std::to_string(right) + "," + std::to_string(bottom) + ") differ");
     smoke_type_line(frame, "END");
     smoke_pump(2000);
     smoke_fail("END did not end the program");
