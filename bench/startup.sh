@@ -22,11 +22,11 @@ ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
 echo "Start-up, the mean of $RUNS runs, best of three ($BENCH_CLOCK time)"
 figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
 figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms 1
-# The same start where the end finds nothing to write: the settings file
-# already holds what the start-up file sets (in a section of its own, not
-# as a user variable that the end writes in and then clears again). The
-# difference from the line above is what the end's two writes of the
-# settings file cost (each synced, as a file written over is).
+# The same start where the settings file holds what the start-up file sets
+# in a section of its own, not as a user variable that the end writes in
+# and clears again. The end writes the file once, with its final bytes,
+# and not at all when it holds them already: from the second run of the
+# line above on it does, so the two lines should agree.
 cp "$VELKO_HOME/velko.ini" "$BENCH_DIR/velko.ini.kept"
 printf '[config]\nSTATUSBAR_COORDINATES=yes\n[user variables]\n' > "$VELKO_HOME/velko.ini"
 unchanged=$(per_run "$VELKO" -alpha)

@@ -7,6 +7,7 @@
 #include "cmdlang/input/echo_step.h"
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/files/macro_threads.h"
+#include "cmdlang/io/process_channels.h"
 #include "cmdlang/plugins/plugin_table.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/files/file_units.h"
@@ -38,11 +39,26 @@ const bool kMemoryStepsAtExit = true;
 const bool kMemoryStepsAtExit = false;
 #endif
 
+// A child still held on a channel is told to end by the child-link step
+// and may read the settings file meanwhile: it finds there what the
+// write-back put, the user variables too.
+bool child_held() {
+    for (int record = 1; record <= 6; ++record)
+        if (pipe_in_use(record)) return true;
+    return false;
+}
+
 void end_sequence(bool process_ends) {
     EndHooks &h = end_hooks();
     const bool memory_steps = !process_ends || kMemoryStepsAtExit;
     cmd_trace_flush();
-    settings_write_back();
+    // Nothing else before the clearing of "user variables" reads the file or
+    // changes what that clearing writes, so without a child the file is
+    // written once, with its final bytes.
+    if (child_held())
+        settings_write_back();
+    else
+        settings_write_back_for_end();
     run(h.dwg_buffer_free);
     cmd_reset_command_files();
     run(h.end_child_links);

@@ -130,16 +130,32 @@ bool split_assignment(const char *text, std::string *name, std::string *value) {
 }
 
 // Writes the settings file whole (kernel/files/file_replace.h), creating its
-// folder when needed; false when it cannot be written.
-// Writes the settings file whole; a failure is said in an "(E) " line (the
-// old file stays as it was), since it comes at the program's end, where
-// nothing else would tell the user that the settings were not kept.
-bool save_document(const ConfigStore &c, bool report = true) {
-    const size_t slash = c.path.rfind('/');
-    if (slash != std::string::npos && slash > 0) velko::make_folders(c.path.substr(0, slash));
-    const int status = velko::replace_file_contents(c.path, c.doc.to_text());
-    if (status != 0 && report) vel_printf("(E) The settings could not be written to %s (file error %d)\n", c.path.c_str(), status);
+// folder when needed; a failure is said in an "(E) " line (the old file
+// stays as it was), since it comes at the program's end, where nothing else
+// would tell the user that the settings were not kept.
+bool save_text(const std::string &path, const std::string &text, bool report) {
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) velko::make_folders(path.substr(0, slash));
+    const int status = velko::replace_file_contents(path, text);
+    if (status != 0 && report) vel_printf("(E) The settings could not be written to %s (file error %d)\n", path.c_str(), status);
     return status == 0;
+}
+
+bool save_document(const ConfigStore &c, bool report = true) { return save_text(c.path, c.doc.to_text(), report); }
+
+// Puts every value of the store into the document: each key into the
+// section that holds it, keys set while running into "user variables".
+void store_into_document(ConfigStore &c) {
+    for (const auto &bucket : st().buckets)
+        for (const EnvEntry &e : bucket) {
+            const std::string &section = e.section.empty() ? std::string(kUserSection) : e.section;
+            // Keep the spelling the file already uses for the key.
+            std::string key = e.name;
+            if (const velko::IniSection *s = c.doc.find_section(section))
+                for (const velko::IniLine &l : s->lines)
+                    if (!l.key.empty() && velko::names_equal_nocase(l.key, e.name)) key = l.key;
+            c.doc.set(section, key, e.value);
+        }
 }
 
 }  // namespace
@@ -268,17 +284,19 @@ void envstore_get(const char *name, const int *name_length, char *value, int *va
 void settings_write_back(void) {
     ConfigStore &c = st().config;
     if (c.mode == 0 || !c.dirty) return;
-    for (const auto &bucket : st().buckets)
-        for (const EnvEntry &e : bucket) {
-            const std::string &section = e.section.empty() ? std::string(kUserSection) : e.section;
-            // Keep the spelling the file already uses for the key.
-            std::string key = e.name;
-            if (const velko::IniSection *s = c.doc.find_section(section))
-                for (const velko::IniLine &l : s->lines)
-                    if (!l.key.empty() && velko::names_equal_nocase(l.key, e.name)) key = l.key;
-            c.doc.set(section, key, e.value);
-        }
+    store_into_document(c);
     if (save_document(c)) c.dirty = false;
+}
+
+void settings_write_back_for_end(void) {
+    ConfigStore &c = st().config;
+    if (c.mode == 0 || !c.dirty) return;
+    store_into_document(c);
+    // The document keeps the user variables until they are cleared: what is
+    // read from it meanwhile is what the plain write-back leaves.
+    velko::IniDocument final_doc = c.doc;
+    final_doc.clear_section(kUserSection);
+    if (save_text(c.path, final_doc.to_text(), true)) c.dirty = false;
 }
 
 void settings_clear_user_variables(void) {
@@ -289,7 +307,10 @@ void settings_clear_user_variables(void) {
                 bucket.erase(bucket.begin() + long(i));
             else
                 ++i;
-    // Its failure was said by the write-back just before.
+    // Its failure was said by the write-back just before. After
+    // settings_write_back_for_end the file holds these bytes already, and
+    // the replacement leaves a file alone that holds exactly what it would
+    // write; a file changed in between is written over as before.
     if (c.mode != 0 && c.doc.clear_section(kUserSection)) save_document(c, false);
 }
 

@@ -52,6 +52,12 @@ void envstore_get(const char *name, const int *name_length, char *value, int *va
 // Writes the store back into the source: each key into the section that
 // holds it, keys set while running into "user variables".
 void settings_write_back(void);
+// settings_write_back for the program's end, when nothing reads the file
+// before settings_clear_user_variables: the file is written once with the
+// section "user variables" already empty, the bytes that the write-back and
+// the clearing leave together; the store and the document in memory keep
+// the user variables until they are cleared.
+void settings_write_back_for_end(void);
 // Empties the section "user variables" of the source and of the store.
 void settings_clear_user_variables(void);
 // Forgets the source and every stored value (start-up and tests).

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -176,9 +177,8 @@ TEST_F(FilesReplacedWhole, AFileWrittenOverKeepsItsModeAndANewOneTakesTheUmask) 
 
 // The settings file written back at the end: a run that changes no setting
 // leaves it as it was (same inode, same times); a run that changes one
-// writes it; a run that sets a user variable writes it with the variable
-// (while the end's later steps run) and then without it, so the file ends
-// as it began but has been written.
+// writes it; a run that sets only a user variable, which the end clears
+// again, leaves it as it was too.
 TEST_F(FilesReplacedWhole, TheSettingsFileIsWrittenOnlyWhenASettingChanges) {
     // The start-up file sets STATUSBAR_COORDINATES=yes, here already held.
     const std::string held = "[config]\nSTATUSBAR_COORDINATES=yes\n[graphic]\nTEST_KEY=1\n[user variables]\n";
@@ -192,7 +192,7 @@ TEST_F(FilesReplacedWhole, TheSettingsFileIsWrittenOnlyWhenASettingChanges) {
         {"", nullptr, false},
         {"ENVIRONMENT TEST_KEY=1\nENVIRONMENT STATUSBAR_COORDINATES=yes\n", nullptr, false},
         {"ENVIRONMENT TEST_KEY=2\n", changed.c_str(), true},
-        {"ENVIRONMENT SOME_VARIABLE=3\n", nullptr, true},
+        {"ENVIRONMENT SOME_VARIABLE=3\n", nullptr, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -212,6 +212,89 @@ TEST_F(FilesReplacedWhole, TheSettingsFileIsWrittenOnlyWhenASettingChanges) {
             EXPECT_EQ(after.st_ino, before.st_ino);
         }
     }
+}
+
+// The end writes the settings file once, with the bytes that writing the
+// store back (user variables and all) and then clearing "user variables"
+// left when they were two replacements; those bytes, and the error line
+// of a file that cannot be written, are what that two-step end left for
+// the same start and the same run. A rename onto the name is a
+// replacement: the folder is watched for them.
+TEST_F(FilesReplacedWhole, TheEndWritesTheSettingsFileOnceWithTheBytesOfBothSteps) {
+    const char *held = "[config]\nSTATUSBAR_COORDINATES=yes\n[graphic]\nTEST_KEY=1\n[user variables]\n";
+    struct Case {
+        const char *name;
+        const char *before;  // nullptr: no file; "/": a folder of that name
+        const char *typed;
+        const char *after;   // nullptr: no file
+        int replacements;
+    };
+    // The start-up file sets STATUSBAR_COORDINATES, a user variable unless
+    // the file has it elsewhere.
+    const Case cases[] = {
+        {"no file: the start-up's user variable", nullptr, "", "[user variables]\n", 1},
+        {"a file without the section", "[config]\nA=1\n", "", "[config]\nA=1\n[user variables]\n", 1},
+        {"user variables only, file as they leave it", "[user variables]\n", "", "[user variables]\n", 0},
+        {"no user variable, nothing changed", held, "", held, 0},
+        {"a setting changed, no user variable", held, "ENVIRONMENT TEST_KEY=2\n",
+         "[config]\nSTATUSBAR_COORDINATES=yes\n[graphic]\nTEST_KEY=2\n[user variables]\n", 1},
+        {"a user variable set", held, "ENVIRONMENT SOME_VARIABLE=3\n", held, 0},
+        {"a setting and user variables, one left from before",
+         "[graphic]\nTEST_KEY=1\n; kept\n[user variables]\n; note\nOLD=1\n",
+         "ENVIRONMENT TEST_KEY=2\nENVIRONMENT NEW_ONE=x\n",
+         "[graphic]\nTEST_KEY=2\n; kept\n[user variables]\n; note\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path("velko.ini"));
+        if (c.before) std::ofstream(path("velko.ini"), std::ios::binary) << c.before;
+        const int watch = inotify_init1(IN_NONBLOCK);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dir_.c_str(), IN_MOVED_TO), 0);
+        const std::string printed = run(c.typed);
+        int replacements = 0;
+        alignas(struct inotify_event) char events[8192];
+        ssize_t n;
+        while ((n = read(watch, events, sizeof events)) > 0)
+            for (char *at = events; at < events + n;) {
+                const auto *e = reinterpret_cast<const struct inotify_event *>(at);
+                if (e->len > 0 && std::string(e->name) == "velko.ini") ++replacements;
+                at += sizeof(struct inotify_event) + e->len;
+            }
+        close(watch);
+        EXPECT_EQ(replacements, c.replacements);
+        ASSERT_EQ(std::filesystem::exists(path("velko.ini")), c.after != nullptr);
+        if (c.after) {
+            EXPECT_EQ(bytes("velko.ini"), c.after);
+        }
+        EXPECT_EQ(printed.find("(E)"), std::string::npos) << printed;
+        // Nothing is left beside it.
+        for (const std::string &name : entries()) EXPECT_EQ(name.find("velko-part"), std::string::npos) << name;
+    }
+
+    // A settings file that cannot be written (a folder of that name): the
+    // end says so once, as before, and the folder stays.
+    std::filesystem::remove_all(path("velko.ini"));
+    std::filesystem::create_directory(path("velko.ini"));
+    const std::string printed = run("ENVIRONMENT TEST_KEY=2\n");
+    const std::string error = "(E) The settings could not be written to " + path("velko.ini") + " (file error -2)\n";
+    const size_t at = printed.find(error);
+    EXPECT_NE(at, std::string::npos) << printed;
+    EXPECT_EQ(printed.find("(E)", at + 1), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::is_directory(path("velko.ini")));
+}
+
+// A child program on a channel is told to end after the write-back and may
+// read the settings file then: it finds the user variables there, and the
+// end clears them afterwards.
+TEST_F(FilesReplacedWhole, AChildEndingAtTheEndReadsTheUserVariablesFromTheSettingsFile) {
+    std::ofstream(path("velko.ini"), std::ios::binary) << "[graphic]\nTEST_KEY=1\n";
+    std::ofstream(path("child.sh"), std::ios::binary) << "cat > /dev/null\ncp velko.ini seen.txt\n";
+    const std::string printed = run("ZIRMEL %1, w, sh child.sh\nENVIRONMENT SOME_VARIABLE=3\n");
+    EXPECT_EQ(printed.find("(E)"), std::string::npos) << printed;
+    EXPECT_EQ(bytes("seen.txt"),
+              "[graphic]\nTEST_KEY=1\n[user variables]\nSOME_VARIABLE=3\nSTATUSBAR_COORDINATES=yes\n");
+    EXPECT_EQ(bytes("velko.ini"), "[graphic]\nTEST_KEY=1\n[user variables]\n");
 }
 
 // True while the folder holds the temporary file of a SAVE of big.mod.

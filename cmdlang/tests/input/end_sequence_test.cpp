@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,33 @@ TEST_F(EndSequenceTest, SettingsWrittenBackThenUserVariablesClearedAndLayersRele
     cmd_program_end();
     ASSERT_TRUE(doc.load(ini));
     EXPECT_EQ(*doc.get("config", "UNITS"), "IN");
+}
+
+// With no child on a channel the file gets its final bytes at once, while
+// the steps up to the clearing still find the user variables in the store
+// and in the settings read by section.
+TEST_F(EndSequenceTest, TheFileHoldsItsFinalBytesWhileTheLaterStepsStillSeeTheUserVariables) {
+    const std::string ini = home_ + "/velko.ini";
+    std::ofstream(ini) << "[config]\nUNITS=MM\n";
+    config_use_ini_file(ini.c_str());
+    stmt_environment(0, "units", "'IN'");
+    stmt_environment(0, "my_value", "42");
+    end_hooks().delete_model = [] {
+        std::ifstream in(std::getenv("VELKO_HOME") + std::string("/velko.ini"), std::ios::binary);
+        std::ostringstream file;
+        file << in.rdbuf();
+        char text[200] = "";
+        int length = 0;
+        config_get_value("user variables", "MY_VALUE", 0, text, &length, 0);
+        g_steps.push_back(file.str() + "|" + setting("MY_VALUE") + "|" + text);
+    };
+    cmd_program_end();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"[config]\nUNITS=IN\n[user variables]\n|42|42"}));
+    EXPECT_EQ(setting("MY_VALUE"), "<unset>");
+    std::ifstream in(ini, std::ios::binary);
+    std::ostringstream file;
+    file << in.rdbuf();
+    EXPECT_EQ(file.str(), "[config]\nUNITS=IN\n[user variables]\n");
 }
 
 TEST_F(EndSequenceTest, AProcessThatEndsNextLeavesOnlyTheMemoryToTheSystem) {
