@@ -60,6 +60,19 @@ protected:
     // A standard or isometric view of the box -5..5 mapped onto the window
     // (the work-plane kinds need a view that does not see the x-y plane
     // edge on).
+    // The screen pixel (y downward) of a world point in the current view.
+    static std::pair<int, int> screen_pixel(const double p[3]) {
+        int px = 0, py = 0;
+        world_to_pixel(p, &px, &py);
+        return {px, kYmax - py};
+    }
+    // Whether the set holds a pixel within one of the given one.
+    static bool near(const PixelSet &set, std::pair<int, int> at) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (set.count({at.first + dx, at.second + dy})) return true;
+        return false;
+    }
     static void view_of_box(int view) {
         const double lo[3] = {-5, -5, -5}, hi[3] = {5, 5, 5};
         set_view_model_box(lo, hi);
@@ -291,15 +304,7 @@ TEST_F(RubberBand, TheWorkPlaneFormsFollowThePlaneAsTheViewShowsIt) {
     view_of_box(7);
     auto pixel = [](double x, double y) {
         const double p[3] = {x, y, 0};
-        int px = 0, py = 0;
-        world_to_pixel(p, &px, &py);
-        return std::pair<int, int>(px, kYmax - py);
-    };
-    auto near = [](const PixelSet &set, std::pair<int, int> at) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (set.count({at.first + dx, at.second + dy})) return true;
-        return false;
+        return screen_pixel(p);
     };
     const auto a = pixel(-2, -1), b = pixel(2, 2);
     const PixelSet box = drawn(9, a.first, a.second, b.first, b.second);
@@ -335,15 +340,7 @@ TEST_F(RubberBand, TheWorkPlaneCircleIsTheTrueCircleAsTheViewShowsIt) {
     auto pixel = [](const Plane &plane, double s, double t) {
         const double p[3] = {s * plane.u[0] + t * plane.v[0], s * plane.u[1] + t * plane.v[1],
                              s * plane.u[2] + t * plane.v[2]};
-        int px = 0, py = 0;
-        world_to_pixel(p, &px, &py);
-        return std::pair<int, int>(px, kYmax - py);
-    };
-    auto near = [](const PixelSet &set, std::pair<int, int> at) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (set.count({at.first + dx, at.second + dy})) return true;
-        return false;
+        return screen_pixel(p);
     };
     // The circle band (kind 2 with the plane flag, as kind 10 gives it in a
     // turned view) from the centre's pixel to the pointer's.

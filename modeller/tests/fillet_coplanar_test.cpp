@@ -88,6 +88,34 @@ int edge_plane_faces(SolidDefinition *def, double taper) {
 
 class FilletCoplanar : public BlendEngineTest {};
 
+// The cross-section in (y, z) that a round of radius r in n facets takes
+// off an edge along x: the polygon of the edge's corner and the round's end
+// arc, with its area (unsigned) and the z of its centroid.
+struct RoundSection {
+    double area = 0, centroid_z = 0;
+};
+bool round_section(SolidDefinition *def, int32_t edge, double r, int n, RoundSection *out) {
+    const BrepEdge *e = brep_find_edge(def, edge);
+    const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
+    const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
+    const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
+    FilletArcs arcs;
+    const char *why = nullptr;
+    if (fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why) != 1) return false;
+    std::vector<std::array<double, 2>> poly{{0, 0}};
+    for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
+    double area = 0, cz = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
+        const double w = a[0] * b[1] - b[0] * a[1];
+        area += w / 2;
+        cz += (a[1] + b[1]) * w / 6;
+    }
+    out->area = std::fabs(area);
+    out->centroid_z = cz / area;
+    return true;
+}
+
 const Outline kPlain = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
 
 struct Case {
@@ -545,27 +573,11 @@ TEST_F(FilletCoplanar, ARoundStopsSquareBeforeASplitLeaningAway) {
         SolidDefinition *def = definition(id);
         const int32_t edge = bottom_edge(def, 0, 0.3);
         ASSERT_NE(edge, 0);
-        const BrepEdge *e = brep_find_edge(def, edge);
-        const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
-        const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
-        const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
-        FilletArcs arcs;
-        const char *why = nullptr;
-        ASSERT_EQ(fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why), 1);
-        // The cross-section in (y, z): the corner, then the arc.
-        std::vector<std::array<double, 2>> poly{{0, 0}};
-        for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
-        double area = 0, cy = 0, cz = 0;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
-            const double w = a[0] * b[1] - b[0] * a[1];
-            area += w / 2;
-            cy += (a[0] + b[0]) * w / 6;
-            cz += (a[1] + b[1]) * w / 6;
-        }
-        cz /= area;
+        RoundSection section;
+        ASSERT_TRUE(round_section(def, edge, r, n, &section));
+        const double area = section.area, cz = section.centroid_z;
         // The left face runs from x = 0 at the bottom to 0.25 at the top.
-        const double taken = std::fabs(area) * (0.3 - 0.25 * cz / 3.0);
+        const double taken = area * (0.3 - 0.25 * cz / 3.0);
         const double v = volume(def);
         const int faces = expect_valid(def, "tapered").faces;
         capture.clear();
@@ -591,27 +603,11 @@ TEST_F(FilletCoplanar, ARoundStopsSquareAtASplitLeaningOverIt) {
         SolidDefinition *def = definition(id);
         const int32_t edge = bottom_edge(def, 0.3, 1);
         ASSERT_NE(edge, 0);
-        const BrepEdge *e = brep_find_edge(def, edge);
-        const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
-        const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
-        const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
-        FilletArcs arcs;
-        const char *why = nullptr;
-        ASSERT_EQ(fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why), 1);
-        // The cross-section in (y, z): the corner, then the arc.
-        std::vector<std::array<double, 2>> poly{{0, 0}};
-        for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
-        double area = 0, cy = 0, cz = 0;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
-            const double w = a[0] * b[1] - b[0] * a[1];
-            area += w / 2;
-            cy += (a[0] + b[0]) * w / 6;
-            cz += (a[1] + b[1]) * w / 6;
-        }
-        cz /= area;
+        RoundSection section;
+        ASSERT_TRUE(round_section(def, edge, r, n, &section));
+        const double area = section.area, cz = section.centroid_z;
         // The right face runs from x = 1 at the bottom to 0.75 at the top.
-        const double taken = std::fabs(area) * (0.7 - 0.25 * cz / 3.0);
+        const double taken = area * (0.7 - 0.25 * cz / 3.0);
         const double v = volume(def);
         const int faces = expect_valid(def, "tapered").faces;
         capture.clear();
