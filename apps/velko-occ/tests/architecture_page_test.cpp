@@ -26,20 +26,33 @@ using page_paths::read_text;
 
 const fs::path kRoot = VELKO_SOURCE_DIR;
 
+// The top-level folders of the sources (hidden and build folders are not).
+std::vector<fs::path> top_level_folders() {
+    std::vector<fs::path> folders;
+    for (const auto &entry : fs::directory_iterator(kRoot)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0) folders.push_back(entry.path());
+    }
+    return folders;
+}
+
+// Every file under the top-level folders.
+std::vector<fs::path> source_files() {
+    std::vector<fs::path> files;
+    for (const fs::path &top : top_level_folders())
+        for (const auto &entry : fs::recursive_directory_iterator(top))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+}
+
 // The user guide is docs/: HELP shows every page there, so it has no
 // README of its own.
-bool is_source_folder(const fs::directory_entry &entry) {
-    const std::string name = entry.path().filename().string();
-    return entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0;
-}
+bool in_user_guide(const fs::path &file) { return *fs::relative(file, kRoot).begin() == "docs"; }
 
 std::vector<fs::path> developer_pages() {
     std::vector<fs::path> pages = {kRoot / "ARCHITECTURE.md", kRoot / "GLOSSARY.md"};
-    for (const auto &top : fs::directory_iterator(kRoot)) {
-        if (!is_source_folder(top) || top.path().filename() == "docs") continue;
-        for (const auto &entry : fs::recursive_directory_iterator(top.path()))
-            if (entry.path().filename() == "README.md") pages.push_back(entry.path());
-    }
+    for (const fs::path &file : source_files())
+        if (file.filename() == "README.md" && !in_user_guide(file)) pages.push_back(file);
     return pages;
 }
 
@@ -58,14 +71,12 @@ TEST(ArchitecturePage, NamesEveryHookTable) {
 TEST(ArchitecturePage, NamesEveryTopLevelFolder) {
     const std::string page = read_text(kRoot / "ARCHITECTURE.md");
     ASSERT_FALSE(page.empty());
-    int folders = 0;
-    for (const auto &entry : fs::directory_iterator(kRoot)) {
-        if (!is_source_folder(entry)) continue;
-        const std::string name = entry.path().filename().string();
-        ++folders;
+    const std::vector<fs::path> folders = top_level_folders();
+    ASSERT_FALSE(folders.empty());
+    for (const fs::path &folder : folders) {
+        const std::string name = folder.filename().string();
         EXPECT_NE(page.find("`" + name + "/`"), std::string::npos) << "ARCHITECTURE.md does not name " << name << "/";
     }
-    EXPECT_GT(folders, 0);
 }
 
 // Each statement family's row names its grammar: a new family (or a new
@@ -74,14 +85,11 @@ TEST(ArchitecturePage, NamesEveryStatementGrammar) {
     const std::string page = read_text(kRoot / "ARCHITECTURE.md");
     ASSERT_FALSE(page.empty());
     int grammars = 0;
-    for (const auto &top : fs::directory_iterator(kRoot)) {
-        if (!is_source_folder(top)) continue;
-        for (const auto &entry : fs::recursive_directory_iterator(top.path())) {
-            if (entry.path().extension() != ".y") continue;
-            ++grammars;
-            EXPECT_NE(page.find("`" + page_name(entry.path()) + "`"), std::string::npos)
-                << "ARCHITECTURE.md does not name the grammar " << page_name(entry.path());
-        }
+    for (const fs::path &file : source_files()) {
+        if (file.extension() != ".y") continue;
+        ++grammars;
+        EXPECT_NE(page.find("`" + page_name(file) + "`"), std::string::npos)
+            << "ARCHITECTURE.md does not name the grammar " << page_name(file);
     }
     EXPECT_GT(grammars, 1);
 }
@@ -97,13 +105,12 @@ TEST(ArchitecturePage, StaysUnderTwoHundredAndFiftyLines) {
 }
 
 TEST(ArchitecturePage, EveryTopLevelFolderButTheGuideHasAReadme) {
-    int folders = 0;
-    for (const auto &entry : fs::directory_iterator(kRoot)) {
-        if (!is_source_folder(entry) || entry.path().filename() == "docs") continue;
-        ++folders;
-        EXPECT_TRUE(fs::exists(entry.path() / "README.md")) << entry.path().filename().string() << "/ has no README.md";
+    const std::vector<fs::path> folders = top_level_folders();
+    ASSERT_FALSE(folders.empty());
+    for (const fs::path &folder : folders) {
+        if (folder.filename() == "docs") continue;
+        EXPECT_TRUE(fs::exists(folder / "README.md")) << folder.filename().string() << "/ has no README.md";
     }
-    EXPECT_GT(folders, 0);
     EXPECT_FALSE(fs::exists(kRoot / "docs" / "README.md")) << "HELP would show docs/README.md as a page of the guide";
 }
 
@@ -121,11 +128,8 @@ TEST(ArchitecturePage, EveryPathTheDeveloperPagesNameExists) {
 // out or renamed must leave the pages too.
 TEST(ArchitecturePage, EveryHookTableThePagesNameIsDeclared) {
     std::string sources;
-    for (const auto &top : fs::directory_iterator(kRoot)) {
-        if (!is_source_folder(top)) continue;
-        for (const auto &entry : fs::recursive_directory_iterator(top.path()))
-            if (entry.path().extension() == ".h") sources += read_text(entry.path());
-    }
+    for (const fs::path &file : source_files())
+        if (file.extension() == ".h") sources += read_text(file);
     const std::regex table("^[A-Z][A-Za-z0-9]*Hooks$");
     int named = 0;
     for (const fs::path &page : developer_pages()) {
