@@ -26,24 +26,8 @@ using page_paths::read_text;
 
 const fs::path kRoot = VELKO_SOURCE_DIR;
 
-// The top-level folders of the sources (hidden and build folders are not).
-std::vector<fs::path> top_level_folders() {
-    std::vector<fs::path> folders;
-    for (const auto &entry : fs::directory_iterator(kRoot)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0) folders.push_back(entry.path());
-    }
-    return folders;
-}
-
-// Every file under the top-level folders.
-std::vector<fs::path> source_files() {
-    std::vector<fs::path> files;
-    for (const fs::path &top : top_level_folders())
-        for (const auto &entry : fs::recursive_directory_iterator(top))
-            if (entry.is_regular_file()) files.push_back(entry.path());
-    return files;
-}
+std::vector<fs::path> top_level_folders() { return page_paths::top_level_folders(kRoot); }
+std::vector<fs::path> source_files() { return page_paths::source_files(kRoot); }
 
 // The user guide is docs/: HELP shows every page there, so it has no
 // README of its own.

@@ -139,6 +139,26 @@ inline bool path_exists(const fs::path &root, const fs::path &folder, const std:
     return false;
 }
 
+// The top-level folders of the sources under root (hidden and build folders
+// are not).
+inline std::vector<fs::path> top_level_folders(const fs::path &root) {
+    std::vector<fs::path> folders;
+    for (const auto &entry : fs::directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0) folders.push_back(entry.path());
+    }
+    return folders;
+}
+
+// Every file under the top-level folders.
+inline std::vector<fs::path> source_files(const fs::path &root) {
+    std::vector<fs::path> files;
+    for (const fs::path &top : top_level_folders(root))
+        for (const auto &entry : fs::recursive_directory_iterator(top))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+}
+
 // The paths the page names that do not exist.
 inline std::vector<std::string> missing_paths(const fs::path &root, const fs::path &page) {
     std::vector<std::string> missing;
