@@ -125,53 +125,41 @@ private:
     // that gives each of them a place of its own among 16 (the first of a
     // few tried that does). An empty place holds a word no pixel is.
     void make_small_map() {
+        small_ = small8_ = false;
+        if (n_ > kSmallColours) return;
+        // At most eight colours also get places among 8: one register of
+        // colours.
+        if (n_ <= kSmall8Colours) small8_ = place_apart(3, &small8_product_, small8_colours_, small8_index_);
+        small_ = place_apart(4, &small_product_, small_colours_, small_index_);
+    }
+    // The first of a few products that gives each colour of the map a
+    // place of its own among 1 << bits (the top bits of the colour times
+    // the product); the colours and their indexes by place, kEmpty where
+    // there is none. False when no product does.
+    template <class Index>
+    bool place_apart(int bits, uint32_t *product_found, uint32_t *colours, Index *indexes) const {
         static constexpr uint32_t kProducts[] = {2654435761u, 2246822519u, 3266489917u, 668265263u,
                                                  374761393u,  3323198485u, 2869860233u, 1103515245u,
                                                  1597334677u, 3812015801u, 2971215073u, 4093952723u};
-        small_ = false;
-        small8_ = false;
-        if (n_ > kSmallColours) return;
-        // At most eight colours: a product that gives each a place of its
-        // own among 8, one register of colours.
-        for (uint32_t product : kProducts) {
-            if (n_ > kSmall8Colours) break;
-            uint32_t taken = 0;
-            bool apart = true;
-            for (int k = 0; apart && k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 29;
-                apart = !(taken >> place & 1);
-                taken |= 1u << place;
-            }
-            if (!apart) continue;
-            small8_product_ = product;
-            for (int k = 0; k < kSmall8Colours; ++k) small8_colours_[k] = kEmpty, small8_index_[k] = 0;
-            for (int k = 0; k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 29;
-                small8_colours_[place] = table_[k];
-                small8_index_[place] = uint32_t(k);
-            }
-            small8_ = true;
-            break;
-        }
         for (uint32_t product : kProducts) {
             uint32_t taken = 0;
             bool apart = true;
             for (int k = 0; apart && k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 28;
+                const uint32_t place = (table_[k] * product) >> (32 - bits);
                 apart = !(taken >> place & 1);
                 taken |= 1u << place;
             }
             if (!apart) continue;
-            small_product_ = product;
-            for (int k = 0; k < kSmallColours; ++k) small_colours_[k] = kEmpty, small_index_[k] = 0;
+            *product_found = product;
+            for (int k = 0; k < 1 << bits; ++k) colours[k] = kEmpty, indexes[k] = 0;
             for (int k = 0; k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 28;
-                small_colours_[place] = table_[k];
-                small_index_[place] = static_cast<unsigned char>(k);
+                const uint32_t place = (table_[k] * product) >> (32 - bits);
+                colours[place] = table_[k];
+                indexes[place] = static_cast<Index>(k);
             }
-            small_ = true;
-            return;
+            return true;
         }
+        return false;
     }
     bool small_ = false, small8_ = false;
     uint32_t small8_product_ = 0;
