@@ -2,7 +2,8 @@
 # Start-up: velko-occ reading an empty input and ending, beside the 25 ms
 # it should stay under and beside tclsh 8.6 doing the same: processor time
 # (the aim is tclsh's or less) and peak memory (the aim is at most twice
-# tclsh's).
+# tclsh's). RUNS (20) runs make a row, ROUNDS (5) rows of each side are
+# taken in turn.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
