@@ -4,6 +4,9 @@
 // written whole.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,6 +53,36 @@ TEST_F(ImageOutput, AFullDeviceFailsTheWrite) {
     std::vector<ImagePiece> pieces = {{bytes.data(), bytes.size()}};
     EXPECT_FALSE(image_write_pieces(fp, &pieces));
     std::fclose(fp);
+}
+
+TEST_F(ImageOutput, AWriteCutShortByTheFileSizeLimitKeepsItsBytesInOrderAndFails) {
+    // Under a limit of 5,000 bytes the system takes the first gathered
+    // write only in part, and the next one not at all: the part written
+    // is the pieces' first bytes in order, and the write reports failing.
+    std::string source;
+    for (int k = 0; k < 400; ++k) source += "row " + std::to_string(k) + ";";
+    std::vector<ImagePiece> pieces;
+    std::string want;
+    while (want.size() < 12000)
+        for (size_t at = 0; at + 37 <= source.size(); at += 37) {
+            pieces.push_back({source.data() + at, 37});
+            want.append(source, at, 37);
+        }
+    std::FILE *fp = std::fopen(path("cut.bin").c_str(), "w+b");
+    ASSERT_NE(fp, nullptr);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < 5000) GTEST_SKIP() << "file size limit below 5000";
+    void (*signal_before)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cut = before;
+    cut.rlim_cur = 5000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const bool written = image_write_pieces(fp, &pieces);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal_before);
+    std::fclose(fp);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read("cut.bin"), want.substr(0, 5000));
 }
 
 TEST_F(ImageOutput, ABmpFileOfManyPaddedRowsHoldsEveryRowFromTheBottom) {
