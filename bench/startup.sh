@@ -2,24 +2,38 @@
 # Start-up: velko-occ reading an empty input and ending, beside the 25 ms
 # it should stay under and beside tclsh 8.6 doing the same: processor time
 # (the aim is tclsh's or less) and peak memory (the aim is at most twice
-# tclsh's).
+# tclsh's). RUNS (20) runs make a row, ROUNDS (5) rows of each side are
+# taken in turn.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
 RUNS=${RUNS:-20}
 cd "$BENCH_DIR"
 echo 'exit' > empty.tcl
-# The processor time of RUNS runs in a row, divided by RUNS: finer than the
-# millisecond one run's time is given in. The best of three such rows.
+# The processor time of RUNS runs in a row of one command, divided by
+# RUNS: finer than the millisecond one run's time is given in.
 per_run() {
     local total
-    total=$(best_of 3 bash -c 'n=$1; shift; for _ in $(seq "$n"); do "$@" </dev/null >/dev/null 2>&1; done' - "$RUNS" "$@")
+    total=$(seconds_of bash -c 'n=$1; shift; for _ in $(seq "$n"); do "$@" </dev/null >/dev/null 2>&1; done' - "$RUNS" "$@")
     awk -v t="$total" -v n="$RUNS" 'BEGIN { printf "%.5f", t / n }'
 }
-ours=$(per_run "$VELKO" -alpha)
-tcl=$(per_run tclsh8.6 empty.tcl)
+# ROUNDS rounds of a row of velko-occ (the arguments given) and a row of
+# tclsh in turn, so that a busy spell of the machine falls on both sides
+# alike; prints the best row of each side, velko-occ's first.
+ROUNDS=${ROUNDS:-5}
+beside_tclsh() {
+    local ours="" tcl="" t
+    for _ in $(seq "$ROUNDS"); do
+        t=$(per_run "$VELKO" "$@")
+        ours=$(awk -v a="$ours" -v b="$t" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+        t=$(per_run tclsh8.6 empty.tcl)
+        tcl=$(awk -v a="$tcl" -v b="$t" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+    done
+    echo "$ours $tcl"
+}
 ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
-echo "Start-up, the mean of $RUNS runs, best of three ($BENCH_CLOCK time)"
+read -r ours tcl <<< "$(beside_tclsh -alpha)"
+echo "Start-up, the mean of $RUNS runs, best of $ROUNDS rows taken in turn with tclsh's ($BENCH_CLOCK time)"
 figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
 figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms 1
 # The same start where the settings file holds what the start-up file sets
@@ -29,9 +43,9 @@ figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms 1
 # line above on it does, so the two lines should agree.
 cp "$VELKO_HOME/velko.ini" "$BENCH_DIR/velko.ini.kept"
 printf '[config]\nSTATUSBAR_COORDINATES=yes\n[user variables]\n' > "$VELKO_HOME/velko.ini"
-unchanged=$(per_run "$VELKO" -alpha)
+read -r unchanged tcl_again <<< "$(beside_tclsh -alpha)"
 cp "$BENCH_DIR/velko.ini.kept" "$VELKO_HOME/velko.ini"
-figure "start-up ms, no setting written" "$(ms "$unchanged")" "$(ms "$tcl")" ms 1
+figure "start-up ms, no setting written" "$(ms "$unchanged")" "$(ms "$tcl_again")" ms 1
 # The least peak resident size (kilobytes) of RUNS runs.
 peak_of() {
     local best="" k

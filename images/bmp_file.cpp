@@ -62,25 +62,32 @@ int bmp_write(const char *name, const unsigned char *pixels, int bottom_up, unsi
         out.push_back(char(given ? table[k] & 0xFF : 0));
         out.push_back(0);
     }
-    auto rows = [&](std::FILE *fp) {
-        if (std::fwrite(out.data(), 1, out.size(), fp) != out.size()) return false;
-        std::string line(padded, '\0');
+    // The headers, then the rows straight from the pixels (their padding
+    // from a word of zeros) in gathered writes: no copy of the picture
+    // into a stream's buffer. Rows of 4 bits are packed into one buffer
+    // first.
+    static const unsigned char zeros[4] = {0, 0, 0, 0};
+    std::vector<unsigned char> packed;
+    std::vector<ImagePiece> pieces;
+    pieces.reserve(1 + (written == 4 ? 1 : size_t(height) * 2));
+    pieces.push_back({out.data(), out.size()});
+    if (written == 4) {
+        packed.assign(padded * height, 0);
+        for (unsigned i = 0; i < height; ++i) {
+            const unsigned char *s = pixels + size_t(bottom_up ? height - 1 - i : i) * source_row;
+            unsigned char *line = packed.data() + size_t(i) * padded;
+            for (unsigned x = 0; x < width; ++x)
+                line[x / 2] = uint8_t(line[x / 2] | (x % 2 ? s[x] & 0x0F : (s[x] & 0x0F) << 4));
+        }
+        pieces.push_back({packed.data(), packed.size()});
+    } else {
         for (unsigned i = 0; i < height; ++i) {
             const unsigned y = bottom_up ? height - 1 - i : i;
-            const unsigned char *s = pixels + size_t(y) * source_row;
-            if (written == 4) {
-                std::fill(line.begin(), line.end(), '\0');
-                for (unsigned x = 0; x < width; ++x)
-                    line[x / 2] = char(uint8_t(line[x / 2]) | (x % 2 ? s[x] & 0x0F : (s[x] & 0x0F) << 4));
-                if (std::fwrite(line.data(), 1, padded, fp) != padded) return false;
-                continue;
-            }
-            // The row as it stands, then its padding (the zeros of line).
-            if (std::fwrite(s, 1, row, fp) != row) return false;
-            if (padded > row && std::fwrite(line.data(), 1, padded - row, fp) != padded - row) return false;
+            pieces.push_back({pixels + size_t(y) * source_row, row});
+            if (padded > row) pieces.push_back({zeros, padded - row});
         }
-        return true;
-    };
+    }
+    auto rows = [&](std::FILE *fp) { return image_write_pieces(fp, &pieces); };
     return image_replace_file_with(image_expanded_name(name), rows, "(libbmf) Error opening output file\n",
                                    "(libbmf) Error #3 writing output file\n")
                ? 1

@@ -17,6 +17,16 @@ bool image_replace_file(const std::string &host, const std::string &bytes, const
 // write gives false when a write failed.
 bool image_replace_file_with(const std::string &host, const std::function<bool(std::FILE *)> &write,
                              const char *open_message, const char *write_message);
+// A piece of a file's bytes that a writer hands over where they lie.
+struct ImagePiece {
+    const void *data;
+    size_t size;
+};
+// Writes the pieces in order to the stream's file with gathered writes of
+// the system, past the stream's buffer (flushed first), so that rows held
+// in a picture's memory are not copied on the way; false when a write
+// fails. The pieces are used up.
+bool image_write_pieces(std::FILE *fp, std::vector<ImagePiece> *pieces);
 // Gives the stream of a replacement a large buffer (*buffer, which must
 // outlive the stream), so that a writer's many small pieces make few
 // writes of the system. The C library keeps to the file's block size

@@ -1,10 +1,10 @@
 // The folders of the files shipped with the program, found from its own folder.
 #include "platform/shipped_files.h"
 
-#include <climits>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/real_paths.h"
 #include "platform/user_folders.h"
 
 namespace velko {
@@ -31,11 +31,11 @@ std::string shipped_file(const std::string &relative) {
     const std::string folder = shipped_folder();
     if (folder.empty() || relative.empty()) return std::string();
     const std::string path = folder + "/" + relative;
-    if (access(path.c_str(), F_OK) != 0) return std::string();
     // The file's own path: in the build tree share/velko's folders are
     // links into the sources, and a name shown or compared is the file's.
-    char real[PATH_MAX];
-    return realpath(path.c_str(), real) ? std::string(real) : path;
+    std::string real;
+    if (real_path(path, &real)) return real;
+    return access(path.c_str(), F_OK) == 0 ? path : std::string();
 }
 
 std::string user_or_shipped_file(const std::string &relative) {

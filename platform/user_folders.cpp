@@ -52,13 +52,18 @@ bool make_folders(const std::string &path) {
 }
 
 std::string program_folder() {
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    buf[n] = 0;
-    std::string p(buf);
-    size_t slash = p.rfind('/');
-    return slash == std::string::npos ? "" : p.substr(0, slash);
+    // The program's file stays where it was started from for the whole run:
+    // asked once (the start asks for every shipped file it reads).
+    static const std::string folder = [] {
+        char buf[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n <= 0) return std::string();
+        buf[n] = 0;
+        std::string p(buf);
+        size_t slash = p.rfind('/');
+        return slash == std::string::npos ? std::string() : p.substr(0, slash);
+    }();
+    return folder;
 }
 
 }  // namespace velko

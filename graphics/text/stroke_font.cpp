@@ -15,6 +15,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "platform/real_paths.h"
 #include "platform/shipped_files.h"
 
 #ifndef VELKO_FONT_DIR
@@ -51,8 +52,8 @@ std::string font_host_path(const std::string &name) {
 }
 
 std::string absolute(const std::string &path) {
-    char buffer[PATH_MAX];
-    return realpath(path.c_str(), buffer) ? std::string(buffer) : path;
+    std::string real;
+    return velko::real_path(path, &real) ? real : path;
 }
 
 // Places words at word position start (1-based) of the glyph buffer,

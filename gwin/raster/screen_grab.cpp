@@ -125,39 +125,59 @@ private:
     // that gives each of them a place of its own among 16 (the first of a
     // few tried that does). An empty place holds a word no pixel is.
     void make_small_map() {
+        small_ = small8_ = false;
+        if (n_ > kSmallColours) return;
+        // At most eight colours also get places among 8: one register of
+        // colours.
+        if (n_ <= kSmall8Colours) small8_ = place_apart(3, &small8_product_, small8_colours_, small8_index_);
+        small_ = place_apart(4, &small_product_, small_colours_, small_index_);
+    }
+    // The first of a few products that gives each colour of the map a
+    // place of its own among 1 << bits (the top bits of the colour times
+    // the product); the colours and their indexes by place, kEmpty where
+    // there is none. False when no product does.
+    template <class Index>
+    bool place_apart(int bits, uint32_t *product_found, uint32_t *colours, Index *indexes) const {
         static constexpr uint32_t kProducts[] = {2654435761u, 2246822519u, 3266489917u, 668265263u,
                                                  374761393u,  3323198485u, 2869860233u, 1103515245u,
                                                  1597334677u, 3812015801u, 2971215073u, 4093952723u};
-        small_ = false;
-        if (n_ > kSmallColours) return;
         for (uint32_t product : kProducts) {
             uint32_t taken = 0;
             bool apart = true;
             for (int k = 0; apart && k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 28;
+                const uint32_t place = (table_[k] * product) >> (32 - bits);
                 apart = !(taken >> place & 1);
                 taken |= 1u << place;
             }
             if (!apart) continue;
-            small_product_ = product;
-            for (int k = 0; k < kSmallColours; ++k) small_colours_[k] = kEmpty, small_index_[k] = 0;
+            *product_found = product;
+            for (int k = 0; k < 1 << bits; ++k) colours[k] = kEmpty, indexes[k] = 0;
             for (int k = 0; k < n_; ++k) {
-                const uint32_t place = (table_[k] * product) >> 28;
-                small_colours_[place] = table_[k];
-                small_index_[place] = static_cast<unsigned char>(k);
+                const uint32_t place = (table_[k] * product) >> (32 - bits);
+                colours[place] = table_[k];
+                indexes[place] = static_cast<Index>(k);
             }
-            small_ = true;
-            return;
+            return true;
         }
+        return false;
     }
-    bool small_ = false;
+    bool small_ = false, small8_ = false;
+    uint32_t small8_product_ = 0;
+    uint32_t small8_colours_[8] = {};
+    uint32_t small8_index_[8] = {};
     uint32_t small_product_ = 0;
     uint32_t small_colours_[16] = {};
     unsigned char small_index_[16] = {};
 
 public:
-    static constexpr int kSmallColours = 16;
+    static constexpr int kSmallColours = 16, kSmall8Colours = 8;
     bool small() const { return small_; }
+    // The map of at most eight colours, when there is one: its product
+    // (the place is the top 3 bits), colours and indexes by place.
+    bool small8() const { return small8_; }
+    uint32_t small8_product() const { return small8_product_; }
+    const uint32_t *small8_colours() const { return small8_colours_; }
+    const uint32_t *small8_index() const { return small8_index_; }
     uint32_t small_product() const { return small_product_; }
     const uint32_t *small_colours() const { return small_colours_; }
     const unsigned char *small_index() const { return small_index_; }
@@ -188,6 +208,40 @@ void one_by_one(const uint32_t *row, int at, unsigned char *o, ColourIndex &inde
     for (int k = at; k < at + 8; ++k) o[k] = index.of(row[k] & kColourBits);
 }
 
+// Thirty-two pixels a step while the map holds at most eight colours:
+// each pixel's place is found in one register of colours, the four
+// groups' hits are tested at once, and their indexes packed into one
+// store. Returns where it stopped: the row's last pixels (fewer than 32)
+// or the first step with a pixel the map does not hold, which the caller
+// takes on.
+__attribute__((target("avx2"))) int grab_32_small8(const uint32_t *row, int i, int n, unsigned char *o,
+                                                   const ColourIndex &index) {
+    const __m256i mask = _mm256_set1_epi32(int(ColourIndex::kColourMask));
+    const __m256i product = _mm256_set1_epi32(int(index.small8_product()));
+    const __m256i colours = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small8_colours()));
+    const __m256i indexes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.small8_index()));
+    // packus keeps each 128-bit half apart: the dwords of the packed
+    // bytes come as groups 0-3 of the low halves, then of the high ones.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (; i + 32 <= n; i += 32) {
+        __m256i c[4], place[4];
+        __m256i hit = _mm256_set1_epi32(-1);
+        for (int g = 0; g < 4; ++g) {
+            c[g] = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i + 8 * g)), mask);
+            place[g] = _mm256_srli_epi32(_mm256_mullo_epi32(c[g], product), 29);
+            hit = _mm256_and_si256(hit, _mm256_cmpeq_epi32(_mm256_permutevar8x32_epi32(colours, place[g]), c[g]));
+        }
+        if (_mm256_movemask_epi8(hit) != -1) break;
+        const __m256i low = _mm256_packus_epi32(_mm256_permutevar8x32_epi32(indexes, place[0]),
+                                                _mm256_permutevar8x32_epi32(indexes, place[1]));
+        const __m256i high = _mm256_packus_epi32(_mm256_permutevar8x32_epi32(indexes, place[2]),
+                                                 _mm256_permutevar8x32_epi32(indexes, place[3]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + i),
+                            _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order));
+    }
+    return i;
+}
+
 __attribute__((target("avx2"))) int grab_row_avx2(const uint32_t *row, int n, unsigned char *o, ColourIndex &index) {
     const __m256i mask = _mm256_set1_epi32(int(ColourIndex::kColourMask));
     // Byte 3, or byte 0, of each 32-bit lane to the lane's first four bytes.
@@ -206,6 +260,7 @@ __attribute__((target("avx2"))) int grab_row_avx2(const uint32_t *row, int n, un
             const __m256i indexes =
                 _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(index.small_index())));
             const __m256i seven = _mm256_set1_epi32(7);
+            if (index.small8()) i = grab_32_small8(row, i, n, o, index);
             for (; i + 8 <= n; i += 8) {
                 const __m256i c =
                     _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + i)), mask);

@@ -228,6 +228,34 @@ TEST_F(RasterDisplay, AGrabOfAFewColoursMatchesOneWorkedOutPixelByPixel) {
     expect_grab_as_worked_out(3, 5, 61, 17);
 }
 
+// A drawing of at most eight colours, as a wire drawing in a few pens is,
+// in runs long and short: the map of eight, then rows that bring a ninth
+// and more, past 16; a colour first met inside a long run of known ones.
+TEST_F(RasterDisplay, AGrabOfEightColoursOrFewerMatchesOneWorkedOutPixelByPixel) {
+    for (int i = 0; i < 20; ++i) GIF2_set_palette_entry(1000 + i, (i * 53) % 256, (i * 29) % 256, (i * 71) % 256);
+    const struct {
+        int colours;    // the pens of the rows up to the given row
+        int rows;
+        int longest;    // a run's longest width
+    } bands[] = {{1, 2, 90}, {6, 12, 80}, {8, 24, 45}, {9, 30, 40}, {20, kHeight, 12}};
+    unsigned seed = 11;
+    int y = 0;
+    for (const auto &b : bands)
+        for (; y < std::min(b.rows, kHeight); ++y)
+            for (int x = 0; x < kWidth;) {
+                seed = seed * 1103515245u + 12345u;
+                const int width = 1 + int(seed >> 16) % b.longest;
+                const int c = 1000 + int(seed >> 8) % b.colours;
+                GIF2_set_pen_colour(c);
+                GIF2_fill_rectangle(kTargetBackBuffer, x, y, x + width, y + 1, c);
+                x += width;
+            }
+    expect_grab_as_worked_out(0, 0, kWidth, 12);
+    expect_grab_as_worked_out(0, 0, kWidth, 24);
+    expect_grab_as_worked_out(0, 0, kWidth, kHeight);
+    expect_grab_as_worked_out(7, 1, 70, 20);
+}
+
 // An empty area is no grab: nothing comes back and no map is made.
 TEST_F(RasterDisplay, AnEmptyAreaIsNoGrab) {
     for (const auto &size : {std::pair<int, int>{0, 10}, {10, 0}, {-1, 5}}) {

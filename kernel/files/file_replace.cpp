@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -110,46 +111,74 @@ void remove_if_stale(const std::string &path) {
 
 }  // namespace
 
-void replacements_remove_stale(const std::string &folder, const std::string &base) {
+namespace {
+
+// The names of the temporaries' pattern in folder, by the target's name.
+using LeftoversByTarget = std::map<std::string, std::vector<std::string>>;
+LeftoversByTarget leftovers_in(const std::string &folder) {
+    LeftoversByTarget found;
     DIR *d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d) return;
-    std::vector<std::string> stale;
+    if (!d) return found;
     while (const dirent *e = ::readdir(d)) {
         std::string of;
-        if (temporary_name(e->d_name, &of) && (base.empty() || of == base)) stale.push_back(e->d_name);
+        if (temporary_name(e->d_name, &of)) found[of].push_back(e->d_name);
     }
     ::closedir(d);
-    for (const std::string &name : stale)
+    return found;
+}
+
+void remove_leftovers(const std::string &folder, const std::vector<std::string> &names) {
+    for (const std::string &name : names)
         if (!unfinished().count(folder + "/" + name)) remove_if_stale(folder + "/" + name);
+}
+
+}  // namespace
+
+void replacements_remove_stale(const std::string &folder, const std::string &base) {
+    LeftoversByTarget found = leftovers_in(folder);
+    if (base.empty()) {
+        for (const auto &target : found) remove_leftovers(folder, target.second);
+    } else {
+        auto own = found.find(base);
+        if (own != found.end()) remove_leftovers(folder, own->second);
+    }
 }
 
 namespace {
 
 // A folder as the file system knows it (device, inode and birth time, so a
 // folder removed and made again under the same name, even on a reused
-// inode, is another) and a target's name in it.
-using FolderName = std::tuple<dev_t, ino_t, long long, unsigned, std::string>;
+// inode, is another).
+using FolderId = std::tuple<dev_t, ino_t, long long, unsigned>;
 
-// Removes the leftovers of base's killed writes from folder once per folder
-// and name in this run: reading a folder of thousands of files costs far
-// more than the write itself, and nothing new turns up on a second look, as
-// this program removes its own part on every failure; only a write another
-// program was killed in meanwhile leaves one, and that waits for the next
-// run. A file system that gives no birth time is read every time.
+// Removes the leftovers of base's killed writes from folder the first time
+// base is written there in this run. The folder itself is read once, at
+// the first write into it, and what it held is kept by target name for the
+// other names written there later: reading a folder of thousands of files
+// costs far more than the write itself (and a program writing many new
+// files into one folder would read it for each), and nothing new turns up
+// on a second look, as this program removes its own part on every failure;
+// only a write another program was killed in meanwhile leaves one, and that
+// waits for the next run. A file system that gives no birth time is read
+// every time.
 void remove_stale_once(const std::string &folder, const std::string &base) {
     // Never destroyed, as unfinished() is: an exit handler writes too.
-    static auto *done_once = new std::set<FolderName>;
-    std::set<FolderName> &done = *done_once;
+    static auto *read_once = new std::map<FolderId, LeftoversByTarget>;
     struct statx sx;
     if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) {
         replacements_remove_stale(folder, base);
         return;
     }
-    FolderName key{makedev(sx.stx_dev_major, sx.stx_dev_minor), ino_t(sx.stx_ino), sx.stx_btime.tv_sec,
-                   sx.stx_btime.tv_nsec, base};
-    if (done.count(key)) return;
-    replacements_remove_stale(folder, base);
-    done.insert(std::move(key));
+    const FolderId id{makedev(sx.stx_dev_major, sx.stx_dev_minor), ino_t(sx.stx_ino), sx.stx_btime.tv_sec,
+                      sx.stx_btime.tv_nsec};
+    auto known = read_once->find(id);
+    if (known == read_once->end()) known = read_once->emplace(id, leftovers_in(folder)).first;
+    // Each target's leftovers are taken once: its later writes find none.
+    auto own = known->second.find(base);
+    if (own == known->second.end()) return;
+    const std::vector<std::string> names = std::move(own->second);
+    known->second.erase(own);
+    remove_leftovers(folder, names);
 }
 
 }  // namespace

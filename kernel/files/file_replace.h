@@ -68,7 +68,9 @@ void replacements_remove_unfinished();
 // file). With base given only those of the file of that name. Called at the
 // program's start in its folder, and by the first replacement of a file in
 // its folder in each run (later ones would find nothing new but what another
-// program was killed leaving meanwhile, which waits for the next run).
+// program was killed leaving meanwhile, which waits for the next run); the
+// folder itself is read at the first replacement into it, and what it held
+// then serves the first replacements of the other files there.
 void replacements_remove_stale(const std::string &folder, const std::string &base = std::string());
 
 // Replaces the file at the host path with the bytes (the whole of it);

@@ -163,6 +163,28 @@ TEST_F(FileReplaceTest, AWriteRemovesThePartsKilledWritesOfTheSameFileLeft) {
     velko::replacement_abandon(&running);
 }
 
+TEST_F(FileReplaceTest, EachNameWrittenLaterInAFolderLosesTheLeftoversTheFolderHeldForIt) {
+    // The folder is read at its first write (of a.txt); b.txt and c.txt,
+    // written later, still lose what killed writes of theirs had left,
+    // each at its own first write and not before.
+    write_file(".b.txt.velko-part.k1ll3d", "dead b");
+    write_file(".c.txt.velko-part.Zz9Zz9", "dead c");
+    write_file(".c.txt.velko-part.000000", "dead c");
+    const struct {
+        const char *name;
+        std::set<std::string> after;
+    } writes[] = {
+        {"a.txt", {"home", "a.txt", ".b.txt.velko-part.k1ll3d", ".c.txt.velko-part.Zz9Zz9", ".c.txt.velko-part.000000"}},
+        {"b.txt", {"home", "a.txt", "b.txt", ".c.txt.velko-part.Zz9Zz9", ".c.txt.velko-part.000000"}},
+        {"a.txt", {"home", "a.txt", "b.txt", ".c.txt.velko-part.Zz9Zz9", ".c.txt.velko-part.000000"}},
+        {"c.txt", {"home", "a.txt", "b.txt", "c.txt"}},
+    };
+    for (const auto &w : writes) {
+        ASSERT_EQ(velko::replace_file_contents(dir_ + "/" + w.name, std::string("new ") + w.name), 0) << w.name;
+        EXPECT_EQ(entries(dir_), w.after) << w.name;
+    }
+}
+
 TEST_F(FileReplaceTest, AWriteAmongManyFilesRemovesOnlyItsOwnLeftovers) {
     // Unrelated files, other files' parts and names that only look like
     // parts of a.txt (no leading dot, a short or long random tail, a
