@@ -144,10 +144,7 @@ bool add_surface(const std::vector<PointPen> &v, const double normal[3]) {
     return made == 1;
 }
 
-void delete_since_mark() {
-    int mode = 2, ignored = 0, none = 0, error = 0;
-    dlitem(&mode, &ignored, &none, "", &error);
-}
+void delete_since_mark() { items_delete_by_mode(2, 0, 0, ""); }
 
 Outlines g_faces;  // the outlines face_sides built from, for face_finish
 

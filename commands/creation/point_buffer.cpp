@@ -265,13 +265,11 @@ void line_execute(void) {
     int handle = records_array(count);
     if (handle) {
         record_last_item_info();
-        int layer = face_setup().fragment, pen = 0, flag = 0, id = 0, error = 0;
+        int layer = face_setup().fragment, pen = 0, flag = 0, id = 0;
         const double unused[3] = {0, 0, 0};
-        error = !build_vector_series_item(layer, count, handle, pen, flag, unused, unused, &id);
-        if (error) {
-            int mode = 2, ignored = 0, none = 0;
-            dlitem(&mode, &ignored, &none, "", &error);
-        }
+        // A refused series takes back what was made since the chain mark.
+        if (!build_vector_series_item(layer, count, handle, pen, flag, unused, unused, &id))
+            items_delete_by_mode(2, 0, 0, "");
         commit_new_items(true, true);
         kernel_array_free(handle);
     }

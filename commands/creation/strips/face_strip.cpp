@@ -76,10 +76,7 @@ void flush() {
     display_flush(kind);
 }
 
-void delete_since_mark() {
-    int mode = 2, ignored = 0, none = 0, error = 0;
-    dlitem(&mode, &ignored, &none, "", &error);
-}
+void delete_since_mark() { items_delete_by_mode(2, 0, 0, ""); }
 
 // The end of a strip: the array freed, the new faces registered.
 void common_end() {
@@ -206,8 +203,7 @@ void back(int n) {
             vec_copy(s.position, point_pen_read(record, 0).point);
             kernel_array_free(vertices);
         }
-        int mode = 1, ignored = 0, last = 1;
-        dlitem(&mode, &ignored, &last, "", &error);
+        items_delete_by_mode(1, 0, 1, "");  // the last item
         if (id == s.first_new_item) {
             s.first_new_item = 0;
             break;
