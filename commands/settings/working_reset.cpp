@@ -37,6 +37,7 @@
 #include "kernel/files/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
+#include "model/store/item_chain.h"
 #include "model/api/api_settings.h"
 #include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
@@ -99,9 +100,8 @@ void restore_view() {
 void delete_the_model() {
     ModelStack *stack = active_stack();
     if (!stack) return;
-    const int whole_model = 9, ignored = 0, none = 0;
-    int error = 0;
-    dlitem(&whole_model, &ignored, &none, "", &error);
+    const int whole_model = 9;
+    items_delete_by_mode(whole_model, 0, 0, "");
     undo_note_change(1);
     stack->modified = 0;
 }
