@@ -35,6 +35,7 @@ addpip build_pipe_item
 addben build_bend_item
 addtju build_tee_item
 addsur build_surface_item
+dlitem items_delete_by_mode
 addvec build_vector_series_item
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
