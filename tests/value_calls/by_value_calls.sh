@@ -42,7 +42,8 @@ forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT
 
 # Files of the interpreter's hot path that still call an entry (they change
-# with that code): "path name" per line.
+# with that code): "path name" per line. A pair no longer found is noted on
+# the error output so that it leaves the list.
 left='cmdlang/input/end_sequence.cpp mafree'
 
 find . \( -name .git -o -name 'build*' -o -path ./model/api -o -path ./model/public -o -path ./sample \
@@ -81,11 +82,15 @@ BEGIN {
             name = hit; sub(/^[^A-Za-z_]/, "", name); sub(/[ \t]*\($/, "", name)
             # A declaration or definition names its result type first.
             if (before ~ /(void|int|int32_t|double|char)[ \t]*\*?[ \t]*.?$/) continue
-            if ((file " " name) in allowed) continue
+            if ((file " " name) in allowed) { used[file " " name] = 1; continue }
             printf "%s:%d: %s by pointer; call %s\n", file, lineno, name, value[name]
             found = 1
         }
     }
     close(file)
 }
-END { exit found }'
+END {
+    for (key in allowed)
+        if (!(key in used)) { split(key, k, " "); printf "note: %s no longer calls %s; take it off the left list\n", k[1], k[2] | "cat 1>&2" }
+    exit found
+}'
