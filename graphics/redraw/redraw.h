@@ -1,11 +1,11 @@
-// The model redraw loop: redraw_model walks the model (or a part of it)
-// with the item traversal, filters the items by layer, viewport occurrence
-// and the view's annotation mode, and draws each with draw_item; the end
-// steps (named indexes drawn over the model, the item mask restored, the
-// flush) run even after a break. draw_item_list draws a given list the
-// same way, flash_items makes items blink, and flashc ends every drawing:
-// it copies the back buffer to the window and places the cursor cross.
-// Every exported argument passes by pointer.
+// The model redraw loop: redraw_items walks the model (or part of it) with
+// the item traversal, filters the items by layer, viewport occurrence and
+// the view's annotation mode, and draws each with draw_item; the end steps
+// (named indexes drawn over the model, the item mask restored, the flush)
+// run even after a break. draw_item_list draws a given list the same way,
+// flash_items makes items blink, display_flush ends every drawing (back
+// buffer to the window, cursor cross placed). The extern "C" entries take
+// pointers; redraw_model and flashc wrap the value forms for plug-ins.
 #pragma once
 
 struct ItemRecord;
