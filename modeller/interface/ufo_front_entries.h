@@ -1,7 +1,7 @@
 // The modeller's by-reference entries to the clash, validity, offset and
-// blend fronts: arguments by pointer, the last the error flag (0 done, 1
-// failed after a message). The blend selection keeps its state across
-// calls (one selection blend at a time).
+// blend fronts (arguments by pointer, the last the error flag: 0 done, 1
+// failed after a message) and the blend's value form for the program. The
+// blend selection keeps its state across calls (one at a time).
 #pragma once
 #include <cstdint>
 
