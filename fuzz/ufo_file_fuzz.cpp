@@ -6,6 +6,7 @@
 #include "modeller/brep_check.h"
 #include "modeller/containment/brep_containment.h"
 #include "modeller/file/ufo_file.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -22,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         int side = 0;
         brep_point_in_solid(inst->def, point, &side);
     }
-    cokill(&id, &err);
+    ufo_kill(id);
     return 0;
 }

@@ -21,9 +21,7 @@
 namespace {
 
 int solid_pen_word(int pen) {
-    int word = 0;
-    const int zero = 0;
-    forpen(&word, &pen, &zero, &zero);
+    int word = pack_pen_word(pen, 0, 0);
     return word;
 }
 
@@ -67,7 +65,7 @@ void draw_window_text(const std::string &text, double x, double y, double height
     if (display_state().graphics_output_off) return;
     int px, py, pen, dash, thickness;
     window_to_pixel(&x, &y, &px, &py);
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int move = 0, length = int(text.size());
     eline(&px, &py, &move);
     galtex(text.c_str(), &length, &pen);

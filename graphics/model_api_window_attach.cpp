@@ -51,9 +51,8 @@ void display_suppress(int on) {
 // Drawing an item sets or clears its bit of the current occurrence, so a
 // redraw of the whole model (kind 9) recomputes the bits for the view.
 void occurrences_recompute() {
-    const int kind = 9, zero = 0;
-    int highlight = 0;
-    redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+    const int kind = 9;
+    redraw_items(kind, 0, 0, 0, "", 0);
 }
 
 void highlight_word(int word) { set_highlight_word(&word); }

@@ -168,7 +168,7 @@ void GIF2_set_window_active(int id) {
     }
     GIF2_apply_pending_size(n);
     const int kind = 4;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 namespace {

@@ -114,7 +114,7 @@ bool cloth_paint(ClothRecord *c, int viewport, int size, int pen) {
         const int reach = int(std::ceil(m * (size + 1)));
         area[0] -= reach, area[1] += reach, area[2] -= reach, area[3] += reach;
         cloth_draw_window_area(viewport, area);
-        flashc(&flush);
+        display_flush(flush);
     }
     gwin_capture_strokes(0);
     return reports > 0;

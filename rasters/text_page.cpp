@@ -108,7 +108,7 @@ bool text_page_show(const std::string &host_path, const std::string &name, int f
     // Text goes out buffered: the page must be in the window (and in its
     // picture) when the statement ends, not with the next drawing.
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
     return true;
 }
 
@@ -188,6 +188,6 @@ int text_page_pick_field(char *text, int size, double values[4]) {
     p.lit_last = int(values[1] + values[2]) - 1;
     invert_lit(p, cells);
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
     return found;
 }

@@ -40,6 +40,7 @@
 #include "commands/panel/polling_start.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/housekeeping/model_file_ops.h"
+#include "model/store/item_chain.h"
 #include "model/text/token_reader_hooks.h"
 #include "commands/model/selection/cursor_point.h"
 #include "cmdlang/grammar/aux_grammar.h"
@@ -113,9 +114,8 @@ int run_generated_text(const char *text) { return cmd_execute_text(text, kLevelG
 
 // The model layer's part of the end: the whole model deleted (mode 9).
 void delete_whole_model() {
-    const int mode = 9, ignored = 0, count = 0;
-    int error = 0;
-    dlitem(&mode, &ignored, &count, "", &error);
+    const int whole_model = 9;
+    items_delete_by_mode(whole_model, 0, 0, "");
 }
 
 // Services of the model layer that the statements of the command language

@@ -72,9 +72,9 @@ void all_solids_release() {
     while (ufo_state.ufo_instance_list) ufo_instance_free(ufo_state.ufo_instance_list);
 }
 
-// The drawing kills a solid it made through the modeller's exported kill
-// (its result is in *err).
-void solid_kill_exported(const int32_t *id, int32_t *err) { cokill(id, err); }
+// The drawing kills a solid it made; *err 1 when there was no such
+// instance.
+void solid_kill_exported(const int32_t *id, int32_t *err) { *err = ufo_kill(*id) ? 0 : 1; }
 
 // The drawing of solid instances reads a solid file the instance names
 // into a new solid.

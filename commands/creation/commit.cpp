@@ -23,28 +23,29 @@ ItemNamingState &item_naming_state() {
     return state;
 }
 
-extern "C" {
-
-void updstk(const int *redraw, const int *active_only) {
+void commit_new_items(bool redraw, bool active_only) {
     // Traversal kind 2: the items after the chain mark. Only whether there
     // is one matters, so the walk stops at the first.
     TraversalSlot walk;
     if (!traversal_begin(active_stack(), &walk, 2, 0, 0, nullptr, 0) || !walk.next) return;
     creation_note_change();
-    if (*redraw && *active_only) {
+    if (redraw && active_only) {
         redraw_new_items();
-    } else if (*redraw && !display_state().graphics_output_off) {
+    } else if (redraw && !display_state().graphics_output_off) {
         int more = 1, viewport = 0;
         for (;;) {
             next_viewport_all(&more, &viewport);
             if (!more) break;
-            int kind = 2, none = 0, highlight = 0;
-            redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+            redraw_items(2, viewport, 0, 0, "", 0);
         }
     }
     const int pending = 1;
     set_refresh_pending(&pending);
 }
+
+extern "C" {
+
+void updstk(const int *redraw, const int *active_only) { commit_new_items(*redraw != 0, *active_only != 0); }
 
 void record_last_item_info(void) {
     ItemNamingState &s = item_naming_state();
@@ -82,8 +83,8 @@ void redraw_new_items(void) {
     for (;;) {
         next_viewport(&more, &viewport);
         if (!more) break;
-        int kind = 2, none = 0, highlight = 0;
-        redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+        int kind = 2;
+        redraw_items(kind, viewport, 0, 0, "", 0);
     }
 }
 

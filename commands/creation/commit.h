@@ -3,11 +3,14 @@
 // last-item information prepares the attribute words of the next item.
 #pragma once
 
-extern "C" {
 // Nothing when no item was created since the last chain mark; else the
 // model's change count rises, the change is noted for undo, the model is
 // marked modified, the new items are drawn into the viewports (with
 // redraw; active_only: the master included) and the refresh is pending.
+void commit_new_items(bool redraw, bool active_only);
+
+extern "C" {
+// commit_new_items by pointer, for plug-ins.
 void updstk(const int *redraw, const int *active_only);
 // The naming, sequence and attribute-text words of the next created item,
 // handed to the pending attributes of the model.

@@ -40,7 +40,7 @@ int entity_create(void) {
     record_last_item_info();
     add_custom(creation_params().fragment, entity().custom_type, 0, nullptr, zero, zero, &status);
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     if (status) {
         set_iferr(3);
         return 0;

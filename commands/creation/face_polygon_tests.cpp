@@ -14,8 +14,7 @@ namespace {
 
 std::vector<PointPen> read_vertices(int array, int count) {
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
-    int first = 1;
-    maretr(&array, &first, &count, bytes.data());
+    kernel_array_fetch(array, 1, count, bytes.data());
     std::vector<PointPen> v(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) v[size_t(k)] = point_pen_read(bytes.data(), k);
     return v;
@@ -25,7 +24,7 @@ void write_vertices(int array, const std::vector<PointPen> &v) {
     std::vector<unsigned char> bytes(v.size() * kPointPenRecordSize);
     for (size_t k = 0; k < v.size(); ++k) point_pen_write(bytes.data(), int(k), v[k]);
     int first = 1, count = int(v.size());
-    mastor(&array, &first, &count, bytes.data());
+    kernel_array_store(array, first, count, bytes.data());
 }
 
 bool same_point(const double a[3], const double b[3]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }

@@ -10,6 +10,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
@@ -35,8 +36,7 @@ void finish(int status) {
         set_last_status(status);
         kernel_flags().if_error = 3;
     } else {
-        const int yes = 1;
-        updstk(&yes, &yes);
+        commit_new_items(true, true);
     }
     smt_vec_set_cc(g_saved_cursor);
 }
@@ -59,7 +59,7 @@ void node_create(void) {
     record_last_item_info();
     const int marker = p.text[0][0] ? static_cast<unsigned char>(p.text[0][0]) : '*';
     int id = 0, error = 0;
-    addpoi(&p.fragment, &p.pen, &marker, p.point[0], &id, &error);
+    error = !build_point_item(p.fragment, p.pen, marker, p.point[0], &id);
     finish(error);
 }
 
@@ -72,11 +72,11 @@ void guide_create(void) {
     ros3d(p.point[0], end, direction);
     int word = 0;
     const int thickness = p.thickness - 1;
-    forpen(&word, &p.pen, &p.dash, &thickness);
+    word = pack_pen_word(p.pen, p.dash, thickness);
     chain_mark();
     record_last_item_info();
     int id = 0, error = 0;
-    addlin(&p.fragment, &word, p.colour, p.point[0], direction, &id, &error);
+    error = !build_line_item(p.fragment, word, p.colour, p.point[0], direction, &id);
     finish(error);
 }
 

@@ -19,6 +19,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/point_records.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/geometry/plane_tests.h"
 #include "model/public/velko_api.h"
@@ -35,7 +36,7 @@ double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b
 
 int new_array(int count) {
     int size = kPointPenRecordSize, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     return status == 0 ? handle : 0;
 }
 
@@ -43,7 +44,7 @@ void store(int array, const std::vector<PointPen> &v) {
     std::vector<unsigned char> bytes(v.size() * kPointPenRecordSize);
     for (size_t k = 0; k < v.size(); ++k) point_pen_write(bytes.data(), int(k), v[k]);
     int first = 1, count = int(v.size());
-    mastor(&array, &first, &count, bytes.data());
+    kernel_array_store(array, first, count, bytes.data());
 }
 
 // The fill pair of the builders: colour modulo 256 (keeping its sign) plus
@@ -124,10 +125,9 @@ int normal_of(std::vector<PointPen> &v, double normal[3]) {
     int count = int(v.size()), status = 1;
     compute_normal(&array, &count, normal, &status);
     std::vector<unsigned char> bytes(v.size() * kPointPenRecordSize);
-    int first = 1;
-    maretr(&array, &first, &count, bytes.data());
+    kernel_array_fetch(array, 1, count, bytes.data());
     for (size_t k = 0; k < v.size(); ++k) v[k] = point_pen_read(bytes.data(), int(k));
-    mafree(&array);
+    kernel_array_free(array);
     return status;
 }
 
@@ -136,18 +136,15 @@ bool add_surface(const std::vector<PointPen> &v, const double normal[3]) {
     if (!array) return false;
     store(array, v);
     const FaceSetup &f = face_setup();
-    int layer = f.fragment, count = int(v.size()), kind = f.face_kind, style = f.hatch, pair[2], id = 0, error = 0;
+    int layer = f.fragment, count = int(v.size()), kind = f.face_kind, style = f.hatch, pair[2], id = 0;
     fill_pair(pair);
     record_last_item_info();
-    addsur(&layer, &count, &array, normal, &kind, &style, pair, &id, &error);
-    mafree(&array);
-    return error == 0;
+    const int made = build_surface_item(layer, count, array, normal, kind, style, pair, &id);
+    kernel_array_free(array);
+    return made == 1;
 }
 
-void delete_since_mark() {
-    int mode = 2, ignored = 0, none = 0, error = 0;
-    dlitem(&mode, &ignored, &none, "", &error);
-}
+void delete_since_mark() { items_delete_by_mode(2, 0, 0, ""); }
 
 Outlines g_faces;  // the outlines face_sides built from, for face_finish
 
@@ -160,8 +157,8 @@ void compute_normal(const int *array, const int *count, double normal[3], int *s
     const int n = *count;
     if (n < 3) return;
     std::vector<unsigned char> bytes(size_t(n) * kPointPenRecordSize);
-    int first = 1, all = n;
-    maretr(array, &first, &all, bytes.data());
+    int all = n;
+    kernel_array_fetch(*array, 1, all, bytes.data());
     std::vector<PointPen> v(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) v[size_t(k)] = point_pen_read(bytes.data(), k);
     const double *p1 = v[0].point;
@@ -191,7 +188,7 @@ void compute_normal(const int *array, const int *count, double normal[3], int *s
         for (int k = 0; k < 3; ++k) pj[k] += t * normal[k];
     }
     for (int k = 0; k < n; ++k) point_pen_write(bytes.data(), k, v[size_t(k)]);
-    mastor(array, &first, &all, bytes.data());
+    kernel_array_store(*array, 1, all, bytes.data());
     // The normal follows the winding: a point just beyond point 2 that lies
     // inside the outline means the turn there was concave.
     double u[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
@@ -259,12 +256,11 @@ void face_sides(void) {
             if (status != 0) continue;
             std::vector<PointPen> cleaned(static_cast<size_t>(four));
             std::vector<unsigned char> bytes(size_t(four) * kPointPenRecordSize);
-            int first = 1;
-            maretr(&quad, &first, &four, bytes.data());
+            kernel_array_fetch(quad, 1, four, bytes.data());
             for (int k = 0; k < four; ++k) cleaned[size_t(k)] = point_pen_read(bytes.data(), k);
             add_surface(cleaned, quad_normal);
         }
-        if (quad) mafree(&quad);
+        if (quad) kernel_array_free(quad);
     }
     set_iferr(0);
 }
@@ -284,17 +280,15 @@ void face_finish(void) {
             fccond(&array, &count, normal, &status);
             if (status == 0) {
                 std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
-                int first = 1;
-                maretr(&array, &first, &count, bytes.data());
+                kernel_array_fetch(array, 1, count, bytes.data());
                 std::vector<PointPen> top(static_cast<size_t>(count));
                 for (int k = 0; k < count; ++k) top[size_t(k)] = point_pen_read(bytes.data(), k);
                 if (!add_surface(top, normal)) delete_since_mark();
             }
-            mafree(&array);
+            kernel_array_free(array);
         }
     }
-    const int no = 0;
-    updstk(&no, &no);
+    commit_new_items(false, false);
     redraw_new_items();
     g_faces = Outlines{};
     buffer_release();
@@ -323,8 +317,8 @@ void solid_execute(int kind) {
     const int count = int(o.bottom.size());
     int bottom = new_array(count), top = new_array(count);
     if (!bottom || !top) {
-        if (bottom) mafree(&bottom);
-        if (top) mafree(&top);
+        if (bottom) kernel_array_free(bottom);
+        if (top) kernel_array_free(top);
         buffer_release();
         return;
     }
@@ -340,11 +334,10 @@ void solid_execute(int kind) {
     } else if (b.side_pens_given) {
         mode = 1;
         int size = 4, n = count, status = 0;
-        maallc(&size, &n, &pen_array, &status);
+        kernel_array_alloc(size, n, &pen_array, &status);
         std::vector<int> words(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k) words[size_t(k)] = b.records[size_t(k)].side_pen;
-        int first = 1;
-        if (status == 0) mastor(&pen_array, &first, &n, words.data());
+        if (status == 0) kernel_array_store(pen_array, 1, n, words.data());
         pens = pen_array;
     } else if (b.records[0].side_pen < 0) {
         mode = -1;
@@ -364,20 +357,19 @@ void solid_execute(int kind) {
         int status = 1;
         compute_normal(&top, &n, top_normal, &status);
         if (status != 0) std::memcpy(top_normal, normal, sizeof top_normal);  // an apex has no plane
-        addirr(&layer, &n, normal, top_normal, &bottom, &top, &closed, &mode, &style, &convexity, &pens, pair, &id,
-               &error);
+        error = !build_irregular_item(layer, n, normal, top_normal, bottom, top, closed, mode, style, convexity, pens,
+                                      pair, &id);
     } else {
-        addsol(&layer, &n, normal, &bottom, &closed, &mode, &style, o.direction, &o.distance, &convexity, &pens,
-               pair, &id, &error);
+        error = !build_solid_item(layer, n, normal, bottom, closed, mode, style, o.direction, o.distance, convexity,
+                                  pens, pair, &id);
     }
     if (error) set_iferr(3);
-    const int no = 0;
-    updstk(&no, &no);
+    commit_new_items(false, false);
     buffer_release();
     redraw_new_items();
-    mafree(&bottom);
-    mafree(&top);
-    if (pen_array) mafree(&pen_array);
+    kernel_array_free(bottom);
+    kernel_array_free(top);
+    if (pen_array) kernel_array_free(pen_array);
 }
 
 void outline_cancel(int erase_items) {

@@ -18,6 +18,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/point_records.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
@@ -47,7 +48,7 @@ PointBufferRecord &next_record(bool overwrite) {
 // new kernel array; 0 when it cannot be allocated.
 int records_array(int count) {
     int size = kPointPenRecordSize, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return 0;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
     for (int k = 0; k < count; ++k) {
@@ -57,8 +58,7 @@ int records_array(int count) {
         r.word = rec.edge_pen;
         point_pen_write(bytes.data(), k, r);
     }
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     return handle;
 }
 
@@ -147,7 +147,7 @@ void buffer_add_point(int pen, int dash, int thickness, const double previous[3]
             int drawn = pen;
             if (drawn == -2) drawn = split_pending ? -1 : 0;
             PointBufferRecord &r = next_record(false);
-            if (drawn != 0) forpen(&r.edge_pen, &drawn, &dash, &thickness);
+            if (drawn != 0) r.edge_pen = pack_pen_word(drawn, dash, thickness);
             std::memcpy(r.point, current, sizeof r.point);
         } else {
             PointBufferRecord &r = next_record(last_record().edge_pen == 0 && !always_new);
@@ -164,8 +164,7 @@ void buffer_add_point(int pen, int dash, int thickness, const double previous[3]
         } else if (pen == -2) {
             b.no_side_edges = 1;
         } else {
-            int word = 0, none = 0;
-            forpen(&word, &pen, &dash, &none);
+            int word = pack_pen_word(pen, dash, 0);
             side = -word;
         }
     }
@@ -195,8 +194,8 @@ int buffer_mark_split(void) {
 
 void set_side_pen(int pen, int dash) {
     FaceSetup &f = face_setup();
-    int magnitude = dash < 0 ? -dash : dash, none = 0, word = 0;
-    forpen(&word, &pen, &magnitude, &none);
+    int magnitude = dash < 0 ? -dash : dash, word = 0;
+    word = pack_pen_word(pen, magnitude, 0);
     f.side_pen = dash < 0 ? -word : word;
     f.side_dash = dash;
 }
@@ -239,7 +238,7 @@ void buffer_draw_segments(int a, int b, int erase) {
     }
     const int pending = 1, plain = 0;
     set_refresh_pending(&pending);
-    flashc(&plain);
+    display_flush(plain);
 }
 
 void set_topped(int flag) { face_setup().topped = flag; }
@@ -266,16 +265,13 @@ void line_execute(void) {
     int handle = records_array(count);
     if (handle) {
         record_last_item_info();
-        int layer = face_setup().fragment, pen = 0, flag = 0, id = 0, error = 0;
+        int layer = face_setup().fragment, pen = 0, flag = 0, id = 0;
         const double unused[3] = {0, 0, 0};
-        addvec(&layer, &count, &handle, &pen, &flag, unused, unused, &id, &error);
-        if (error) {
-            int mode = 2, ignored = 0, none = 0;
-            dlitem(&mode, &ignored, &none, "", &error);
-        }
-        const int yes = 1;
-        updstk(&yes, &yes);
-        mafree(&handle);
+        // A refused series takes back what was made since the chain mark.
+        if (!build_vector_series_item(layer, count, handle, pen, flag, unused, unused, &id))
+            items_delete_by_mode(2, 0, 0, "");
+        commit_new_items(true, true);
+        kernel_array_free(handle);
     }
     buffer_release();
 }

@@ -22,7 +22,7 @@ constexpr int kLayers = 256;
 void redraw_visible(int erase) {
     const int kind = 5, viewport = 0, arg1 = 0, arg2 = 0;
     int highlight = erase;
-    redraw_model(&kind, &viewport, &arg1, &arg2, "", &highlight);
+    redraw_items(kind, viewport, arg1, arg2, "", highlight);
 }
 
 // Only the changed layers are drawn: the layer mask holds just them and
@@ -43,7 +43,7 @@ void draw_changed_layers(int action, const unsigned char changed[32]) {
         set_negative_layer_switch(1);
     }
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
     if (is_opengl_drawing()) OGL_terminateDisplayPipeline(0);
 }
 

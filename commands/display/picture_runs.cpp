@@ -45,7 +45,7 @@ void print_statistics(const double values[4]) {
 // The steps after the engine: flush, split the time, print when asked.
 PictureStatistics finish(const HideShadeOptions &options, int count, double seconds, int error) {
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
     PictureStatistics result;
     result.error = error;
     split_seconds(seconds, result.values);
@@ -97,8 +97,7 @@ EngineRun hidden_line_draw(const HideShadeOptions &options) {
     if (thick < 0) get_current_thickness(&thick);
     else if (thick > 0) --thick;
     if (app < 0) app = current_approximation();
-    int pen_word = 0;
-    forpen(&pen_word, &pen, &dash, &thick);
+    int pen_word = pack_pen_word(pen, dash, thick);
     const int pen_given = thick > 0 || pen > 0 || dash > 0 ? 1 : 0;
     const int kind = 5, name_length = 0;
     EngineRun run;
@@ -148,5 +147,5 @@ void display_mode_picture(int mode) {
     if (mode == 1 || mode == 3) hidden_line_draw(options);
     redraw_annotations();
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }

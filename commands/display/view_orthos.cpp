@@ -34,10 +34,9 @@ void redraw_part(int mode, int number) {
     if (mode == 0) return redraw_all();
     static const int kinds[4] = {0, 1, 4, 3};
     const int kind = kinds[mode], viewport = 0, arg1 = 0;
-    int highlight = 0;
-    redraw_model(&kind, &viewport, &arg1, &number, "", &highlight);
+    redraw_items(kind, viewport, arg1, number, "", 0);
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 // The depth planes of a standard view from the arguments handed over.

@@ -61,11 +61,11 @@ void model_redraw_all_viewports() {
     for (;;) {
         next_viewport(&more, &viewport);
         if (!more) break;
-        int whole = 9, none = 0, highlight = 0;
-        redraw_model(&whole, &viewport, &none, &none, "", &highlight);
+        int whole = 9, none = 0;
+        redraw_items(whole, viewport, none, none, "", 0);
     }
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 extern "C" {

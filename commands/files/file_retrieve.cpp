@@ -409,7 +409,7 @@ void file_retrieve(int mode) {
     retrieve_state().first_new_item = 0;
     if (retrieve_model(mode)) {
         const int redraw = 1, active_only = 0;
-        updstk(&redraw, &active_only);
+        commit_new_items(redraw, active_only);
     }
 }
 

@@ -63,11 +63,11 @@ void insert_placement_decode(const FileCommandParams &p, const PlacementContext 
     int pen = c.pen_word;
     if (p.pen_group[0] > 0 || p.pen_group[1] > 0 || p.pen_group[2] > 0) {
         int number = 0, dash = 0, thickness = 0;
-        splpen(&pen, &number, &dash, &thickness);
+        unpack_pen_word(pen, &number, &dash, &thickness);
         if (p.pen_group[0] > 0) number = p.pen_group[0] - 1;
         if (p.pen_group[1] > 0) dash = p.pen_group[1] - 1;
         if (p.pen_group[2] > 0) thickness = p.pen_group[2] - 1;
-        forpen(&pen, &number, &dash, &thickness);
+        pen = pack_pen_word(number, dash, thickness);
     }
     out->pen_word = pen;
     if (p.pen_group[3] > 0) out->colour = p.pen_group[3] - 1;

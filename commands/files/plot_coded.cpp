@@ -19,8 +19,7 @@ constexpr double kRadiansPerDegree = 0.01745329;
 
 
 int pen_word_of(int colour, int dash, int thickness = 0) {
-    int word = 0;
-    forpen(&word, &colour, &dash, &thickness);
+    int word = pack_pen_word(colour, dash, thickness);
     return word;
 }
 
@@ -209,7 +208,7 @@ PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer) {
             case 12: {  // pen word
                 int32_t w;
                 if (!in.word(&w)) return bad();
-                splpen(&w, &colour, &dash, &thickness);
+                unpack_pen_word(w, &colour, &dash, &thickness);
                 break;
             }
         }

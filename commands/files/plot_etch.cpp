@@ -54,10 +54,10 @@ struct Placement {
     int pen(int word) const {
         if (pen_parts[0] < 0 && pen_parts[1] < 0 && pen_parts[2] < 0) return word;
         int parts[3];
-        splpen(&word, &parts[0], &parts[1], &parts[2]);
+        unpack_pen_word(word, &parts[0], &parts[1], &parts[2]);
         for (int k = 0; k < 3; ++k)
             if (pen_parts[k] >= 0) parts[k] = pen_parts[k];
-        forpen(&word, &parts[0], &parts[1], &parts[2]);
+        word = pack_pen_word(parts[0], parts[1], parts[2]);
         return word;
     }
     void apply(double x, double y, double out[3]) const {
@@ -90,7 +90,7 @@ MakeResult make_item(const PlotPrimitive &p, const Placement &at) {
             at.apply(p.points[2], p.points[3], end);
             set_vector_join_flag(p.joined ? 1 : 0);
             int count = 2, points = 0, flag = 0;
-            addvec(&layer, &count, &points, &pen, &flag, start, end, &id, &error);
+            error = !build_vector_series_item(layer, count, points, pen, flag, start, end, &id);
             set_vector_join_flag(error ? 0 : 1);
             return error ? kRefused : kMade;
         }
@@ -101,8 +101,8 @@ MakeResult make_item(const PlotPrimitive &p, const Placement &at) {
             int length = int(p.text.size());
             double height = p.height * (at.d.scale_flag ? std::fabs(at.d.scale[1]) : 1.0), ratio = p.ratio,
                    angle = p.angle;
-            addann(position, &layer, &occurrence, &angle, &height, &ratio, &pen, &font, &flags, &anchor, &lines,
-                   &length, p.text.c_str(), &id, &error);
+            error = !build_annotation_item(position, layer, occurrence, angle, height, ratio, pen, font, flags, anchor,
+                                           lines, &length, p.text.c_str(), &id);
             return error ? kRefused : kMade;
         }
         case PlotPrimitive::kArc: {
@@ -118,7 +118,7 @@ MakeResult make_item(const PlotPrimitive &p, const Placement &at) {
             double normal[3];
             at.turn(up, normal);
             double sweep = p.sweep;
-            addarc(&layer, centre, direction, normal, &radius, &sweep, &pen, &id, &error);
+            error = !build_arc_item(layer, centre, direction, normal, radius, sweep, pen, &id);
             return error ? kRefused : kMade;
         }
         case PlotPrimitive::kPolygon: {
@@ -130,18 +130,18 @@ MakeResult make_item(const PlotPrimitive &p, const Placement &at) {
                 v.word = pen > 0 ? pen : 1;
                 point_pen_write(bytes.data(), k, v);
             }
-            int size = kPointPenRecordSize, array = 0, status = 0, n = count, first = 1;
-            maallc(&size, &n, &array, &status);
+            int size = kPointPenRecordSize, array = 0, status = 0, n = count;
+            kernel_array_alloc(size, n, &array, &status);
             if (status) return kRefused;
-            mastor(&array, &first, &n, bytes.data());
+            kernel_array_store(array, 1, n, bytes.data());
             const double up[3] = {0, 0, 1};
             double normal[3];
             at.turn(up, normal);
             int kind = 2, style = p.fill, pair[2] = {p.tile, pen};
-            addsur(&layer, &n, &array, normal, &kind, &style, pair, &id, &error);
-            mafree(&array);
-            // Status 2 (a polygon the builder cannot use) skips it.
-            return error == 2 ? kNothingMade : error ? kRefused : kMade;
+            const int made = build_surface_item(layer, n, array, normal, kind, style, pair, &id);
+            kernel_array_free(array);
+            // Result 2 (a polygon the builder cannot use) skips it.
+            return made == 2 ? kNothingMade : made == 0 ? kRefused : kMade;
         }
         default: return kNothingMade;
     }
@@ -374,7 +374,7 @@ void plot_etch_run(int mode) {
     }
     if (mode == kRetrieveEtch) {
         const int redraw = 1, active_only = 0;
-        updstk(&redraw, &active_only);
+        commit_new_items(redraw, active_only);
         if (refresh_after_etch()) partitions_refresh_on();
     }
 }

@@ -39,9 +39,8 @@ namespace {
 int with_colour(int pen_word, int colour) {
     if (!colour || pen_word <= 0) return pen_word;
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&pen_word, &pen, &dash, &thickness);
-    int word = 0;
-    forpen(&word, &colour, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
+    int word = pack_pen_word(colour, dash, thickness);
     return word;
 }
 
@@ -69,7 +68,7 @@ void draw_text(const PlotPrimitive &t, int pen_word) {
     const int move = 0;
     eline(&px, &py, &move);
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int length = int(t.text.size());
     galtex(t.text.c_str(), &length, &pen);
 }
@@ -210,7 +209,7 @@ void plot_file_load(const char *name, int name_length, int colour) {
     set_polyline_buffering(&buffering_off);
     if (graphics) {
         const int kind = 0;
-        flashc(&kind);
+        display_flush(kind);
     }
 }
 

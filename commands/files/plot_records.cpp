@@ -22,24 +22,24 @@ constexpr int kLastAttributeSubCode = 15 - 5;
 
 int pen_of(int32_t value, bool full) {
     if (full) return value;
-    int colour = value & 0xff, zero = 0, word = 0;
-    forpen(&word, &colour, &zero, &zero);
+    int colour = value & 0xff, word = 0;
+    word = pack_pen_word(colour, 0, 0);
     return word;
 }
 
 int largest_pen_word() {
     int max = 255, word = 0;
-    forpen(&word, &max, &max, &max);
+    word = pack_pen_word(max, max, max);
     return word;
 }
 
 // The text records' font is kept in the dash part of the pen.
 void text_pen(int *pen, int *font) {
     int colour = 0, dash = 0, thickness = 0;
-    splpen(pen, &colour, &dash, &thickness);
+    unpack_pen_word(*pen, &colour, &dash, &thickness);
     *font = dash > 1 ? dash - 1 : 0;
     dash = 0;
-    forpen(pen, &colour, &dash, &thickness);
+    *pen = pack_pen_word(colour, dash, thickness);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
             if (record > largest || !in.reals(p, 2)) return bad();
             const int pen = pen_of(record, full_pens);
             int null_pen = 0, zero = 0;
-            forpen(&null_pen, &zero, &zero, &zero);
+            null_pen = pack_pen_word(zero, zero, zero);
             if (record == 0 || pen == null_pen) {
                 joined = false;
             } else {

@@ -14,7 +14,7 @@ namespace {
 void refresh_and_flush() {
     const int on = 1;
     set_refresh_pending(&on);
-    flashc(&on);
+    display_flush(1);
 }
 
 // The settings the request asks for, the present ones where it keeps them

@@ -226,6 +226,6 @@ void gst_where(int all) {
     d.screen_output = 1;
     const int on = 1;
     set_refresh_pending(&on);
-    flashc(&on);
+    display_flush(1);
     d.screen_output = screen;
 }

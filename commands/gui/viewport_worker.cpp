@@ -212,7 +212,7 @@ void window_title_worker(const char *text, int length) {
         if (length > 0) draw_window_title(text, &length);
     }
     const int plain = 0;
-    flashc(&plain);
+    display_flush(plain);
 }
 
 void forget_window_title(void) {

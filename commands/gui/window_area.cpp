@@ -31,5 +31,5 @@ void gst_clear(void) {
     const int force = 1;
     const int which = display_state().viewports_on ? 1 : 0;
     refresh_window_page(&force, &which);
-    flashc(&force);
+    display_flush(force);
 }

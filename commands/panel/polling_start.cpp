@@ -46,7 +46,7 @@ void end_wait(const double *point) {
     if (point && g_request.cc) {
         smt_vec_set_cc(point);
         const int flush = 0;
-        flashc(&flush);
+        display_flush(flush);
     }
     disarm_pick_front();
     GIF2_set_band_kind(0);

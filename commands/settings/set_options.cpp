@@ -331,7 +331,7 @@ void grid_apply(const CompoundRequest &r) {
     int style = word / 4096;
     int pens = word % 4096;
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&pens, &pen, &dash, &thickness);
+    unpack_pen_word(pens, &pen, &dash, &thickness);
     if (r.pen >= 0) pen = r.pen;
     if (r.dash >= 0) dash = r.dash;
     pens = (pen & 15) | (dash & 15) << 4 | (thickness & 15) << 8;

@@ -314,7 +314,7 @@ void hatch_define_request(int n, const HatchRequest &r) {
         int pen = r.pen[f] ? r.pen[f] : 1;
         int thickness = r.thickness[f] ? r.thickness[f] - 1 : 0;
         int dash = r.dash[f];
-        forpen(&pens[f], &pen, &dash, &thickness);
+        pens[f] = pack_pen_word(pen, dash, thickness);
         angles[f] = r.angle[f];
         for (int i = 0; i < r.value_count[f]; ++i) gaps[f * 4 + i] = r.actual[f] ? -r.values[f][i] : r.values[f][i];
     }

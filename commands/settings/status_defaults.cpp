@@ -49,7 +49,7 @@ void status_creation_defaults() {
     print_integer(d.points[1]);
     int word = 0, pen = 0, dash = 0, thickness = 0;
     get_current_pen_word(&word);
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     if (pen != 1 || dash != 0 || thickness != 0) {
         status_integer(4, 56, pen);
         print_integer(dash);

@@ -37,6 +37,7 @@
 #include "kernel/files/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
+#include "model/store/item_chain.h"
 #include "model/api/api_settings.h"
 #include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
@@ -99,9 +100,8 @@ void restore_view() {
 void delete_the_model() {
     ModelStack *stack = active_stack();
     if (!stack) return;
-    const int whole_model = 9, ignored = 0, none = 0;
-    int error = 0;
-    dlitem(&whole_model, &ignored, &none, "", &error);
+    const int whole_model = 9;
+    items_delete_by_mode(whole_model, 0, 0, "");
     undo_note_change(1);
     stack->modified = 0;
 }
@@ -123,7 +123,7 @@ void graphics_reset() {
     compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
     const int clear = 1, kind = 1;
     redraw_screen(&clear);
-    flashc(&kind);
+    display_flush(kind);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ int reset_working_state(int mode) {
     }
     if (!confirm_journal_file()) {
         const int kind = 1;
-        flashc(&kind);
+        display_flush(kind);
         return 0;
     }
     // The reset deletes the whole model below: unsaved changes go to the
@@ -185,7 +185,7 @@ int reset_working_state(int mode) {
     if (display_hooks().cloth_reset) display_hooks().cloth_reset();
     hatch_display_set(0, 1);
     const int every_array = -1;
-    mafree(&every_array);
+    kernel_array_free(every_array);
     delete_the_model();
     set_iferr(0);
     // Messages stay off only where the start-up option or the running
@@ -202,6 +202,6 @@ int reset_working_state(int mode) {
     const int in_current_viewport = 0;
     display_point_variables(&in_current_viewport);
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
     return 0;
 }

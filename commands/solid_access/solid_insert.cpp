@@ -70,5 +70,5 @@ extern "C" void ufo_insert(void) {
         return;
     }
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
 }

@@ -17,17 +17,17 @@ bool append(int *list, int *capacity, int *count, int code) {
     int status = 0;
     if (*list == 0) {
         const int size = int(sizeof(int));
-        maallc(&size, &kGrowth, list, &status);
+        kernel_array_alloc(size, kGrowth, list, &status);
         if (status) return false;
         *capacity = kGrowth;
     }
     if (*count >= *capacity) {
-        magrow(list, &kGrowth, &status);
+        kernel_array_grow(*list, kGrowth, &status);
         if (status) return false;
         *capacity += kGrowth;
     }
-    const int at = *count + 1, one = 1;
-    mastor(list, &at, &one, &code);
+    const int at = *count + 1;
+    kernel_array_store(*list, at, 1, &code);
     *count = at;
     return true;
 }
@@ -53,17 +53,16 @@ void surface_plane_centroid(const int *item, double record[6], int *status) {
         return;
     if (count > 0 && vertices > 0) {
         // Vertex records begin with their point.
-        const size_t size = size_t(maelsize(&vertices));
+        const size_t size = size_t(kernel_array_element_size(vertices));
         std::vector<unsigned char> bytes(size_t(count) * size);
-        const int one = 1;
-        maretr(&vertices, &one, &count, bytes.data());
+        kernel_array_fetch(vertices, 1, count, bytes.data());
         for (int i = 0; i < count && size >= 3 * sizeof(double); ++i) {
             double p[3];
             std::memcpy(p, &bytes[size_t(i) * size], sizeof p);
             for (int k = 0; k < 3; ++k) record[3 + k] += p[k] / count;
         }
     }
-    if (vertices > 0) mafree(&vertices);
+    if (vertices > 0) kernel_array_free(vertices);
     std::memcpy(record, normal, sizeof normal);
     *status = 0;
 }

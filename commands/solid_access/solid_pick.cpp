@@ -172,8 +172,8 @@ void ufo_pick_faces(const int *item_id, const int *faces_requested, int *face_li
     int limit = 0;
     const int point_size = int(3 * sizeof(double)), record_size = int(sizeof(PickFaceRecord)), none = 0;
     int work = 0, st = 0;
-    if (start_walk(s, 0, true, &limit) && limit > 0) maallc(&point_size, &limit, &work, &st);
-    if (work && !st) maallc(&record_size, &none, face_list, &st);
+    if (start_walk(s, 0, true, &limit) && limit > 0) kernel_array_alloc(point_size, limit, &work, &st);
+    if (work && !st) kernel_array_alloc(record_size, none, face_list, &st);
     bool ok = work && !st;
     int32_t follows = 1;
     double normal[3] = {0, 0, 0};
@@ -186,28 +186,27 @@ void ufo_pick_faces(const int *item_id, const int *faces_requested, int *face_li
             break;
         }
         std::vector<double> pts(size_t(3 * n));
-        const int one = 1;
-        maretr(&work, &one, &n, pts.data());
-        maallc(&point_size, &n, &r.points, &st);
+        kernel_array_fetch(work, 1, n, pts.data());
+        kernel_array_alloc(point_size, n, &r.points, &st);
         if (st) {
             ok = false;
             break;
         }
-        mastor(&r.points, &one, &n, pts.data());
+        kernel_array_store(r.points, 1, n, pts.data());
         r.count = n;
         r.hole = hole;
         std::memcpy(r.normal, normal, sizeof r.normal);
         const int at = *count + 1, grow = 1;
-        magrow(face_list, &grow, &st);
+        kernel_array_grow(*face_list, grow, &st);
         if (st) {
-            mafree(&r.points);
+            kernel_array_free(r.points);
             ok = false;
             break;
         }
-        mastor(face_list, &at, &one, &r);
+        kernel_array_store(*face_list, at, 1, &r);
         *count = at;
     }
-    mafree(&work);
+    kernel_array_free(work);
     placed_solid_release(s);
     if (!ok) {
         ufo_pick_faces_free(face_list);
@@ -220,13 +219,13 @@ void ufo_pick_faces(const int *item_id, const int *faces_requested, int *face_li
 
 void ufo_pick_faces_free(const int *face_list) {
     if (*face_list <= 0) return;
-    const int n = macount(face_list), one = 1;
+    const int n = kernel_array_count(*face_list), one = 1;
     for (int i = 1; i <= n; ++i) {
         PickFaceRecord r{};
-        maretr(face_list, &i, &one, &r);
-        if (r.points > 0) mafree(&r.points);
+        kernel_array_fetch(*face_list, i, one, &r);
+        if (r.points > 0) kernel_array_free(r.points);
     }
-    mafree(face_list);
+    kernel_array_free(*face_list);
 }
 
 }  // extern "C"

@@ -26,6 +26,7 @@
 #include "modeller/boolean/bool_front.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/interface/ufo_interface.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -56,24 +57,23 @@ const OperatorRow *row_of_op(int op) {
 int marked_array(int source, int count, const double *offset) {
     const int size = 32;
     int handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status) return 0;
-    const int element = maelsize(&source);
+    const int element = kernel_array_element_size(source);
     std::string buffer(size_t(element > 0 ? element : 32), '\0');
     for (int j = 1; j <= count; ++j) {
-        const int one = 1;
-        maretr(&source, &j, &one, buffer.data());
+        kernel_array_fetch(source, j, 1, buffer.data());
         double e[4] = {0, 0, 0, 0};
         std::memcpy(e, buffer.data(), size_t(element >= 32 ? 32 : 24));
         if (offset)
             for (int k = 0; k < 3; ++k) e[k] += offset[k];
-        mastor(&handle, &j, &one, e);
+        kernel_array_store(handle, j, 1, e);
     }
     return handle;
 }
 
 void free_array(int handle) {
-    if (handle > 0) mafree(&handle);
+    if (handle > 0) kernel_array_free(handle);
 }
 
 void instance_of_solid_item(ItemRecord *item, int32_t *id, int32_t *err) {
@@ -260,10 +260,7 @@ struct LoopState {
 };
 
 void kill(int32_t id) {
-    if (id > 0) {
-        int32_t err = 0;
-        cokill(&id, &err);
-    }
+    if (id > 0) ufo_kill(id);
 }
 
 // Consumes the modifiers after position k; their whole flag and counts.

@@ -19,6 +19,7 @@
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -172,21 +173,21 @@ void chamfer_front(const char *word, bool corner_cut) {
     if (!done) {
         // The solid file holds the solid as the failed step left it.
         solid_write_file(p.ufo_file, id);
-        cokill(&id, &err);
+        ufo_kill(id);
         vel_printf("ADVOPS : error %s\n", corner_cut ? "vcha" : "echa");
         advops_shared().error = 1;
         set_iferr(3);
         return;
     }
     if (!solid_write_file(p.ufo_file, id)) {
-        cokill(&id, &err);
+        ufo_kill(id);
         vel_printf("ADVOPS : error %s\n", corner_cut ? "vcha" : "echa");
         set_iferr(3);
         return;
     }
     if (!p.result_item) {
         solid_draw_wireframe(id);
-        cokill(&id, &err);
+        ufo_kill(id);
         solid_result_line(p.ufo_file, p.ufo_file_length, false);
         return;
     }

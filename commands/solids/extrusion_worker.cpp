@@ -16,6 +16,7 @@
 #include "kernel/state/flags.h"
 #include "model/geometry/polygon_normals.h"
 #include "modeller/interface/ufo_front_entries.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -60,14 +61,14 @@ bool flatten(std::vector<Point3> &points) {
     if (count < 3) return false;
     const int size = 24, first = 1;
     int handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status) return false;
-    mastor(&handle, &first, &count, points.data());
+    kernel_array_store(handle, 1, count, points.data());
     double normal[3] = {0, 0, 0};
     const int unused = 0, report = messages_are_suppressed() ? 0 : 1, compute = 1, project = 1;
     polygon_planarity_check(&handle, &count, &first, normal, &unused, &report, &compute, &project, &status);
-    maretr(&handle, &first, &count, points.data());
-    mafree(&handle);
+    kernel_array_fetch(handle, 1, count, points.data());
+    kernel_array_free(handle);
     return status != -1;
 }
 
@@ -81,14 +82,14 @@ int advops_finish_solid(int32_t id, double tolerance) {
         ufo_clash(&id, &id, &option, &mode, &tolerance, &verdict, &err);
         if (err || verdict) {
             print_message_by_value(2, 58);
-            cokill(&id, &err);
+            ufo_kill(id);
             return failed();
         }
     }
     solid_result_line(p.ufo_file, p.ufo_file_length, false);
     if (!p.result_item) {
         solid_draw_wireframe(id);
-        cokill(&id, &err);
+        ufo_kill(id);
         return 1;
     }
     if (!solid_result_item(id, p.ufo_file, p.ufo_file_length)) return failed();

@@ -17,6 +17,7 @@
 #include "model/store/item_record.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/interface/ufo_interface.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -173,18 +174,15 @@ void blend_fillet_item(ItemRecord *item, int kind, int step, int edge, int verte
         *status = 1;
         return;
     }
-    int32_t v = vertex, cleared = 0;
-    const int32_t k = kind, e = edge, a = arcs, c = check;
-    double second_radius = r2;
-    ufo_blend(&copy, &k, &e, &v, &cleared, &a, &c, &r1, &second_radius, &err);
-    if (err || !solid_write_file(solid_params().ufo_file, copy)) {
-        cokill(&copy, &err);
+    if (!ufo_blend_by_kind(copy, kind, edge, vertex, arcs, check, r1, r2) ||
+        !solid_write_file(solid_params().ufo_file, copy)) {
+        ufo_kill(copy);
         *status = 1;
         return;
     }
     if (!result_item) {
         solid_draw_wireframe(copy);
-        cokill(&copy, &err);
+        ufo_kill(copy);
         return;
     }
     if (!solid_replace_item(copy, item, solid_params().ufo_file, solid_params().ufo_file_length)) *status = 1;

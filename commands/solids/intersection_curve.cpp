@@ -17,6 +17,7 @@
 #include "model/files/point_output.h"
 #include "model/public/velko_api.h"
 #include "modeller/ufo_euler_by_id.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct CurveDrawing {
     }
     ~CurveDrawing() {
         const int flush = 0;
-        if (on) flashc(&flush);
+        if (on) display_flush(flush);
     }
 };
 
@@ -120,7 +121,7 @@ int fim(int32_t edge, int length, const char *name) {
         int error = 0;
         recout_open(name, &length, &error);
         if (error) {
-            cokill(&id, &err);
+            ufo_kill(id);
             advops_shared().error = 1;
             set_iferr(1);
             return 0;
@@ -136,7 +137,7 @@ int fim(int32_t edge, int length, const char *name) {
         int status = 0;
         recout_close(&status);
     }
-    cokill(&id, &err);
+    ufo_kill(id);
     return done;
 }
 

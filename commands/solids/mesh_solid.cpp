@@ -20,6 +20,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -217,16 +218,12 @@ extern "C" void solid_mesh(void) {
     status = 1;
     stacks.hooks.mkmesh(&facets, &stacks.triangles, &stacks.neighbours, lowest, &tolerance, &base, &id, &status);
     if (status || id == 0) {
-        if (id) {
-            int32_t err = 0, solid = id;
-            cokill(&solid, &err);
-        }
+        if (id) ufo_kill(id);
         failed();
         return;
     }
     if (!solid_write_file(p.ufo_file, id)) {
-        int32_t err = 0, solid = id;
-        cokill(&solid, &err);
+        ufo_kill(id);
         failed();
         return;
     }

@@ -15,6 +15,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "modeller/interface/ufo_front_entries.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -45,8 +46,7 @@ int32_t placed_copy(ItemRecord *item) {
 void kill(int32_t id) {
     UfoInstance *inst = nullptr;
     if (id <= 0 || !ufo_find_instance(id, &inst)) return;
-    int32_t err = 0;
-    cokill(&id, &err);
+    ufo_kill(id);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/store/item_chain.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/file/ufo_file.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -53,12 +54,11 @@ int solid_result_item(int32_t id, const char *name, int length) {
     if (!addufo(origin, &layer, &off, scale, &off, axes, &pen, &flag, &integer, &name_length, stored.c_str(), box,
                 display, &solid, &item, &error) ||
         error) {
-        int32_t err = 0;
-        cokill(&id, &err);
+        ufo_kill(id);
         return 0;
     }
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     return 1;
 }
 
@@ -92,7 +92,7 @@ void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int3
         world_move_draw(b, &pen, &drawn);
     }
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 int solid_write_file(const char *name, int32_t id) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commands/solids/point_data.h"
-#include "kernel/containers/arrays.h"
 #include "kernel/files/file_names.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/geometry/vectors.h"
@@ -15,19 +14,11 @@
 #include "model/public/velko_api.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/ufo_euler_by_id.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 int profile_normal(const double (*points)[3], int count, double normal[3]) {
-    if (count < 3) return 0;
-    const int size = 24;
-    int handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
-    if (status) return 0;
-    const int first = 1;
-    mastor(&handle, &first, &count, points);
-    facnor(&handle, &count, &first, normal, &status);
-    mafree(&handle);
-    return status == 0;
+    return count >= 3 && polygon_newell_normal(points[0], count, normal) == 0;
 }
 
 namespace {
@@ -104,10 +95,7 @@ void reverse_tail(std::vector<Point3> &v, std::string &f, int n) {
 
 int fail(Ruled &r, int32_t *id) {
     vel_printf("ADVOPS : error doextr \n");
-    if (r.id) {
-        int32_t err = 0;
-        cokill(&r.id, &err);
-    }
+    if (r.id) ufo_kill(r.id);
     *id = 0;
     advops_shared().error = 1;
     return 0;

@@ -17,16 +17,14 @@
 #include "model/store/item_record.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/explore/explore_state.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
 
 void kill_if_alive(int32_t id) {
     UfoInstance *inst = nullptr;
-    if (id > 0 && ufo_find_instance(id, &inst)) {
-        int32_t err = 0;
-        cokill(&id, &err);
-    }
+    if (id > 0 && ufo_find_instance(id, &inst)) ufo_kill(id);
 }
 
 int item_pen(ItemRecord *item) {

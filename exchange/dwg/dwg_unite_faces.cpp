@@ -10,6 +10,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -118,7 +119,7 @@ bool add_joined(const Triangle &a, int k, const Triangle &b) {
     const P corners[4] = {e0, top, e1, third};
     const int words[4] = {edge_word(b, e0, top), edge_word(b, top, e1), a.word[(k + 1) % 3], a.word[(k + 2) % 3]};
     int size = kPointPenRecordSize, count = 4, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return false;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
     for (int i = 0; i < 4; ++i) {
@@ -127,14 +128,13 @@ bool add_joined(const Triangle &a, int k, const Triangle &b) {
         r.word = words[i];
         point_pen_write(bytes.data(), i, r);
     }
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     const int word = item_int(a.item, surface_layout::style);
-    int layer = a.item->layer + 1, flags = word & 7, style = word / 8, id = 0, error = 0;
+    int layer = a.item->layer + 1, flags = word & 7, style = word / 8, id = 0;
     const int display[2] = {0, 0};
-    addsur(&layer, &count, &handle, a.normal, &flags, &style, display, &id, &error);
-    mafree(&handle);
-    return error == 0 && id > 0;
+    const int made = build_surface_item(layer, count, handle, a.normal, flags, style, display, &id);
+    kernel_array_free(handle);
+    return made == 1 && id > 0;
 }
 
 }  // namespace

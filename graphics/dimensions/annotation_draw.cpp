@@ -65,7 +65,7 @@ int pen_of(const int *forced_pen, int word) {
     if (!forced_pen || *forced_pen <= 0) return apply_override_pen(word);
     int forced = 0;
     const int solid = 0;
-    forpen(&forced, forced_pen, &solid, &solid);
+    forced = pack_pen_word(*forced_pen, solid, solid);
     return forced;
 }
 
@@ -191,7 +191,7 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
                 return 1;
             }
             int word = pen, number, dash, thickness;
-            splpen(&word, &number, &dash, &thickness);
+            unpack_pen_word(word, &number, &dash, &thickness);
             // One outline text a line, each the line step below the one
             // before it in the text's plane (turned about z by the angle).
             const double step = height * (1.0 + text_state().line_spacing);

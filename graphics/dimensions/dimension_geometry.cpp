@@ -72,7 +72,7 @@ void draw_arc(const double centre[3], double radius, const double start[3], cons
               int pen, int *drawn) {
     if (is_opengl_drawing()) {
         int word = pen, number, dash, thickness;
-        splpen(&word, &number, &dash, &thickness);
+        unpack_pen_word(word, &number, &dash, &thickness);
         OGL_drawArc(centre, radius, start, normal, sweep, number);
         *drawn = 1;
         return;

@@ -59,7 +59,7 @@ KeptText kept_dimension_text() {
 void dimension_stroke(const double a[3], const double b[3], int pen_word, int *drawn) {
     if (is_opengl_drawing()) {
         int word = pen_word, pen, dash, thickness;
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         if (pen <= 0) return;
         const double segment[2][3] = {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
         OGL_drawVector(segment, 2, pen, thickness);

@@ -93,7 +93,7 @@ struct Marks {
         const double full = 2.0 * kPi;
         if (is_opengl_drawing()) {
             int word = pen, number, dash, thickness;
-            splpen(&word, &number, &dash, &thickness);
+            unpack_pen_word(word, &number, &dash, &thickness);
             OGL_drawArc(centre, r, d, normal, full, number);
             *drawn = 1;
             return;

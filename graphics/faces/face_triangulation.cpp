@@ -88,8 +88,7 @@ struct Face {
         --m;
     }
     bool pen_up(int k) const {
-        int word = 0;
-        forpen(&word, &pen[k], &dash[k], &thick[k]);
+        int word = pack_pen_word(pen[k], dash[k], thick[k]);
         return word < 0 || pen[k] < 0;
     }
 };

@@ -166,8 +166,8 @@ int clip_outline_to_slab(const std::vector<PointPen> &outline_in, int axis, doub
         for (PointPen &p : outline)
             if (p.word <= 0) {
                 int number = 0, dash = 0, thickness = 0, word = pen, solid = 0, no_dash = 0;
-                splpen(&word, &number, &dash, &thickness);
-                forpen(&solid, &number, &no_dash, &thickness);
+                unpack_pen_word(word, &number, &dash, &thickness);
+                solid = pack_pen_word(number, no_dash, thickness);
                 p.word = solid;
             }
     }

@@ -91,8 +91,8 @@ int item_pen_word(const ItemRecord *item, const int *forced_pen) {
     int word = item_int(item, gl::pen);
     if (forced_pen && *forced_pen) {
         int pen = 0, dash = 0, thickness = 0;
-        splpen(&word, &pen, &dash, &thickness);
-        forpen(&word, forced_pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
+        word = pack_pen_word(*forced_pen, dash, thickness);
     }
     return apply_override_pen(word);
 }
@@ -144,7 +144,7 @@ bool draw_angle_arc(ItemRecord *item, const GdimGeometry &g, int pen_word, doubl
     }
     if (is_opengl_drawing()) {
         int word = pen_word, number, dash, thickness;
-        splpen(&word, &number, &dash, &thickness);
+        unpack_pen_word(word, &number, &dash, &thickness);
         OGL_drawArc(centre, radius, start, normal, sweep, number);
     } else {
         const int mode = 1;
@@ -325,7 +325,7 @@ int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         // An outline text kept with the item's object; the earlier text
         // of the item is forgotten first, since its value may have changed.
         int colour = 0, dash = 0, thickness = 0;
-        splpen(&d.pen_word, &colour, &dash, &thickness);
+        unpack_pen_word(d.pen_word, &colour, &dash, &thickness);
         OGL_forgetTextObject(item->id);
         OGL_addOutlineText(d.font > 0 ? d.font : 1, text_at, d.text.c_str(), int(d.text.size()), colour,
                            d.char_size, 1.0, 0.0, item->id, item->data + gl::occurrence, 0);
@@ -338,7 +338,7 @@ int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         int x = 0, y = 0;
         text_position_to_pixel(text_at, &x, &y);
         int colour = 0, dash = 0, thickness = 0;
-        splpen(&d.pen_word, &colour, &dash, &thickness);
+        unpack_pen_word(d.pen_word, &colour, &dash, &thickness);
         const int length = int(d.text.size()), slot = d.font > 0 ? d.font : 1;
         const double angle = 0, window_default = -2;
         device_text_out(d.text.c_str(), &length, &x, &y, &angle, &colour, &slot, &window_default,

@@ -68,7 +68,7 @@ struct PenParts {
 
 PenParts split(int word) {
     PenParts p;
-    splpen(&word, &p.pen, &p.dash, &p.thickness);
+    unpack_pen_word(word, &p.pen, &p.dash, &p.thickness);
     return p;
 }
 
@@ -295,7 +295,7 @@ int draw_point(const ItemRecord *item, int *drawn) {
     double p[3];
     item_point(item, point_layout::position, p);
     int pen = item_int(item, point_layout::pen), zero = 0, word = 0;
-    forpen(&word, &pen, &zero, &zero);
+    word = pack_pen_word(pen, zero, zero);
     const PenParts parts = item_pen(word);
     return in_object(item, -1, -1, -1, [&] { OGL_drawPoint(p, parts.pen); }, drawn);
 }

@@ -24,7 +24,7 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
     OGL_startHighlight(std::max(view_block().highlight_options[0], 1));
     if (mode == 0) {
         int pen, dash, thickness;
-        splpen(&pen_word, &pen, &dash, &thickness);
+        unpack_pen_word(pen_word, &pen, &dash, &thickness);
         if (OGL_makeObject(kSegmentObject, -1, -1, -1, 0, kHighlightLayer)) {
             const double points[2][3] = {{p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}};
             OGL_drawVector(points, 2, pen, thickness);
@@ -34,7 +34,7 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
         draw_item_list(items, &count, &zero);
     } else {
         int word = 0;
-        redraw_model(&mode, &zero, &zero, &zero, "", &word);
+        redraw_items(mode, 0, 0, 0, "", word);
     }
     OGL_renderHighlight();
     sleep_flash_delay();
@@ -45,7 +45,7 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
         draw_item_list(items, &count, &zero);
     } else if (mode > 0) {
         int word = 0;
-        redraw_model(&mode, &zero, &zero, &zero, "", &word);
+        redraw_items(mode, 0, 0, 0, "", word);
     }
     OGL_renderHighlight();
     set_flashing(&zero);

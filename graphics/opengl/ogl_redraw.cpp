@@ -58,10 +58,8 @@ void ogl_item_list_drawn() {
 }
 
 void ogl_draw_kind(int kind) {
-    int highlight = 0;
-    const int zero = 0;
     if (kind <= 100) {
-        redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+        redraw_items(kind, 0, 0, 0, "", 0);
         return;
     }
     const int on = 1;

@@ -49,9 +49,8 @@ void start_package() {
 }
 
 void redraw_whole_model() {
-    const int kind = 9, zero = 0;
-    int highlight = 0;
-    redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+    const int kind = 9;
+    redraw_items(kind, 0, 0, 0, "", 0);
 }
 
 }  // namespace

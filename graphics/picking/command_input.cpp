@@ -219,7 +219,7 @@ void pick_one_of_points(const double *points, const int *count, double picked[3]
     std::memcpy(picked, chosen, sizeof chosen);
     smt_vec_set_cc(picked);
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
     succeed();
     echo(picked);
 }

@@ -22,14 +22,14 @@ void redraw_everywhere(int kind) {
     for (;;) {
         next_viewport(&more, &viewport);
         if (!more) break;
-        int none = 0, own = 0;
-        redraw_model(&kind, &viewport, &none, &none, "", &own);
+        int own = 0;
+        redraw_items(kind, viewport, 0, 0, "", own);
     }
 }
 
 void flush() {
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void store_nearer_first(Store &s, int k, const double a[3], const double b[3], d
 
 void pen_and_dash(int word, int *pen, int *dash) {
     int thickness = 0;
-    splpen(&word, pen, dash, &thickness);
+    unpack_pen_word(word, pen, dash, &thickness);
 }
 
 void store_pen_dash(Store &s, int word) {

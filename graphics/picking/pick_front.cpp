@@ -52,7 +52,7 @@ void redraw_item(int id, bool highlighted) {
     if (highlighted) set_highlight_pens(1);
     draw_item_list(list, &one, &normal);
     if (highlighted) set_highlight_pens(0);
-    flashc(&flush);
+    display_flush(flush);
 }
 
 // The item under the model point p; -1 none. The letter of the last snap

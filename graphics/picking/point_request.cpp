@@ -132,7 +132,7 @@ int arm_point_input() {
             if (converted) store(r.first_name, p);
             if (!r.text_name.empty()) hst_set_str(r.text_name.c_str(), 0, text);
             const int flush = 0;
-            flashc(&flush);
+            display_flush(flush);
             return finish(1);
         }
         if (button == kCancelButton && g_stage == 1) return finish(0);

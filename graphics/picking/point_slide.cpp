@@ -51,7 +51,7 @@ void mark(const double *points, int n) {
         draw_node_marker_at_point(points + 3 * i, &pen, "+", &visible);
     }
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 // Where the picked point is dropped: replayed, else the click that ends the
@@ -101,7 +101,7 @@ extern "C" void slide_one_of_points(const double *points, const int *count, doub
     std::memcpy(moved, dropped, sizeof dropped);
     smt_vec_set_cc(moved);
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
     set_ifyes(1);
     say_with_point(13, 22, moved);
 }

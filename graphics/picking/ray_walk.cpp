@@ -90,7 +90,7 @@ void offer_series(const ItemRecord *item) {
         if (!item_vertex(item, kFirstPolygon, i, p) || !item_vertex_word(item, kFirstWords, i, &word)) return;
         int pen = 0, dash = 0, thickness = 0;
         const int w = word;
-        splpen(&w, &pen, &dash, &thickness);
+        unpack_pen_word(w, &pen, &dash, &thickness);
         if (i > 0 && pen != 0) offer_segment(item, previous, p, i, w);
         if (n == 1) offer_segment(item, p, p, 1, w);
         std::memcpy(previous, p, sizeof p);

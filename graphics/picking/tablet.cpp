@@ -129,9 +129,9 @@ int apply_digitised_key(int key, int *pen_word, int from_tablet) {
         get_current_pen_word(pen_word);
     } else if (k >= '1' && k <= '9' && !from_tablet) {
         int pen = 0, dash = 0, thickness = 0;
-        splpen(pen_word, &pen, &dash, &thickness);
+        unpack_pen_word(*pen_word, &pen, &dash, &thickness);
         pen = k - '0';
-        forpen(pen_word, &pen, &dash, &thickness);
+        *pen_word = pack_pen_word(pen, dash, thickness);
     }
     return 0;
 }

@@ -124,7 +124,7 @@ extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
     }
     const int mode = ogl_state().render_mode;
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int own_pen = pen;
     if (mode == 3) pen = 0;
     // Bodies, shells and surfaces are polygon objects with the two

@@ -48,8 +48,8 @@ int edge_word(int word, int forced_pen) {
     if (word <= 0) return word;
     if (forced_pen > 0) {
         int pen, dash, thickness, out = 0;
-        splpen(&word, &pen, &dash, &thickness);
-        forpen(&out, &forced_pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
+        out = pack_pen_word(forced_pen, dash, thickness);
         return out;
     }
     return apply_override_pen(word);
@@ -173,7 +173,7 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         std::vector<OutlinePoint> ring = fill_ring(loops);
         const int count = int(ring.size());
         int handle = 0, status = 0;
-        maallc(&kElementSize, &count, &handle, &status);
+        kernel_array_alloc(kElementSize, count, &handle, &status);
         if (status != 0) {
             s.surface = nullptr;
             return 0;
@@ -185,8 +185,8 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
             unsigned char bytes[kElementSize] = {};
             std::memcpy(bytes, e, 24);
             std::memcpy(bytes + 24, &ring[size_t(i)].word, 4);
-            const int at = i + 1, one = 1;
-            mastor(&handle, &at, &one, bytes);
+            const int at = i + 1;
+            kernel_array_store(handle, at, 1, bytes);
         }
         double normal[3], u[3], v[3];
         item_point(item, surface_layout::normal, normal);
@@ -194,7 +194,7 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         if (loops[0].size() >= 2) hatch_axes_from_first_edge(hatch, normal, loops[0][0].p, loops[0][1].p, u, v);
         const int spec[3] = {hatch, first, 0};
         draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
-        mafree(&handle);
+        kernel_array_free(handle);
         *drawn = 1;
     }
     if (pattern_word > 0) {

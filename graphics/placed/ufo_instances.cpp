@@ -60,9 +60,9 @@ int instance_pen_word(const ItemRecord *item, int forced_pen) {
     int word = item_int(item, placement_layout::pen);
     if (forced_pen > 0) {
         int pen, dash, thickness;
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         word = 0;
-        forpen(&word, &forced_pen, &dash, &thickness);
+        word = pack_pen_word(forced_pen, dash, thickness);
         return word;
     }
     return apply_override_pen(word);
@@ -181,7 +181,7 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
     if (err != 0) return false;
     int handle = 0, status = 0;
     const int room = kMaxFacePoints;
-    maallc(&kFaceElement, &room, &handle, &status);
+    kernel_array_alloc(kFaceElement, room, &handle, &status);
     if (status != 0) return false;
     const int move = 0;
     const int32_t visible = 1, limit = kMaxFacePoints;
@@ -200,8 +200,8 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
         std::vector<int32_t> words(static_cast<size_t>(points));
         for (int i = 0; i < points; ++i) {
             unsigned char bytes[kFaceElement];
-            const int at = i + 1, one = 1;
-            maretr(&handle, &at, &one, bytes);
+            const int at = i + 1;
+            kernel_array_fetch(handle, at, 1, bytes);
             double p[3];
             std::memcpy(p, bytes, sizeof p);
             std::memcpy(&words[size_t(i)], bytes + 24, 4);
@@ -217,7 +217,7 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
             view_move_draw_unclipped(&v[3 * size_t((i + 1) % points)], &pen_word, drawn);
         }
     }
-    mafree(&handle);
+    kernel_array_free(handle);
     return ok;
 }
 
@@ -245,7 +245,7 @@ int draw_opengl_object(const ItemRecord *item, int32_t id, const SolidPlacement 
     *drawn = 1;
     const int mode = ogl_state().render_mode;
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     if (mode == 3) pen = 0;
     int first = 0, second = 0, third = 0;
     item_slot3_values(item, &first, &second, &third);
@@ -329,7 +329,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         return 0;
     }
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     if (mode == 1) {
         for (int guard = 0; guard < 1000 && grove_has_object(item->id, 1); ++guard)
             OGL_destroyObjectInMode(item->id, 1);

@@ -151,11 +151,10 @@ void put_vector_hook(int pen_word, double x, double y) { plot_put_vector(pen_wor
 
 std::vector<double> kernel_array_xy(int handle, int count) {
     std::vector<double> xy;
-    const int size = maelsize(&handle);
+    const int size = kernel_array_element_size(handle);
     std::vector<unsigned char> element(size_t(std::max(size, 16)), 0);
     for (int i = 1; i <= count; ++i) {
-        const int one = 1;
-        maretr(&handle, &i, &one, element.data());
+        kernel_array_fetch(handle, i, 1, element.data());
         double p[2];
         std::memcpy(p, element.data(), sizeof p);
         xy.push_back(p[0]);
@@ -221,9 +220,7 @@ void plot_put_record(const int32_t *words, int count) {
 
 void plot_put_vector(int pen_word, double x, double y) {
     PlotWriterState &s = plot_writer_state();
-    int zero_word = 0;
-    const int zero = 0;
-    forpen(&zero_word, &zero, &zero, &zero);
+    int zero_word = pack_pen_word(0, 0, 0);
     if (pen_word == zero_word) pen_word = 0;
     if (x == s.last_x && y == s.last_y) return;
     const bool draw = pen_word > 0;
@@ -269,8 +266,8 @@ void plot_put_text(const char *text, int first, int last, int pen_word, double h
     n = std::min(n, kPlotMaxTextChars);
     if (last_point_known()) put_move_to_last_point();
     int pen, dash, thickness, word = 0;
-    splpen(&pen_word, &pen, &dash, &thickness);
-    forpen(&word, &pen, &font, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, font, thickness);
     put_text_record(kPlotText, n, word, height, height * width_factor, angle, text, first);
     after_shape_record();
 }

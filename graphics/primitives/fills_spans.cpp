@@ -15,17 +15,16 @@ namespace {
 // fewer than count vertices or cannot be read.
 std::vector<int> read_vertices(int handle, int count) {
     std::vector<int> xy;
-    const int size = maelsize(&handle);
-    const int elements = macount(&handle);
+    const int size = kernel_array_element_size(handle);
+    const int elements = kernel_array_count(handle);
     if (count <= 0) return xy;
     if (size == 8 && elements >= count) {
         xy.resize(2 * count);
-        const int first = 1;
-        maretr(&handle, &first, &count, xy.data());
+        kernel_array_fetch(handle, 1, count, xy.data());
     } else if (size == 4 && elements >= 2 * count) {
         xy.resize(2 * count);
-        const int first = 1, n = 2 * count;
-        maretr(&handle, &first, &n, xy.data());
+        const int n = 2 * count;
+        kernel_array_fetch(handle, 1, n, xy.data());
     }
     return xy;
 }

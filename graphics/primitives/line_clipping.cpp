@@ -65,7 +65,7 @@ void draw_plain_segment(int px, int py, int pen_word) {
     mapping_switches().dash_continuation = 0;
     if (pen_word <= 0) return;
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int move = 0;
     eline(&c.pixel_x, &c.pixel_y, &move);
     eline(&px, &py, &pen);

@@ -25,7 +25,7 @@ void draw_node_marker_at_point(const double p[3], const int *pen_word, const cha
     *visible = world_point_pixel(p, &px, &py);
     if (!*visible) return;
     int pen, dash, thickness;
-    splpen(pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
     draw_node_marker(character, &px, &py, &pen);
 }
 

@@ -74,7 +74,7 @@ extern "C" {
 void draw_projected_curve(const double centre[2], double start[2], const double *radius, const double *angle,
                           const int *pen_word, const int *arc) {
     int pen, dash, thickness;
-    splpen(pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
     // Without a pen-thickness table every pen's default thickness is thin.
     const int copies = g_projected.frame_drawing || thickness < 1 ? 0 : thickness - 1;
     const int grid = viewport_state().page.grid;
@@ -151,7 +151,7 @@ void draw_window_cross(const double *x, const double *y, const int *kind, const 
     if (*x < v.xmin || *x > v.xmax || *y < v.ymin || *y > v.ymax) return;
     int px, py, pen, dash, thickness;
     window_to_pixel(x, y, &px, &py);
-    splpen(pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
     const int half = window_length_to_pixels(&h);
     draw_plus_marker(&px, &py, &half, &pen);
 }

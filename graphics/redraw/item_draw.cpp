@@ -285,10 +285,9 @@ int apply_override_pen(int pen_word) {
     const int override_pen = state().override_pen;
     if (pen_word <= 0 || override_pen == 0) return pen_word;
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     if (pen <= 0) return pen_word;
-    int word = 0;
-    forpen(&word, &override_pen, &dash, &thickness);
+    int word = pack_pen_word(override_pen, dash, thickness);
     return word;
 }
 

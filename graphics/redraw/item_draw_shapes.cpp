@@ -50,7 +50,7 @@ void draw_to(const double p[3], int pen_word, int *drawn) {
 // The pen number of a pen word (a word of 0 or below has none).
 int pen_number(int pen_word) {
     int pen, dash, thickness;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     return pen;
 }
 
@@ -61,9 +61,9 @@ int series_word(int32_t word) { return pen_number(word) == 0 ? 0 : apply_overrid
 // A pen word with another dash (pen and thickness kept).
 int with_dash(int pen_word, int dash) {
     int pen, old_dash, thickness, word = 0;
-    splpen(&pen_word, &pen, &old_dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &old_dash, &thickness);
     if (pen <= 0) return 0;
-    forpen(&word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, dash, thickness);
     return word;
 }
 
@@ -118,7 +118,7 @@ bool draw_point_item(const ItemRecord *item, int *drawn) {
     double p[3];
     item_point(item, point_layout::position, p);
     int pen = item_int(item, point_layout::pen), zero = 0, word = 0;
-    forpen(&word, &pen, &zero, &zero);
+    word = pack_pen_word(pen, zero, zero);
     word = apply_override_pen(word);
     const char marker = char(item_int(item, point_layout::marker));
     int visible = 0;

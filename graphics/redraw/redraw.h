@@ -1,11 +1,11 @@
-// The model redraw loop: redraw_model walks the model (or a part of it)
-// with the item traversal, filters the items by layer, viewport occurrence
-// and the view's annotation mode, and draws each with draw_item; the end
-// steps (named indexes drawn over the model, the item mask restored, the
-// flush) run even after a break. draw_item_list draws a given list the
-// same way, flash_items makes items blink, and flashc ends every drawing:
-// it copies the back buffer to the window and places the cursor cross.
-// Every exported argument passes by pointer.
+// The model redraw loop: redraw_items walks the model (or part of it) with
+// the item traversal, filters the items by layer, viewport occurrence and
+// the view's annotation mode, and draws each with draw_item; the end steps
+// (named indexes drawn over the model, the item mask restored, the flush)
+// run even after a break. draw_item_list draws a given list the same way,
+// flash_items makes items blink, display_flush ends every drawing (back
+// buffer to the window, cursor cross placed). The extern "C" entries take
+// pointers; redraw_model and flashc wrap the value forms for plug-ins.
 #pragma once
 
 struct ItemRecord;
@@ -54,7 +54,11 @@ void set_highlight_pens(int on);
 // redraws of items nor a line being drawn go over it (plotting does).
 bool text_page_hides_model();
 
-extern "C" {
+// Flush and cursor placement: kind 2 flushes even while refresh is held;
+// kind 4 places the cursor without copying the back buffer; 0 and 1 are
+// plain flushes.
+void display_flush(int kind);
+
 // Redraws items of the model. kind: a traversal kind (1 last n items, 2
 // after the chain mark, 3 PARTITION, 4 BACKGROUND, 5 FOREGROUND or
 // PARTITION, 6 FOREGROUND, 7 a named index, 10 the current item ...) or 9,
@@ -64,6 +68,11 @@ extern "C" {
 // the id of kind 14) and context (the name of kind 7) go to the traversal.
 // highlight_word goes to every item drawn (non-zero: drawn in colour 0,
 // which erases it).
+void redraw_items(int kind, int viewport, int arg1, int arg2, const char *context, int highlight_word);
+
+extern "C" {
+// redraw_items for plug-ins; an OpenGL window that takes the redraw over
+// sets *highlight_word to 0.
 void redraw_model(const int *kind, const int *viewport, const int *arg1, const int *arg2, const char *context,
                   int *highlight_word);
 // The depth scan of the view commands: the loop's traversal of viewport
@@ -82,9 +91,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
 // layer, occurrence and annotation-mode filters: the notes on top of a
 // hidden-line or shaded picture, which leaves them out.
 void redraw_annotations(void);
-// Flush and cursor placement: kind 2 flushes even while refresh is held;
-// kind 4 places the cursor without copying the back buffer; 0 and 1 are
-// plain flushes.
+// display_flush for plug-ins.
 void flashc(const int *kind);
 // Redraws the whole window: with viewports every viewport, else the page
 // refreshed and the whole model redrawn; then the flush.

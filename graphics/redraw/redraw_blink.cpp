@@ -28,7 +28,7 @@ namespace {
 
 void flush() {
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 bool emphasised() {
@@ -57,9 +57,8 @@ struct BlinkTarget {
             draw_item_list(items, &count, &erase);
         } else {
             set_highlight(&erase);
-            const int zero = 0;
             int word = erase;
-            redraw_model(&mode, &zero, &zero, &zero, "", &word);
+            redraw_items(mode, 0, 0, 0, "", word);
             const int off = 0;
             set_highlight(&off);
             set_highlight_word(&saved);

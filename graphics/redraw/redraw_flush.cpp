@@ -97,13 +97,11 @@ void attach_redraw(void) {
     };
 }
 
-extern "C" {
-
-void flashc(const int *kind) {
+void display_flush(int kind) {
     RedrawState &rs = g_redraw;
     const DisplayState &d = display_state();
     cursor_readout();
-    if (*kind != 2 && !rs.flashing) {
+    if (kind != 2 && !rs.flashing) {
         if (!d.screen_output && (rs.refresh_hold || rs.refresh_pending)) {
             rs.refresh_pending = 0;
             return;
@@ -113,9 +111,13 @@ void flashc(const int *kind) {
     rs.refresh_pending = 0;
     if (!graphics_on() || d.graphics_output_off) return;
     const WindowLayerHooks &h = window_layer_hooks();
-    if (!get_graphics_option_word() && *kind != 4 && h.save_under) h.save_under();
+    if (!get_graphics_option_word() && kind != 4 && h.save_under) h.save_under();
     if (d.screen_output && !rs.cursor_held) place_cursor();
 }
+
+extern "C" {
+
+void flashc(const int *kind) { display_flush(*kind); }
 
 void redraw_screen(const int *) {
     if (display_state().viewports_on) {
@@ -126,12 +128,11 @@ void redraw_screen(const int *) {
     } else {
         const int force = 0, which = 0;
         refresh_window_page(&force, &which);
-        const int kind = 9, zero = 0;
-        int highlight = 0;
-        redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+        const int kind = 9;
+        redraw_items(kind, 0, 0, 0, "", 0);
     }
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 void redraw_highlighted(const int *full, const int *kind, const int *viewport, const int *arg1, const int *arg2,
@@ -146,7 +147,7 @@ void redraw_highlighted(const int *full, const int *kind, const int *viewport, c
     const int one = 1, zero = 0;
     set_highlight(&one);
     *highlight_word = 1;
-    redraw_model(kind, viewport, arg1, arg2, context, highlight_word);
+    redraw_items(*kind, *viewport, *arg1, *arg2, context, *highlight_word);
     set_highlight(&zero);
 }
 

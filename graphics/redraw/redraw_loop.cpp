@@ -224,13 +224,14 @@ bool text_page_hides_model() {
     return !display_state().plot_active && pages.text_page_shown && pages.text_page_shown();
 }
 
-extern "C" {
+namespace {
 
-void redraw_model(const int *kind, const int *viewport, const int *arg1, const int *arg2, const char *context,
-                  int *highlight_word) {
+// The redraw of redraw_items and redraw_model; an OpenGL pass sets
+// *highlight_word to 0 as it takes over the drawing.
+void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context, int *highlight_word) {
     RedrawState &rs = redraw_state();
     read_per_redraw_settings();
-    if (rs.display_mode != 0 && !rs.flashing && get_highlight_flag() == 0 && *kind != 3) {
+    if (rs.display_mode != 0 && !rs.flashing && get_highlight_flag() == 0 && kind != 3) {
         run_display_mode(rs.display_mode);
         return;
     }
@@ -242,18 +243,18 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     // instead; with viewports on, each viewport's area redraw does.
     if (text_page_hides_model()) {
         const DisplayHooks &pages = display_hooks();
-        if ((*kind == 9 || *kind == 5) && !d.viewports_on && pages.redraw_text_page) pages.redraw_text_page(0);
+        if ((kind == 9 || kind == 5) && !d.viewports_on && pages.redraw_text_page) pages.redraw_text_page(0);
         return;
     }
     // An OpenGL window redraws through the renderer's decision, or has the
     // loop compile the items into display lists within a render pass.
     const bool opengl = window_layer_words().opengl_window != 0;
-    if (opengl && ogl_redraw_enter(*kind, highlight_word)) return;
+    if (opengl && ogl_redraw_enter(kind, highlight_word)) return;
     unsigned char saved_mask[32];
     get_layer_mask(saved_mask);
     const int saved_occurrence = get_current_occurrence();
     const int saved_highlight = get_highlight_word();
-    int vp = *viewport;
+    int vp = viewport;
     if (vp <= 0) vp = d.viewports_on ? viewport_state().current : 1;
     if (vp <= 0) vp = 1;
 
@@ -278,11 +279,12 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     const HighlightModes &m = highlight_modes();
     const bool may_highlight = *highlight_word == 0 && !rs.highlight_pens;
     const bool marks_partition = may_highlight && m.partition_shown && m.redraw_word == kHighlightPartition;
-    const bool in_highlight_pen = may_highlight && (m.redraw_word == kHighlightEverything || (marks_partition && *kind == 3));
+    const bool in_highlight_pen =
+        may_highlight && (m.redraw_word == kHighlightEverything || (marks_partition && kind == 3));
     if (in_highlight_pen) set_highlight_pens(1);
-    draw_kind(*kind, *arg1, *arg2, context, background, &filter);
+    draw_kind(kind, arg1, arg2, context, background, &filter);
     if (in_highlight_pen) set_highlight_pens(0);
-    if (marks_partition && (*kind == 5 || *kind == 9)) {
+    if (marks_partition && (kind == 5 || kind == 9)) {
         set_highlight_pens(1);
         draw_kind(3, 0, 0, "", 0, &filter);
         set_highlight_pens(0);
@@ -293,9 +295,21 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     set_highlight_word(&saved_highlight);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
-    if (opengl) ogl_redraw_leave(*kind);
-    const int flush = 1;
-    flashc(&flush);
+    if (opengl) ogl_redraw_leave(kind);
+    display_flush(1);
+}
+
+}  // namespace
+
+void redraw_items(int kind, int viewport, int arg1, int arg2, const char *context, int highlight_word) {
+    redraw_pass(kind, viewport, arg1, arg2, context, &highlight_word);
+}
+
+extern "C" {
+
+void redraw_model(const int *kind, const int *viewport, const int *arg1, const int *arg2, const char *context,
+                  int *highlight_word) {
+    redraw_pass(*kind, *viewport, *arg1, *arg2, context, highlight_word);
 }
 
 void scan_model_depth(const int *viewport) {

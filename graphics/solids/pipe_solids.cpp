@@ -206,7 +206,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
                                                     : code == kTee ? tee_layout::pen
                                                                    : pipe_layout::pen));
         int pen, dash, thickness;
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         int32_t follows = 1;
         for (int loops = 0; follows && err == 0 && loops < 255; ++loops) {
             std::vector<V> points = solid_explore_next_loop(&follows, &err).points;

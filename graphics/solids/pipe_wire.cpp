@@ -61,7 +61,7 @@ struct Wire {
     void polyline(const std::vector<V> &points) const {
         if (points.size() < 2) return;
         int pen, dash, thickness, word = pen_word;
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         if (pen <= 0) return;
         if (opengl) {
             const auto *p = reinterpret_cast<const double(*)[3]>(points.data());
@@ -79,7 +79,7 @@ struct Wire {
     void line(const V &a, const V &b) const { polyline({a, b}); }
     void circle(const V &centre, double radius, const V &axis) const {
         int pen, dash, thickness, word = pen_word;
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         if (pen <= 0 || radius <= 0) return;
         V e1, e2;
         frame(unit(axis), &e1, &e2);
@@ -116,14 +116,14 @@ int circle_segments() { return std::max(4, view_block().segment_count); }
 // The pen word with another pen number (dash and thickness kept).
 int with_pen(int word, int pen) {
     int p, dash, thickness, out = 0;
-    splpen(&word, &p, &dash, &thickness);
-    forpen(&out, &pen, &dash, &thickness);
+    unpack_pen_word(word, &p, &dash, &thickness);
+    out = pack_pen_word(pen, dash, thickness);
     return out;
 }
 
 int centre_line_word() {
     int pen = pipe_wire_settings().centre_line_pen, dash = 2, thickness = 0, word = 0;
-    forpen(&word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, dash, thickness);
     return word;
 }
 

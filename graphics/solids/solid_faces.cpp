@@ -108,7 +108,7 @@ bool triangulate_outline(const std::vector<Point> &points, const std::vector<int
     std::vector<int> pens(points.size()), dashes(points.size()), thicknesses(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         int w = words[i];
-        splpen(&w, &pens[i], &dashes[i], &thicknesses[i]);
+        unpack_pen_word(w, &pens[i], &dashes[i], &thicknesses[i]);
         if (words[i] < 0) pens[i] = -1;
     }
     std::vector<int> corners(size_t(std::max(n, 1)) * 6);
@@ -181,7 +181,7 @@ int draw_solid_item(const ItemRecord *item, int *drawn) {
     for (int w : words)
         if (w > 0) {
             int p = 0, d = 0, t = 0, word = apply_override_pen(w);
-            splpen(&word, &p, &d, &t);
+            unpack_pen_word(word, &p, &d, &t);
             pen = p;
             break;
         }

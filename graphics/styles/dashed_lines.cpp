@@ -130,7 +130,7 @@ int line_style_pixels(int dash, double pattern[6]) {
 extern "C" {
 
 void unpack_pen_word_forced(const int *pen_word, int *pen, int *dash, int *thickness) {
-    splpen(pen_word, pen, dash, thickness);
+    unpack_pen_word(*pen_word, pen, dash, thickness);
     const StyleState &s = style_state();
     if (!s.forced) return;
     if (s.forced_pen != 0) *pen = s.forced_pen;

@@ -61,16 +61,16 @@ void native_fill(const std::vector<double> &xy, int colour, int slot) {
     for (; count > 0; polygon_next_piece(&reset, nullptr, 0, 0, 0, 0, 1, &piece, &count, nullptr)) {
         const int n = count, size = 8;
         int handle = 0, status = 0;
-        maallc(&size, &n, &handle, &status);
+        kernel_array_alloc(size, n, &handle, &status);
         if (status != 0) return;
         for (int i = 0; i < n; ++i) {
             int p[2];
             window_to_pixel(&piece[3 * i], &piece[3 * i + 2], &p[0], &p[1]);
-            const int at = i + 1, one = 1;
-            mastor(&handle, &at, &one, p);
+            const int at = i + 1;
+            kernel_array_store(handle, at, 1, p);
         }
         polmft(&handle, &n, &colour, &slot);
-        mafree(&handle);
+        kernel_array_free(handle);
     }
 }
 
@@ -187,8 +187,8 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
     bool polygon_written = false;
     if (d.plot_active) {
         if (flat) {
-            int pen_word = 0, one = 1, zero = 0;
-            forpen(&pen_word, &one, &zero, &zero);
+            int pen_word = 0, zero = 0;
+            pen_word = pack_pen_word(1, zero, zero);
             const int move = 0;
             for (int i = 0; i < n; ++i) window_to_pixel_clipped(&xy[2 * size_t(i)], &xy[2 * size_t(i) + 1], i ? &pen_word : &move);
         } else {
@@ -209,7 +209,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
         if (!s.device.native_fill || program_switches().drawing[kFillSwitch]) {
             const double gaps[4] = {0.5 * view_parameters().units_per_pixel, 0, 0, 0};
             int word = 0, zero = 0;
-            forpen(&word, &colour, &zero, &zero);
+            word = pack_pen_word(colour, zero, zero);
             hatch_family_lines(xy.data(), n, 0.0, gaps, word);
         } else {
             native_fill(xy, colour, 0);

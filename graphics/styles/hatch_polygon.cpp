@@ -54,7 +54,7 @@ bool &splitting() {
 // with the index in the plane axes u and v.
 bool hatch_view_piece(const double *points, int count, int hatch_index, const double u[3], const double v[3]) {
     int handle = 0, status = 0;
-    maallc(&kElementSize, &count, &handle, &status);
+    kernel_array_alloc(kElementSize, count, &handle, &status);
     if (status != 0) return false;
     for (int i = 0; i < count; ++i) {
         double e[3] = {0, 0, points[3 * i + 1]};
@@ -63,12 +63,12 @@ bool hatch_view_piece(const double *points, int count, int hatch_index, const do
         unsigned char bytes[kElementSize] = {};
         std::memcpy(bytes, e, 24);
         std::memcpy(bytes + 24, &word, 4);
-        const int at = i + 1, one = 1;
-        mastor(&handle, &at, &one, bytes);
+        const int at = i + 1;
+        kernel_array_store(handle, at, 1, bytes);
     }
     const int spec[3] = {hatch_index, 0, 0};
     draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
-    mafree(&handle);
+    kernel_array_free(handle);
     return true;
 }
 

@@ -65,7 +65,7 @@ std::string family_text(const HatchEntry &e, int f) {
         out += text;
     }
     int word = e.pens[f], pen = 0, dash = 0, thickness = 0;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     std::snprintf(text, sizeof text, ") m%d $%d t%d", pen, dash, thickness + 1);
     return out + text;
 }

@@ -29,9 +29,7 @@ const int kCrossPixels = 4;
 const double kTwoPi = 6.283185307179586;
 
 int pen_word_of(int pen) {
-    int word = 0;
-    const int zero = 0;
-    forpen(&word, &pen, &zero, &zero);
+    int word = pack_pen_word(pen, 0, 0);
     return word;
 }
 

@@ -159,7 +159,7 @@ void draw_reference_box(const double corners[24], int *drawn) {
     int colour = 0, word = 0;
     const int dash = kBoxDash, thickness = 0;
     get_current_colour(&colour);
-    forpen(&word, &colour, &dash, &thickness);
+    word = pack_pen_word(colour, dash, thickness);
     auto corner = [&](int k) { return corners + 3 * k; };
     for (int face = 0; face < 2; ++face) {
         world_move_draw(corner(4 * face), &kMove, drawn);

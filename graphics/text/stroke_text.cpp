@@ -96,7 +96,7 @@ void draw_glyph_3d(const double position[3], const int *code, const double u[3],
     const double unit = *height / font.grid;
     const bool ogl = is_opengl_drawing() != 0;
     int pen_number, dash, thickness, word = *pen;
-    splpen(&word, &pen_number, &dash, &thickness);
+    unpack_pen_word(word, &pen_number, &dash, &thickness);
     double last[3] = {0, 0, 0};
     decode_glyph(font, *code, [&](int gx, int gy, bool move, bool) {
         double p[3];
@@ -161,7 +161,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         }
         if (!device) return;
         int word = *pen, colour, dash, thickness;
-        splpen(&word, &colour, &dash, &thickness);
+        unpack_pen_word(word, &colour, &dash, &thickness);
         // The pen that overrides the items' pens (the highlight pens, a
         // whole-item colour) colours device text as it colours glyphs.
         if (pen_state().override_colour) colour = pen_state().override_colour;

@@ -67,7 +67,7 @@ struct BlockFrame {
     void stroke(double ox1, double oy1, double ox2, double oy2, int pen, int *drawn) const {
         if (ogl) {
             int word = pen, number, dash, thickness;
-            splpen(&word, &number, &dash, &thickness);
+            unpack_pen_word(word, &number, &dash, &thickness);
             if (number <= 0) return;
             double segment[2][3];
             model_point(ox1, oy1, segment[0]);

@@ -27,12 +27,12 @@ void redraw_texts(int kind, int highlight) {
     ViewBlock &block = view_block();
     const int saved = block.annotation_mode;
     block.annotation_mode = -1;
-    const int viewport = 0, none = 0;
+    const int viewport = 0;
     int word = highlight;
-    redraw_model(&kind, &viewport, &none, &none, "", &word);
+    redraw_items(kind, viewport, 0, 0, "", word);
     block.annotation_mode = saved;
     const int flush = 0;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 }  // namespace

@@ -110,9 +110,8 @@ void redraw_areas(const std::vector<ViewportArea> &areas) {
                 else
                     display_service_missing("text page redraw");
             } else if (!d.no_clear) {
-                const int kind = 9, zero = 0;
-                int highlight = 0;
-                redraw_model(&kind, &a.viewport, &zero, &zero, "", &highlight);
+                const int kind = 9;
+                redraw_items(kind, a.viewport, 0, 0, "", 0);
             }
         }
     }

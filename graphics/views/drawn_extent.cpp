@@ -27,9 +27,8 @@ bool measure_drawn_extent(double extent[4]) {
     pen.opengl_drawing = 0;
     m.measuring = 1;
     m.measured_any = 0;
-    const int kind = 9, viewport = 0, none = 0;
-    int highlight = 0;
-    redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+    const int kind = 9, viewport = 0;
+    redraw_items(kind, viewport, 0, 0, "", 0);
     m.measuring = 0;
     rs.display_mode = mode;
     w.opengl_window = opengl;

@@ -281,9 +281,7 @@ void draw_grid(const GridSettings *settings, const int *test_view_mask) {
     GridDrawing drawing;
     int pen = g.style_word & 15;
     if (pen == 0) pen = 1;
-    int pen_word = 0;
-    const int zero = 0;
-    forpen(&pen_word, &pen, &zero, &zero);
+    int pen_word = pack_pen_word(pen, 0, 0);
     if (!s.is_3d && kind >= 1 && kind <= 6)
         standard_grid(g, kind, pen_word);
     else

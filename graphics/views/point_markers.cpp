@@ -141,7 +141,7 @@ void display_point_variables(const int *all) {
     set_polyline_buffering(&off);
     if (d.screen_output || is_flashing()) {
         const int flush = 0;
-        flashc(&flush);
+        display_flush(flush);
     }
 }
 

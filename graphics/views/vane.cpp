@@ -134,9 +134,7 @@ void draw_tripod(int pen_word) {
 int vane_pen_word(int caller) {
     const int pen = program_switches().vane_pen;
     if (pen < 0) return caller;
-    int word = 0;
-    const int zero = 0;
-    forpen(&word, &pen, &zero, &zero);
+    int word = pack_pen_word(pen, 0, 0);
     return word;
 }
 
@@ -144,8 +142,7 @@ void page_vane() {
     int pen = 1, word = 0;
     get_current_colour(&pen);
     if (pen <= 0) pen = 1;
-    const int zero = 0;
-    forpen(&word, &pen, &zero, &zero);
+    word = pack_pen_word(pen, 0, 0);
     draw_vane(&word);
 }
 
@@ -175,7 +172,7 @@ void statement_vane(int erase) {
 void refresh_after_vane() {
     const int pending = 1, flush = 1;
     set_refresh_pending(&pending);
-    flashc(&flush);
+    display_flush(flush);
 }
 
 }  // namespace
@@ -210,7 +207,7 @@ void draw_vane_arrows(const int *pen_word) {
     if (s.vane_fixed && code_x == 0 && code_y == 0) {
         int px = 0, py = 0, pen = 0, dash = 0, thickness = 0;
         window_to_pixel(&x, &y, &px, &py);
-        splpen(&word, &pen, &dash, &thickness);
+        unpack_pen_word(word, &pen, &dash, &thickness);
         const int radius = 6;
         drcirc(&px, &py, &radius, &pen);
         double length = 48.0 * v.units_per_pixel, head = 3.0 * v.units_per_pixel;

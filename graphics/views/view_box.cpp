@@ -120,7 +120,7 @@ void draw_dashed_ray(const double p[3]) {
     get_current_colour(&pen);
     const int dash = 1, thickness = 0;
     int word = 0, drawn = 0;
-    forpen(&word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, dash, thickness);
     world_move_draw(p, &word, &drawn);
 }
 
@@ -153,7 +153,7 @@ void show_box() {
     }
     set_polyline_buffering(&off);
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 void print_present_box() {

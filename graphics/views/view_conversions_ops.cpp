@@ -63,7 +63,7 @@ void set_refresh_mode(const int *flag) {
     if (*flag == 1) {
         redraw_state().cursor_held = 0;
         const int kind = 0;
-        flashc(&kind);
+        display_flush(kind);
     } else if (*flag == 0) {
         redraw_state().cursor_held = 1;
         curoff();

@@ -294,7 +294,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
     case 10: accepted = look_between(value, v.focus); break;
     default: {
         const int flush = 1;
-        flashc(&flush);
+        display_flush(flush);
         return;
     }
     }

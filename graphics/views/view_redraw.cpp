@@ -13,11 +13,10 @@ void refresh_page(int force, int which) { refresh_window_page(&force, &which); }
 void redraw_after_view_change(int kind) {
     if (automatic_refresh_on()) {
         const int viewport = 0, arg = 0;
-        int highlight = 0;
-        redraw_model(&kind, &viewport, &arg, &arg, "", &highlight);
+        redraw_items(kind, viewport, arg, arg, "", 0);
     } else {
         chain_set_all_occurrences();
     }
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }

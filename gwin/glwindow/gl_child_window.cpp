@@ -38,9 +38,8 @@ bool tracing() { return read_switch("DEBUG_GLSILENTGWIND", kOnWhenY) != 0; }
 void present(const uint8_t *rgba, int width, int height) { GIF2_present_opengl_picture(rgba, width, height); }
 
 void redraw_whole_model() {
-    const int kind = 9, zero = 0;
-    int highlight = 0;
-    redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+    const int kind = 9;
+    redraw_items(kind, 0, 0, 0, "", 0);
 }
 
 // Gives up OpenGL in the current window: the context freed, its pictures no

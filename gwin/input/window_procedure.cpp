@@ -407,7 +407,7 @@ void wheel(int window, const GwinEvent &e) {
     // window now, or wheel steps in quick succession leave the window
     // without one.
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 void drop(const GwinEvent &e) {

@@ -196,8 +196,7 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
     // colour of new items when the item has none.
     int32_t side_pen = item_pen;
     if (side_pen == 0) {
-        const int zero = 0;
-        forpen(&side_pen, &current_attributes().pen, &zero, &zero);
+        side_pen = pack_pen_word(current_attributes().pen, 0, 0);
     }
     for (int i = 0; i < n; ++i) {
         top_pens[size_t(i)] = top_list ? word_at(item, kSecondWords, i) : bottom_pens[size_t(i)];

@@ -70,7 +70,7 @@ void copy_pen(HlVertex *to, const HlVertex *from) {
 
 int hl_loop_add_vertex(HlObject *object, HlLoop *contour, HlPoint *point, int pen_word, int backwards) {
     int colour = 0, dash = 0, thickness = 0;
-    splpen(&pen_word, &colour, &dash, &thickness);
+    unpack_pen_word(pen_word, &colour, &dash, &thickness);
     if (HlVertex *head = contour->ring) {
         HlVertex *last = backwards ? head->next : head->previous;
         if (hl_point_equal(last->point, point, 0)) {
@@ -175,7 +175,7 @@ void hl_facing(const double n[3], const HlPoint *p, int culling, int *away, int 
 
 void hl_set_current_pen(int pen_word) {
     HlCollectState &c = hl_collect();
-    splpen(&pen_word, &c.colour, &c.dash, &c.thickness);
+    unpack_pen_word(pen_word, &c.colour, &c.dash, &c.thickness);
 }
 
 HlPoint *hl_view_point(const double model[3]) {

@@ -144,7 +144,7 @@ int hl_collect_polyline(const ItemRecord *item, HlItemOut *out, int given, int p
         HlEdge *end = node_at(b, out);
         if (!end) return 0;
         int colour = 0, dash = 0, thickness = 0;
-        splpen(&word, &colour, &dash, &thickness);
+        unpack_pen_word(word, &colour, &dash, &thickness);
         start->colour = uint8_t(colour);
         start->dash = uint8_t(dash);
         start->thickness = uint8_t(thickness);

@@ -68,8 +68,7 @@ int node_pen(const N *n, bool hidden, const HiddenPen &hp) {
     }
     // A part whose pen was cleared (or that never had one) is not drawn.
     if (c == 0) return 0;
-    int word = 0;
-    forpen(&word, &c, &d, &t);
+    int word = pack_pen_word(c, d, t);
     return word;
 }
 
@@ -299,7 +298,7 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
     HiddenPen hp;
     if (draw_hidden) {
         hp.draw = 1;
-        splpen(&hidden_pen, &hp.colour, &hp.dash, &hp.thickness);
+        unpack_pen_word(hidden_pen, &hp.colour, &hp.dash, &hp.thickness);
     }
     HlDrawnSegments out;
     for (HlObject *o = objects; o; o = o->next) {

@@ -77,7 +77,7 @@ double frame_area2(const PolyFrame &frame, const double *points, int from, int t
 
 int poly_contour_add_point(ClipContour *contour, const double point[3], int pen, int source_id, int reversed) {
     int colour = 0, dash = 0, thickness = 0;
-    splpen(&pen, &colour, &dash, &thickness);
+    unpack_pen_word(pen, &colour, &dash, &thickness);
     ClipVertex *first = contour->first;
     ClipVertex *last = first ? (reversed ? first->next : first->previous) : nullptr;
     if (last && distance3(last->point, point) < clip_tolerance().eps10) {

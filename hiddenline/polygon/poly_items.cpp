@@ -26,7 +26,7 @@ void push_entry(LayoutEntries *out, const double p[3], int pen, const ClipVertex
 
 int vertex_pen(const ClipVertex *v) {
     int colour = clip_colour(v), dash = clip_dash(v), thickness = clip_thickness(v), word = 0;
-    forpen(&word, &colour, &dash, &thickness);
+    word = pack_pen_word(colour, dash, thickness);
     return word;
 }
 

@@ -25,7 +25,7 @@ struct Pen {
 
 Pen unpack(int word) {
     Pen p;
-    if (word) splpen(&word, &p.colour, &p.dash, &p.thickness);
+    if (word) unpack_pen_word(word, &p.colour, &p.dash, &p.thickness);
     return p;
 }
 

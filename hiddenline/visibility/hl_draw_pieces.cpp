@@ -28,8 +28,7 @@ namespace {
 int pen_of(const ClipVertex *v, int colour, int dash, int thickness) {
     int c = colour > 0 ? colour : clip_colour(v), d = dash > 0 ? dash : clip_dash(v),
         t = thickness > 0 ? thickness : clip_thickness(v);
-    int word = 0;
-    forpen(&word, &c, &d, &t);
+    int word = pack_pen_word(c, d, t);
     return word;
 }
 
@@ -61,7 +60,7 @@ void fill_piece(const ClipPolygon *piece, int colour) {
     hl_piece_outline(piece, false, xz.data(), n);
     const int size = 28;
     int handle = 0, status = 0;
-    maallc(&size, &n, &handle, &status);
+    kernel_array_alloc(size, n, &handle, &status);
     if (status != 0) return;  // no room: the piece stays unfilled
     for (int i = 0; i < n; ++i) {
         unsigned char bytes[28] = {};
@@ -69,13 +68,13 @@ void fill_piece(const ClipPolygon *piece, int colour) {
         const int32_t word = 1;
         std::memcpy(bytes, e, 24);
         std::memcpy(bytes + 24, &word, 4);
-        const int at = i + 1, one = 1;
-        mastor(&handle, &at, &one, bytes);
+        const int at = i + 1;
+        kernel_array_store(handle, at, 1, bytes);
     }
     const int spec[3] = {0, colour, 0};
     const double u[3] = {1, 0, 0}, v[3] = {0, 1, 0};
     draw_hatch_pattern(n, handle, spec, 1.0, 0, u, v);
-    mafree(&handle);
+    kernel_array_free(handle);
 }
 
 void hatch_piece(const ClipPolygon *piece, int number) {
@@ -154,8 +153,7 @@ void hidden_pair_line(const ClipPolygon *p, const ClipPolygon *c, int colour, in
     const double r[2] = {-m[0] * m[2] / (g * g), -m[1] * m[2] / (g * g)}, u[2] = {-m[1] / g, m[0] / g};
     const auto a = inside_intervals(p, r, u), b = inside_intervals(c, r, u);
     const double tol = hl_state().tol2;
-    int pen = 0;
-    forpen(&pen, &colour, &dash, &thickness);
+    int pen = pack_pen_word(colour, dash, thickness);
     for (const auto &i : a)
         for (const auto &j : b) {
             const double t0 = std::max(i.first, j.first), t1 = std::min(i.second, j.second);
@@ -191,7 +189,7 @@ void hl_draw_hidden_intersections(const ClipPolygon *piece, const ClipPolygon *r
     const int own = int((source->type_word >> 7) & 0xffu);
     if (own == 0) return;
     int colour = 0, dash = 0, thickness = 0;
-    splpen(&hidden_pen, &colour, &dash, &thickness);
+    unpack_pen_word(hidden_pen, &colour, &dash, &thickness);
     if (colour <= 0) colour = own;
     if (dash <= 0) dash = source->dash & 15;
     if (thickness <= 0) thickness = int((source->type_word >> 15) & 0xffu) & 15;
@@ -271,6 +269,6 @@ void hl_draw_hidden_polygon(const ClipPolygon *piece, int hidden_pen, HlDrawnSeg
     const ClipRegion *r = static_cast<const ClipRegion *>(piece->body);
     if (!(r->flags & kClipRegionDrawn)) return;
     int colour = 0, dash = 0, thickness = 0;
-    splpen(&hidden_pen, &colour, &dash, &thickness);
+    unpack_pen_word(hidden_pen, &colour, &dash, &thickness);
     draw_edges(piece, true, colour, dash, thickness, out);
 }

@@ -100,12 +100,10 @@ const unsigned char *retrieve_source(const int *handle, const int *first, const 
 
 }  // namespace
 
-extern "C" {
-
-void maallc(const int *element_size, const int *count, int *handle, int *status) {
+void kernel_array_alloc(int element_size, int count, int *handle, int *status) {
     *handle = 0;
     *status = 1;
-    if (*element_size < 1 || *count < 0) {
+    if (element_size < 1 || count < 0) {
         vel_printf("\nNot enough memory available (in MAALLC)\n");
         return;
     }
@@ -113,46 +111,88 @@ void maallc(const int *element_size, const int *count, int *handle, int *status)
     while (slot < g_nodes.size() && g_nodes[slot].in_use) ++slot;
     if (slot == g_nodes.size()) g_nodes.emplace_back();
     ArrayNode &n = g_nodes[slot];
-    if (n.element != size_t(*element_size)) {  // a kept buffer of other elements
-        n.capacity = n.capacity * n.element / size_t(*element_size);
-        n.element = size_t(*element_size);
+    if (n.element != size_t(element_size)) {  // a kept buffer of other elements
+        n.capacity = n.capacity * n.element / size_t(element_size);
+        n.element = size_t(element_size);
     }
-    if (!reserve(n, size_t(*count))) {
+    if (!reserve(n, size_t(count))) {
         vel_printf("\nNot enough memory available (in MAALLC)\n");
         return;
     }
     if (n.capacity > 0) std::memset(n.data, 0, n.capacity * n.element);
-    n.count = size_t(*count);
+    n.count = size_t(count);
     n.in_use = true;
     *handle = int(slot + 1);
     *status = 0;
 }
 
-void mafree(const int *handle) {
-    if (*handle == 0) return;
-    if (*handle < 0) {
+void kernel_array_free(int handle) {
+    if (handle == 0) return;
+    if (handle < 0) {
         for (ArrayNode &n : g_nodes) std::free(n.data);
         g_nodes.clear();
         return;
     }
-    if (ArrayNode *n = node_of(handle)) {
+    if (ArrayNode *n = node_of(&handle)) {
         n->in_use = false;
         n->count = 0;
     }
 }
 
-void mastor(const int *handle, const int *first, const int *count, const void *data) {
+void kernel_array_store(int handle, int first, int count, const void *data) {
     size_t bytes;
-    if (unsigned char *to = store_target(handle, first, count, &bytes)) std::memcpy(to, data, bytes);
+    if (unsigned char *to = store_target(&handle, &first, &count, &bytes)) std::memcpy(to, data, bytes);
 }
 
-void maretr(const int *handle, const int *first, const int *count, void *data) {
+void kernel_array_fetch(int handle, int first, int count, void *data) {
     size_t bytes;
-    const unsigned char *from = retrieve_source(handle, first, count, &bytes);
+    const unsigned char *from = retrieve_source(&handle, &first, &count, &bytes);
     if (from)
         std::memcpy(data, from, bytes);
     else if (bytes)
         std::memset(data, 0, bytes);
+}
+
+void kernel_array_grow(int handle, int n_more, int *status) {
+    *status = 1;
+    ArrayNode *n = node_of(&handle);
+    if (!n || n_more < 0) return;
+    size_t want = n->count + size_t(n_more);
+    if (want > n->capacity) {
+        size_t doubled = 2 * n->capacity;
+        // Grow geometrically, but fall back to the exact size when the
+        // doubled buffer cannot be had.
+        if (!(doubled > want && reserve(*n, doubled)) && !reserve(*n, want)) return;
+    }
+    if (n_more > 0) std::memset(n->data + n->count * n->element, 0, size_t(n_more) * n->element);
+    n->count = want;
+    *status = 0;
+}
+
+int kernel_array_count(int handle) {
+    ArrayNode *n = node_of(&handle);
+    return n ? int(n->count) : 0;
+}
+
+int kernel_array_element_size(int handle) {
+    ArrayNode *n = node_of(&handle);
+    return n ? int(n->element) : 0;
+}
+
+extern "C" {
+
+void maallc(const int *element_size, const int *count, int *handle, int *status) {
+    kernel_array_alloc(*element_size, *count, handle, status);
+}
+
+void mafree(const int *handle) { kernel_array_free(*handle); }
+
+void mastor(const int *handle, const int *first, const int *count, const void *data) {
+    kernel_array_store(*handle, *first, *count, data);
+}
+
+void maretr(const int *handle, const int *first, const int *count, void *data) {
+    kernel_array_fetch(*handle, *first, *count, data);
 }
 
 void mastor_bytes(const int *handle, const int *first, const int *count, const int *codes) {
@@ -179,30 +219,10 @@ void mamove(const int *handle, const int *from, const int *to, const int *count)
                  size_t(*count) * n->element);
 }
 
-void magrow(const int *handle, const int *n_more, int *status) {
-    *status = 1;
-    ArrayNode *n = node_of(handle);
-    if (!n || *n_more < 0) return;
-    size_t want = n->count + size_t(*n_more);
-    if (want > n->capacity) {
-        size_t doubled = 2 * n->capacity;
-        // Grow geometrically, but fall back to the exact size when the
-        // doubled buffer cannot be had.
-        if (!(doubled > want && reserve(*n, doubled)) && !reserve(*n, want)) return;
-    }
-    if (*n_more > 0) std::memset(n->data + n->count * n->element, 0, size_t(*n_more) * n->element);
-    n->count = want;
-    *status = 0;
-}
+void magrow(const int *handle, const int *n_more, int *status) { kernel_array_grow(*handle, *n_more, status); }
 
-int macount(const int *handle) {
-    ArrayNode *n = node_of(handle);
-    return n ? int(n->count) : 0;
-}
+int macount(const int *handle) { return kernel_array_count(*handle); }
 
-int maelsize(const int *handle) {
-    ArrayNode *n = node_of(handle);
-    return n ? int(n->element) : 0;
-}
+int maelsize(const int *handle) { return kernel_array_element_size(*handle); }
 
 }  // extern "C"

@@ -54,7 +54,7 @@ void set_current_approximation(const int *n) {
 
 void set_current_pen_word(const int *word) {
     int pen, dash, thickness;
-    splpen(word, &pen, &dash, &thickness);
+    unpack_pen_word(*word, &pen, &dash, &thickness);
     g_current.pen = pen;
     g_current.dash = dash;
     store_thickness(thickness);
@@ -83,6 +83,6 @@ int get_current_approximation(int *n) {
     return *n;
 }
 
-void get_current_pen_word(int *word) { forpen(word, &g_current.pen, &g_current.dash, &g_current.thickness); }
+void get_current_pen_word(int *word) { *word = pack_pen_word(g_current.pen, g_current.dash, g_current.thickness); }
 
 }  // extern "C"

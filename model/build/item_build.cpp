@@ -158,7 +158,9 @@ ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first) {
 
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {
     // An array of another element size would not fit the buffer.
-    if (count < 0 || handle <= 0 || macount(&handle) < count || maelsize(&handle) != element_bytes) return false;
+    if (count < 0 || handle <= 0 || kernel_array_count(handle) < count ||
+        kernel_array_element_size(handle) != element_bytes)
+        return false;
     try {
         bytes->assign(size_t(count) * size_t(element_bytes), 0);
     } catch (...) {
@@ -166,7 +168,6 @@ bool read_kernel_array(int handle, int element_bytes, int count, std::vector<uns
         return false;
     }
     if (count == 0) return true;
-    int first = 1;
-    maretr(&handle, &first, &count, bytes->data());
+    kernel_array_fetch(handle, 1, count, bytes->data());
     return true;
 }

@@ -37,15 +37,14 @@ PenEdit split_edit(int word) {
 }
 
 int pack(int pen, int dash, int thickness) {
-    int word;
-    forpen(&word, &pen, &dash, &thickness);
+    int word = pack_pen_word(pen, dash, thickness);
     return word;
 }
 
 // The edited form of a stored pen word (one above 0).
 int edit_pen(int word, const PenEdit &e) {
     int pen, dash, thickness;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     if (e.pen && pen) pen = e.pen;
     if (e.dash) dash = e.dash > 255 ? 0 : e.dash;
     if (e.clear_dash) dash = 0;
@@ -55,7 +54,7 @@ int edit_pen(int word, const PenEdit &e) {
 
 int edit_text_pen(int word, const PenEdit &e) {
     int pen, dash, thickness;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     if (e.pen && pen) pen = e.pen;
     if (e.thickness) thickness = e.thickness - 1;
     return pack(pen, dash, thickness);

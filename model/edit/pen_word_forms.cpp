@@ -10,7 +10,7 @@ extern "C" {
 
 void pen_word_pack_flags(int *word, const int *pen, const int *dash, const int *thickness, const int *pen_flag,
                          const int *dash_flag, const int *thickness_flag) {
-    forpen(word, pen, dash, thickness);
+    *word = pack_pen_word(*pen, *dash, *thickness);
     *word += (*pen_flag + 2 * *dash_flag + 4 * *thickness_flag) * 4096;
 }
 
@@ -18,7 +18,7 @@ void pen_word_split_flags(const int *word, int *cleaned, int *pen, int *dash, in
                           int *dash_flag, int *thickness_flag) {
     uint32_t w = uint32_t(*word);
     *cleaned = int(w & ~0xF000F000u);
-    splpen(cleaned, pen, dash, thickness);
+    unpack_pen_word(*cleaned, pen, dash, thickness);
     *pen_flag = int((w >> 12) & 1u);
     *dash_flag = int((w >> 13) & 1u);
     *thickness_flag = int((w >> 14) & 1u);
@@ -30,7 +30,7 @@ void pen_word_clear_mark(int *word) {
 
 void pen_word_to_bytes(int *word) {
     int pen, dash, thickness;
-    splpen(word, &pen, &dash, &thickness);
+    unpack_pen_word(*word, &pen, &dash, &thickness);
     *word = pen + dash * 256 + thickness * 65536;
 }
 
@@ -58,16 +58,15 @@ int pen_word_is_packed(int word) { return word == -1 || (uint32_t(word) & 0x8000
 
 int pen_word_normalise(int word) {
     if (pen_word_is_packed(word)) return word;
-    int pen, dash, thickness, packed;
+    int pen, dash, thickness;
     pen_nibbles_split(&word, &pen, &dash, &thickness);
-    return *forpen(&packed, &pen, &dash, &thickness);
+    return pack_pen_word(pen, dash, thickness);
 }
 
 void line_draw_pen_word(const ItemRecord *line, int *word) {
     int colour = block_get_int(line->data, line_layout::colour);
     if (colour >= 1 && colour <= 255) {
-        int zero = 0;
-        forpen(word, &colour, &zero, &zero);
+        *word = pack_pen_word(colour, 0, 0);
     } else {
         *word = block_get_int(line->data, line_layout::pen);
     }

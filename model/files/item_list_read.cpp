@@ -44,15 +44,14 @@ class KernelArray {
 public:
     KernelArray(int element_size, const std::vector<unsigned char> &bytes) {
         int count = int(bytes.size()) / element_size, status = 0;
-        maallc(&element_size, &count, &handle_, &status);
+        kernel_array_alloc(element_size, count, &handle_, &status);
         if (status) {
             handle_ = 0;
             return;
         }
-        int first = 1;
-        if (count) mastor(&handle_, &first, &count, bytes.data());
+        if (count) kernel_array_store(handle_, 1, count, bytes.data());
     }
-    ~KernelArray() { mafree(&handle_); }
+    ~KernelArray() { kernel_array_free(handle_); }
     KernelArray(const KernelArray &) = delete;
     KernelArray &operator=(const KernelArray &) = delete;
     int handle() const { return handle_; }

@@ -290,7 +290,7 @@ private:
             int32_t pen = word(point_layout::pen);
             if (pen > 0 && (uint32_t(pen) & 0x8000u)) {
                 int number, dash, thickness;
-                splpen(&pen, &number, &dash, &thickness);
+                unpack_pen_word(pen, &number, &dash, &thickness);
                 block_set_int(block_, point_layout::pen, number);
             }
             return true;

@@ -80,21 +80,21 @@ int read_points(const char *name, int length, const Placement &placement, bool a
         int error = 0;
         const int size = kPointRecordBytes, step = kArrayStep;
         if (!*array)
-            maallc(&size, &step, array, &error);
+            kernel_array_alloc(size, step, array, &error);
         else if (*count == capacity)
-            magrow(array, &step, &error);
+            kernel_array_grow(*array, step, &error);
         if (error) {
             ok = false;
             break;
         }
         if (*count == capacity) capacity += kArrayStep;
-        const int at = *count + 1, one = 1;
-        mastor(array, &at, &one, record);
+        const int at = *count + 1;
+        kernel_array_store(*array, at, 1, record);
         ++*count;
     }
     model_closfile(unit);
     if (!ok && *array) {
-        mafree(array);
+        kernel_array_free(*array);
         *array = 0;
         *count = 0;
     }

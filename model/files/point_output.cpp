@@ -116,7 +116,7 @@ void recout_pen(const int *pen_word) {
         return;
     }
     int pen = 0, dash = 0, thickness = 0;
-    splpen(pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
     if (pen != w.last_pen) {
         append_field("M");
         append_field(integer_text(pen));

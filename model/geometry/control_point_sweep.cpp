@@ -89,7 +89,7 @@ bool sweep_points(ControlPointSweepRequest &r, int source_kind, int handle) {
     const bool read = source_kind == 1 ? points_from_variables(r, &points, &flags) : points_from_file(r, &points, &flags);
     if (!read) return false;
     int count = int(flags.size()), first = 1;
-    if (count > 0) mastor(&handle, &first, &count, points.data());
+    if (count > 0) kernel_array_store(handle, first, count, points.data());
     double normal[3] = {0.0, 0.0, 1.0};
     const int unused = 0, on = 1;
     int status = 0;
@@ -99,7 +99,7 @@ bool sweep_points(ControlPointSweepRequest &r, int source_kind, int handle) {
         message_flush();
         return false;
     }
-    if (count > 0) maretr(&handle, &first, &count, points.data());
+    if (count > 0) kernel_array_fetch(handle, first, count, points.data());
     if (!h.sweep_build) {
         service_missing("swept solids");
         return false;
@@ -149,7 +149,7 @@ void control_point_sweep(const int *source_kind) {
     int count = *source_kind == 1 ? std::abs(r.last) - std::abs(r.first) + 1 : r.count;
     int size = 24, handle = 0, status = 0;
     if (count < 1) count = 1;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0 || handle == 0) {
         error_line("Error allocating memory for control points");
         r.error = 1;
@@ -160,6 +160,6 @@ void control_point_sweep(const int *source_kind) {
         r.error = 1;
         set_iferr(1);
     }
-    mafree(&handle);
+    kernel_array_free(handle);
 }
 }

@@ -49,12 +49,11 @@ int qinout(const double point[3], const int *array, const int *count, const doub
            const int *want_distance, double *distance) {
     *result = -1;
     double unit[3], length;
-    if (*count < 3 || macount(array) < *count || maelsize(array) != kPointPenRecordSize ||
+    if (*count < 3 || kernel_array_count(*array) < *count || kernel_array_element_size(*array) != kPointPenRecordSize ||
         !vec_normalise(normal, unit, &length))
         return 0;
     std::vector<unsigned char> bytes(size_t(*count) * kPointPenRecordSize);
-    int first = 1;
-    maretr(array, &first, count, bytes.data());
+    kernel_array_fetch(*array, 1, *count, bytes.data());
     std::vector<PointPen> outline(static_cast<size_t>(*count));
     for (int k = 0; k < *count; ++k) outline[size_t(k)] = point_pen_read(bytes.data(), k);
 

@@ -4,11 +4,15 @@
 // a 1-based first index, closed implicitly.
 #pragma once
 
+// The unit normal of the polygon of n points (x, y, z each, consecutive) by
+// Newell's sums over each vertex and its successor (a counter-clockwise
+// square in the xy-plane gives -z). 0 done; -1 when n is below 3 or the sum
+// is not longer than 1e-05 (normal then left as summed).
+int polygon_newell_normal(const double *points, int n, double normal[3]);
+
 extern "C" {
-// The unit normal of the polygon by Newell's sums over each vertex and its
-// successor (a counter-clockwise square in the xy-plane gives -z). *status
-// 0 done; -1 when n is below 3, the array does not hold the points, or the
-// sum is not longer than 1e-05 (normal then left as summed).
+// polygon_newell_normal of the polygon held in the kernel array; *status -1 also
+// when the array does not hold the points.
 void facnor(const int *handle, const int *n, const int *first, double normal[3], int *status);
 
 // Tests that the polygon lies in one plane: d is the mean of normal . P

@@ -68,9 +68,9 @@ int inside_face(int array, const double face[12], const double point[3], const d
         record.word = 1;
         point_pen_write(records, c, record);
     }
-    int first = 1, count = 4, result = -1, want = 0;
+    int count = 4, result = -1, want = 0;
     double distance = 0.0;
-    mastor(&array, &first, &count, records);
+    kernel_array_store(array, 1, count, records);
     qinout(point, &array, &count, normal, &result, &want, &distance);
     return result >= 0 ? 1 : 0;
 }
@@ -166,7 +166,7 @@ int item_box_face_touches_region(const double corners[24]) {
     int array = 0;
     if (!box) {
         int size = kPointPenRecordSize, count = 4, status = 0;
-        maallc(&size, &count, &array, &status);
+        kernel_array_alloc(size, count, &array, &status);
         if (status != 0) return 0;
     }
     int touches = 0;
@@ -209,7 +209,7 @@ int item_box_face_touches_region(const double corners[24]) {
         movdc(r.minimum, moved, normal, &dist);
         touches = inside_face(array, face, moved, normal);
     }
-    if (array) mafree(&array);
+    if (array) kernel_array_free(array);
     return touches;
 }
 }

@@ -147,7 +147,7 @@ bool gdim_test(const ItemRecord *item, const Test &t) {
                   &words[7], &words[8], &words[9], &words[10], &words[11], &words[12], &words[13], &words[14],
                   &words[15], &words[16], &words[17], &words[18], &words[19], &words[20], &words[21], &words[22]))
         return false;
-    if (words[21]) mafree(&words[21]);  // the text array the inquiry made
+    if (words[21]) kernel_array_free(words[21]);  // the text array the inquiry made
     if (t.inside(points + 6)) return true;
     Points outline = {{points[0], points[1], points[2]}, {points[6], points[7], points[8]},
                       {points[3], points[4], points[5]}};

@@ -33,13 +33,13 @@ int index_items_list(int kind, int count, const char *name, int flag, int *membe
     }
     if (!ids.empty()) {
         int four = 4, n = int(ids.size()), first = 1, status = 0;
-        maallc(&four, &n, record, &status);
+        kernel_array_alloc(four, n, record, &status);
         if (status) {
             list_delete(items);
             *record = 0;
             return 0;
         }
-        mastor(record, &first, &n, ids.data());
+        kernel_array_store(*record, first, n, ids.data());
     }
     *members = int(ids.size());
     *list = items;

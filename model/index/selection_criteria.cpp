@@ -49,12 +49,12 @@ bool inquire_pens(int slot, ItemPens *d) {
     item_slot3_values(item, &d->slot3[0], &d->slot3[1], &d->slot3[2]);
     for (int k = 0; k < 3; ++k) {
         if (!arrays[k]) continue;
-        int n = macount(&arrays[k]), first = 1;
+        int n = kernel_array_count(arrays[k]), first = 1;
         std::vector<int32_t> &words = d->arrays[d->array_count++];
         words.resize(size_t(n));
-        if (n > 0) maretr(&arrays[k], &first, &n, words.data());
+        if (n > 0) kernel_array_fetch(arrays[k], first, n, words.data());
         d->count = n;
-        mafree(&arrays[k]);
+        kernel_array_free(arrays[k]);
     }
     return true;
 }
@@ -93,7 +93,7 @@ bool non_pen_criteria(const ItemPens &d, const SelectionCriteria &c, bool *activ
 
 int colour_of(int pen_word) {
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     return pen;
 }
 
@@ -182,7 +182,7 @@ int pen_matches_criteria(const int *pen_word) {
     if (*pen_word == 0) return 0;
     const SelectionTables &t = selection_tables();
     int pen = 0, dash = 0, thickness = 0;
-    splpen(pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
     if (t.pen_switches[0] && !entry_set(t.colour, pen)) return 0;
     if (t.pen_switches[1] && !entry_set(t.dash, dash)) return 0;
     if (t.pen_switches[2] && !entry_set(t.thickness, thickness)) return 0;

@@ -8,6 +8,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/messages/messages.h"
 #include "model/api/api_hooks.h"
+#include "model/build/item_builders.h"
 #include "model/api/api_modify.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -51,15 +52,14 @@ std::vector<SeriesPoint> side(const std::vector<SeriesPoint> &all, const std::ve
 // A kernel array of the points' 28-byte records; 0 when it cannot be made.
 int records_array(const std::vector<SeriesPoint> &points) {
     int size = kRecordBytes, count = int(points.size()), handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status) return 0;
     std::vector<unsigned char> bytes(points.size() * kRecordBytes);
     for (size_t k = 0; k < points.size(); ++k) {
         std::memcpy(&bytes[kRecordBytes * k], points[k].p, 24);
         std::memcpy(&bytes[kRecordBytes * k + 24], &points[k].word, 4);
     }
-    int first = 1;
-    if (count) mastor(&handle, &first, &count, bytes.data());
+    if (count) kernel_array_store(handle, 1, count, bytes.data());
     return handle;
 }
 
@@ -86,10 +86,10 @@ bool split_one(ItemRecord *item, const int *bits, ItemList **list) {
     int moved_array = records_array(moved), kept_array = records_array(kept);
     bool ok = moved_array && kept_array;
     int moved_count = int(moved.size()), kept_count = int(kept.size());
-    ok = ok && addvec(&layer, &moved_count, &moved_array, &pen, &flag, none, none, &id, &error) && !error;
+    ok = ok && build_vector_series_item(layer, moved_count, moved_array, pen, flag, none, none, &id);
     ok = ok && modif_vecser_ref(&selector, &layer, &kept_count, &kept_array, &pen, &flag, none, none, &error);
-    if (moved_array) mafree(&moved_array);
-    if (kept_array) mafree(&kept_array);
+    if (moved_array) kernel_array_free(moved_array);
+    if (kept_array) kernel_array_free(kept_array);
     if (!ok) return false;
     if (!*list) *list = list_create();
     if (!*list || list_add_item(*list, item_find_by_id(id)) < 0) return false;
@@ -126,10 +126,10 @@ int vector_series_split(const int *words, int count, ItemList **list) {
 
 int vector_series_split_ref(const int *array, const int *count, ItemList **list, int *error) {
     *error = 1;
-    if (*count > 0 && macount(array) < *count) return 0;  // the array holds fewer words
+    if (*count > 0 && kernel_array_count(*array) < *count) return 0;  // the array holds fewer words
     std::vector<int> words(size_t(*count > 0 ? *count : 0));
-    int first = 1, n = *count;
-    if (n > 0) maretr(array, &first, &n, words.data());
+    int n = *count;
+    if (n > 0) kernel_array_fetch(*array, 1, n, words.data());
     *error = 0;
     int result = vector_series_split(words.data(), int(words.size()), list);
     if (!result) *error = 1;

@@ -47,12 +47,11 @@ int outline_from_variables(int count, int first_point, const char *array_name, i
         }
     }
     int size = kPointPenRecordSize, total = int(points.size()), handle = 0, status = 0;
-    maallc(&size, &total, &handle, &status);
+    kernel_array_alloc(size, total, &handle, &status);
     if (status != 0 || !handle) return 0;
     std::vector<unsigned char> bytes(points.size() * kPointPenRecordSize);
     for (size_t k = 0; k < points.size(); ++k) point_pen_write(bytes.data(), int(k), points[k]);
-    int first = 1;
-    if (total > 0) mastor(&handle, &first, &total, bytes.data());
+    if (total > 0) kernel_array_store(handle, 1, total, bytes.data());
     *n = total;
     return handle;
 }
@@ -89,7 +88,7 @@ void measure_point_inside(const double point[3], const int *point_flag, const in
     const int tested = handle && qinout(point, &handle, &n, normal, &answer, &want_distance, &distance);
     if (handle) {
         int h = handle;
-        mafree(&h);
+        kernel_array_free(h);
     }
     if (!tested) {
         print_message_by_value(1, 47);

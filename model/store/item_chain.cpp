@@ -157,7 +157,9 @@ int chain_take_last(int type, int count, int point_count, int array, double poin
     for (const ItemRecord *item = first; item; item = item->next)
         if (std::abs(item->type) != type) return 0;
     if (type == kVectorSeries && item_vertex_count(first) == point_count) {
-        if (point_count < 0 || macount(&array) < point_count || maelsize(&array) != kPointPenBytes) return 0;
+        if (point_count < 0 || kernel_array_count(array) < point_count ||
+            kernel_array_element_size(array) != kPointPenBytes)
+            return 0;
         for (int k = 0; k < point_count; ++k) {
             unsigned char record[kPointPenBytes];
             double xyz[3];
@@ -166,8 +168,8 @@ int chain_take_last(int type, int count, int point_count, int array, double poin
             item_vertex_word(first, kFirstWords, k, &word);
             std::memcpy(record, &word, 4);
             std::memcpy(record + 4, xyz, 24);
-            int at = k + 1, one = 1;
-            mastor(&array, &at, &one, record);
+            int at = k + 1;
+            kernel_array_store(array, at, 1, record);
         }
     }
     if (type == kSurface && point) item_point(first, surface_layout::normal, point);

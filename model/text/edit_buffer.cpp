@@ -17,7 +17,7 @@ bool store_fits(const int *store, int *capacity, int need) {
     if (need <= *capacity) return true;
     int grow = (need - *capacity + 1023) / 1024 * 1024;
     int status = 0;
-    magrow(store, &grow, &status);
+    kernel_array_grow(*store, grow, &status);
     if (status) {
         print_message_by_value(13, 2);
         return false;
@@ -27,14 +27,13 @@ bool store_fits(const int *store, int *capacity, int need) {
 }
 
 int int_at(const int *array, int index) {
-    int value = 0, one = 1;
-    maretr(array, &index, &one, &value);
+    int value = 0;
+    kernel_array_fetch(*array, index, 1, &value);
     return value;
 }
 
 void set_int_at(const int *array, int index, int value) {
-    int one = 1;
-    mastor(array, &index, &one, &value);
+    kernel_array_store(*array, index, 1, &value);
 }
 
 // Moves the bytes behind position from (1-based) by delta, and the starts
@@ -114,7 +113,7 @@ void edit_line_add(const int *index, const int *number, const char *text, const 
     const int start = b.used + 1;
     set_int_at(starts, *index, start);
     set_int_at(lengths, *index, *length);
-    if (*length > 0) mastor(store, &start, length, text);
+    if (*length > 0) kernel_array_store(*store, start, *length, text);
     b.used += *length;
 }
 
@@ -135,7 +134,7 @@ void edit_line_replace(const int *index, const char *text, const int *length, co
     }
     b.used += delta;
     set_int_at(lengths, *index, *length);
-    if (*length > 0) mastor(store, &start, length, text);
+    if (*length > 0) kernel_array_store(*store, start, *length, text);
 }
 
 void edit_line_delete(const int *index, const int *starts, const int *lengths, const int *store) {
@@ -157,7 +156,7 @@ void edit_line_get(const int *index, char *text, int *length, const int *starts,
     int start = int_at(starts, *index);
     int n = int_at(lengths, *index);
     if (start <= 0 || n <= 0) return;
-    maretr(store, &start, &n, text);
+    kernel_array_fetch(*store, start, n, text);
     *length = n;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 // The text of line index, sized by its stored length.
 std::vector<char> line_text(const int *index, const int *starts, const int *lengths, const int *store) {
-    int n = 0, one = 1;
-    if (*index >= 1 && *index <= kEditMaxLines) maretr(lengths, index, &one, &n);
+    int n = 0;
+    if (*index >= 1 && *index <= kEditMaxLines) kernel_array_fetch(*lengths, *index, 1, &n);
     std::vector<char> text(size_t(n > 0 ? n : 0));
     int length = 0;
     if (n > 0) edit_line_get(index, text.data(), &length, starts, lengths, store);

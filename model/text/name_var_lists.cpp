@@ -34,10 +34,10 @@ int compare_names(const char *a, int na, const char *b, int nb) {
 
 // The name of pair k (0-based) of the list.
 std::string name_at(int pairs, int bytes, int k) {
-    int pair[2] = {0, 0}, first = 2 * k + 1, two = 2;
-    maretr(&pairs, &first, &two, pair);
+    int pair[2] = {0, 0}, first = 2 * k + 1;
+    kernel_array_fetch(pairs, first, 2, pair);
     std::string name(size_t(pair[1]), ' ');
-    if (pair[1] > 0) maretr(&bytes, &pair[0], &pair[1], &name[0]);
+    if (pair[1] > 0) kernel_array_fetch(bytes, pair[0], pair[1], &name[0]);
     return name;
 }
 
@@ -65,28 +65,28 @@ void var_names_sorted(int kind, int *count, int *pairs, int *bytes) {
         int status = 0;
         if (*pairs == 0) {
             int size = 4, n = kPairStep;
-            maallc(&size, &n, pairs, &status);
+            kernel_array_alloc(size, n, pairs, &status);
             if (status) break;
             pair_capacity = kPairStep;
             size = 1;
             n = kByteStep;
-            maallc(&size, &n, bytes, &status);
+            kernel_array_alloc(size, n, bytes, &status);
             if (status) {
-                mafree(pairs);
+                kernel_array_free(*pairs);
                 *pairs = 0;
                 break;
             }
         }
         if (2 * (*count + 1) > pair_capacity) {
             int step = kPairStep;
-            magrow(pairs, &step, &status);
+            kernel_array_grow(*pairs, step, &status);
             if (status) break;
             pair_capacity += kPairStep;
         }
-        int capacity = macount(bytes);
+        int capacity = kernel_array_count(*bytes);
         if (used + length > capacity) {
             int grow = (used + length - capacity + kByteStep - 1) / kByteStep * kByteStep;
-            magrow(bytes, &grow, &status);
+            kernel_array_grow(*bytes, grow, &status);
             if (status) break;
         }
         // The insertion place by bisection over the sorted names.
@@ -104,20 +104,20 @@ void var_names_sorted(int kind, int *count, int *pairs, int *bytes) {
             }
         }
         int start = used + 1;
-        mastor(bytes, &start, &length, name);
+        kernel_array_store(*bytes, start, length, name);
         used += length;
         int move = 2 * (*count - low);
         if (move > 0) {
             int from = 2 * low + 1, to = from + 2;
             mamove(pairs, &from, &to, &move);
         }
-        int pair[2] = {start, length}, at = 2 * low + 1, two = 2;
-        mastor(pairs, &at, &two, pair);
+        int pair[2] = {start, length}, at = 2 * low + 1;
+        kernel_array_store(*pairs, at, 2, pair);
         ++*count;
     }
     if (*count == 0) {
-        mafree(pairs);
-        mafree(bytes);
+        kernel_array_free(*pairs);
+        kernel_array_free(*bytes);
         *pairs = 0;
         *bytes = 0;
     }
@@ -142,8 +142,8 @@ void point_vars_list(void) {
         message_text_out_separated(name.c_str(), int(name.size()));
         print_point(p);
     }
-    mafree(&pairs);
-    mafree(&bytes);
+    kernel_array_free(pairs);
+    kernel_array_free(bytes);
     get_message_text_by_value(4, 85, label);
     var_names_sorted(5, &count, &pairs, &bytes);
     for (int k = 0; k < count; ++k) {
@@ -161,8 +161,8 @@ void point_vars_list(void) {
             print_point(p);
         }
     }
-    mafree(&pairs);
-    mafree(&bytes);
+    kernel_array_free(pairs);
+    kernel_array_free(bytes);
     output_blank_line();
 }
 }

@@ -76,7 +76,7 @@ bool store_loop_points(std::vector<FacePoint> *pts, int32_t default_visibility, 
 bool write_points(const std::vector<FacePoint> &pts) {
     const bool normals = S.flags & kExNormals, doubles = S.flags & kExDoubles, vis = S.flags & kExVisibility;
     const size_t base = normals ? (doubles ? 48 : 24) : 24, size = base + (vis ? 4 : 0);
-    const int element = maelsize(&g_array);
+    const int element = kernel_array_element_size(g_array);
     if (element < int(size)) return false;
     std::vector<unsigned char> bytes(size_t(element) * pts.size(), 0);
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -93,12 +93,12 @@ bool write_points(const std::vector<FacePoint> &pts) {
     }
     const int first = S.normal_offset + 1, count = int(pts.size());
     if (count == 0) return true;
-    if (macount(&g_array) < first + count - 1) {
-        int grow = first + count - 1 - macount(&g_array), status = 0;
-        magrow(&g_array, &grow, &status);
+    if (kernel_array_count(g_array) < first + count - 1) {
+        int grow = first + count - 1 - kernel_array_count(g_array), status = 0;
+        kernel_array_grow(g_array, grow, &status);
         if (status != 0) return false;
     }
-    mastor(&g_array, &first, &count, bytes.data());
+    kernel_array_store(g_array, first, count, bytes.data());
     return true;
 }
 

@@ -108,7 +108,7 @@ int ufo_measure_solid(int32_t id, const double scale[3], const double axes[9], c
     if (!start_placed(id, scale, axes, origin, bridges, &count)) return 0;
     const int size = 24;
     int32_t array = 0, status = 0;
-    maallc(&size, &count, &array, &status);
+    kernel_array_alloc(size, count, &array, &status);
     if (status != 0) return 0;
     int32_t follows = 1, err = 0;
     const int32_t visibility = 1;
@@ -119,8 +119,7 @@ int ufo_measure_solid(int32_t id, const double scale[3], const double axes[9], c
         if (err) break;
         if (n < 3) continue;
         std::vector<double> pts(size_t(n) * 3);
-        const int first = 1;
-        maretr(&array, &first, &n, pts.data());
+        kernel_array_fetch(array, 1, n, pts.data());
         for (double &v : pts) v *= unit;
         MassSums face;
         int reference_set = 1;
@@ -128,7 +127,7 @@ int ufo_measure_solid(int32_t id, const double scale[3], const double axes[9], c
             tri_integrate(&pts[0], &pts[3 * size_t(k - 1)], &pts[3 * size_t(k)], normal, &reference_set, flags, &face);
         add_scaled(-1.0, face, flags, sums);
     }
-    mafree(&array);
+    kernel_array_free(array);
     return err == 0;
 }
 

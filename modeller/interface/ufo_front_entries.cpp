@@ -29,6 +29,17 @@ void ufo_blend_select_reset() { g_selection = BlendSelection(); }
 
 int ufo_blend_select_closed() { return g_selection.closed; }
 
+int ufo_blend_by_kind(int32_t id, int32_t kind, int32_t edge, int32_t vertex, int32_t arcs, int32_t check, double r1,
+                      double r2) {
+    switch (kind) {
+        case 1: return ufo_fillet_edge(id, edge, 0, arcs, check, r1, r1);
+        case 2: return ufo_fillet_edge(id, edge, vertex, arcs, check, r1, r2);
+        case 3:
+        case 4: return ufo_blend_edges(id, 2, arcs, check, r1);
+        default: vel_printf(kNoSuchBlend); return 0;
+    }
+}
+
 extern "C" {
 
 void ufo_clash(const int32_t *a, const int32_t *b, const int32_t *option, const int32_t *mode,
@@ -53,27 +64,12 @@ void ufo_offset(const int32_t *id, const double *distance, int32_t *err) {
 
 void ufo_blend(const int32_t *id, const int32_t *kind, const int32_t *edge, int32_t *vertex, int32_t *cleared,
                const int32_t *arcs, const int32_t *check, const double *r1, double *r2, int32_t *err) {
-    *err = 0;
-    int done;
-    switch (*kind) {
-        case 1:
-            *vertex = 0;
-            *r2 = *r1;
-            [[fallthrough]];
-        case 2:
-            done = ufo_fillet_edge(*id, *edge, *vertex, *arcs, *check, *r1, *r2);
-            break;
-        case 4:
-            *cleared = 0;
-            [[fallthrough]];
-        case 3:
-            done = ufo_blend_edges(*id, 2, *arcs, *check, *r1);
-            break;
-        default:
-            vel_printf(kNoSuchBlend);
-            done = 0;
+    if (*kind == 1) {
+        *vertex = 0;
+        *r2 = *r1;
     }
-    if (!done) *err = 1;
+    if (*kind == 4) *cleared = 0;
+    *err = ufo_blend_by_kind(*id, *kind, *edge, *vertex, *arcs, *check, *r1, *r2) ? 0 : 1;
 }
 
 void ufo_blend_select(const int32_t *count, const int32_t *id, const int32_t *kind, const int32_t *first,

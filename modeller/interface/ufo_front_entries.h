@@ -1,9 +1,15 @@
 // The modeller's by-reference entries to the clash, validity, offset and
-// blend fronts: arguments by pointer, the last the error flag (0 done, 1
-// failed after a message). The blend selection keeps its state across
-// calls (one selection blend at a time).
+// blend fronts (arguments by pointer, the last the error flag: 0 done, 1
+// failed after a message) and the blend's value form for the program. The
+// blend selection keeps its state across calls (one at a time).
 #pragma once
 #include <cstdint>
+
+// Edge blend or fillet of the instance: kind 1 fillet with the radius r1
+// (from either end), 2 fillet from vertex with radii r1 and r2, 3 and 4
+// blend of the selected loop with r1. 1 done, 0 failed after a message.
+int ufo_blend_by_kind(int32_t id, int32_t kind, int32_t edge, int32_t vertex, int32_t arcs, int32_t check, double r1,
+                      double r2);
 
 extern "C" {
 // a = b: the face planarity test of a (*verdict 1 when a face is not
@@ -13,9 +19,8 @@ void ufo_clash(const int32_t *a, const int32_t *b, const int32_t *option, const 
                const double *distance, int32_t *verdict, int32_t *err);
 // Moves every face of the solid by the distance along its normal.
 void ufo_offset(const int32_t *id, const double *distance, int32_t *err);
-// Edge blend or fillet: kind 1 fillet with one radius (*vertex and *r2 are
-// set in the caller's variables), 2 fillet with two radii, 3 blend of the
-// selected loop, 4 the same with *cleared set to 0 first.
+// ufo_blend_by_kind by pointer: kind 1 also sets *vertex to 0 and *r2 to
+// *r1 in the caller's variables, kind 4 *cleared to 0.
 void ufo_blend(const int32_t *id, const int32_t *kind, const int32_t *edge, int32_t *vertex, int32_t *cleared,
                const int32_t *arcs, const int32_t *check, const double *r1, double *r2, int32_t *err);
 // The selection of a blend loop with undo: count 0 finishes, -1 undoes the

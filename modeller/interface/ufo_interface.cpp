@@ -30,9 +30,8 @@ struct Polygon {
 
 // Element j (1-based) of a profile array: x, y, z and the marker.
 bool read_element(int32_t handle, int j, double out[4]) {
-    if (maelsize(&handle) != 32 || macount(&handle) < j) return false;
-    const int one = 1;
-    maretr(&handle, &j, &one, out);
+    if (kernel_array_element_size(handle) != 32 || kernel_array_count(handle) < j) return false;
+    kernel_array_fetch(handle, j, 1, out);
     return true;
 }
 

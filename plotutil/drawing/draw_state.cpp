@@ -12,12 +12,11 @@ void draw_state_reset() { draw_state() = DrawState(); }
 
 void pen_word_split(int32_t word, int *thickness, int *pen, int *dash) {
     const int w = word;
-    splpen(&w, pen, dash, thickness);
+    unpack_pen_word(w, pen, dash, thickness);
     if (word > 0) ++*thickness;
 }
 
 int32_t pen_word_pack(int pen, int dash, int thickness) {
-    int word = 0;
-    forpen(&word, &pen, &dash, &thickness);
+    int word = pack_pen_word(pen, dash, thickness);
     return word;
 }

@@ -74,7 +74,7 @@ void mark_pen(int pen) {
 
 void split(int32_t word, int *pen, int *dash, int *thickness) {
     const int w = word;
-    splpen(&w, pen, dash, thickness);
+    unpack_pen_word(w, pen, dash, thickness);
 }
 
 // A file coordinate to drawing centimetres.

@@ -57,7 +57,7 @@ bool list_fits(size_t count, const char *what, const char *method) {
 
 PyObject *made(int before) {
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     return created_item(before);
 }
 

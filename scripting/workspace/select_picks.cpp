@@ -109,7 +109,7 @@ PyObject *pick(PyObject *args, PyObject *keywords, const char *format, PickKind 
         redraw_highlighted(&full, &partition, &zero, &zero, &zero, "", &highlight_word);
     }
     const int flush = p.highlight ? 2 : 1;
-    flashc(&flush);
+    display_flush(flush);
     if (!picked) return script::none();
     return build_item_dict(last_pick_result().id);
 }

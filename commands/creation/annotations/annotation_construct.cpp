@@ -13,6 +13,7 @@
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
@@ -109,14 +110,14 @@ int annotation_construct() {
     r.font = p.integer_value[4] > 0 ? p.integer_value[4] - 1 : 0;
     r.text_flags = (p.integer_value[3] ? 2 : 0) + (p.integer_value[2] ? 1 : 0);
     const int dash = 0, stored_thickness = thickness > 0 ? thickness - 1 : 0;
-    forpen(&r.pen, &colour, &dash, &stored_thickness);
+    r.pen = pack_pen_word(colour, dash, stored_thickness);
     chain_mark();
     record_last_item_info();
     int layer = p.fragment, id = 0, error = 0;
-    addann(r.position, &layer, &r.occurrence, &r.angle, &r.height, &r.ratio, &r.pen, &r.font, &r.text_flags,
-           &r.justification, &r.line_count, r.lengths, r.text, &id, &error);
+    error = !build_annotation_item(r.position, layer, r.occurrence, r.angle, r.height, r.ratio, r.pen, r.font,
+                                   r.text_flags, r.justification, r.line_count, r.lengths, r.text, &id);
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     if (error) {
         set_iferr(3);
         return 0;

@@ -244,10 +244,10 @@ int dimension_geometry(DimensionGeometryResult *out) {
     const int colour = p.integer_value[20] >= 1 && p.integer_value[20] <= 255 ? p.integer_value[20] : c.pen;
     if (p.integer_value[28]) {
         g.extension_pen = 0;
-        forpen(&g.line_pen, &c.pen, &dash, &stored_thickness);
+        g.line_pen = pack_pen_word(c.pen, dash, stored_thickness);
     } else {
-        forpen(&g.line_pen, &colour, &dash, &stored_thickness);
-        forpen(&g.extension_pen, &c.pen, &dash, &stored_thickness);
+        g.line_pen = pack_pen_word(colour, dash, stored_thickness);
+        g.extension_pen = pack_pen_word(c.pen, dash, stored_thickness);
     }
     smt_vec_set_cc(g.p2);
     if (p.point_given[22]) {
@@ -326,7 +326,7 @@ int dimension_construct() {
     adddim(&layer, arrows, values, points3, points4, g.text_position, text_values, &g.occurrence, &flags, pens,
            g.codes, &r.font, &r.text_flags, &justification, &r.line_count, r.lengths, r.text, &id, &error);
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     if (error) {
         set_iferr(3);
         return 0;

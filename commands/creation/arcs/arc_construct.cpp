@@ -19,6 +19,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
@@ -324,7 +325,7 @@ bool add_piece(const ItemCreationParams &p, int pen, const double a[3], const do
     double from[3], to[3];
     std::memcpy(from, a, sizeof from);
     std::memcpy(to, b, sizeof to);
-    addvec(&p.fragment, &count, &points, &pen, &flag, from, to, &id, &error);
+    error = !build_vector_series_item(p.fragment, count, points, pen, flag, from, to, &id);
     if (error != 0) kernel_flags().if_error = 3;
     return error == 0;
 }
@@ -341,15 +342,14 @@ void create(const ItemCreationParams &p, const Arc &arc, int pen) {
         std::memcpy(centre, arc.centre, sizeof centre);
         std::memcpy(u, arc.u, sizeof u);
         std::memcpy(n, arc.normal, sizeof n);
-        addarc(&p.fragment, centre, u, n, &arc.radius, &arc.angle, &pen, &id, &error);
+        error = !build_arc_item(p.fragment, centre, u, n, arc.radius, arc.angle, pen, &id);
         if (error != 0) {
             kernel_flags().if_error = 3;
         } else if (arc.fillet && arc.second_leg && lines > 1 && add_piece(p, pen, arc.t2, arc.c)) {
             smt_vec_set_cc(arc.c);
         }
     }
-    const int yes = 1;
-    updstk(&yes, &yes);
+    commit_new_items(true, true);
 }
 
 }  // namespace
@@ -383,7 +383,7 @@ void arc_construct(const int *mode) {
     int pen = 0;
     const int dash = p.integer_given[1] && p.integer_value[1] == 1 ? p.dash : 0;
     const int thickness = p.thickness - 1;
-    forpen(&pen, &p.pen, &dash, &thickness);
+    pen = pack_pen_word(p.pen, dash, thickness);
     fill_result(arc, pen);
     if (*mode > 0) create(p, arc, pen);
 }

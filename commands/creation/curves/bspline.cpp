@@ -128,6 +128,5 @@ extern "C" void bspline_construct(void) {
     std::vector<CurvePoint> points;
     bspline_evaluate(r.first, n, m, &points, k, knots, s, e);
     curve_points_to_item(points, r.pen_word, r.layer, r.output_target);
-    const int yes = 1;
-    updstk(&yes, &yes);
+    commit_new_items(true, true);
 }

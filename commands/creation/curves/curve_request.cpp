@@ -126,7 +126,7 @@ void curve_item_attributes(int *layer, int *pen_word) {
     get_current_colour(&pen);
     if (f.dashed == 1) get_current_dash(&dash);
     get_current_thickness(&thickness);
-    forpen(pen_word, &pen, &dash, &thickness);
+    *pen_word = pack_pen_word(pen, dash, thickness);
 }
 
 int curve_first_point(void) {

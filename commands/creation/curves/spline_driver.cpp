@@ -16,6 +16,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/point_records.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
@@ -25,7 +26,7 @@ namespace {
 int add_series(const std::vector<CurvePoint> &points, size_t from, size_t to, int pen_word, int layer) {
     int count = int(to - from);
     int size = kPointPenRecordSize, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return 1;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
     for (int k = 0; k < count; ++k) {
@@ -34,13 +35,12 @@ int add_series(const std::vector<CurvePoint> &points, size_t from, size_t to, in
         r.word = pen_word;
         point_pen_write(bytes.data(), k, r);
     }
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     record_last_item_info();
     int pen = 0, flag = 0, id = 0, error = 0;
     const double unused[3] = {0, 0, 0};
-    addvec(&layer, &count, &handle, &pen, &flag, unused, unused, &id, &error);
-    mafree(&handle);
+    error = !build_vector_series_item(layer, count, handle, pen, flag, unused, unused, &id);
+    kernel_array_free(handle);
     return error ? 1 : 0;
 }
 
@@ -93,7 +93,6 @@ int curve_points_to_item(const std::vector<CurvePoint> &points, int pen_word, in
 }
 
 extern "C" void curve_spline_driver(const int *mode) {
-    const int yes = 1;
     chain_mark();
     const bool bezier = *mode == 2;
     CurveRequest r;
@@ -131,7 +130,7 @@ extern "C" void curve_spline_driver(const int *mode) {
         return;
     }
     curve_points_to_item(points, r.pen_word, r.layer, r.output_target);
-    updstk(&yes, &yes);
+    commit_new_items(true, true);
     int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }

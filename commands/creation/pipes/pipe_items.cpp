@@ -17,6 +17,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -87,7 +88,7 @@ struct Generation {
         for (int k = 0; k < 7; ++k) std::memcpy(points + 3 * k, parts[k], 3 * sizeof(double));
         record_last_item_info();
         int id = 0, error = 0;
-        addben(&fragment, points, &b.pipe_radius, &b.bend_radius, &pen_word, fill, &id, &error);
+        error = !build_bend_item(fragment, points, b.pipe_radius, b.bend_radius, pen_word, fill, &id);
         if (error) return false;
         made(id);
         vec_copy(corner, b.tangent1);
@@ -196,8 +197,8 @@ struct Generation {
         if (e.kind != kPipeStub) vec_negate(vector);
         int type = e.kind + 4, joined = *previous_stub ? 1 : 0, id = 0, error = 0;
         record_last_item_info();
-        addpip(&type, &fragment, p, q, vector, &r1, &r2, &net.word[j][0], &net.word[j][1], &pen_word, fill, &joined,
-               &id, &error);
+        error = !build_pipe_item(type, fragment, p, q, vector, r1, r2, net.word[j][0], net.word[j][1], pen_word, fill,
+                                 joined, &id);
         if (error) return false;
         made(id);
         *previous_stub = e.kind == kPipeStub;
@@ -216,7 +217,7 @@ struct Generation {
             std::memcpy(points + 6, jn.direction, sizeof branch);
             double run_radius = jn.radius;
             record_last_item_info();
-            addtju(&fragment, points, &r1, &run_radius, &pen_word, fill, &id, &error);
+            error = !build_tee_item(fragment, points, r1, run_radius, pen_word, fill, &id);
             if (error) return false;
             made(id);
         }
@@ -265,7 +266,7 @@ int pipe_items_generate(PipeNetwork &net, int fragment, const int fill[2]) {
     Generation g(net, fragment, fill);
     const ItemCreationParams &p = creation_params();
     int pen = p.pen, dash = 0, thickness = p.thickness - 1;
-    forpen(&g.pen_word, &pen, &dash, &thickness);
+    g.pen_word = pack_pen_word(pen, dash, thickness);
     bool previous_stub = false;
     for (int j = 1; j <= net.route.count; ++j) {
         if (!pipe_element_live(net, j)) continue;
@@ -304,8 +305,7 @@ void pipe_execute(void) {
     const int first = pipe_items_generate(*net, p.fragment, fill);
     if (first) pipe_route().first_new_id = first;
     pipe_problem_report(*net);
-    const int yes = 1;
-    updstk(&yes, &yes);
+    commit_new_items(true, true);
 }
 
 }  // extern "C"

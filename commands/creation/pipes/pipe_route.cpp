@@ -72,7 +72,7 @@ void draw_elements(int first, int last, bool erase) {
         set_highlight(&on);
     }
     int pen = 1, dash = 2, thickness = 0, word = 0;
-    forpen(&word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, dash, thickness);
     int more = 1, viewport = 0;
     for (;;) {
         next_viewport(&more, &viewport);
@@ -96,7 +96,7 @@ void draw_elements(int first, int last, bool erase) {
 void flush_graphics() {
     const int pending = 1, plain = 0;
     set_refresh_pending(&pending);
-    flashc(&plain);
+    display_flush(plain);
 }
 
 // Room for n more elements; message (1,13) and IF-error 3 otherwise.
@@ -180,8 +180,8 @@ void abandon() {
         for (;;) {
             next_viewport(&more, &viewport);
             if (!more) break;
-            int kind = 9, none = 0, highlight = 0;
-            redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+            int kind = 9;
+            redraw_items(kind, viewport, 0, 0, "", 0);
         }
     }
     smt_vec_set_cc(route.start);
@@ -381,8 +381,7 @@ void pipe_route_cancel(void) {
     int status = 0;
     const double none[3] = {0, 0, 0};
     pipe_route_step(kPipeStepAbandon, 0, 1, none, none, none, &status);
-    const int yes = 1;
-    updstk(&yes, &yes);
+    commit_new_items(true, true);
 }
 
 }  // extern "C"

@@ -394,7 +394,7 @@ int boundary_trace(const BoundaryTraceRequest &request, BoundaryTraceResult *res
             }
             smt_vec_set_cc(request.seed);
             const int flush = 1;
-            flashc(&flush);
+            display_flush(flush);
             return 0;
         }
     }
@@ -406,19 +406,18 @@ int boundary_trace(const BoundaryTraceRequest &request, BoundaryTraceResult *res
 
 int point_pen_array(const std::vector<PointPen> &vertices) {
     int size = kPointPenRecordSize, count = int(vertices.size()), handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return 0;
     std::vector<unsigned char> bytes(vertices.size() * kPointPenRecordSize);
     for (size_t k = 0; k < vertices.size(); ++k) point_pen_write(bytes.data(), int(k), vertices[k]);
-    int first = 1;
-    if (count > 0) mastor(&handle, &first, &count, bytes.data());
+    if (count > 0) kernel_array_store(handle, 1, count, bytes.data());
     return handle;
 }
 
 std::vector<PointPen> point_pen_records(int array) {
-    int count = macount(&array), first = 1;
+    int count = kernel_array_count(array), first = 1;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
-    if (count > 0) maretr(&array, &first, &count, bytes.data());
+    if (count > 0) kernel_array_fetch(array, first, count, bytes.data());
     std::vector<PointPen> out(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) out[size_t(k)] = point_pen_read(bytes.data(), k);
     return out;

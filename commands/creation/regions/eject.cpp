@@ -70,17 +70,17 @@ bool keep_outside(std::vector<PointPen> *vertices, const std::vector<bool> &insi
 
 // The records of a kernel array of 32-bit words (the further pens).
 std::vector<int> word_records(int array) {
-    int count = macount(&array), first = 1;
+    int count = kernel_array_count(array), first = 1;
     std::vector<int> out(static_cast<size_t>(count > 0 ? count : 0));
-    if (count > 0) maretr(&array, &first, &count, out.data());
+    if (count > 0) kernel_array_fetch(array, first, count, out.data());
     return out;
 }
 
 int word_array(const std::vector<int> &words) {
     int size = 4, count = int(words.size()), handle = 0, status = 0, first = 1;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return 0;
-    if (count > 0) mastor(&handle, &first, &count, words.data());
+    if (count > 0) kernel_array_store(handle, first, count, words.data());
     return handle;
 }
 
@@ -122,7 +122,7 @@ bool read_item(int id, int type, EjectItem *e) {
     if (second) e->top = point_pen_records(second);
     e->has_pens = pens != 0;
     if (pens) e->pens = word_records(pens);
-    for (int handle : {first, second, pens}) mafree(&handle);
+    for (int handle : {first, second, pens}) kernel_array_free(handle);
     return true;
 }
 
@@ -133,7 +133,7 @@ void write_item(int id, const EjectItem &e) {
     int first = point_pen_array(e.bottom);
     if (e.type == kSurface) {
         modif_surface_ref(&selector, &stored_layer, &n, &first, e.normal, &e.flags, &e.style, e.display, &error);
-        mafree(&first);
+        kernel_array_free(first);
         return;
     }
     // The convexity of the remaining outline goes with a solid.
@@ -148,10 +148,10 @@ void write_item(int id, const EjectItem &e) {
         int second = point_pen_array(e.top);
         modif_irregular_ref(&selector, &stored_layer, &n, e.normal, e.direction, &first, &second, &edge_flag,
                             &pen_mode, &e.style, &convex, &pens, e.display, &error);
-        mafree(&second);
+        kernel_array_free(second);
     }
-    mafree(&first);
-    mafree(&pens);
+    kernel_array_free(first);
+    kernel_array_free(pens);
 }
 
 // Eject on one surface, solid or irregular solid; true when it changed.

@@ -19,6 +19,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
 #include "model/api/api_inquiry.h"
 #include "model/api/api_modify.h"
 #include "model/store/item_chain.h"
@@ -66,7 +67,7 @@ bool validate(const FloodParams &f, FloodRun *run) {
         int colour = 0, thickness = 0, dash = 0;
         get_current_colour(&colour);
         get_current_thickness(&thickness);
-        forpen(&run->pen_word, &colour, &dash, &thickness);
+        run->pen_word = pack_pen_word(colour, dash, thickness);
     }
     return run->hatch <= 256 && run->colour <= 255 && run->tile <= 16 && run->fragment >= 0 && run->fragment <= 256 &&
            run->approximation >= 4 && run->approximation <= 500 && run->tolerance > 1e-5;
@@ -216,12 +217,11 @@ void flood_area(void) {
         } else if (go) {
             const int array = point_pen_array(trace.vertices);
             const double normal[3] = {0, 0, 1};
-            int layer = run.fragment, count = int(trace.vertices.size()), mode = 2, hatch = run.hatch, error = 0;
+            int layer = run.fragment, count = int(trace.vertices.size()), mode = 2, hatch = run.hatch;
             int pair[2] = {run.colour, run.tile};
             record_last_item_info();
-            if (array) addsur(&layer, &count, &array, normal, &mode, &hatch, pair, &surface, &error);
-            mafree(&array);
-            created = array && error == 0;
+            created = array && build_surface_item(layer, count, array, normal, mode, hatch, pair, &surface) == 1;
+            kernel_array_free(array);
             if (!created) {
                 failure();
                 go = false;
@@ -264,7 +264,7 @@ void flood_area(void) {
         recout_close(&status);
     } else if (created) {
         const int redraw = 1, active_only = 0;
-        updstk(&redraw, &active_only);
+        commit_new_items(redraw, active_only);
     }
     smt_vec_set_cc(current);
 }
@@ -288,7 +288,7 @@ int add_island_loop(int id, const std::vector<PointPen> &island, const double no
         qinout(island[k].point, &array, &count, item_normal, &result, &want, &distance);
         inside = result > 0;
     }
-    mafree(&array);
+    kernel_array_free(array);
     if (!inside) return 1;
     int first_pen = 0;
     for (const PointPen &v : p)
@@ -312,6 +312,6 @@ int add_island_loop(int id, const std::vector<PointPen> &island, const double no
     if (modif_surface_ref(&selector, &stored_layer, &n, &rewritten, item_normal, &flags, &hatch, display, &error) &&
         error == 0)
         status = 0;
-    mafree(&rewritten);
+    kernel_array_free(rewritten);
     return status;
 }

@@ -153,7 +153,7 @@ int gdimension_construct(const GdimParams &params) {
     }
     const double *position = &params.value[7];
     int pen_word = 0, dash = 0, thickness = 0;
-    forpen(&pen_word, &colour, &dash, &thickness);
+    pen_word = pack_pen_word(colour, dash, thickness);
     const int text_length = f[16] > 0 ? f[16] : 0;
     // The arrows are sized with the text: there is no arrow-size setting.
     const double arrow_size = height;
@@ -167,6 +167,6 @@ int gdimension_construct(const GdimParams &params) {
         return 0;
     }
     const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     return 1;
 }

@@ -98,7 +98,7 @@ bool punch_pen_setup(int *pen_word) {
     if (colour < 1 || colour > 255) get_current_colour(&colour);
     if (dash < 0 || dash > 255) dash = 0;
     if (p.thickness < 0 || p.thickness > 255) get_current_thickness(&thickness);
-    forpen(pen_word, &colour, &dash, &thickness);
+    *pen_word = pack_pen_word(colour, dash, thickness);
     return true;
 }
 
@@ -141,7 +141,7 @@ void punch_run(int kind) {
     int start = 0, zero = 0, count = int(polygon.size()), error = 0;
     if (array) punch_lists_ref(&kind, &start, &zero, "", &array, &count, &pen_given, &pen_word, &cut, &replacements,
                                &removed, &error);
-    mafree(&array);
+    kernel_array_free(array);
     if (!array || error) {
         free_lists({&cut, &replacements, &removed});
         message(3, 16);
@@ -232,18 +232,18 @@ void punch(int *mode, int *sub) {
     const int flush = 1;
     get_current_viewport(&g_start_viewport);
     if (*mode < 1 || *mode > 3 || (*mode == 1 && *sub <= 0)) {
-        flashc(&flush);
+        display_flush(flush);
         return;
     }
     if (*mode == 1 && (*sub == 1 || *sub == 2)) {
         if (*sub == 1) punch_polygon_start();
         else punch_polygon_cancel();
-        flashc(&flush);
+        display_flush(flush);
         return;
     }
     int kind = 5;
     if (*mode != 3 && !working_set(&kind)) {
-        flashc(&flush);
+        display_flush(flush);
         return;
     }
     if (display_state().graphics_output_off) partition_invalidate_display();
@@ -252,7 +252,7 @@ void punch(int *mode, int *sub) {
         case 2: eject_run(kind); break;
         default: boolean_run(); break;
     }
-    flashc(&flush);
+    display_flush(flush);
 }
 
 void set_polygon_id(int which, int id) {

@@ -40,7 +40,7 @@ int current_pen() {
     int colour = 0, dash = 0, thickness = 0, word = 0;
     get_current_colour(&colour);
     get_current_thickness(&thickness);
-    forpen(&word, &colour, &dash, &thickness);
+    word = pack_pen_word(colour, dash, thickness);
     return word;
 }
 
@@ -120,7 +120,7 @@ bool punch_polygon_add(std::vector<PointPen> *polygon) {
     for (size_t k = 0; k < v.size(); ++k) {
         std::memcpy(v[k].point, &points[3 * k], sizeof v[k].point);
         int colour = 0, dash = 0, thickness = 0;
-        splpen(&v[k].word, &colour, &dash, &thickness);
+        unpack_pen_word(v[k].word, &colour, &dash, &thickness);
         if (colour != 0 && dash == 0) v[k].word = -2;
     }
     *polygon = v;

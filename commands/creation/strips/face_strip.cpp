@@ -23,6 +23,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/geometry/vectors.h"
+#include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
@@ -51,7 +52,7 @@ StripState &st() {
 }
 
 void release_vertices() {
-    if (st().vertices) mafree(&st().vertices);
+    if (st().vertices) kernel_array_free(st().vertices);
     st().vertices = 0;
 }
 
@@ -72,19 +73,15 @@ void erase_new_items() {
 
 void flush() {
     const int kind = 0;
-    flashc(&kind);
+    display_flush(kind);
 }
 
-void delete_since_mark() {
-    int mode = 2, ignored = 0, none = 0, error = 0;
-    dlitem(&mode, &ignored, &none, "", &error);
-}
+void delete_since_mark() { items_delete_by_mode(2, 0, 0, ""); }
 
 // The end of a strip: the array freed, the new faces registered.
 void common_end() {
     release_vertices();
-    const int none = 0;
-    updstk(&none, &none);
+    commit_new_items(false, false);
     flush();
 }
 
@@ -113,7 +110,7 @@ bool store_quad(const double s0[3], const double e0[3], int pen_word) {
     StripState &s = st();
     if (!s.vertices) {
         int size = kPointPenRecordSize, count = 4, status = 0;
-        maallc(&size, &count, &s.vertices, &status);
+        kernel_array_alloc(size, count, &s.vertices, &status);
         if (status) return false;
     }
     unsigned char bytes[4 * kPointPenRecordSize];
@@ -131,8 +128,8 @@ bool store_quad(const double s0[3], const double e0[3], int pen_word) {
         vec_copy(corner.point, points[k]);
         point_pen_write(bytes, k, corner);
     }
-    int first = 1, count = 4;
-    mastor(&s.vertices, &first, &count, bytes);
+    int count = 4;
+    kernel_array_store(s.vertices, 1, count, bytes);
     return true;
 }
 
@@ -155,7 +152,7 @@ void add_face() {
     }
     int pen = 0, dash = 0, thickness = 0, word = 0;
     creation_point_pens(0, &pen, &dash, &thickness);
-    forpen(&word, &pen, &dash, &thickness);
+    word = pack_pen_word(pen, dash, thickness);
     if (!store_quad(start_point, end_point, word)) return;
     int count = 4, status = 1;
     double normal[3];
@@ -171,9 +168,8 @@ void add_face() {
     }
     if (!s.reversed) vec_negate(normal);
     record_last_item_info();
-    int layer = s.fragment, kind = s.face_kind, style = s.hatch, id = 0, error = 0;
-    addsur(&layer, &count, &s.vertices, normal, &kind, &style, s.fill, &id, &error);
-    if (error == 0) {
+    int layer = s.fragment, kind = s.face_kind, style = s.hatch, id = 0;
+    if (build_surface_item(layer, count, s.vertices, normal, kind, style, s.fill, &id) == 1) {
         if (!s.first_new_item) s.first_new_item = id;
         vec_copy(s.position, end_point);
         redraw_new_items();
@@ -203,13 +199,11 @@ void back(int n) {
         if (inqsur(&selector, &layer, normal, &points, &vertices, &hatch, &flags, display, &attributes, &error) &&
             vertices) {
             unsigned char record[kPointPenRecordSize];
-            int first = 1, one = 1;
-            maretr(&vertices, &first, &one, record);
+            kernel_array_fetch(vertices, 1, 1, record);
             vec_copy(s.position, point_pen_read(record, 0).point);
-            mafree(&vertices);
+            kernel_array_free(vertices);
         }
-        int mode = 1, ignored = 0, last = 1;
-        dlitem(&mode, &ignored, &last, "", &error);
+        items_delete_by_mode(1, 0, 1, "");  // the last item
         if (id == s.first_new_item) {
             s.first_new_item = 0;
             break;

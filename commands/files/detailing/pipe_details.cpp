@@ -139,7 +139,7 @@ bool finish() {
     if (!pipe_route_trace(pieces, s.route, &trace, stuck)) {
         smt_vec_set_cc(stuck);
         const int flush = 0;
-        flashc(&flush);
+        display_flush(flush);
         kernel_flags().global_status = 1;
         set_iferr(1);
         return false;

@@ -222,19 +222,19 @@ void orient_tee(PieceArray &pieces, int t) {
 }  // namespace
 
 PieceArray::~PieceArray() {
-    if (handle_) mafree(&handle_);
+    if (handle_) kernel_array_free(handle_);
 }
 
 bool PieceArray::add(const PipePiece &piece) {
     int status = 0;
     if (!handle_) {
         const int size = kPieceBytes, count = kPieceGrowth;
-        maallc(&size, &count, &handle_, &status);
+        kernel_array_alloc(size, count, &handle_, &status);
         if (status) return false;
         capacity_ = kPieceGrowth;
     } else if (count_ == capacity_) {
         const int more = kPieceGrowth;
-        magrow(&handle_, &more, &status);
+        kernel_array_grow(handle_, more, &status);
         if (status) return false;
         capacity_ += kPieceGrowth;
     }
@@ -245,16 +245,14 @@ bool PieceArray::add(const PipePiece &piece) {
 
 PipePiece PieceArray::get(int index) const {
     unsigned char bytes[kPieceBytes];
-    const int one = 1;
-    maretr(&handle_, &index, &one, bytes);
+    kernel_array_fetch(handle_, index, 1, bytes);
     return decode(bytes);
 }
 
 void PieceArray::put(int index, const PipePiece &piece) {
     unsigned char bytes[kPieceBytes];
     encode(piece, bytes);
-    const int one = 1;
-    mastor(&handle_, &index, &one, bytes);
+    kernel_array_store(handle_, index, 1, bytes);
 }
 
 bool pieces_same_point(const double a[3], const double b[3]) {

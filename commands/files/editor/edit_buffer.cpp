@@ -12,22 +12,22 @@ namespace velko {
 
 EditBuffer::EditBuffer() : current(::edit_buffer().current) {
     edit_buffer_clear();
-    int four = 4, one = 1, lines = kEditMaxLines + 1, none = 0, status = 0;
-    maallc(&four, &lines, &starts_, &status);
-    maallc(&four, &lines, &lengths_, &status);
-    maallc(&one, &none, &store_, &status);
+    int lines = kEditMaxLines + 1, status = 0;
+    kernel_array_alloc(4, lines, &starts_, &status);
+    kernel_array_alloc(4, lines, &lengths_, &status);
+    kernel_array_alloc(1, 0, &store_, &status);
 }
 
 EditBuffer::~EditBuffer() {
-    mafree(&starts_);
-    mafree(&lengths_);
-    mafree(&store_);
+    kernel_array_free(starts_);
+    kernel_array_free(lengths_);
+    kernel_array_free(store_);
     edit_buffer_clear();
 }
 
 std::string EditBuffer::text(int index) const {
-    int length = 0, one = 1;
-    maretr(&lengths_, &index, &one, &length);
+    int length = 0;
+    kernel_array_fetch(lengths_, index, 1, &length);
     std::string text(size_t(length > 0 ? length : 0), '\0');
     if (length > 0) edit_line_get(&index, &text[0], &length, &starts_, &lengths_, &store_);
     text.resize(size_t(length));
@@ -42,9 +42,9 @@ bool EditBuffer::insert(int after, const EditLine &line) {
     edit_table_open_gap(&from, &to, &moved, &starts_, &lengths_);
     ++b.count;
     // The new line's slot still names the texts of the line that moved on.
-    int zero = 0, one = 1;
-    mastor(&starts_, &from, &one, &zero);
-    mastor(&lengths_, &from, &one, &zero);
+    int zero = 0;
+    kernel_array_store(starts_, from, 1, &zero);
+    kernel_array_store(lengths_, from, 1, &zero);
     edit_line_add(&from, &line.number, line.text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
     if (b.used == used + length) {
         if (b.current == 0) b.current = 1;
@@ -58,8 +58,8 @@ bool EditBuffer::insert(int after, const EditLine &line) {
 bool EditBuffer::set_text(int index, const std::string &text) {
     const int length = int(text.size());
     edit_line_replace(&index, text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
-    int stored = 0, one = 1;
-    maretr(&lengths_, &index, &one, &stored);
+    int stored = 0;
+    kernel_array_fetch(lengths_, index, 1, &stored);
     return stored == length;
 }
 

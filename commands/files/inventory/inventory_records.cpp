@@ -53,11 +53,11 @@ int name_words(int length) { return (length + 3) / 4; }
 InventoryRecords::InventoryRecords(int kind) : kind_(kind) {
     const int element = 4, count = kGrowth;
     int status = 0;
-    maallc(&element, &count, &handle_, &status);
+    kernel_array_alloc(element, count, &handle_, &status);
     if (status) handle_ = 0;
 }
 
-InventoryRecords::~InventoryRecords() { mafree(&handle_); }
+InventoryRecords::~InventoryRecords() { kernel_array_free(handle_); }
 
 bool InventoryRecords::append(const InventoryRecord &r) {
     if (!handle_) return false;
@@ -77,15 +77,15 @@ bool InventoryRecords::append(const InventoryRecord &r) {
         put_text(&words, r.attributes, kAttributeWords);
     }
     const int n = int(words.size());
-    const int missing = used_ + n - macount(&handle_);
+    const int missing = used_ + n - kernel_array_count(handle_);
     if (missing > 0) {
         const int grow = (missing + kGrowth - 1) / kGrowth * kGrowth;
         int status = 0;
-        magrow(&handle_, &grow, &status);
+        kernel_array_grow(handle_, grow, &status);
         if (status) return false;
     }
     const int first = used_ + 1;
-    mastor(&handle_, &first, &n, words.data());
+    kernel_array_store(handle_, first, n, words.data());
     offsets_.push_back(used_);
     used_ += n;
     return true;
@@ -96,7 +96,7 @@ InventoryRecord InventoryRecords::at(int k) const {
     const int end = size_t(k) + 1 < offsets_.size() ? offsets_[size_t(k) + 1] : used_;
     const int n = end - first + 1;
     std::vector<int32_t> words(size_t(n), 0);
-    maretr(&handle_, &first, &n, words.data());
+    kernel_array_fetch(handle_, first, n, words.data());
     InventoryRecord r;
     const int length = words[0];
     const int32_t *at = words.data() + 1;
@@ -118,9 +118,9 @@ void InventoryRecords::set_count(int k, int count) {
     const int length = [&] {
         int32_t word = 0;
         const int first = offsets_[size_t(k)] + 1, one = 1;
-        maretr(&handle_, &first, &one, &word);
+        kernel_array_fetch(handle_, first, one, &word);
         return int(word);
     }();
     const int at = offsets_[size_t(k)] + 1 + name_words(length) + 6 + 1, one = 1;
-    mastor(&handle_, &at, &one, &count);
+    kernel_array_store(handle_, at, one, &count);
 }

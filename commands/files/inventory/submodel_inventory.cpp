@@ -315,7 +315,7 @@ void submodels_replace_named(void) {
     if (count) model_redraw_all_viewports();
     if (!quiet()) print_text_line((std::to_string(count) + " " + message_text(8, 73)).c_str());
     const int flush = 1;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 }  // extern "C"

@@ -24,10 +24,10 @@ struct VariableKind {
 const VariableKind kKinds[] = {{2, 81}, {-1, 27}, {3, 83}, {4, 84}};
 
 std::string name_at(int pairs, int bytes, int k) {
-    int pair[2] = {0, 0}, first = 2 * k + 1, two = 2;
-    maretr(&pairs, &first, &two, pair);
+    int pair[2] = {0, 0}, first = 2 * k + 1;
+    kernel_array_fetch(pairs, first, 2, pair);
     std::string name(size_t(pair[1] > 0 ? pair[1] : 0), ' ');
-    if (pair[1] > 0) maretr(&bytes, &pair[0], &pair[1], &name[0]);
+    if (pair[1] > 0) kernel_array_fetch(bytes, pair[0], pair[1], &name[0]);
     return name;
 }
 
@@ -110,8 +110,8 @@ extern "C" void status_variables(void) {
             const std::string name = name_at(pairs, bytes, k);
             if (!hidden(name)) list_one(kind.list_kind, label, name);
         }
-        if (pairs) mafree(&pairs);
-        if (bytes) mafree(&bytes);
+        if (pairs) kernel_array_free(pairs);
+        if (bytes) kernel_array_free(bytes);
     }
     message_flush();
 }

@@ -129,7 +129,7 @@ void cameo_file(int operation, const CameoRequest &request, const std::string &f
     if (request.placement == 1) return open_view(file);
     place(request, file);
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 void cameo_size(int *width, int *height) {

@@ -30,7 +30,7 @@ void point_to_pixel(const double point[3], int *px, int *py) {
 
 void flush_graphics() {
     const int kind = 1;
-    flashc(&kind);
+    display_flush(kind);
 }
 
 void fail(const std::string &text) {

@@ -193,8 +193,7 @@ void draw_document(void) {
     // Characters 0.7 of a line high, as wide as their column.
     const double height = 0.7 * cell_height, width_factor = cell_width / height;
     int pen = d->pen(), pen_word = 0;
-    const int zero = 0;
-    forpen(&pen_word, &pen, &zero, &zero);
+    pen_word = pack_pen_word(pen, 0, 0);
     for (int line = s.first_line; line <= s.last_line; ++line) {
         const std::string text = d->line_text(line);
         if (int(text.size()) < s.first_column) continue;

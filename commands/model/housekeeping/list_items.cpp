@@ -45,7 +45,7 @@ std::string message_text(int group, int number) {
 std::string pen_text(int word) {
     if (word <= 0) return "";
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     std::string text = ", pen " + std::to_string(pen);
     if (dash) text += ", dash " + std::to_string(dash);
     if (thickness) text += ", thickness " + std::to_string(thickness + 1);

@@ -23,8 +23,8 @@ extern "C" void loci_stop(void) {
         s.unit = 0;
     }
     s.recorded = 0;
-    mafree(&s.points_array);
-    mafree(&s.values_array);
+    kernel_array_free(s.points_array);
+    kernel_array_free(s.values_array);
     s.points_array = s.values_array = 0;
     s.on = 0;
 }
@@ -40,8 +40,8 @@ extern "C" int loci_start(void) {
     }
     const int count = 400, point_size = 28, value_size = 8;
     int status = 0;
-    maallc(&point_size, &count, &s.points_array, &status);
-    if (status == 0) maallc(&value_size, &count, &s.values_array, &status);
+    kernel_array_alloc(point_size, count, &s.points_array, &status);
+    if (status == 0) kernel_array_alloc(value_size, count, &s.values_array, &status);
     if (status != 0) {
         loci_stop();
         cmd_set_iferr_failed();

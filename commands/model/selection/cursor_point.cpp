@@ -36,7 +36,7 @@ void cursor_set_point(const double point[3]) {
     smt_vec_set_cc(point);
     set_cursor_point(point);
     const int echo = 0;
-    flashc(&echo);
+    display_flush(echo);
 }
 
 int point_input_command(double point[3]) {

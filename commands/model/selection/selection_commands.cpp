@@ -305,7 +305,7 @@ void sel_run_pick(void) {
         redraw_highlighted(&full, &partition, &zero, &zero, &zero, "", &highlight_word);
     }
     const int flush = p.highlight ? 2 : 1;
-    flashc(&flush);
+    display_flush(flush);
 }
 
 void sel_run_select_word(int token) {

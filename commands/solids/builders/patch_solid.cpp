@@ -17,6 +17,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
 #include "modeller/ufo_euler_by_id.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -52,10 +53,7 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
     SolidDefinition *def = nullptr;
     auto fail = [&]() {
         vel_printf("ADVOPS : error makepa \n");
-        if (*id) {
-            int32_t e = 0;
-            cokill(id, &e);
-        }
+        if (*id) ufo_kill(*id);
         *id = 0;
         return 0;
     };

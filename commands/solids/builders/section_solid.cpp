@@ -9,6 +9,7 @@
 #include "modeller/containment/brep_loop_walk.h"
 #include "modeller/euler_support.h"
 #include "modeller/ufo_euler_by_id.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -91,10 +92,7 @@ bool SectionSolid::fail() {
 }
 
 void SectionSolid::discard() {
-    if (id) {
-        int32_t err = 0;
-        cokill(&id, &err);
-    }
+    if (id) ufo_kill(id);
     id = 0;
     def_ = nullptr;
 }

@@ -20,6 +20,7 @@
 #include "kernel/files/file_replace.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/state/current_attributes.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
 #include "cmdlang/messages/message_lines.h"
@@ -282,15 +283,15 @@ bool add_triangle(const double a[3], const double b[3], const double c[3], const
         p.word = pen;
         point_pen_write(bytes.data(), k, p);
     }
-    int size = kPointPenRecordSize, n = 3, array = 0, status = 0, first = 1;
-    maallc(&size, &n, &array, &status);
+    int size = kPointPenRecordSize, n = 3, array = 0, status = 0;
+    kernel_array_alloc(size, n, &array, &status);
     if (status) return false;
-    mastor(&array, &first, &n, bytes.data());
-    int layer = look.fragment, kind = 2, style = look.hatch, display[2] = {0, look.tile}, id = 0, error = 0;
+    kernel_array_store(array, 1, n, bytes.data());
+    int layer = look.fragment, kind = 2, style = look.hatch, display[2] = {0, look.tile}, id = 0;
     record_last_item_info();
-    addsur(&layer, &n, &array, normal, &kind, &style, display, &id, &error);
-    mafree(&array);
-    return error == 0 || error == 2;
+    const int made = build_surface_item(layer, n, array, normal, kind, style, display, &id);
+    kernel_array_free(array);
+    return made != 0;
 }
 
 // MGRID (numbered points and a listing of the grid) and MSURFACE (two
@@ -344,7 +345,7 @@ void map_grid(bool surfaces) {
                 }
             }
         const int redraw = 1, active = 0;
-        updstk(&redraw, &active);
+        commit_new_items(redraw, active);
         return;
     }
     if (g_map.point_number == 0 && g_map.data_name.empty()) {

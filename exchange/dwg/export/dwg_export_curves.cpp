@@ -19,7 +19,7 @@ Point3 point_of(const double p[3]) { return Point3{p[0], p[1], p[2]}; }
 
 int pen_of(int word) {
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     return pen;
 }
 

@@ -423,12 +423,12 @@ int dwg_export_dimension() {
 
     // Colour and linetype: the dimension is always drawn continuous.
     int pen = 0, dash = 0, thickness = 0, word = item_int(item, dimension_layout::pen);
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     d.colour = dwg_export_item_colour(pen);
     dwg_export_set_linetype(dash);
     dwg_export_set_linetype(0);
     word = item_int(item, dimension_layout::text_pen);
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     d.text_colour = pen;
 
     const int font_index = item_int(item, dimension_layout::font) >> 8;

@@ -33,7 +33,7 @@ Point3 point_of(const P &p) { return Point3{p[0], p[1], p[2]}; }
 int pen_of(int word) {
     if (word <= 0) return word < 0 ? -1 : 0;
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&word, &pen, &dash, &thickness);
+    unpack_pen_word(word, &pen, &dash, &thickness);
     return pen;
 }
 

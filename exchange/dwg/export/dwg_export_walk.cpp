@@ -125,7 +125,7 @@ int dwg_export_set_linetype(int dash) {
 
 int dwg_export_pen(int pen_word) {
     int pen = 0, dash = 0, thickness = 0;
-    splpen(&pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     dwg_export_set_linetype(dash);
     return dwg_export_item_colour(pen);
 }

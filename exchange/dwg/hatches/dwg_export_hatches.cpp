@@ -31,9 +31,7 @@ namespace {
 const double kDegree = 3.14159265358979323846 / 180.0;
 
 int colour_word(int colour) {
-    int word = 0;
-    const int zero = 0;
-    forpen(&word, &colour, &zero, &zero);
+    int word = pack_pen_word(colour, 0, 0);
     return word;
 }
 

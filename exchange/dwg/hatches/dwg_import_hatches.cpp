@@ -19,8 +19,10 @@
 #include "exchange/dwg/kit/kit_reader.h"
 #include "exchange/dwg/mapping_tables.h"
 #include "exchange/dwg/ocs.h"
+#include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_attributes.h"
 
@@ -275,18 +277,17 @@ void add_surface(const std::vector<const Loop *> &loops, const Ocs &ocs, const k
         record(bridge, c.pen);
     }
     int count = int(records.size()), size = kPointPenRecordSize, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
     for (int k = 0; k < count; ++k) point_pen_write(bytes.data(), k, records[size_t(k)]);
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     record_last_item_info();
     const double n[3] = {normal.x, normal.y, normal.z};
-    int layer = c.layer, kind = 2, style = fill.style, id = 0, error = 0;
-    addsur(&layer, &count, &handle, n, &kind, &style, fill.display, &id, &error);
-    mafree(&handle);
-    if (error != 0 || !fill.described) return;
+    int layer = c.layer, kind = 2, style = fill.style, id = 0;
+    const int made = build_surface_item(layer, count, handle, n, kind, style, fill.display, &id);
+    kernel_array_free(handle);
+    if (made != 1 || !fill.described) return;
     item_set_attribute(nullptr, 2, 1, int(fill.name.size()), fill.name.c_str(), 1);
     item_set_attribute(nullptr, 4, 3, 6, fill.values, 1);
 }

@@ -251,7 +251,7 @@ int hatch_pattern_select(const char *description) {
     s.origin[1] = values[5];
     int word = 0;
     const int pen = int(values[0]), zero = 0;
-    forpen(&word, &pen, &zero, &zero);
+    word = pack_pen_word(pen, zero, zero);
     s.pen_word = word;
     if (file().loaded) load_pattern(s);
     return 1;

@@ -135,7 +135,7 @@ int import_read(const std::string &name, int keep) {
         dwg_unite_triangle_surfaces(made);
     }
     int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
+    commit_new_items(redraw, active_only);
     if (import_not_converted() > 0) {
         const std::string line = std::to_string(import_not_converted()) + " entities of the drawing were not converted";
         cmd_report_line(line.c_str(), kSeverityWarning, 1, 0, 0, 0);

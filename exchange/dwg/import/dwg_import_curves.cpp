@@ -10,8 +10,10 @@
 #include "exchange/dwg/import/import_context.h"
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/ocs.h"
+#include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -29,7 +31,7 @@ void add_series(const std::vector<kit::Point3> &points) {
     if (points.empty()) return;
     const ImportEntityContext &c = import_context();
     int size = kPointPenRecordSize, count = static_cast<int>(points.size()), handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) return;
     std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
     for (int k = 0; k < count; ++k) {
@@ -40,13 +42,12 @@ void add_series(const std::vector<kit::Point3> &points) {
         r.word = k == 0 ? 0 : c.pen;
         point_pen_write(bytes.data(), k, r);
     }
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     record_last_item_info();
-    int layer = c.layer, pen = c.pen, flag = 0, id = 0, error = 0;
+    int layer = c.layer, pen = c.pen, flag = 0, id = 0;
     double unused[3] = {0, 0, 0};
-    addvec(&layer, &count, &handle, &pen, &flag, unused, unused, &id, &error);
-    mafree(&handle);
+    build_vector_series_item(layer, count, handle, pen, flag, unused, unused, &id);
+    kernel_array_free(handle);
 }
 
 kit::Point3 moved(const kit::Point3 &p) {
@@ -80,8 +81,8 @@ void add_arc(const double centre[3], const double start_dir[3], const double nor
     }
     const ImportEntityContext &c = import_context();
     record_last_item_info();
-    int layer = c.layer, pen = c.pen, id = 0, error = 0;
-    addarc(&layer, centre, start_dir, normal, &radius, &sweep, &pen, &id, &error);
+    int layer = c.layer, pen = c.pen, id = 0;
+    build_arc_item(layer, centre, start_dir, normal, radius, sweep, pen, &id);
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ void dwg_line_add(const kit::Point3 &a, const kit::Point3 &b) {
     context_point(a, s);
     context_point(b, e);
     record_last_item_info();
-    int layer = c.layer, count = 2, points = 0, pen = c.pen, flag = 0, id = 0, error = 0;
-    addvec(&layer, &count, &points, &pen, &flag, s, e, &id, &error);
+    int layer = c.layer, count = 2, points = 0, pen = c.pen, flag = 0, id = 0;
+    build_vector_series_item(layer, count, points, pen, flag, s, e, &id);
 }
 
 void dwg_point_add(const kit::Point3 &p) {
@@ -104,8 +105,8 @@ void dwg_point_add(const kit::Point3 &p) {
     double at[3];
     context_point(p, at);
     record_last_item_info();
-    int layer = c.layer, pen = c.colour, marker = 42, id = 0, error = 0;
-    addpoi(&layer, &pen, &marker, at, &id, &error);
+    int layer = c.layer, pen = c.colour, marker = 42, id = 0;
+    build_point_item(layer, pen, marker, at, &id);
 }
 
 void dwg_arc_add(const kit::Point3 &centre, int is_arc, double start, double end, double radius,

@@ -353,7 +353,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     put(at, text_at);
     const ImportEntityContext &c = import_context();
     int text_pen = 0, colour = c.colour, dash = 0, thickness = 0;
-    forpen(&text_pen, &colour, &dash, &thickness);
+    text_pen = pack_pen_word(colour, dash, thickness);
     const int pens[3] = {c.pen, c.pen, text_pen};
     const double values[2] = {0, double(placement)}, text_values[3] = {angle, height, width};
     int layer = c.layer, word = 2, font = st.font, justification = 8, lines = static_cast<int>(lengths.size());

@@ -6,8 +6,10 @@
 #include "exchange/dwg/import/import_context.h"
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/ocs.h"
+#include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 
 void dwg_face_add(const kit::Point3 p[4], const int visible[4]) {
@@ -23,7 +25,7 @@ void dwg_face_add(const kit::Point3 p[4], const int visible[4]) {
     const double dx = p[3].x - p[2].x, dy = p[3].y - p[2].y, dz = p[3].z - p[2].z;
     int count = std::sqrt(dx * dx + dy * dy + dz * dz) < 1e-7 ? 3 : 4;
     int size = kPointPenRecordSize, handle = 0, status = 0;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status != 0) {
         vel_printf("Warning ! No space for translating the face.\n");
         return;
@@ -37,13 +39,11 @@ void dwg_face_add(const kit::Point3 p[4], const int visible[4]) {
         r.word = visible[count == 3 && k == 2 ? 3 : k] ? c.pen : 0;
         point_pen_write(bytes.data(), k, r);
     }
-    int first = 1;
-    mastor(&handle, &first, &count, bytes.data());
+    kernel_array_store(handle, 1, count, bytes.data());
     record_last_item_info();
     const double normal[3] = {n.x / length, n.y / length, n.z / length};
-    int layer = c.layer, kind = 2, fill = 0, id = 0, error = 0;
+    int layer = c.layer, kind = 2, fill = 0, id = 0;
     const int pair[2] = {0, 0};
-    addsur(&layer, &count, &handle, normal, &kind, &fill, pair, &id, &error);
-    if (error != 0) vel_printf("Warning ! Failed adding face to the workspace face.\n");
-    mafree(&handle);
+    if (build_surface_item(layer, count, handle, normal, kind, fill, pair, &id) != 1) vel_printf("Warning ! Failed adding face to the workspace face.\n");
+    kernel_array_free(handle);
 }

@@ -11,6 +11,7 @@
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/mapping_tables.h"
 #include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -143,10 +144,10 @@ void dwg_annotation_add(const kit::Point3 &point, double height, double rotation
     if (flags == 0 && underlined) flags = 2;
     if (s.empty()) return;
     const ImportEntityContext &c = import_context();
-    int pen = 0, colour = c.colour, dash = 0, thickness = 0;
-    forpen(&pen, &colour, &dash, &thickness);
+    int colour = c.colour, dash = 0, thickness = 0;
+    const int pen = pack_pen_word(colour, dash, thickness);
     record_last_item_info();
-    int layer = c.layer, occurrence = 2, lines = static_cast<int>(lengths.size()), id = 0, error = 0;
-    addann(at, &layer, &occurrence, &rotation, &height, &width, &pen, &font, &flags, &justification, &lines,
-           lengths.data(), s.c_str(), &id, &error);
+    int layer = c.layer, occurrence = 2, lines = static_cast<int>(lengths.size()), id = 0;
+    build_annotation_item(at, layer, occurrence, rotation, height, width, pen, font, flags, justification, lines,
+                          lengths.data(), s.c_str(), &id);
 }

@@ -27,7 +27,7 @@ void dwg_entity_pen_set(const char *layer_name, const char *linetype_name, int c
     c.layer = tablayer_find(layer_name ? layer_name : "");
     c.colour = colour;
     const int dash = tabdash_find(linetype_name ? linetype_name : ""), thickness = 0;
-    forpen(&c.pen, &colour, &dash, &thickness);
+    c.pen = pack_pen_word(colour, dash, thickness);
 }
 
 int dwg_colour_from_aci(int index) {

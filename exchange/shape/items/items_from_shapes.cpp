@@ -60,7 +60,7 @@ int sal_add_vector_series(const double *points, int count) {
     if (count < 2) return 0;
     int handle = 0, status = 0;
     const int size = kPointPenRecordSize;
-    maallc(&size, &count, &handle, &status);
+    kernel_array_alloc(size, count, &handle, &status);
     if (status) return 0;
     int layer = 0, pen = 0, id = 0;
     get_current_fragment(&layer);
@@ -72,10 +72,9 @@ int sal_add_vector_series(const double *points, int count) {
         r.word = k == 0 ? 0 : pen;
         point_pen_write(records.data(), k, r);
     }
-    const int first = 1;
-    mastor(&handle, &first, &count, records.data());
+    kernel_array_store(handle, 1, count, records.data());
     const int made = build_vector_series_item(layer, count, handle, pen, 0, nullptr, nullptr, &id);
-    mafree(&handle);
+    kernel_array_free(handle);
     return made ? 1 : 0;
 }
 

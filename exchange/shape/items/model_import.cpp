@@ -41,9 +41,7 @@ void give_colour(ItemRecord *item, int colour) {
     if (!item || colour <= 0) return;
     const int fill[2] = {colour, 0};
     edit_fill(item, fill, 1);
-    int word = 0;
-    const int zero = 0;
-    forpen(&word, &colour, &zero, &zero);
+    int word = pack_pen_word(colour, 0, 0);
     item_set_int(item, shape_layout::body_pen, word);
 }
 

@@ -1,0 +1,96 @@
+#!/bin/sh
+# The program's own code calls the value forms of the exports below; only
+# the plug-in interface (model/api, its header model/public, the sample
+# library sample/, the plug-ins under plugins/, and C plug-ins) and tests
+# call the by-reference entries. Prints each call of an entry found
+# elsewhere and fails when there is one.
+# Usage: by_value_calls.sh SOURCE_DIR
+root=${1:?usage: by_value_calls.sh SOURCE_DIR}
+cd "$root" || exit 2
+
+# Each export with the value form the program's own code calls instead.
+cat > "${TMPDIR:-/tmp}/velko-value-forms.$$" <<'FORMS'
+maallc kernel_array_alloc
+mafree kernel_array_free
+mastor kernel_array_store
+maretr kernel_array_fetch
+magrow kernel_array_grow
+macount kernel_array_count
+maelsize kernel_array_element_size
+forpen pack_pen_word
+splpen unpack_pen_word
+flashc display_flush
+updstk commit_new_items
+redraw_model redraw_items
+facnor polygon_newell_normal
+cokill ufo_kill
+ufo_blend ufo_blend_by_kind
+addlin build_line_item
+addarc build_arc_item
+addpoi build_point_item
+addann build_annotation_item
+addsol build_solid_item
+addirr build_irregular_item
+addpip build_pipe_item
+addben build_bend_item
+addtju build_tee_item
+addsur build_surface_item
+dlitem items_delete_by_mode
+addvec build_vector_series_item
+FORMS
+forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
+trap 'rm -f "$forms"' EXIT
+
+# Files of the interpreter's hot path that still call an entry (they change
+# with that code): "path name" per line. A pair no longer found is noted on
+# the error output so that it leaves the list.
+left='cmdlang/input/end_sequence.cpp mafree'
+
+find . \( -name .git -o -name 'build*' -o -path ./model/api -o -path ./model/public -o -path ./sample \
+          -o -path ./plugins -o -name tests -o -name test \) -prune -o \
+       \( -name '*.cpp' -o -name '*.h' \) -type f -print | sed 's|^\./||' | sort |
+awk -v forms="$forms" -v left="$left" '
+BEGIN {
+    while ((getline line < forms) > 0) { split(line, f, " "); value[f[1]] = f[2]; names = names (names ? "|" : "") f[1] }
+    n = split(left, l, "\n")
+    for (i = 1; i <= n; i++) { split(l[i], p, " "); allowed[p[1] " " p[2]] = 1 }
+    call = "(^|[^A-Za-z0-9_.>:&])(" names ")[ \t]*\\("
+    found = 0
+}
+{
+    file = $0
+    lineno = 0
+    in_block = 0
+    while ((getline text < file) > 0) {
+        lineno++
+        code = text
+        if (in_block) {
+            if (index(code, "*/") == 0) continue
+            code = substr(code, index(code, "*/") + 2); in_block = 0
+        }
+        sub(/\/\/.*/, "", code)
+        while (index(code, "/*")) {
+            start = index(code, "/*"); rest = substr(code, start + 2)
+            if (index(rest, "*/")) code = substr(code, 1, start - 1) substr(rest, index(rest, "*/") + 2)
+            else { code = substr(code, 1, start - 1); in_block = 1 }
+        }
+        gsub(/"([^"\\]|\\.)*"/, "\"\"", code)
+        while (match(code, call)) {
+            hit = substr(code, RSTART, RLENGTH)
+            before = substr(code, 1, RSTART)
+            code = substr(code, RSTART + RLENGTH)
+            name = hit; sub(/^[^A-Za-z_]/, "", name); sub(/[ \t]*\($/, "", name)
+            # A declaration or definition names its result type first.
+            if (before ~ /(void|int|int32_t|double|char)[ \t]*\*?[ \t]*.?$/) continue
+            if ((file " " name) in allowed) { used[file " " name] = 1; continue }
+            printf "%s:%d: %s by pointer; call %s\n", file, lineno, name, value[name]
+            found = 1
+        }
+    }
+    close(file)
+}
+END {
+    for (key in allowed)
+        if (!(key in used)) { split(key, k, " "); printf "note: %s no longer calls %s; take it off the left list\n", k[1], k[2] | "cat 1>&2" }
+    exit found
+}'

@@ -1,0 +1,1 @@
+void f() { int h = 0; mafree(&h); }
