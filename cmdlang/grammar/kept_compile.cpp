@@ -104,6 +104,17 @@ private:
         KeptStep &last = f_.steps.back();
         const bool number = last.op == KeptOp::Number;
         if (!number && last.op != KeptOp::NumVar) return false;
+        if (op == KeptOp::Component) {
+            // A direction word whose value is the push: the coordinate
+            // state it sets is read by nothing before the component.
+            if (f_.steps.size() < 2 || f_.steps[f_.steps.size() - 2].op != KeptOp::Direction) return false;
+            KeptStep &direction = f_.steps[f_.steps.size() - 2];
+            direction.op = number ? KeptOp::StepNumber : KeptOp::StepVar;
+            direction.number = last.number;
+            direction.slot = last.slot;
+            f_.steps.pop_back();
+            return true;
+        }
         switch (op) {
             case KeptOp::Add: last.op = number ? KeptOp::AddNumber : KeptOp::AddVar; return true;
             case KeptOp::Sub: last.op = number ? KeptOp::SubNumber : KeptOp::SubVar; return true;

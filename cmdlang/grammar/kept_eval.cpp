@@ -155,6 +155,8 @@ bool kept_evaluate(const KeptForm &form, KeptValue *value) {
                 m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], var(s));
                 break;
             case KeptOp::SquareRoot: m.numbers[m.n - 1] = fn_square_root(m.numbers[m.n - 1]); break;
+            case KeptOp::StepNumber: coord_step(s.arg, s.number, m.points[m.p - 1]); break;
+            case KeptOp::StepVar: coord_step(s.arg, var(s), m.points[m.p - 1]); break;
         }
     }
     if (m.n > 0) value->number = m.numbers[m.n - 1];

@@ -51,6 +51,10 @@ enum class KeptOp : uint8_t {
     MulVar,
     DivVar,
     SquareRoot,  // fn_square_root(pop), SQRT's own routine
+    // Direction, a number or a variable, and Component in one step:
+    // coord_step(arg, the operand, the top point).
+    StepNumber,
+    StepVar,
 };
 
 struct KeptStep {

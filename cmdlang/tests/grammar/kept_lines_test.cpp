@@ -113,7 +113,7 @@ const std::vector<Case> &cases() {
           "  V3 = 100 / V1 - V1 * 0.5 - SQRT(V1 - 4) + V2 / V4 - V4 + V4 * 3\n"
           "  V2 = V2 + V1 / 0\n"
           "  S1 = FMT(V1 / 3 - V2, 4) // FMT(V2 - V1 * V3 / V4, 2)\n"
-          "  P1 = (V1 - 1, V1 / 3, 10 / V1 - V2) & E V1 / 2 - 1 & N V3 / V4\n"
+          "  P1 = (V1 - 1, V1 / 3, 10 / V1 - V2) & E V1 / 2 - 1 & N V3 / V4 & U 0 & W V4 & S -V4\n"
           "  TELL FMT(V2, 13), FMT(V3, 13), S1, P1\nNEXT V1\n"},
          {},
          true},
