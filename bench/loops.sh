@@ -3,15 +3,16 @@
 # numeric sum, a string loop (FMT, UPP, LEN), SQRT and point arithmetic.
 # Each reference runs the loop as its users write one: Tcl inside a proc
 # (compiled, its variables local) and /usr/bin/python3 inside a function.
-# Each side's time is the best of three runs of 2,000,000 turns (TURNS)
-# less the best of its empty run (start-up), so the figures are the loops'
-# own: at 200,000 turns a side's loop took 11 to 100 ms, near the clock's
-# and the start-up's own spread, and the ratios moved by a third from run
-# to run. With valgrind at hand the instructions each side executes are
-# counted too, in the same run, on the same loops of 200,000 turns
-# (INSTRUCTION_TURNS; billions, one run each, less the empty run's): a
-# count grows with the turns as the time does, and is the same on a busy
-# machine as on a quiet one, but valgrind runs fifty times slower.
+# Each side's time is the best of five runs of 2,000,000 turns (TURNS),
+# the three sides taking turns, less the best of its empty run (start-up,
+# taken the same way), so the figures are the loops' own: at 200,000 turns
+# a side's loop took 11 to 100 ms, near the clock's and the start-up's own
+# spread, and the ratios moved by a third from run to run. With valgrind
+# at hand the instructions each side executes are counted too, in the same
+# run, on the same loops of 200,000 turns (INSTRUCTION_TURNS; billions,
+# one run each, less the empty run's): a count grows with the turns as the
+# time does, and is the same on a busy machine as on a quiet one, but
+# valgrind runs fifty times slower.
 # LOOPS_MEASURE=time leaves the instructions out.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
@@ -60,16 +61,31 @@ less() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a - b }'; }
 printf 'TELL %s\n' "'empty'" > empty.cmd
 echo 'puts empty' > empty.tcl
 echo 'pass' > empty.py
-velko_empty=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
-tcl_empty=$(best_of 3 tclsh8.6 empty.tcl)
-python_empty=$(best_of 3 "$PYTHON" empty.py)
+# The best of five runs of each side's files of that name (.cmd, .tcl and
+# .py), the sides taking turns, so that a change of the machine's load in
+# the meantime reaches every side alike: "ours tcl python" seconds.
+best_of_sides() {
+    local ours="" tcl="" python="" t
+    for _ in 1 2 3 4 5; do
+        t=$(seconds_of "$VELKO" -alpha -cmd="$BENCH_DIR/$1.cmd" </dev/null)
+        ours=$(awk -v a="$ours" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        t=$(seconds_of tclsh8.6 "$1.tcl" </dev/null)
+        tcl=$(awk -v a="$tcl" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        t=$(seconds_of "$PYTHON" "$1.py" </dev/null)
+        python=$(awk -v a="$python" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+    done
+    echo "$ours $tcl $python"
+}
+read -r velko_empty tcl_empty python_empty < <(best_of_sides empty)
 if [ "$LOOPS_MEASURE" != time ]; then
     velko_empty_i=$(instructions "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd")
     tcl_empty_i=$(instructions tclsh8.6 empty.tcl)
     python_empty_i=$(instructions "$PYTHON" empty.py)
 fi
 
-echo "Loops of $TURNS turns: velko-occ beside tclsh 8.6 (in a proc) and $PYTHON (in a function); $BENCH_CLOCK seconds${LOOPS_MEASURE/both/ and billions of instructions (loops of $INSTRUCTION_TURNS turns)}"
+counted=""
+[ "$LOOPS_MEASURE" != time ] && counted=" and billions of instructions (loops of $INSTRUCTION_TURNS turns)"
+echo "Loops of $TURNS turns: velko-occ beside tclsh 8.6 (in a proc) and $PYTHON (in a function); $BENCH_CLOCK seconds$counted"
 # The three sides' files of one loop: name, turns, declarations, body,
 # result, and the name the files take.
 write_loop() {
@@ -103,9 +119,10 @@ while IFS='|' read -r name decl body result; do
         echo "$name loop: velko-occ printed '$got', tclsh '$want', python '$python_got'" >&2
         exit 1
     fi
-    ours=$(less "$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null)" "$velko_empty")
-    tcl=$(less "$(best_of 3 tclsh8.6 "$name.tcl")" "$tcl_empty")
-    python=$(less "$(best_of 3 "$PYTHON" "$name.py")" "$python_empty")
+    read -r ours tcl python < <(best_of_sides "$name")
+    ours=$(less "$ours" "$velko_empty")
+    tcl=$(less "$tcl" "$tcl_empty")
+    python=$(less "$python" "$python_empty")
     # The aim is tclsh's own cost on every loop, and within twice Python's.
     figure "$name loop s beside tclsh" "$ours" "$tcl" s 1
     figure "$name loop s beside python3" "$ours" "$python" s 2
