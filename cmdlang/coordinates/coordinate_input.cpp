@@ -139,6 +139,12 @@ void coord_add_component(double value, double point[3]) {
     step_along(cs().axis, value * cs().sign, point);
 }
 
+void coord_step(int code, double value, double point[3]) {
+    coord_select_axis(code);
+    cs().first = 0;
+    coord_add_component(value, point);
+}
+
 void coord_polar_to_point(double d, double a1, double a2, double point[3]) {
     const double r1 = angle_to_radians(a1), r2 = angle_to_radians(a2);
     if (d != 0.0) {

@@ -41,6 +41,11 @@ void coord_set_component_from(const double source[3], double point[3]);
 // A relative step of value * sign along the axis; a value of exactly 0 is
 // a step of 1 while the first-component flag is set; the flag is cleared.
 void coord_add_component(double value, double point[3]);
+// A later term of a point expression whose value needs nothing of the
+// coordinate state: the axis of the direction code selected, the
+// first-component flag cleared, then coord_add_component. One call where
+// a loop's kept line would make three.
+void coord_step(int code, double value, double point[3]);
 // Polar input: distance d and angles a1, a2 in the current angle unit.
 // With d 0 the point moves along the selected axis by tan(a) times its
 // distance from the current point; an angle within 89.995..90.005 is

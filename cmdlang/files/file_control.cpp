@@ -367,6 +367,30 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
 
 namespace {
 
+// The loop's text is the one being read, the read position past its FOR.
+[[gnu::always_inline]] inline bool resumes_here(const ForRecord &r) {
+    const MacroFrame &f = cmd_position_frame();
+    return r.resume && f.origin == r.origin && r.resume >= f.origin && f.read && r.resume < f.read;
+}
+
+// NEXT's step of the loop record found at depth found, whose text is the
+// one being read: the value moved on and, while within the limit, the read
+// position back after the FOR; else the value kept and the loop closed.
+[[gnu::always_inline]] inline void step_loop(FileControl &c, ForRecord &r, double *value) {
+    r.value += r.step;
+    *value = r.value;
+    if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
+        // The loop goes back to the end of its FOR statement. Where that is
+        // the end of its line, reading the line end again would only run an
+        // empty statement: the next turn starts at the body's first line.
+        cmd_position_frame().read = *r.resume == '\n' ? r.resume + 1 : r.resume;
+        return;
+    }
+    r.value -= r.step;
+    *value = r.value;
+    if (c.for_depth > 0) set_for_depth(c, c.for_depth - 1);
+}
+
 // NEXT, the loop variable's value read by read(&now) (1 when it could be
 // read, as prs_check_num_var answers).
 template <class Read>
@@ -407,28 +431,16 @@ int next_loop(const char *name, int index, double *value, Read read, NextPlace *
                       int(variable.size()), variable.data());
         cmd_report_line(text, kSeverityWarning, 1, 0, 0, 0);
     }
-    r.value += r.step;
-    *value = r.value;
     // A loop whose text is no longer the one being read (a FOR typed on an
     // earlier keyboard line) cannot go back: it ends here.
-    char *origin = cmd_get_origin();
-    char *p = cmd_get_position();
-    const bool same_text = r.resume && origin == r.origin && r.resume >= origin && p && r.resume < p;
-    if (!same_text) {
+    if (!resumes_here(r)) {
+        r.value += r.step;
+        *value = r.value;
         error_line("Next nesting problems");
         set_for_depth(c, found - 1);
         return 0;
     }
-    if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
-        // The loop goes back to the end of its FOR statement. Where that is
-        // the end of its line, reading the line end again would only run an
-        // empty statement: the next turn starts at the body's first line.
-        cmd_set_position(*r.resume == '\n' ? r.resume + 1 : r.resume);
-        return 1;
-    }
-    r.value -= r.step;
-    *value = r.value;
-    if (c.for_depth > 0) set_for_depth(c, c.for_depth - 1);
+    step_loop(c, r, value);
     return 1;
 }
 
@@ -438,6 +450,15 @@ extern "C" {
 
 int cmd_next(const char *name, int index, double *value) {
     return next_loop(name, index, value, [&](double *now) { return prs_check_num_var(name, index, now); });
+}
+
+int cmd_next_slot_quiet(const double *slot, const NextPlace &place, double *value) {
+    FileControl &c = fc();
+    if (place.generation != c.for_generation || place.found <= 0 || place.found != c.for_depth) return 0;
+    ForRecord &r = c.fors[place.found];
+    if (*slot != r.value || !resumes_here(r)) return 0;
+    step_loop(c, r, value);
+    return 1;
 }
 
 int cmd_next_slot(const char *name, const double *slot, NextPlace *place, double *value) {

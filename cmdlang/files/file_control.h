@@ -36,6 +36,10 @@ struct NextPlace {
     int found = 0;
 };
 int cmd_next_slot(const char *name, const double *slot, NextPlace *place, double *value);
+// cmd_next_slot where it would print nothing: the record found before is
+// the top of the loop stack, the variable holds the loop's value and the
+// loop's text is the one being read. 0, and nothing changed, otherwise.
+int cmd_next_slot_quiet(const double *slot, const NextPlace &place, double *value);
 
 // Brace blocks and conditions; the results are those the grammar expects
 // of the statement hooks of the same names.

@@ -7,6 +7,12 @@
 // (function_tokens.h, tokens.h, command_tokens.h).
 #pragma once
 
+#include <cmath>
+
+// SQRT: of the magnitude, so that a negative argument gives a number too.
+// Inline: the kept forms of loop lines compute it in place.
+inline double fn_square_root(double x) { return std::sqrt(std::fabs(x)); }
+
 extern "C" {
 // SIN COS TAN ASIN ACOS ATAN SQRT ABS INT NINT HINT EXP LOG LOGX RAND.
 double fn_number_of_number(int token, double x);

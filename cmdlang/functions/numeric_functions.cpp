@@ -61,7 +61,7 @@ double fn_number_of_number(int token, double x) {
         case FN_ASIN: return arc(std::asin(x));
         case FN_ACOS: return arc(std::acos(x));
         case FN_ATAN: return arc(std::atan(x));
-        case FN_SQRT: return std::sqrt(std::fabs(x));
+        case FN_SQRT: return fn_square_root(x);
         case FN_ABS: return std::fabs(x);
         case FN_INT: return truncate32(x);
         case FN_NINT: return nint(x);

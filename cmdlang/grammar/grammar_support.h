@@ -182,7 +182,9 @@ void grammar_note_line_end();
 struct GrammarLineState {
     int result = 0;
     int previous_token = 0;
-    bool previous_at_start = false;
+    // An int, not a bool: a one-byte member has the returned state built
+    // through memory, and reading it back there stalls the processor.
+    int previous_at_start = 0;
 };
 GrammarLineState grammar_line_begin();
 int grammar_line_end(const GrammarLineState &saved);

@@ -87,12 +87,41 @@ public:
 private:
     void emit(KeptOp op, int arg = 0, double number = 0, void *slot = nullptr) {
         track(op);
+        if (fuse(op)) return;
         KeptStep s;
         s.op = op;
         s.arg = arg;
         s.number = number;
         s.slot = slot;
         f_.steps.push_back(s);
+    }
+
+    // An operator whose right operand is the one push just emitted (a
+    // complete operand that ends in a push is that push alone) takes the
+    // push's number or slot into itself.
+    bool fuse(KeptOp op) {
+        if (f_.steps.empty()) return false;
+        KeptStep &last = f_.steps.back();
+        const bool number = last.op == KeptOp::Number;
+        if (!number && last.op != KeptOp::NumVar) return false;
+        if (op == KeptOp::Component) {
+            // A direction word whose value is the push: the coordinate
+            // state it sets is read by nothing before the component.
+            if (f_.steps.size() < 2 || f_.steps[f_.steps.size() - 2].op != KeptOp::Direction) return false;
+            KeptStep &direction = f_.steps[f_.steps.size() - 2];
+            direction.op = number ? KeptOp::StepNumber : KeptOp::StepVar;
+            direction.number = last.number;
+            direction.slot = last.slot;
+            f_.steps.pop_back();
+            return true;
+        }
+        switch (op) {
+            case KeptOp::Add: last.op = number ? KeptOp::AddNumber : KeptOp::AddVar; return true;
+            case KeptOp::Sub: last.op = number ? KeptOp::SubNumber : KeptOp::SubVar; return true;
+            case KeptOp::Mul: last.op = number ? KeptOp::MulNumber : KeptOp::MulVar; return true;
+            case KeptOp::Div: last.op = number ? KeptOp::DivNumber : KeptOp::DivVar; return true;
+            default: return false;
+        }
     }
 
     // The name of a variable reference (gv_ref): a-z upper-cased, at most
@@ -195,7 +224,8 @@ private:
         if (number_of_number(token)) {
             ++at_;
             if (!take('(') || !number_expression(0) || !take(')')) return false;
-            emit(KeptOp::Function, token);
+            if (token == FN_SQRT) emit(KeptOp::SquareRoot);
+            else emit(KeptOp::Function, token);
             return true;
         }
         if (token == FN_LEN) {
@@ -335,12 +365,41 @@ private:
     int numbers_ = 0, texts_ = 0, points_ = 0, deepest_ = 0;
 };
 
+bool number_step(KeptOp op) {
+    switch (op) {
+        case KeptOp::Number:
+        case KeptOp::NumVar:
+        case KeptOp::Add:
+        case KeptOp::Sub:
+        case KeptOp::Mul:
+        case KeptOp::Div:
+        case KeptOp::Power:
+        case KeptOp::Negate:
+        case KeptOp::Function:
+        case KeptOp::AddNumber:
+        case KeptOp::SubNumber:
+        case KeptOp::MulNumber:
+        case KeptOp::DivNumber:
+        case KeptOp::AddVar:
+        case KeptOp::SubVar:
+        case KeptOp::MulVar:
+        case KeptOp::DivVar:
+        case KeptOp::SquareRoot: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool kept_compile(const std::vector<KeptToken> &tokens, KeptForm *form) {
     *form = KeptForm();
     Compiler compiler(tokens, form);
-    if (compiler.statement() && compiler.within_stacks()) return true;
+    if (compiler.statement() && compiler.within_stacks()) {
+        form->numbers_only = !form->steps.empty();
+        for (const KeptStep &step : form->steps)
+            if (!number_step(step.op)) form->numbers_only = false;
+        return true;
+    }
     *form = KeptForm();
     return false;
 }

@@ -34,7 +34,54 @@ void append(char *to, const char *text) {
     to[n] = 0;
 }
 
+// expr_divide warns for other divisors: the parser does it.
+inline bool divisor_plain(double divisor) { return std::fabs(divisor) >= 5e-324; }
+
+inline double var(const KeptStep &s) { return *static_cast<const double *>(s.slot); }
+
 }  // namespace
+
+// The top of the stack stays in a register: a push puts the one below it
+// in memory.
+bool kept_number(const KeptForm &form, double *number) {
+    double below[kDepth];
+    double *sp = below;
+    double top = 0;
+    for (const KeptStep &s : form.steps) {
+        switch (s.op) {
+            case KeptOp::Number: *sp++ = top; top = s.number; break;
+            case KeptOp::NumVar: *sp++ = top; top = var(s); break;
+            case KeptOp::Add: top = *--sp + top; break;
+            case KeptOp::Sub: top = *--sp - top; break;
+            case KeptOp::Mul: top = *--sp * top; break;
+            case KeptOp::Div:
+                if (!divisor_plain(top)) return false;
+                top = expr_divide(*--sp, top);
+                break;
+            case KeptOp::Power: top = std::pow(*--sp, top); break;
+            case KeptOp::Negate: top = -top; break;
+            case KeptOp::Function: top = fn_number_of_number(s.arg, top); break;
+            case KeptOp::AddNumber: top = top + s.number; break;
+            case KeptOp::SubNumber: top = top - s.number; break;
+            case KeptOp::MulNumber: top = top * s.number; break;
+            case KeptOp::DivNumber:
+                if (!divisor_plain(s.number)) return false;
+                top = expr_divide(top, s.number);
+                break;
+            case KeptOp::AddVar: top = top + var(s); break;
+            case KeptOp::SubVar: top = top - var(s); break;
+            case KeptOp::MulVar: top = top * var(s); break;
+            case KeptOp::DivVar:
+                if (!divisor_plain(var(s))) return false;
+                top = expr_divide(top, var(s));
+                break;
+            case KeptOp::SquareRoot: top = fn_square_root(top); break;
+            default: return false;  // the compiler marks such programs
+        }
+    }
+    *number = top;
+    return true;
+}
 
 // The compiler keeps every program within the stacks (kKeptDepth).
 bool kept_evaluate(const KeptForm &form, KeptValue *value) {
@@ -48,8 +95,7 @@ bool kept_evaluate(const KeptForm &form, KeptValue *value) {
             case KeptOp::Mul: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] * m.numbers[m.n]; break;
             case KeptOp::Div:
                 --m.n;
-                // expr_divide warns for these divisors: the parser does it.
-                if (!(std::fabs(m.numbers[m.n]) >= 5e-324)) return false;
+                if (!divisor_plain(m.numbers[m.n])) return false;
                 m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], m.numbers[m.n]);
                 break;
             case KeptOp::Power: --m.n; m.numbers[m.n - 1] = std::pow(m.numbers[m.n - 1], m.numbers[m.n]); break;
@@ -94,6 +140,23 @@ bool kept_evaluate(const KeptForm &form, KeptValue *value) {
                 coord_select_axis(s.arg);
                 break;
             case KeptOp::Component: coord_add_component(m.numbers[--m.n], m.points[m.p - 1]); break;
+            case KeptOp::AddNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] + s.number; break;
+            case KeptOp::SubNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] - s.number; break;
+            case KeptOp::MulNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] * s.number; break;
+            case KeptOp::DivNumber:
+                if (!divisor_plain(s.number)) return false;
+                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], s.number);
+                break;
+            case KeptOp::AddVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] + var(s); break;
+            case KeptOp::SubVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] - var(s); break;
+            case KeptOp::MulVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] * var(s); break;
+            case KeptOp::DivVar:
+                if (!divisor_plain(var(s))) return false;
+                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], var(s));
+                break;
+            case KeptOp::SquareRoot: m.numbers[m.n - 1] = fn_square_root(m.numbers[m.n - 1]); break;
+            case KeptOp::StepNumber: coord_step(s.arg, s.number, m.points[m.p - 1]); break;
+            case KeptOp::StepVar: coord_step(s.arg, var(s), m.points[m.p - 1]); break;
         }
     }
     if (m.n > 0) value->number = m.numbers[m.n - 1];

@@ -40,6 +40,21 @@ enum class KeptOp : uint8_t {
     PlainMode,  // coord_set_mode(0)
     Direction,  // a later term's direction word (arg: its axis code)
     Component,  // coord_add_component(pop number, the top point)
+    // An operator whose right operand is a number or a variable, fused
+    // with that push: the top becomes top op operand, in that order.
+    AddNumber,
+    SubNumber,
+    MulNumber,
+    DivNumber,  // refused as Div is
+    AddVar,
+    SubVar,
+    MulVar,
+    DivVar,
+    SquareRoot,  // fn_square_root(pop), SQRT's own routine
+    // Direction, a number or a variable, and Component in one step:
+    // coord_step(arg, the operand, the top point).
+    StepNumber,
+    StepVar,
 };
 
 struct KeptStep {
@@ -66,6 +81,8 @@ struct KeptForm {
     void *target = nullptr;  // its slot (variable_slots.h)
     std::vector<KeptStep> steps;
     std::vector<std::string> texts;
+    // Every step works on numbers only: kept_number runs the program.
+    bool numbers_only = false;
 };
 
 // Compiles the tokens of one run of the parser (the statement's tokens,
@@ -84,3 +101,6 @@ struct KeptValue {
 // the coordinate input's mode and axis (which the parser sets again), when
 // a step would have printed a message or read a value the general way.
 bool kept_evaluate(const KeptForm &form, KeptValue *value);
+// The same for a program of numbers only (numbers_only), its value into
+// *number.
+bool kept_number(const KeptForm &form, double *number);

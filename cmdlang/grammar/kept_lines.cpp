@@ -38,10 +38,6 @@ struct LineKey {
     int caret = 0;
     uint64_t tables = 0;
     size_t prompts = 0;
-    bool operator==(const LineKey &o) const {
-        return frame == o.frame && text_generation == o.text_generation && read == o.read && lex_id == o.lex_id &&
-               blank_skip == o.blank_skip && caret == o.caret && tables == o.tables && prompts == o.prompts;
-    }
 };
 
 // Where the parser left the input and the lexer once it had read the
@@ -129,6 +125,27 @@ bool line_key(LineKey *key) {
     return true;
 }
 
+// The kept line of the line starting at the read position, when the key
+// it was kept under holds now: line_key's checks, made against the kept
+// key field by field instead of building one. Null when the line must be
+// parsed.
+KeptLine *line_here(KeptTable &t, const InputState &s) {
+    const MacroFrame &f = *s.frame;
+    const char *read = f.read;
+    if (f.kind != kLevelCommandFile || !read || *read == 0) return nullptr;
+    KeptLine *line = t.slots[slot_of(read)].get();
+    if (!line) return nullptr;
+    const LineKey &k = line->key;
+    if (k.read != read || k.frame != &f || k.text_generation != f.text_generation || f.push_count != 0 ||
+        s.alias_flag != 0 || s.pending_prompt_token != 0 || s.queued_token != 0 || s.request_pending != 0 ||
+        primer_count_now() != 0 || !grammar_line_start_plain() || k.blank_skip != s.blank_skip || k.caret != s.caret)
+        return nullptr;
+    // The lexer's number first: numbering afresh moves the tables' generation.
+    if (k.lex_id != lex_state_id() || k.tables != classify_generation_now() || k.prompts != grammar_prompt_table_size())
+        return nullptr;
+    return line;
+}
+
 void take_end(LineEnd *end) {
     scan_place_take(&end->place);
     end->alias_flag = input_state().alias_flag;
@@ -202,6 +219,28 @@ void run_statement(const KeptLine &line, const KeptValue &value, bool direct, bo
     }
 }
 
+// A kept NEXT's run where it prints nothing (cmd_next_slot_quiet), the
+// line end not handed back; false, and nothing done, where it would print.
+// The caller has checked that the slot holds (a direct run).
+bool next_quietly(const KeptLine &line) {
+    auto *slot = static_cast<double *>(line.form.target);
+    double next = 0;
+    if (!cmd_next_slot_quiet(slot, line.next_place, &next)) return false;
+    *slot = next;
+    return true;
+}
+
+// scan_place_restore, with the common place of nothing handed back.
+inline void restore_place(InputState &s, const ScanPlace &place) {
+    if (place.pushed != 0) return scan_place_restore(place);
+    MacroFrame &f = *s.frame;
+    f.read = const_cast<char *>(place.read);
+    f.push_count = 0;
+    s.blank_skip = place.blank_skip;
+    s.caret = place.caret;
+    s.last_char = place.last_char;
+}
+
 }  // namespace
 
 void kept_line_note_token(int token, const char *text) {
@@ -236,16 +275,17 @@ bool kept_line_run(int *result) {
     // A statement run inside the line being noted: that line is not kept.
     if (t.recording.active) t.recording.spoiled = true;
     if (!t.enabled) return false;
-    LineKey key;
-    if (!line_key(&key)) return false;
-    KeptLine *line = t.slots[slot_of(key.read)].get();
-    if (!line || !(line->key == key)) return false;
+    KeptLine *line = line_here(t, in);
+    if (!line) return false;
     if (!line->covered) {
         t.skip_recording = true;
         return false;
     }
     KeptValue value;
-    if (line->form.kind != kKeptNext && !kept_evaluate(line->form, &value)) {
+    const bool evaluated = line->form.kind == kKeptNext ||
+                           (line->form.numbers_only ? kept_number(line->form, &value.number)
+                                                    : kept_evaluate(line->form, &value));
+    if (!evaluated) {
         // The parser reads the line and says what went wrong, where.
         t.skip_recording = true;
         return false;
@@ -273,18 +313,20 @@ bool kept_line_run(int *result) {
                         !point_variables_shown();
     if (line->lex_returns && direct && statement_hooks().next_loop == cmd_next && !line->end.lex.hook_mode &&
         !in.prompt_token_seen) {
-        scan_place_restore(line->end.place);
+        restore_place(in, line->end.place);
         in.alias_flag = line->end.alias_flag;
         std::memcpy(lex_value().text, line->end.text, sizeof line->end.text);
-        // An assignment's direct store prints nothing: nothing reads the
-        // line end handed back before it is read again, unless the run
-        // stops after the statement.
-        const bool quiet = line->form.kind != kKeptNext;
-        run_statement(*line, value, true, !quiet);
+        // An assignment's direct store prints nothing, nor does a NEXT that
+        // finds its loop as before: nothing reads the line end handed back
+        // before it is read again, unless the run stops after the
+        // statement.
+        bool quiet = true;
+        if (line->form.kind != kKeptNext) run_statement(*line, value, true, false);
+        else if (!next_quietly(*line)) quiet = false, run_statement(*line, value, true);
         // grammar_statement_done, its reset's outcome kept.
-        cmd_set_statement_mark(0);
+        in.statement_mark = 0;
         primer_clear();
-        cmd_set_blank_skipping(0);
+        in.blank_skip = 0;
         if (const int stop = hook_statement_end()) {
             if (quiet) grammar_push_back_end('\n');
             grammar_set_result(stop);
@@ -295,8 +337,13 @@ bool kept_line_run(int *result) {
             in.last_char = '\n';
             lex_value().text[0] = '\n';
             lex_value().text[1] = 0;
-            grammar_note_line_end();
-            grammar_set_result(0);
+            if (lex_state_view().last_match_char != '\n') lex_state_note_match('\n');
+            // The reader's token memory after that newline is the outer
+            // run's again as the line ends, and the result is 0.
+            grammar_line_end(outer);
+            *result = 0;
+            ++t.runs;
+            return true;
         } else {
             in.kept_plain = t.depth == 0;
             SemanticValue next;

@@ -153,9 +153,12 @@ int cmd_statement_check(void) {
 }
 
 int cmd_statement_end(void) {
-    cmd_mark_statement_start();
-    const int kind = cmd_get_exec_mode();
-    return g_state.step && !cmd_level_protected() && kind != kLevelKeyboard ? 1 : 0;
+    // cmd_mark_statement_start, cmd_level_protected and cmd_get_exec_mode
+    // in place: this runs after every statement.
+    InputState &s = input_state();
+    const MacroFrame &f = *s.frame;
+    s.statement_start = f.read;
+    return g_state.step && !f.protected_text && f.kind != kLevelKeyboard ? 1 : 0;
 }
 
 void cmd_answer_step(const char *line) {

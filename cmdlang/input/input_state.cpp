@@ -12,13 +12,7 @@
 
 namespace {
 
-// The frame whose positions cmd_get_position and friends use: the level
-// below the current one while a request is pending.
-MacroFrame &position_frame() {
-    InputState &s = input_state();
-    if (s.request_pending && s.level > 0) return s.frames[s.level - 1];
-    return *s.frame;
-}
+MacroFrame &position_frame() { return cmd_position_frame(); }
 
 void copy_word(char *dst, const char *src) {
     text_copy_cut(dst, src, 32);

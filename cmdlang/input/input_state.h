@@ -127,5 +127,14 @@ inline InputState &input_state() {
     return state;
 }
 
+// The frame whose positions cmd_get_position and friends use: the level
+// below the current one while a request is pending. Inline: NEXT asks for
+// it on every turn of a loop.
+[[gnu::always_inline]] inline MacroFrame &cmd_position_frame() {
+    InputState &s = input_state();
+    if (s.request_pending && s.level > 0) return s.frames[s.level - 1];
+    return *s.frame;
+}
+
 // The frame of a level number (0..50).
 inline MacroFrame &frame_of(int level) { return input_state().frames[level]; }

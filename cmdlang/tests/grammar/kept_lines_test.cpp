@@ -104,6 +104,19 @@ const std::vector<Case> &cases() {
           "  V3 = (V1 + 1) * (V1 - 1) / 3 - 7 / V1 / 2 + +V1\n  TELL FMT(V2, 13), FMT(V3, 13)\nNEXT V1\n"},
          {},
          true},
+        // Each operator with a number or a variable on its right, in a
+        // line of numbers only and inside texts and points; a divisor of
+        // zero, written and held in a variable, on some turns.
+        {"an operator with a number or a variable on its right",
+         {"NUMERICS V1, V2, V3, V4\nSTRINGS S1\nPOINTS P1\nFOR V1 = 1, 5\n  V4 = V1 - 3\n"
+          "  V2 = V1 - 3 - V2 / 7 * V1 + V1 / 4 - V3 / V1 + V3 * V4\n"
+          "  V3 = 100 / V1 - V1 * 0.5 - SQRT(V1 - 4) + V2 / V4 - V4 + V4 * 3\n"
+          "  V2 = V2 + V1 / 0\n"
+          "  S1 = FMT(V1 / 3 - V2, 4) // FMT(V2 - V1 * V3 / V4, 2)\n"
+          "  P1 = (V1 - 1, V1 / 3, 10 / V1 - V2) & E V1 / 2 - 1 & N V3 / V4 & U 0 & W V4 & S -V4\n"
+          "  TELL FMT(V2, 13), FMT(V3, 13), S1, P1\nNEXT V1\n"},
+         {},
+         true},
         {"functions",
          {"NUMERICS V1, V3\nFOR V1 = 1, 7\n"
           "  V3 = V3 + SQRT(V1) + ABS(-V1) + INT(V1 / 3) + NINT(V1 / 3) + SIN(V1 * 30) + ATAN(V1) - COS(V1)\n"
