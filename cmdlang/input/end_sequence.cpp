@@ -78,8 +78,7 @@ void end_sequence(bool process_ends) {
     if (!memory_steps) return;
     // Freed kernel arrays keep their buffers for reuse; nothing uses them
     // after the model is gone, so every buffer is released last.
-    const int all = -1;
-    mafree(&all);
+    kernel_array_free(-1);
 }
 
 }  // namespace

@@ -41,19 +41,12 @@ FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT
 
-# Files of the interpreter's hot path that still call an entry (they change
-# with that code): "path name" per line. A pair no longer found is noted on
-# the error output so that it leaves the list.
-left='cmdlang/input/end_sequence.cpp mafree'
-
 find . \( -name .git -o -name 'build*' -o -path ./model/api -o -path ./model/public -o -path ./sample \
           -o -path ./plugins -o -name tests -o -name test \) -prune -o \
        \( -name '*.cpp' -o -name '*.h' \) -type f -print | sed 's|^\./||' | sort |
-awk -v forms="$forms" -v left="$left" '
+awk -v forms="$forms" '
 BEGIN {
     while ((getline line < forms) > 0) { split(line, f, " "); value[f[1]] = f[2]; names = names (names ? "|" : "") f[1] }
-    n = split(left, l, "\n")
-    for (i = 1; i <= n; i++) { split(l[i], p, " "); allowed[p[1] " " p[2]] = 1 }
     call = "(^|[^A-Za-z0-9_.>:&])(" names ")[ \t]*\\("
     found = 0
 }
@@ -82,7 +75,6 @@ BEGIN {
             name = hit; sub(/^[^A-Za-z_]/, "", name); sub(/[ \t]*\($/, "", name)
             # A declaration or definition names its result type first.
             if (before ~ /(void|int|int32_t|double|char)[ \t]*\*?[ \t]*.?$/) continue
-            if ((file " " name) in allowed) { used[file " " name] = 1; continue }
             printf "%s:%d: %s by pointer; call %s\n", file, lineno, name, value[name]
             found = 1
         }
@@ -90,7 +82,5 @@ BEGIN {
     close(file)
 }
 END {
-    for (key in allowed)
-        if (!(key in used)) { split(key, k, " "); printf "note: %s no longer calls %s; take it off the left list\n", k[1], k[2] | "cat 1>&2" }
     exit found
 }'
