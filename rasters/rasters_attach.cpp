@@ -5,6 +5,8 @@
 #include "graphics/display_hooks.h"
 #include "cmdlang/statements/statement_services.h"
 #include "graphics/display_state.h"
+#include "graphics/primitives/pen_colours.h"
+#include "images/image_hooks.h"
 #include "rasters/cloth_operations.h"
 #include "rasters/cloth_table.h"
 #include "rasters/frame_sequence.h"
@@ -33,6 +35,12 @@ void reset_viewport_contents() {
     text_page_close();
 }
 
+// Turned and rectified cloths are filled with the background pen's colour.
+void background_pen_percent(int *red, int *green, int *blue) {
+    const int pen = 0;
+    get_pen_rgb_percent(&pen, red, green, blue);
+}
+
 int show_text_page(const char *host_path, const char *name, int first_row, int first_column) {
     return text_page_show(host_path, name, first_row, first_column) ? 1 : 0;
 }
@@ -56,4 +64,5 @@ void rasters_attach() {
     s.cloth_numbers = cloth_get_numbers;
     s.cloth_points = cloth_get_points;
     s.cloth_texts = cloth_get_texts;
+    image_hooks().background_percent = background_pen_percent;
 }

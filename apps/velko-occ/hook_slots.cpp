@@ -42,6 +42,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/menus/menu_layer.h"
 #include "hiddenline/hl_stage_hooks.h"
+#include "images/image_hooks.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/state/hooks.h"
 #include "kernel/files/menu_files.h"
@@ -297,6 +298,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kStartup),
+        // ImageHooks (image_hooks)
+        VELKO_HOOK_SLOT(ImageHooks, image_hooks, background_percent, kStartup),
         // ImageStatementHooks (image_statement_hooks)
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_operation, kStartup),
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, frame_compose, kStartup),
