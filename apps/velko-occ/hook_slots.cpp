@@ -405,10 +405,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kStartup),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),
-        // PlotTableHooks (plot_table_hooks)
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kStartup),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kStartup),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kStartup),
         // NamedHatchHooks (named_hatch_hooks)
         VELKO_HOOK_SLOT(NamedHatchHooks, named_hatch_hooks, select, kStartup),
         // PlotFileHooks (plot_file_hooks)
