@@ -26,11 +26,6 @@ struct DisplayHooks {
     // the point-variable display does not exist, so none is switched on.
     void (*mark_point_variables)() = nullptr;
 
-    // Decorations of a refreshed page.
-    void (*draw_window_frame)() = nullptr;
-    void (*draw_window_title)() = nullptr;
-    void (*draw_grid)() = nullptr;
-    void (*draw_vane)() = nullptr;
     // The text document shown over the page. Empty: no document services.
     void (*draw_document)() = nullptr;
     // Paints a pixel rectangle (x0, x1, y0, y1) of the window and of its back
@@ -68,18 +63,6 @@ struct DisplayHooks {
     // The same for the cell picked with the cursor, the field highlighted;
     // -1 when no position was given.
     int (*text_page_pick_field)(char *text, int size, double values[4]) = nullptr;
-
-    // The OpenGL renderer: its clear of a device rectangle while primitives
-    // go to an OpenGL window, and its package start.
-    void (*opengl_clear)(int left, int top, int right, int bottom) = nullptr;
-    void (*opengl_start)() = nullptr;
-
-    // Viewports: the viewport that holds a pixel (searched from the top of the
-    // display priority; 0 none), the current one, and making one current
-    // (which sets the page rectangle to its own).
-    int (*viewport_at_pixel)(int px, int py) = nullptr;
-    int (*current_viewport)() = nullptr;
-    void (*make_viewport_current)(int n) = nullptr;
 
     // Interactive input of the second point of a rectangle (mode 1: rubber
     // rectangle) or of a pair of points (rubber line) from (x1, y1), pixels

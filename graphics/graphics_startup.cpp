@@ -153,10 +153,7 @@ void graphics_startup(const char *title, const int *length, const int *lines, in
 }
 
 void reread_node_marker_options(void) {
-    if (graphics_on()) {
-        // No OpenGL renderer means no OpenGL window to start it for.
-        if (display_hooks().opengl_start) display_hooks().opengl_start();
-    }
+    if (graphics_on()) opengl_start_package();
     read_node_marker_options();
 }
 

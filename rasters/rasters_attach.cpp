@@ -6,6 +6,7 @@
 #include "cmdlang/statements/statement_services.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_colours.h"
+#include "graphics/viewports/viewports.h"
 #include "images/image_hooks.h"
 #include "rasters/cloth_operations.h"
 #include "rasters/cloth_table.h"
@@ -19,12 +20,11 @@ namespace {
 // With viewports on, the refresh prepares the area of the viewport (or of
 // the part of it redrawn): the cloths stay inside it.
 void draw_current_viewport(int) {
-    const DisplayHooks &h = display_hooks();
     const DisplayState &d = display_state();
-    if (d.viewports_on && h.current_viewport) {
+    if (d.viewports_on) {
         const int *a = d.viewport_area;
-        if (a[1] > a[0] && a[3] > a[2]) return cloth_draw_window_area(h.current_viewport(), a);
-        return cloth_draw_window(h.current_viewport());
+        if (a[1] > a[0] && a[3] > a[2]) return cloth_draw_window_area(drawing_viewport(), a);
+        return cloth_draw_window(drawing_viewport());
     }
     cloth_draw_window(1);
 }

@@ -41,14 +41,6 @@ void set_highlight_pens(int on) {
 
 namespace {
 
-void window_frame() { draw_window_frame(); }
-
-void window_title() {
-    const char *title = display_state().window_title;
-    const int length = int(std::strlen(title));
-    draw_window_title(title, &length);
-}
-
 // A moved cursor point is reported while the readout is on.
 void cursor_readout() {
     RedrawState &rs = g_redraw;
@@ -85,10 +77,6 @@ void place_cursor() {
 
 void attach_redraw(void) {
     read_redraw_settings();
-    attach_viewport_hooks();
-    DisplayHooks &h = display_hooks();
-    h.draw_window_frame = window_frame;
-    h.draw_window_title = window_title;
     // RETRIEVE of a whole variable file marks the point variables the way
     // the end of a redraw does; while the display has no marker routine
     // nothing is drawn.

@@ -54,7 +54,6 @@ void attach_view_operations() {
     value_hooks().view_plane_point = plane_point;
     display_hooks().reset_work_plane_points = reset_work_plane_points;
     attach_vane();
-    attach_grid();
     attach_line_labels();
     attach_point_markers();
 }
