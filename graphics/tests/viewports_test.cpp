@@ -370,7 +370,7 @@ TEST_F(Viewports, AfterAResizeViewportsFollowThePageEdgesOrDisappear) {
     const int old_page[4] = {0, 119, 2, 101};
     gwin_close(1);
     ASSERT_EQ(gwin_open_offscreen(1, 90, 70), 1);
-    window_layer_hooks().offscreen_buffer(2);
+    window_layer_hooks().offscreen_buffer(kBackBufferCreate);
     resize_page(old_page);
     const ViewportState &s = viewport_state();
     EXPECT_EQ(std::vector<int>(s.viewports[1].rect, s.viewports[1].rect + 4), (std::vector<int>{0, 89, 2, 67}));
