@@ -36,7 +36,6 @@
 #include "graphics/styles/hatch_patterns.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_pick_hooks.h"
-#include "graphics/text/text_state.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
@@ -282,8 +281,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_write, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
-        // TextHooks (text_hooks)
-        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kStartup),
         // WorkingPlaneHooks (working_plane_hooks)
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kStartup),

@@ -11,6 +11,7 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/text/text_state.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/messages/output.h"
 
 inline void reset_leftover_display_state() {
@@ -19,7 +20,8 @@ inline void reset_leftover_display_state() {
     message_flush();
     reset_output_sink();
     text_state_reset();
-    text_hooks() = TextHooks();
+    // Texts follow the current viewport's work plane.
+    reset_work_plane_points();
     plot_attribute_hooks() = PlotAttributeHooks();
     ogl_viewing() = OglViewing();
     // The render mode outlives an OpenGL window; a fresh start draws in 0.
