@@ -31,7 +31,6 @@
 #include "commands/solids/statements/image_params.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
-#include "graphics/plot/plot_attributes.h"
 #include "graphics/plot/plot_writer.h"
 #include "graphics/styles/hatch_patterns.h"
 #include "graphics/solids/modeller_hooks.h"
@@ -391,8 +390,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kStartup),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kStartup),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kStartup),
-        // PlotAttributeHooks (plot_attribute_hooks)
-        VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),
         // NamedHatchHooks (named_hatch_hooks)
         VELKO_HOOK_SLOT(NamedHatchHooks, named_hatch_hooks, select, kStartup),
         // PlotFileHooks (plot_file_hooks)

@@ -9,7 +9,6 @@
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/plot/plot_attributes.h"
 #include "graphics/text/text_state.h"
 #include "graphics/views/view_operations.h"
 #include "kernel/messages/output.h"
@@ -22,7 +21,6 @@ inline void reset_leftover_display_state() {
     text_state_reset();
     // Texts follow the current viewport's work plane.
     reset_work_plane_points();
-    plot_attribute_hooks() = PlotAttributeHooks();
     ogl_viewing() = OglViewing();
     // The render mode outlives an OpenGL window; a fresh start draws in 0.
     render_state_reset();

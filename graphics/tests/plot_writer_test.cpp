@@ -468,19 +468,14 @@ TEST_F(PlotAttributes, TextsAttachedBackToTheLastItem) {
     int count = 0, kind = 0;
     ASSERT_EQ(item_get_attribute(item, 7, 4, text, &count, &kind), 1);
     EXPECT_EQ(std::string(text, size_t(count)), "first");
-    // A hatch description goes through the exchange layer's parser.
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(item_set_attribute_text(-4, "PEN=1, LINETYPE=0, ANGLE=0, SCALE=1, ORIGIN=0,0"), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("(E) "), std::string::npos);
-    plot_attribute_hooks().parse_hatch_description = [](const char *, double v[6]) {
-        for (int i = 0; i < 6; ++i) v[i] = i;
-        return 1;
-    };
-    EXPECT_EQ(item_set_attribute_text(-4, "PEN=0"), 1);
+    // A hatch description is stored as its six reals; one with a field
+    // missing is refused and stores nothing.
+    EXPECT_EQ(item_set_attribute_text(-4, "PEN=1"), 0);
+    EXPECT_EQ(item_attribute_mask(item), (1 << 6) | (1 << 1));
+    EXPECT_EQ(item_set_attribute_text(-4, "PEN=3, LINETYPE=2, ANGLE=30, SCALE=1.5, ORIGIN=4,-5"), 1);
     double reals[6] = {};
     ASSERT_EQ(item_get_attribute(item, 4, 12, reals, &count, &kind), 1);
-    EXPECT_EQ(reals[5], 5.0);
-    plot_attribute_hooks() = PlotAttributeHooks();
+    EXPECT_EQ(std::vector<double>(reals, reals + 6), (std::vector<double>{3, 2, 30, 1.5, 4, -5}));
     // set_hatch_attributes stores the angle in degrees.
     EXPECT_EQ(set_hatch_attributes("NET", 2, 1, 90, 2, 3, 4), 1);
     ASSERT_EQ(item_get_attribute(item, 4, 12, reals, &count, &kind), 1);
@@ -558,5 +553,4 @@ TEST_F(PlotAttributes, AHatchedSurfaceWritesItsPolygonRecordWithTheHatch) {
     EXPECT_FALSE(lines.empty());
     hatch_table_reset();
     display_hooks().draw_styled_segment = nullptr;
-    plot_attribute_hooks().parse_hatch_description = nullptr;
 }
