@@ -48,10 +48,6 @@ struct DisplayHooks {
     int (*cloth_placement)(int n, double origin[2], double size[2], int *plane_kind) = nullptr;
     void (*cloth_set_zoom)(int viewport, int factor) = nullptr;
 
-    // Sets the work-plane points of all viewports back to the default point
-    // (reset_viewports). No entry: no viewport keeps a work-plane point.
-    void (*reset_work_plane_points)() = nullptr;
-
     // A text page shown in the viewports instead of the model: whether one
     // is shown, and its own redraw of viewport n. No entry: none is shown.
     int (*text_page_shown)() = nullptr;

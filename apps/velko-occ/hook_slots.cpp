@@ -335,7 +335,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kClothsFromMapping),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_find_field, kStartup),

@@ -4,7 +4,6 @@
 
 #include "cmdlang/coordinates/box_corners.h"
 #include "cmdlang/functions/value_hooks.h"
-#include "graphics/display_hooks.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
@@ -39,7 +38,6 @@ int box_corners(const double p[3], const double q[3], double corners[4][3]) {
 void attach_view_operations() {
     box_corner_hooks().view_box_corners = box_corners;
     value_hooks().view_plane_point = plane_point;
-    display_hooks().reset_work_plane_points = reset_work_plane_points;
     attach_vane();
     attach_line_labels();
     attach_point_markers();
