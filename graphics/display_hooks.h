@@ -22,10 +22,6 @@ struct DisplayHooks {
     // titles are written with the device font instead.
     void (*draw_stroke_text)(const char *text, int length, double x, double y, double height,
                              double width_factor, double angle, int pen_word) = nullptr;
-    // Marks the point variables on the screen at the end of a redraw. Empty:
-    // the point-variable display does not exist, so none is switched on.
-    void (*mark_point_variables)() = nullptr;
-
     // The text document shown over the page. Empty: no document services.
     void (*draw_document)() = nullptr;
     // Paints a pixel rectangle (x0, x1, y0, y1) of the window and of its back

@@ -326,7 +326,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_document, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kStartup),

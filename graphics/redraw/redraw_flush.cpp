@@ -16,6 +16,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/viewports/viewports.h"
+#include "graphics/views/point_markers.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/state/flags.h"
@@ -78,11 +79,8 @@ void place_cursor() {
 void attach_redraw(void) {
     read_redraw_settings();
     // RETRIEVE of a whole variable file marks the point variables the way
-    // the end of a redraw does; while the display has no marker routine
-    // nothing is drawn.
-    var_file_hooks().mark_point_variables = [] {
-        if (display_hooks().mark_point_variables) display_hooks().mark_point_variables();
-    };
+    // the end of a redraw does.
+    var_file_hooks().mark_point_variables = mark_all_point_variables;
 }
 
 extern "C" {
