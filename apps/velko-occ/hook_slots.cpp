@@ -354,7 +354,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, record_button_event, kStartup),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
-        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCYL, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kStartup),

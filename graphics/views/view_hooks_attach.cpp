@@ -7,8 +7,6 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
-#include "graphics/views/grid.h"
-#include "graphics/views/line_label.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_plane_rectangle.h"
@@ -39,6 +37,5 @@ void attach_view_operations() {
     box_corner_hooks().view_box_corners = box_corners;
     value_hooks().view_plane_point = plane_point;
     attach_vane();
-    attach_line_labels();
     attach_point_markers();
 }
