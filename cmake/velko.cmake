@@ -18,6 +18,8 @@ function(velko_library name)
   target_include_directories(velko_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(velko_${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
   set_property(TARGET velko_${name} PROPERTY VELKO_TOPICS ${ARG_TOPICS})
+  # For the layer test (cmake/layer_check.cmake).
+  set_property(GLOBAL APPEND PROPERTY VELKO_LIBRARIES ${name})
 endfunction()
 
 # velko_grammar(NAME GRAMMAR.y) generates the bison parser of GRAMMAR into

@@ -22,15 +22,6 @@ struct DisplayHooks {
     // titles are written with the device font instead.
     void (*draw_stroke_text)(const char *text, int length, double x, double y, double height,
                              double width_factor, double angle, int pen_word) = nullptr;
-    // Marks the point variables on the screen at the end of a redraw. Empty:
-    // the point-variable display does not exist, so none is switched on.
-    void (*mark_point_variables)() = nullptr;
-
-    // Decorations of a refreshed page.
-    void (*draw_window_frame)() = nullptr;
-    void (*draw_window_title)() = nullptr;
-    void (*draw_grid)() = nullptr;
-    void (*draw_vane)() = nullptr;
     // The text document shown over the page. Empty: no document services.
     void (*draw_document)() = nullptr;
     // Paints a pixel rectangle (x0, x1, y0, y1) of the window and of its back
@@ -53,10 +44,6 @@ struct DisplayHooks {
     int (*cloth_placement)(int n, double origin[2], double size[2], int *plane_kind) = nullptr;
     void (*cloth_set_zoom)(int viewport, int factor) = nullptr;
 
-    // Sets the work-plane points of all viewports back to the default point
-    // (reset_viewports). No entry: no viewport keeps a work-plane point.
-    void (*reset_work_plane_points)() = nullptr;
-
     // A text page shown in the viewports instead of the model: whether one
     // is shown, and its own redraw of viewport n. No entry: none is shown.
     int (*text_page_shown)() = nullptr;
@@ -68,18 +55,6 @@ struct DisplayHooks {
     // The same for the cell picked with the cursor, the field highlighted;
     // -1 when no position was given.
     int (*text_page_pick_field)(char *text, int size, double values[4]) = nullptr;
-
-    // The OpenGL renderer: its clear of a device rectangle while primitives
-    // go to an OpenGL window, and its package start.
-    void (*opengl_clear)(int left, int top, int right, int bottom) = nullptr;
-    void (*opengl_start)() = nullptr;
-
-    // Viewports: the viewport that holds a pixel (searched from the top of the
-    // display priority; 0 none), the current one, and making one current
-    // (which sets the page rectangle to its own).
-    int (*viewport_at_pixel)(int px, int py) = nullptr;
-    int (*current_viewport)() = nullptr;
-    void (*make_viewport_current)(int n) = nullptr;
 
     // Interactive input of the second point of a rectangle (mode 1: rubber
     // rectangle) or of a pair of points (rubber line) from (x1, y1), pixels

@@ -147,16 +147,13 @@ void graphics_startup(const char *title, const int *length, const int *lines, in
     p.cursor_colour = 1;
     p.cell_width = 6;
     p.cell_height = 13;
-    if (h.offscreen_buffer) h.offscreen_buffer(2);
+    if (h.offscreen_buffer) h.offscreen_buffer(kBackBufferCreate);
     w.alternate_locator = 0;
     fill_device_description(record);
 }
 
 void reread_node_marker_options(void) {
-    if (graphics_on()) {
-        // No OpenGL renderer means no OpenGL window to start it for.
-        if (display_hooks().opengl_start) display_hooks().opengl_start();
-    }
+    if (graphics_on()) opengl_start_package();
     read_node_marker_options();
 }
 
@@ -186,7 +183,7 @@ void get_os_version_text(char *out, int *length) {
 
 void restore_window_colours(void) {
     const WindowLayerHooks &h = window_layer_hooks();
-    if (graphics_on() && h.offscreen_buffer) h.offscreen_buffer(3);
+    if (graphics_on() && h.offscreen_buffer) h.offscreen_buffer(kBackBufferFree);
     if (h.restore_system_colours) h.restore_system_colours();
 }
 

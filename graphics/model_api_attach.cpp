@@ -14,6 +14,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/gdims/gdims.h"
+#include "graphics/labels.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/submodels/submodels.h"
@@ -95,9 +96,7 @@ void text_frame(int j, double angle, int placement, double h, double c, int n, i
     }
 }
 
-void window_frame() {
-    if (display_hooks().draw_window_frame) display_hooks().draw_window_frame();
-}
+void window_frame() { draw_window_frame(); }
 
 }  // namespace
 

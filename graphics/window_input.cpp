@@ -7,6 +7,7 @@
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/picking/point_input.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/state/flags.h"
@@ -90,15 +91,14 @@ void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1,
         *y1 = by;
     }
     if (*viewport_flag) {
-        const DisplayHooks &h = display_hooks();
-        const int n = h.viewport_at_pixel ? h.viewport_at_pixel(ax, ay) : 0;
+        const int n = viewport_at_pixel(&ax, &ay);
         if (n == 0) return;
-        const int previous = h.current_viewport ? h.current_viewport() : 0;
-        if (h.make_viewport_current) h.make_viewport_current(n);
+        const int previous = drawing_viewport();
+        make_viewport_current(n);
         const PageRectangle &p = page_rectangle();
         *x1 = std::clamp(*x1, p.x0, p.x1);
         *y1 = std::clamp(*y1, p.y0, p.y1);
-        if (h.make_viewport_current && previous > 0) h.make_viewport_current(previous);
+        make_viewport_current(previous);
     }
     *status = 0;
 }

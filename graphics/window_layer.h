@@ -40,6 +40,16 @@ struct WindowLayerWords {
     int key_table[256] = {};     // key translation table, -1 everywhere after start-up
 };
 
+// What the window layer's back-buffer call does: drawing goes to the back
+// buffer (composition on, the pen made again) or to the window, the back
+// buffer (and its save-under copy) is made at the window size, or freed.
+enum OffscreenBufferMode : int {
+    kCompositionOff = 0,
+    kCompositionOn = 1,
+    kBackBufferCreate = 2,
+    kBackBufferFree = 3,
+};
+
 // The services. An entry left empty is a service the window layer does not
 // offer; callers then draw nothing (the text-only behaviour) or report the
 // failure the way their own contract says.
@@ -103,7 +113,7 @@ struct WindowLayerHooks {
     // Clears the whole back buffer.
     void (*clear_offscreen)() = nullptr;
 
-    // Back buffer: 0 composition off, 1 on, 2 create at the window size, 3 free.
+    // Back buffer: a mode of OffscreenBufferMode.
     void (*offscreen_buffer)(int mode) = nullptr;
     // Copies a rectangle (y upward) or the whole back buffer to the window;
     // save_under then draws the cursor cross again when it is shown. The

@@ -64,14 +64,14 @@ void GIF2_clear_offscreen(void) {
 void GIF2_offscreen_buffer(int mode) {
     GraphicsTarget *t = current_target();
     switch (mode) {
-        case 0:
+        case kCompositionOff:
             window_layer_words().composition = 0;
             break;
-        case 1:
+        case kCompositionOn:
             window_layer_words().composition = 1;
             GIF2_reapply_pen();
             break;
-        case 2:
+        case kBackBufferCreate:
             if (!t) break;
             gwin_settle_window();  // a copy still owed is made from the old buffer
             // Made on first use (target_buffers); nothing reads the
@@ -81,7 +81,7 @@ void GIF2_offscreen_buffer(int mode) {
             t->buffers_pending = true;
             GIF2_set_buffer(t->width, t->height);
             break;
-        case 3:
+        case kBackBufferFree:
             if (!t) break;
             gwin_settle_window();
             t->back_buffer.reset();

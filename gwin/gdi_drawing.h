@@ -58,9 +58,9 @@ void GIF2_clear_area(int x1, int x2, int y1, int y2);
 void GIF_partialClear(int left, int top, int right, int bottom);
 void GIF2_clear_window(void);
 void GIF2_clear_offscreen(void);
-// 0 composition off, 1 on (pen made again), 2 create the back buffer and a
-// save-under copy of the window at the window size, 3 free them; other modes
-// nothing.
+// The modes of OffscreenBufferMode (graphics/window_layer.h): composition
+// off, on (pen made again), the back buffer and a save-under copy of the
+// window made at the window size, or freed; other modes nothing.
 void GIF2_offscreen_buffer(int mode);
 // Copies a rectangle given upward (as GIF2_clear_area) from the back buffer
 // to the window.

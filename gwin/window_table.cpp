@@ -229,7 +229,7 @@ GraphicsWindowRecord &start_graphics_record(int id, WindowHandle h, int backgrou
     gwin_show_window_background(id);
     window_layer_words().opengl_window = 0;
     view_start_new_window();
-    GIF2_offscreen_buffer(2);
+    GIF2_offscreen_buffer(kBackBufferCreate);
     view_save_to_window(&r.saved);
     return r;
 }

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/primitives/pen_colours.h"
 #include "images/colour_maps.h"
+#include "images/image_hooks.h"
 #include "kernel/messages/output.h"
 
 namespace {
@@ -126,9 +126,8 @@ Background background_of(const ImageRecord *image) {
 }  // namespace
 
 void image_background_rgb(unsigned *red, unsigned *green, unsigned *blue) {
-    const int pen = 0;
     int r = 0, g = 0, b = 0;
-    get_pen_rgb_percent(&pen, &r, &g, &b);
+    if (image_hooks().background_percent) image_hooks().background_percent(&r, &g, &b);
     *red = unsigned(r * 65535 / 100);
     *green = unsigned(g * 65535 / 100);
     *blue = unsigned(b * 65535 / 100);

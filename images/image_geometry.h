@@ -17,8 +17,9 @@ ImageRecord *image_quarter_turn(const ImageRecord *image, int degrees);
 }
 
 extern "C" {
-// The background of turned and resampled pictures: pen 0's colour as 16-bit
-// intensities (percent x 65535 / 100).
+// The background of turned and resampled pictures: pen 0's colour (through
+// image_hooks; black while that is empty) as 16-bit intensities (percent x
+// 65535 / 100).
 void image_background_rgb(unsigned *red, unsigned *green, unsigned *blue);
 // Moves the placement point (the world position of the image's reference
 // corner, y upward) for a turn by angle degrees about the centre, with

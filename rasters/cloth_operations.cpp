@@ -12,6 +12,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
 #include "images/colour_maps.h"
 #include "images/image_files.h"
 #include "images/image_geometry.h"
@@ -38,8 +39,7 @@ void failed(const std::string &text) {
 }
 
 int current_viewport_number() {
-    const DisplayHooks &h = display_hooks();
-    if (display_state().viewports_on && h.current_viewport) return cloth_viewport(h.current_viewport());
+    if (display_state().viewports_on) return cloth_viewport(drawing_viewport());
     return 1;
 }
 

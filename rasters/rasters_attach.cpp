@@ -5,6 +5,9 @@
 #include "graphics/display_hooks.h"
 #include "cmdlang/statements/statement_services.h"
 #include "graphics/display_state.h"
+#include "graphics/primitives/pen_colours.h"
+#include "graphics/viewports/viewports.h"
+#include "images/image_hooks.h"
 #include "rasters/cloth_operations.h"
 #include "rasters/cloth_table.h"
 #include "rasters/frame_sequence.h"
@@ -17,12 +20,11 @@ namespace {
 // With viewports on, the refresh prepares the area of the viewport (or of
 // the part of it redrawn): the cloths stay inside it.
 void draw_current_viewport(int) {
-    const DisplayHooks &h = display_hooks();
     const DisplayState &d = display_state();
-    if (d.viewports_on && h.current_viewport) {
+    if (d.viewports_on) {
         const int *a = d.viewport_area;
-        if (a[1] > a[0] && a[3] > a[2]) return cloth_draw_window_area(h.current_viewport(), a);
-        return cloth_draw_window(h.current_viewport());
+        if (a[1] > a[0] && a[3] > a[2]) return cloth_draw_window_area(drawing_viewport(), a);
+        return cloth_draw_window(drawing_viewport());
     }
     cloth_draw_window(1);
 }
@@ -31,6 +33,12 @@ void draw_current_viewport(int) {
 void reset_viewport_contents() {
     cloth_reset();
     text_page_close();
+}
+
+// Turned and rectified cloths are filled with the background pen's colour.
+void background_pen_percent(int *red, int *green, int *blue) {
+    const int pen = 0;
+    get_pen_rgb_percent(&pen, red, green, blue);
 }
 
 int show_text_page(const char *host_path, const char *name, int first_row, int first_column) {
@@ -56,4 +64,5 @@ void rasters_attach() {
     s.cloth_numbers = cloth_get_numbers;
     s.cloth_points = cloth_get_points;
     s.cloth_texts = cloth_get_texts;
+    image_hooks().background_percent = background_pen_percent;
 }

@@ -1,5 +1,5 @@
 // Start-up of the raster display: fills the cloth entries of the display
-// hooks and the image-statement hooks.
+// hooks, the image-statement hooks and the images' background pen.
 #pragma once
 
 void rasters_attach();

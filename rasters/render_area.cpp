@@ -11,6 +11,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "images/colour_maps.h"
 #include "images/image_rectangles.h"
@@ -30,13 +31,13 @@ class OffscreenDrawing {
 public:
     explicit OffscreenDrawing(bool on) : on_(on), hold_(redraw_state().refresh_hold) {
         if (!on_) return;
-        GIF2_offscreen_buffer(1);
+        GIF2_offscreen_buffer(kCompositionOn);
         redraw_state().refresh_hold = 1;
     }
     ~OffscreenDrawing() {
         if (!on_) return;
         redraw_state().refresh_hold = hold_;
-        GIF2_offscreen_buffer(0);
+        GIF2_offscreen_buffer(kCompositionOff);
     }
     OffscreenDrawing(const OffscreenDrawing &) = delete;
     OffscreenDrawing &operator=(const OffscreenDrawing &) = delete;

@@ -31,17 +31,16 @@
 #include "commands/solids/statements/image_params.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
-#include "graphics/plot/plot_attributes.h"
 #include "graphics/plot/plot_writer.h"
 #include "graphics/styles/hatch_patterns.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_pick_hooks.h"
-#include "graphics/text/text_state.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/menus/menu_layer.h"
 #include "hiddenline/hl_stage_hooks.h"
+#include "images/image_hooks.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/state/hooks.h"
 #include "kernel/files/menu_files.h"
@@ -281,8 +280,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_write, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
-        // TextHooks (text_hooks)
-        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kStartup),
         // WorkingPlaneHooks (working_plane_hooks)
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kStartup),
@@ -297,6 +294,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kStartup),
+        // ImageHooks (image_hooks)
+        VELKO_HOOK_SLOT(ImageHooks, image_hooks, background_percent, kStartup),
         // ImageStatementHooks (image_statement_hooks)
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_operation, kStartup),
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, frame_compose, kStartup),
@@ -327,12 +326,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_frame, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_title, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_document, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kStartup),
@@ -340,16 +334,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kClothsFromMapping),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_find_field, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_pick_field, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_clear, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_start, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, viewport_at_pixel, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, current_viewport, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
@@ -366,7 +354,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, record_button_event, kStartup),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
-        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCYL, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kStartup),
@@ -400,12 +387,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kStartup),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kStartup),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kStartup),
-        // PlotAttributeHooks (plot_attribute_hooks)
-        VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),
-        // PlotTableHooks (plot_table_hooks)
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kStartup),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kStartup),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kStartup),
         // NamedHatchHooks (named_hatch_hooks)
         VELKO_HOOK_SLOT(NamedHatchHooks, named_hatch_hooks, select, kStartup),
         // PlotFileHooks (plot_file_hooks)

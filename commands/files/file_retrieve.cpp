@@ -18,7 +18,7 @@
 #include "commands/files/model_description.h"
 #include "commands/files/placement_decode.h"
 #include "commands/files/plot_etch.h"
-#include "graphics/display_hooks.h"
+#include "graphics/views/point_markers.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/files/file_units.h"
@@ -342,7 +342,7 @@ void retrieve_show_points(const std::vector<ModelHeaderInfo::NumberedPoint> &poi
         modpva(name.c_str(), &length, point.p, &status);
         stored = stored || status == 0;
     }
-    if (stored && display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+    if (stored) mark_all_point_variables();
 }
 
 RetrieveState &retrieve_state() {

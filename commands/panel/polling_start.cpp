@@ -49,7 +49,7 @@ void end_wait(const double *point) {
         display_flush(flush);
     }
     disarm_pick_front();
-    GIF2_set_band_kind(0);
+    GIF2_set_band_kind(kBandNone);
     g_pick = 0;
 }
 
@@ -105,18 +105,20 @@ bool polling_takes_two_picks(int kind) { return kind == 2 || kind == 3 || kind =
 
 int polling_first_band(int kind, int cursor_switch) {
     switch (kind) {
-        case 1: return cursor_switch ? 8 : 3;
-        case 4: case 5: case 11: return kind;
-        case 10: return 3;
-        default: return cursor_switch ? 7 : 0;
+        case 1: return cursor_switch ? kBandPlaneLine : kBandLine;
+        case 4: return kBandHorizontal;
+        case 5: return kBandVertical;
+        case 11: return kBandOrthogonal;
+        case 10: return kBandLine;
+        default: return cursor_switch ? kBandPlane : kBandNone;
     }
 }
 
 int polling_second_band(int kind, int cursor_switch) {
     switch (kind) {
-        case 2: return cursor_switch ? 9 : 1;
-        case 3: return cursor_switch ? 10 : 2;
-        case 6: return 6;
+        case 2: return cursor_switch ? kBandPlaneBox : kBandBox;
+        case 3: return cursor_switch ? kBandCircleInView : kBandCircle;
+        case 6: return kBandLineThrough;
         default: return polling_first_band(kind, cursor_switch);
     }
 }

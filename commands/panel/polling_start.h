@@ -7,10 +7,10 @@
 struct PollingParams;
 
 // Rubber-band kinds of POLLING ("r=": the letters l r c h v u o give 1..6
-// and 11; a number gives 10) as the window layer draws them before the
-// first pick and while the second pick of a two-pick kind waits; with the
-// cursor switch ("3d") the line, box and circle bands show the working
-// plane too.
+// and 11; a number gives 10) as the bands (RubberBand) the window layer
+// draws before the first pick and while the second pick of a two-pick
+// kind waits; with the cursor switch ("3d") the line, box and circle bands
+// show the working plane too.
 int polling_first_band(int kind, int cursor_switch);
 int polling_second_band(int kind, int cursor_switch);
 // r, c and u take two picks.

@@ -42,18 +42,16 @@ int display_lists_stale() { return window_layer_words().opengl_window && is_open
 
 void drop_object(int id) { OGL_destroyObject(id); }
 
-void clear_rectangle(int, int, int, int) { OGL_clear(); }
-
-void start_package() {
-    if (window_layer_words().opengl_window && ogl_context_current()) OGL_initPackage();
-}
-
 void redraw_whole_model() {
     const int kind = 9;
     redraw_items(kind, 0, 0, 0, "", 0);
 }
 
 }  // namespace
+
+void opengl_start_package(void) {
+    if (window_layer_words().opengl_window && ogl_context_current()) OGL_initPackage();
+}
 
 extern "C" {
 
@@ -121,9 +119,6 @@ void opengl_switch(int on) {
 
 void attach_opengl(void) {
     item_object_hooks().draw_item_object = ogl_draw_item_object;
-    DisplayHooks &d = display_hooks();
-    d.opengl_clear = clear_rectangle;
-    d.opengl_start = start_package;
     ApiDisplayHooks &api = api_display_hooks();
     api.display_object_drop = drop_object;
     api.text_object_forget = OGL_forgetTextObject;

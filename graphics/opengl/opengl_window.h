@@ -17,6 +17,9 @@ void ogl_window_close(void);
 // when it is one already), off makes it a GDI window again; the view is
 // redrawn.
 void opengl_switch(int on);
+// Starts the OpenGL package again on an OpenGL window whose context is
+// current (after the node marker settings were read again); nothing else.
+void opengl_start_package(void);
 // Fills the hooks through which the redraw loop, the item drawing and the
 // model reach the renderer (harmless when repeated).
 void attach_opengl(void);

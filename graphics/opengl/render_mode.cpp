@@ -1,7 +1,7 @@
 // Render mode and the OpenGL redraw decision.
 #include "graphics/opengl/render_mode.h"
 
-#include "graphics/display_hooks.h"
+#include "graphics/views/point_markers.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_pipeline.h"
@@ -18,10 +18,6 @@ RenderState &render_state() { return g_render; }
 void render_state_reset() { g_render = RenderState(); }
 
 namespace {
-
-void mark_point_variables() {
-    if (display_hooks().mark_point_variables) display_hooks().mark_point_variables();
-}
 
 // What the model was when its lists were last walked: its change count
 // and the next item id. Items added or changed since then (without being
@@ -102,7 +98,7 @@ void ogl_decide_redraw(const int *kind_in) {
             } else {
                 OGL_setRenderMode(3, 0);
             }
-            mark_point_variables();
+            mark_all_point_variables();
             OGL_terminateDisplayPipeline(0);
             OGL_setRenderMode(edges ? 0 : 2, 0);
         } else {
@@ -144,7 +140,7 @@ void ogl_decide_redraw(const int *kind_in) {
     if (!rebuild_due(kind, false)) {
         ++r.replays;
         pass_start(1);
-        mark_point_variables();
+        mark_all_point_variables();
         OGL_terminateDisplayPipeline(0);
         return;
     }
@@ -152,7 +148,7 @@ void ogl_decide_redraw(const int *kind_in) {
     r.view_pending = 0;
     draw(kind);
     r.force_rebuild = 0;
-    mark_point_variables();
+    mark_all_point_variables();
 }
 
 void regenerate_display(void) {
@@ -164,7 +160,7 @@ void regenerate_display(void) {
     OGL_callLists(0);
     if (!edges) OGL_setPassState(2);
     OGL_setRenderMode(edges ? 3 : 1, 0);
-    mark_point_variables();
+    mark_all_point_variables();
     OGL_terminateDisplayPipeline(0);
     OGL_setRenderMode(edges ? 0 : 2, 0);
     if (!edges) OGL_setPassState(3);

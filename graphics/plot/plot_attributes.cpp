@@ -12,6 +12,7 @@
 #include "graphics/display_state.h"
 #include "graphics/plot/plot_writer.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/styles/hatches.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/geometry/rounding.h"
 #include "kernel/state/settings.h"
@@ -57,10 +58,6 @@ void put_with_zero(const char *text, int sub_code) {
 
 }  // namespace
 
-PlotAttributeHooks &plot_attribute_hooks() {
-    static PlotAttributeHooks hooks;
-    return hooks;
-}
 
 extern "C" {
 
@@ -97,12 +94,8 @@ int item_set_attribute_text(int number, const char *text) {
     if (number >= 0) return item_set_attribute(item, number + 5, kKindText, length, text, 1);
     if (number == -2) return item_set_attribute(item, kSlotHatchName, kKindText, length, text, 1);
     if (number != -4) return 0;
-    if (!plot_attribute_hooks().parse_hatch_description) {
-        display_service_missing("hatch description parser");
-        return 0;
-    }
     double values[6];
-    if (!plot_attribute_hooks().parse_hatch_description(text, values)) return 0;
+    if (!parse_hatch_description(text, values)) return 0;
     return item_set_attribute(item, kSlotHatchDescription, kKindReals, 6, values, 1);
 }
 

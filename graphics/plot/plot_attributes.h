@@ -7,15 +7,6 @@
 
 struct ItemRecord;
 
-// The hatch-description parser of the DWG/DXF exchange: the six reals (pen,
-// line type, angle, scale, origin x, origin y) of a description in the form
-// plot files carry it; 1 when it parses. Empty: descriptions cannot be read
-// back, which is reported.
-struct PlotAttributeHooks {
-    int (*parse_hatch_description)(const char *text, double values[6]) = nullptr;
-};
-PlotAttributeHooks &plot_attribute_hooks();
-
 extern "C" {
 // Extended plot files (header -60, attribute records): on when non-zero.
 void set_extended_plot(int on);

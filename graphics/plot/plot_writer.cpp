@@ -8,12 +8,14 @@
 #include <cstring>
 #include <vector>
 
+#include "cmdlang/coordinates/working_plane.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "graphics/styles/hatches.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/files/word_files.h"
@@ -90,8 +92,9 @@ void write_header() {
     append(real_word(fraction(page.y1 + page.frame_margin - page.full_y0, height)));
     const double plain_dash = 0.02 * (page.x1 - page.x0);
     for (int k = 1; k <= kPlotLineStyles; ++k) {
+        // A style the table leaves undefined is written as the plain dash.
         float elements[6] = {0, 0, 0, 0, 0, 0};
-        if (plot_table_hooks().line_style) plot_table_hooks().line_style(k, elements);
+        if (k <= kDashMax) std::memcpy(elements, dash_table().pattern[k], sizeof elements);
         int32_t record[8] = {kPlotDashPattern, k};
         if (std::fabs(elements[0]) <= 1e-7) {
             record[2] = record[3] = real_word(plain_dash);
@@ -166,11 +169,6 @@ std::vector<double> kernel_array_xy(int handle, int count) {
 PlotWriterState &plot_writer_state() {
     static PlotWriterState state;
     return state;
-}
-
-PlotTableHooks &plot_table_hooks() {
-    static PlotTableHooks hooks;
-    return hooks;
 }
 
 PlotFileHooks &plot_file_hooks() {
@@ -278,15 +276,7 @@ void plot_put_polygon(int count, int handle, const int fill[3], double scale, in
     int hatch = fill[0];
     int pens[2] = {0, 0};
     double angles[2] = {-999.0, -999.0}, gaps[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    if (hatch != 0) {
-        const PlotTableHooks &t = plot_table_hooks();
-        if (!t.hatch_entry || (is_3d && !t.hatch_angle_in_plane)) {
-            display_service_missing("hatch tables");
-            hatch = 0;
-        } else if (!t.hatch_entry(hatch, pens, angles, gaps)) {
-            hatch = 0;
-        }
-    }
+    if (hatch != 0 && !hatch_table_entry(hatch, pens, angles, gaps)) hatch = 0;
     const int solid = fill[1] < 0 ? 0 : (fill[1] == 0 ? -1 : fill[1]);
     std::vector<int32_t> words = {kPlotPolygon, count, hatch, solid, fill[2]};
     if (hatch != 0) {
@@ -294,7 +284,7 @@ void plot_put_polygon(int count, int handle, const int fill[3], double scale, in
         words.push_back(pens[1]);
         double factor[2] = {1.0, 1.0};
         for (int f = 0; f < 2; ++f)
-            if (is_3d && angles[f] != -999.0) plot_table_hooks().hatch_angle_in_plane(&angles[f], u, v, &factor[f]);
+            if (is_3d && angles[f] != -999.0) hatch_angle_in_plane(&angles[f], u, v, &factor[f]);
         words.push_back(real_word(angles[0]));
         words.push_back(real_word(angles[1]));
         for (int g = 0; g < 8; ++g) words.push_back(real_word(gaps[g] * scale * factor[g / 4]));

@@ -54,23 +54,6 @@ PlotWriterState &plot_writer_state();
 // elements of a kernel array of outline points, one pair after another.
 std::vector<double> kernel_array_xy(int handle, int count);
 
-// The tables of the line styles and hatches that go into plot records. An
-// empty line_style entry stands for a table with no style defined (every
-// style is then written as the plain dash pattern). Without hatch_entry a
-// polygon's hatch cannot be described: the record is written without it and
-// the missing service is reported.
-struct PlotTableHooks {
-    // The six stored elements of line style k (1..255).
-    void (*line_style)(int k, float elements[6]) = nullptr;
-    // Hatch index: pen words of families 1 and 2, their angles in degrees
-    // (-999 absent) and four gaps each. 1 when the index is defined.
-    int (*hatch_entry)(int index, int pens[2], double angles[2], double gaps[8]) = nullptr;
-    // The angle (degrees) of a family seen in the view for an area of plane
-    // axes u, v, and the factor its gaps shrink by.
-    void (*hatch_angle_in_plane)(double *angle, const double u[3], const double v[3], double *factor) = nullptr;
-};
-PlotTableHooks &plot_table_hooks();
-
 // Opening and closing the plot file belongs to the file commands: mode 1
 // opens the named file as a word unit, runs plot_begin and sets the
 // plot-active flag; mode 2 runs plot_end, closes the unit and clears it.

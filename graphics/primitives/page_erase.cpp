@@ -1,7 +1,7 @@
 // Erasing: a box of the window and of the back buffer (bleras) and the new
 // page (spage).
 #include "graphics/primitives/cursor_cross.h"
-#include "graphics/display_hooks.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/primitives/primitives.h"
 #include "graphics/window_layer.h"
@@ -19,10 +19,7 @@ void bleras(const int *x1, const int *y1, const int *x2, const int *y2) {
     const int ymax = window_extent().ymax;
     const int left = *x1, top = ymax - *y2, right = *x2 + 1, bottom = ymax - *y1 + 3;
     if (routed_to_opengl_window()) {
-        if (display_hooks().opengl_clear)
-            display_hooks().opengl_clear(left, top, right, bottom);
-        else
-            display_service_missing("OpenGL clear");
+        OGL_clear();
         return;
     }
     const WindowLayerHooks &h = window_layer_hooks();

@@ -3,21 +3,12 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/labels.h"
 #include "graphics/primitives/primitives.h"
+#include "graphics/views/grid.h"
+#include "graphics/views/vane.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
-
-namespace {
-
-// Runs a decoration drawer, or reports that it is missing.
-void decorate(void (*drawer)(), const char *what) {
-    if (drawer)
-        drawer();
-    else
-        display_service_missing(what);
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -59,12 +50,12 @@ void refresh_window_page(const int *force, const int *which) {
     clear_window_area(which);
     const DisplayHooks &h = display_hooks();
     if (h.cloth_draw_window) h.cloth_draw_window(window_layer_words().current_window);
-    if (d.frame_switch || (d.viewports_on && *which != 0)) decorate(h.draw_window_frame, "window frame");
-    if (!d.viewports_on && std::strlen(d.window_title) > 0 && d.title_switch)
-        decorate(h.draw_window_title, "window title");
-    if (d.grid_switch) decorate(h.draw_grid, "page grid");
+    if (d.frame_switch || (d.viewports_on && *which != 0)) draw_window_frame();
+    const int title_length = int(std::strlen(d.window_title));
+    if (!d.viewports_on && title_length > 0 && d.title_switch) draw_window_title(d.window_title, &title_length);
+    if (d.grid_switch) draw_page_grid();
     if (h.draw_document) h.draw_document();
-    if (d.vane_switch) decorate(h.draw_vane, "vane");
+    if (d.vane_switch) draw_page_vane();
 }
 
 }  // extern "C"

@@ -66,16 +66,11 @@ int object_id_factor(void);
 int clip_segment_to_window(const double p[3], const double d[3], double end1[3], double end2[3]);
 }
 
-// Services of parts built later. draw_item_object is the display-list path
-// of the OpenGL renderer: while primitives go to OpenGL, draw_item hands the
-// item (after its filters) to it; it returns what draw_item returns and sets
-// drawn when something was produced. draw_guide_text writes a text along the
-// visible segment a-b (view points) of a guide line. Empty entries: the
-// caller reports the missing service (and draw_item returns 0 without a
-// display-list path).
+// The display-list path of the OpenGL renderer: while primitives go to
+// OpenGL, draw_item hands the item (after its filters) to it; it returns
+// what draw_item returns and sets drawn when something was produced. Empty:
+// draw_item reports the missing service and returns 0.
 struct ItemObjectHooks {
     int (*draw_item_object)(ItemRecord *item, int override_pen, int *drawn) = nullptr;
-    void (*draw_guide_text)(const char *text, int length, const double a[3], const double b[3],
-                            int pen_word) = nullptr;
 };
 ItemObjectHooks &item_object_hooks();

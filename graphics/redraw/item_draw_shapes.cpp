@@ -23,6 +23,7 @@
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/views/line_label.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
@@ -152,11 +153,7 @@ bool draw_line_item(const ItemRecord *item, int *drawn) {
     int count = 0, kind = 0;
     if (!item_get_attribute(item, number + 5, 64, text, &count, &kind) || kind != 1) return true;
     const int length = int(strnlen(text, size_t(std::min(count, kGuideTextChars))));
-    if (!item_object_hooks().draw_guide_text) {
-        display_service_missing("guide texts");
-        return true;
-    }
-    item_object_hooks().draw_guide_text(text, length, a, b, word);
+    draw_line_label(a, b, word, text, length);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/viewports/viewports.h"
+#include "graphics/views/point_markers.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/state/flags.h"
@@ -40,14 +41,6 @@ void set_highlight_pens(int on) {
 }
 
 namespace {
-
-void window_frame() { draw_window_frame(); }
-
-void window_title() {
-    const char *title = display_state().window_title;
-    const int length = int(std::strlen(title));
-    draw_window_title(title, &length);
-}
 
 // A moved cursor point is reported while the readout is on.
 void cursor_readout() {
@@ -85,16 +78,9 @@ void place_cursor() {
 
 void attach_redraw(void) {
     read_redraw_settings();
-    attach_viewport_hooks();
-    DisplayHooks &h = display_hooks();
-    h.draw_window_frame = window_frame;
-    h.draw_window_title = window_title;
     // RETRIEVE of a whole variable file marks the point variables the way
-    // the end of a redraw does; while the display has no marker routine
-    // nothing is drawn.
-    var_file_hooks().mark_point_variables = [] {
-        if (display_hooks().mark_point_variables) display_hooks().mark_point_variables();
-    };
+    // the end of a redraw does.
+    var_file_hooks().mark_point_variables = mark_all_point_variables;
 }
 
 void display_flush(int kind) {

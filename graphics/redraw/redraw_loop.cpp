@@ -8,6 +8,7 @@
 
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
+#include "graphics/views/point_markers.h"
 #include "graphics/display_state.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_redraw.h"
@@ -164,8 +165,7 @@ int reserved_index_word(int) { return 0; }
 // The end steps: point variables, the named indexes over the model.
 void end_steps() {
     const DisplayState &d = display_state();
-    const DisplayHooks &h = display_hooks();
-    if (!d.plot_active && h.mark_point_variables) h.mark_point_variables();
+    if (!d.plot_active) mark_all_point_variables();
     const RedrawState &rs = redraw_state();
     if (rs.selection_pen != 0 && rs.active_index[0] && reserved_index_word(kPartitionIndex) == 0)
         draw_index_over_model(rs.active_index, rs.selection_pen);
@@ -400,7 +400,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
             if (filter.admit(type, item->type < 0)) filter.draw(item);
         }
         set_polyline_buffering(&off);
-        if (!d.plot_active && display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+        if (!d.plot_active) mark_all_point_variables();
         if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
     if (*highlight_flag) {

@@ -72,7 +72,6 @@ void draw_styled_segment(int px, int py, int pen_word);
 // t > 0, in x for t < 0), each copy kept to the page rectangle; the
 // current position ends at the end point.
 void draw_thick_segment(int x0, int y0, int x1, int y1, int pen, int thickness);
-// Fills the display hooks, the plot writer's tables and the hatch
-// description parser with the line styles and hatch tables.
+// Fills the display hooks' styled segment with the line styles.
 void attach_line_styles(void);
 }

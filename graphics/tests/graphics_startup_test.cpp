@@ -91,7 +91,7 @@ TEST_F(GraphicsStartup, InitialDrawingState) {
     EXPECT_EQ(page_rectangle().full_y1, 197);
     EXPECT_STREQ(display_state().window_title, "Top");
     EXPECT_EQ(display_state().dialogue_lines, 4);
-    EXPECT_EQ(calls_of("offscreen_buffer"), std::vector<std::vector<int>>({{2}}));
+    EXPECT_EQ(calls_of("offscreen_buffer"), std::vector<std::vector<int>>({{kBackBufferCreate}}));
 }
 
 TEST_F(GraphicsStartup, TextOnlyModeGivesAnEmptyRecord) {
@@ -117,7 +117,7 @@ TEST_F(GraphicsStartup, SmallServices) {
     set_graphics_option_word(&word);
     EXPECT_EQ(get_graphics_option_word(), 3);
     restore_window_colours();
-    EXPECT_EQ(calls_of("offscreen_buffer"), std::vector<std::vector<int>>({{3}}));
+    EXPECT_EQ(calls_of("offscreen_buffer"), std::vector<std::vector<int>>({{kBackBufferFree}}));
     OutputCapture out;
     EXPECT_EQ(run_python_line("print(1)"), 1);
     EXPECT_EQ(out.lines(),

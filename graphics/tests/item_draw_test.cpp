@@ -258,20 +258,21 @@ TEST_F(ItemDraw, ASolidWithAPunchedHoleShowsItsOutlineAndTheHole) {
     EXPECT_EQ(undirected(drawn_segments()), undirected(expected));
 }
 
+// A guide line writes the attribute text GUIDE_TEXT_ATTRIBUTE names as its
+// label, at most 131 characters, in its pen, beside the end of its visible
+// part where the text fits (here the start: the visible part ends on the
+// window's right edge).
 TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
-    struct Guide {
+    struct Label {
         std::string text;
-        int pen_word;
-        double a[3], b[3];
+        double x = 0, y = 0, height = 0;
+        int pen_word = 0;
     };
-    static Guide seen;
-    seen = Guide();
-    item_object_hooks().draw_guide_text = [](const char *text, int length, const double a[3], const double b[3],
-                                             int pen_word) {
-        seen.text.assign(text, size_t(length));
-        seen.pen_word = pen_word;
-        std::memcpy(seen.a, a, sizeof seen.a);
-        std::memcpy(seen.b, b, sizeof seen.b);
+    static std::vector<Label> labels;
+    labels.clear();
+    display_hooks().draw_stroke_text = [](const char *text, int length, double x, double y, double height, double,
+                                          double, int pen_word) {
+        labels.push_back({std::string(text, size_t(length)), x, y, height, pen_word});
     };
     const double p[3] = {5, 0, 2}, d[3] = {1, 0, 0};
     int id = 0;
@@ -279,15 +280,24 @@ TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
     ItemRecord *line = item_find_by_id(id);
     const std::string long_text(140, 'G');
     ASSERT_EQ(item_set_attribute(line, 7, 1, int(long_text.size()), long_text.c_str(), 1), 1);
+    ASSERT_EQ(item_set_attribute(line, 8, 1, 2, "AB", 1), 1);
     draw(line);
-    EXPECT_TRUE(seen.text.empty());  // GUIDE_TEXT_ATTRIBUTE unset
+    EXPECT_TRUE(labels.empty());  // GUIDE_TEXT_ATTRIBUTE unset
     set_guide_text_attribute(2);
     draw(line);
-    EXPECT_EQ(seen.text, std::string(131, 'G'));
-    EXPECT_EQ(seen.pen_word, pen(4));
-    EXPECT_EQ(seen.a[0], 0.0);
-    EXPECT_EQ(seen.b[0], 10.0);
+    set_guide_text_attribute(3);
+    draw(line);
     set_guide_text_attribute(-1);
+    display_hooks().draw_stroke_text = nullptr;
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, std::string(131, 'G'));
+    EXPECT_EQ(labels[0].pen_word, pen(4));
+    const Label &ab = labels[1];
+    EXPECT_EQ(ab.text, "AB");
+    EXPECT_EQ(ab.pen_word, pen(4));
+    EXPECT_GT(ab.height, 0.0);
+    EXPECT_NEAR(ab.x, 0.5 * ab.height, 1e-9);
+    EXPECT_NEAR(ab.y, 2 + 0.5 * ab.height, 1e-9);
 
     const double points[9] = {5, 0, 5, 0, 0, 1, 1, 0, 0};
     ASSERT_EQ(build_tee_item(1, points, 0.5, 1, pen(2), nullptr, &id), 1);

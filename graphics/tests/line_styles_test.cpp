@@ -22,8 +22,6 @@ namespace {
 // Empties what attach_line_styles filled, for the tests that follow.
 void detach_line_styles() {
     display_hooks().draw_styled_segment = nullptr;
-    plot_table_hooks() = PlotTableHooks();
-    plot_attribute_hooks().parse_hatch_description = nullptr;
 }
 
 class StyledDrawing : public RedrawTest {

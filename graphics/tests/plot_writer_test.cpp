@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "graphics/gdims/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "model/store/item_chain.h"
@@ -73,7 +74,8 @@ protected:
 
     void SetUp() override {
         DisplayTest::SetUp();
-        plot_table_hooks() = PlotTableHooks();
+        dash_table() = DashTable();
+        hatch_table_reset();
         set_extended_plot(0);
         set_current_plot_item(nullptr);
         set_plot_fragment(0);
@@ -94,7 +96,8 @@ protected:
     }
     void TearDown() override {
         display_state().plot_active = 0;
-        plot_table_hooks() = PlotTableHooks();
+        dash_table() = DashTable();
+        hatch_table_reset();
         set_extended_plot(0);
         set_current_plot_item(nullptr);
         set_plot_fragment(0);
@@ -150,12 +153,8 @@ struct HeaderCase {
 TEST_F(PlotWriter, HeaderComesWithTheFirstRecord) {
     // Line style 3 is defined; every other style is written as the plain
     // dash of 2 % of the page width.
-    plot_table_hooks().line_style = [](int k, float e[6]) {
-        if (k == 3) {
-            const float style[6] = {4, 1.5f, -2, 0, 0, 0};
-            std::memcpy(e, style, sizeof style);
-        }
-    };
+    const float style[6] = {4, 1.5f, -2, 0, 0, 0};
+    std::memcpy(dash_table().pattern[3], style, sizeof style);
     const HeaderCase cases[] = {
         // The world origin seen in the plan view, minus the plot origin.
         {false, false, -50, 0x4D4D2020, -10, -20},
@@ -311,13 +310,9 @@ TEST_F(PlotWriter, PolygonRecords) {
         EXPECT_EQ(body(), expected);
     }
     // With a hatch index the fill block follows, its gaps scaled.
-    plot_table_hooks().hatch_entry = [](int index, int pens[2], double angles[2], double gaps[8]) {
-        if (index != 5) return 0;
-        pens[0] = 11, pens[1] = 12;
-        angles[0] = 45, angles[1] = -999;
-        for (int g = 0; g < 8; ++g) gaps[g] = g + 1;
-        return 1;
-    };
+    const int pens[2] = {11, 12};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_EQ(hatch_table_set(5, pens, angles, gaps), 1);
     const int hatched[3] = {5, 1, 0};
     open();
     plot_put_polygon(3, handle, hatched, 2.0, 0, u, v);
@@ -328,19 +323,27 @@ TEST_F(PlotWriter, PolygonRecords) {
     mafree(&handle);
 }
 
-TEST_F(PlotWriter, AHatchWithoutHatchTablesIsReportedAndLeftOut) {
-    testing::internal::CaptureStdout();
+// An index the hatch table does not define (or one outside it) is written
+// as no hatch, without a fill block, and quietly.
+TEST_F(PlotWriter, AnUndefinedHatchIndexIsLeftOut) {
     int size = 24, count = 1, handle = 0, status = 0;
     maallc(&size, &count, &handle, &status);
     const double point[3] = {11, 21, 0};
     int first = 1;
     mastor(&handle, &first, &count, point);
-    const int fill[3] = {5, 0, 0};
+    const int pens[2] = {11, 12};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(hatch_table_set(4, pens, angles, gaps), 1);
     const double u[3] = {1, 0, 0}, v[3] = {0, 1, 0};
-    plot_put_polygon(1, handle, fill, 1.0, 0, u, v);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("(E) "), std::string::npos);
-    EXPECT_EQ(body(), Words({-12, 1, 0, -1, 0, real(1), real(1)}));
+    for (int index : {5, 300}) {
+        SCOPED_TRACE(index);
+        const int fill[3] = {index, 0, 0};
+        open();
+        testing::internal::CaptureStdout();
+        plot_put_polygon(1, handle, fill, 1.0, 0, u, v);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(body(), Words({-12, 1, 0, -1, 0, real(1), real(1)}));
+    }
     mafree(&handle);
 }
 
@@ -465,19 +468,14 @@ TEST_F(PlotAttributes, TextsAttachedBackToTheLastItem) {
     int count = 0, kind = 0;
     ASSERT_EQ(item_get_attribute(item, 7, 4, text, &count, &kind), 1);
     EXPECT_EQ(std::string(text, size_t(count)), "first");
-    // A hatch description goes through the exchange layer's parser.
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(item_set_attribute_text(-4, "PEN=1, LINETYPE=0, ANGLE=0, SCALE=1, ORIGIN=0,0"), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("(E) "), std::string::npos);
-    plot_attribute_hooks().parse_hatch_description = [](const char *, double v[6]) {
-        for (int i = 0; i < 6; ++i) v[i] = i;
-        return 1;
-    };
-    EXPECT_EQ(item_set_attribute_text(-4, "PEN=0"), 1);
+    // A hatch description is stored as its six reals; one with a field
+    // missing is refused and stores nothing.
+    EXPECT_EQ(item_set_attribute_text(-4, "PEN=1"), 0);
+    EXPECT_EQ(item_attribute_mask(item), (1 << 6) | (1 << 1));
+    EXPECT_EQ(item_set_attribute_text(-4, "PEN=3, LINETYPE=2, ANGLE=30, SCALE=1.5, ORIGIN=4,-5"), 1);
     double reals[6] = {};
     ASSERT_EQ(item_get_attribute(item, 4, 12, reals, &count, &kind), 1);
-    EXPECT_EQ(reals[5], 5.0);
-    plot_attribute_hooks() = PlotAttributeHooks();
+    EXPECT_EQ(std::vector<double>(reals, reals + 6), (std::vector<double>{3, 2, 30, 1.5, 4, -5}));
     // set_hatch_attributes stores the angle in degrees.
     EXPECT_EQ(set_hatch_attributes("NET", 2, 1, 90, 2, 3, 4), 1);
     ASSERT_EQ(item_get_attribute(item, 4, 12, reals, &count, &kind), 1);
@@ -555,5 +553,4 @@ TEST_F(PlotAttributes, AHatchedSurfaceWritesItsPolygonRecordWithTheHatch) {
     EXPECT_FALSE(lines.empty());
     hatch_table_reset();
     display_hooks().draw_styled_segment = nullptr;
-    plot_attribute_hooks().parse_hatch_description = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/model_api_attach.h"
 #include "graphics/redraw/redraw.h"
+#include "kernel/state/variable_state.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
@@ -340,18 +341,23 @@ TEST_F(RedrawModel, BlinkErasesShowsInTheHighlightPenAndRestores) {
     h.save_under = copy;
 }
 
-TEST_F(RedrawTest, RetrieveMarksPointVariablesThroughTheDisplayHook) {
-    // The display's marker routine, when there is one, is what a whole
-    // RETRIEVE reaches; without one nothing is drawn.
-    static int marks;
-    marks = 0;
+// A whole RETRIEVE marks the point variables the way the end of a redraw
+// does: while they are shown the stale markers are drawn (and no longer
+// stale); while they are not, nothing is drawn.
+TEST_F(RedrawTest, RetrieveMarksThePointVariables) {
     ASSERT_NE(var_file_hooks().mark_point_variables, nullptr);
-    var_file_hooks().mark_point_variables();
-    EXPECT_EQ(marks, 0);
-    display_hooks().mark_point_variables = [] { ++marks; };
-    var_file_hooks().mark_point_variables();
-    display_hooks().mark_point_variables = nullptr;
-    EXPECT_EQ(marks, 1);
+    DisplayState &d = display_state();
+    const int screen = d.screen_output;
+    d.screen_output = 1;
+    for (int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        set_point_variables_shown(shown);
+        d.markers_stale = 1;
+        var_file_hooks().mark_point_variables();
+        EXPECT_EQ(d.markers_stale, 1 - shown);
+    }
+    set_point_variables_shown(0);
+    d.screen_output = screen;
 }
 
 }  // namespace

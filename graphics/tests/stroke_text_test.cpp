@@ -23,6 +23,7 @@
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_state.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
@@ -420,10 +421,11 @@ TEST_F(TextDrawing, DeviceTextTakesTheOverridingPen) {
 
 namespace {
 
-double g_axes[6];
-int given_plane(double axes[6]) {
-    std::memcpy(axes, g_axes, sizeof g_axes);
-    return 1;
+// The plane of the first and second axis given as the work plane of
+// viewport 1, the current one while viewports are off.
+void set_work_plane(const double axes[6]) {
+    const int one = 1, flag = 1;
+    define_viewport_work_plane(&one, &flag, axes, axes + 3);
 }
 
 }  // namespace
@@ -448,11 +450,11 @@ TEST_F(TextDrawing, TextsFollowTheViewportsWorkPlane) {
         {"tilted", {1, 0, 0, 0, 0.8, 0.6}, false, 0},
     };
     double angle = -1;
+    view_ops_reset();
     EXPECT_FALSE(work_plane_text_angle(&angle));  // no viewport work planes
-    text_hooks().viewport_work_plane = given_plane;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::memcpy(g_axes, c.axes, sizeof g_axes);
+        set_work_plane(c.axes);
         angle = -1;
         EXPECT_EQ(work_plane_text_angle(&angle), c.defined);
         if (c.defined) {
@@ -464,10 +466,10 @@ TEST_F(TextDrawing, TextsFollowTheViewportsWorkPlane) {
     const std::vector<int> flat = line_box();
     window_calls().clear();
     const double upward[6] = {0, 1, 0, -1, 0, 0};
-    std::memcpy(g_axes, upward, sizeof g_axes);
+    set_work_plane(upward);
     draw_text("AB", &drawn);
     const std::vector<int> up = line_box();
-    text_hooks() = TextHooks();
+    view_ops_reset();
     EXPECT_GT(flat[2] - flat[0], flat[3] - flat[1]);  // tilted plane: along x
     EXPECT_LE(up[2] - up[0], 11);                       // one glyph height across
     EXPECT_GE(up[3] - up[1], 17);                       // two advances upward

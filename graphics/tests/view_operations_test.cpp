@@ -505,12 +505,12 @@ TEST_F(ViewOps, DisplayColoursAndRamps) {
 TEST_F(ViewOps, WorkPlanesOfViewportsReachTheTexts) {
     attach_view_operations();
     double axes[6];
-    EXPECT_EQ(text_hooks().viewport_work_plane(axes), 0);
+    EXPECT_EQ(current_viewport_work_plane(axes), 0);
     const double x[3] = {0, 1, 0}, z[3] = {0, 0, 1}, almost_x[3] = {0, 0.9999, 0.01};
     const int one = 1, eleven = 11, flag = 1;
     define_viewport_work_plane(&one, &flag, x, z);
     EXPECT_EQ(viewport_work_plane_entry(1).input_flag, -1);
-    ASSERT_EQ(text_hooks().viewport_work_plane(axes), 1);
+    ASSERT_EQ(current_viewport_work_plane(axes), 1);
     EXPECT_EQ(std::vector<double>(axes, axes + 6), (std::vector<double>{0, 1, 0, 0, 0, 1}));
     struct Refused {
         int n;
@@ -523,7 +523,7 @@ TEST_F(ViewOps, WorkPlanesOfViewportsReachTheTexts) {
     }
     EXPECT_TRUE(printed("nearly parallel"));
     reset_viewport_work_planes();
-    EXPECT_EQ(text_hooks().viewport_work_plane(axes), 0);
+    EXPECT_EQ(current_viewport_work_plane(axes), 0);
     // The work planes of viewports beyond the first two stay until the
     // viewports themselves are reset.
     const int seven = 7;

@@ -12,6 +12,7 @@
 
 #include "graphics/display_state.h"
 #include "graphics/viewports/viewports.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal.h"
 #include "kernel/state/journal_values.h"
@@ -133,13 +134,15 @@ TEST_F(Viewports, AreaRedrawShowsTheModelATextPageOrKeepsThePixels) {
 // Resetting the viewports drops the raster images placed in the window and
 // puts the viewports' work-plane points back.
 TEST_F(Viewports, ResetEmptiesTheImageTableAndTheWorkPlanePoints) {
-    static int cloths, planes;
-    cloths = planes = 0;
+    static int cloths;
+    cloths = 0;
     display_hooks().cloth_reset = [] { ++cloths; };
-    display_hooks().reset_work_plane_points = [] { ++planes; };
+    const double x[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const int flag = 1;
+    for (int n : {1, 7}) define_viewport_work_plane(&n, &flag, x, z);
     reset_viewports();
     EXPECT_EQ(cloths, 1);
-    EXPECT_EQ(planes, 1);
+    for (int n : {1, 7}) EXPECT_EQ(viewport_work_plane_entry(n).defined, 0) << n;
     EXPECT_EQ(priority(), (std::vector<int>{1}));
 }
 
@@ -370,7 +373,7 @@ TEST_F(Viewports, AfterAResizeViewportsFollowThePageEdgesOrDisappear) {
     const int old_page[4] = {0, 119, 2, 101};
     gwin_close(1);
     ASSERT_EQ(gwin_open_offscreen(1, 90, 70), 1);
-    window_layer_hooks().offscreen_buffer(2);
+    window_layer_hooks().offscreen_buffer(kBackBufferCreate);
     resize_page(old_page);
     const ViewportState &s = viewport_state();
     EXPECT_EQ(std::vector<int>(s.viewports[1].rect, s.viewports[1].rect + 4), (std::vector<int>{0, 89, 2, 67}));

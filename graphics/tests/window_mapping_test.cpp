@@ -5,6 +5,7 @@
 
 #include "display_fixture.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 #include "kernel/state/startup.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -215,7 +216,9 @@ TEST_F(WindowMapping, DrawnBoxTakesNonNegativePixels) {
     EXPECT_EQ(xmax, 20);
 }
 
-TEST_F(WindowMapping, PageRefreshClearsAndReportsMissingDecorations) {
+// With the frame switch on, the refresh draws the frame of the window
+// limits (here the page's edges) after the clear.
+TEST_F(WindowMapping, PageRefreshClearsAndDrawsTheFrame) {
     attach_recording_window_layer(201, 104);
     set_full_drawing_area(0, 200, 0, 100);
     display_state().frame_switch = 1;
@@ -223,8 +226,16 @@ TEST_F(WindowMapping, PageRefreshClearsAndReportsMissingDecorations) {
     const int force = 0, which = 0;
     refresh_window_page(&force, &which);
     EXPECT_EQ(calls_of("clear_window").size(), 1u);
-    EXPECT_EQ(out.lines(), std::vector<std::string>({"(E) this display service is not available: window frame"}));
+    EXPECT_TRUE(out.lines().empty());
+    int pen = 0;
+    const int one = 1, zero = 0;
+    forpen(&pen, &one, &zero, &zero);
+    EXPECT_EQ(drawn_segments(), std::vector<Segment>({{0, 0, 200, 0, pen},
+                                                      {200, 0, 200, 100, pen},
+                                                      {200, 100, 0, 100, pen},
+                                                      {0, 100, 0, 0, pen}}));
     EXPECT_EQ(display_state().markers_stale, 1);
+    segments().clear();
     // A page smaller than the drawing area is erased as a box.
     window_calls().clear();
     page(10, 100, 10, 50);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "graphics/views/view_operations.h"
+
 namespace {
 
 const int kMaxSymbolText = 255;
@@ -41,14 +43,9 @@ TextState &text_state() {
 
 void text_state_reset() { text_state() = TextState(); }
 
-TextHooks &text_hooks() {
-    static TextHooks h;
-    return h;
-}
-
 bool work_plane_text_angle(double *angle) {
     double axes[6];
-    if (!text_hooks().viewport_work_plane || !text_hooks().viewport_work_plane(axes)) return false;
+    if (!current_viewport_work_plane(axes)) return false;
     const double *u = axes, *v = axes + 3;
     double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);

@@ -31,16 +31,6 @@ struct TextState {
 TextState &text_state();
 void text_state_reset();
 
-// TextHooks: what the texts read from parts of the system built elsewhere.
-struct TextHooks {
-    // The work plane of the current viewport (its first and second axis):
-    // 1 when the viewport has one. No entry: no viewport has a work plane
-    // (the view commands that define them are not there), and texts keep
-    // their own angles.
-    int (*viewport_work_plane)(double axes[6]) = nullptr;
-};
-TextHooks &text_hooks();
-
 // The base-line angle of texts in the current viewport's work plane
 // (radians, [0, 2 pi)): the angle of its first axis u in the coordinate
 // plane it lies in (normal +z: atan2(u.y, u.x), -z: its negative, -y:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/display_hooks.h"
+#include "graphics/views/view_operations.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/primitives/primitives.h"
@@ -343,7 +344,7 @@ void reset_viewports(void) {
     s.master = 0;
     const DisplayHooks &h = display_hooks();
     if (h.cloth_reset) h.cloth_reset();
-    if (h.reset_work_plane_points) h.reset_work_plane_points();
+    reset_work_plane_points();
     const int one = 1, zero = 0, pen = 1, background = 0;
     const int flags[2] = {1, 1};
     const char *title = display_state().window_title;

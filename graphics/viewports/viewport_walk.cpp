@@ -126,28 +126,19 @@ void walk(int *more, int *n, bool with_master) {
     end_walk(more);
 }
 
-int hook_viewport_at_pixel(int x, int y) { return viewport_at_pixel(&x, &y); }
+}  // namespace
 
-int hook_current_viewport() {
+int drawing_viewport() {
     const ViewportState &s = viewport_state();
     return display_state().viewports_on ? s.current : 1;
 }
 
-void hook_make_viewport_current(int n) {
+void make_viewport_current(int n) {
     ViewportState &s = viewport_state();
     if (!display_state().viewports_on || n < 1 || n > kViewports || !s.viewports[n].defined) return;
     if (s.current == n) return;
     if (s.current == s.master && !s.clip_is_piece) save_view_of(s.master);
     load_view_of(n);
-}
-
-}  // namespace
-
-void attach_viewport_hooks() {
-    DisplayHooks &h = display_hooks();
-    h.viewport_at_pixel = hook_viewport_at_pixel;
-    h.current_viewport = hook_current_viewport;
-    h.make_viewport_current = hook_make_viewport_current;
 }
 
 extern "C" {

@@ -116,5 +116,10 @@ void draw_viewport_frame(int n, int erase);
 // while one records, so that a replay gives the same answer.
 void take_key_and_pixel(int *key, int *x, int *y);
 
-// Fills the viewport entries of the display hooks.
-void attach_viewport_hooks();
+// The viewport that drawing goes to: the current one, 1 while viewports
+// are off.
+int drawing_viewport();
+// Makes viewport n current (its view loaded, the page rectangle its own),
+// the master's view saved first when the master was current; nothing with
+// viewports off, for an undefined n or the current one.
+void make_viewport_current(int n);

@@ -230,12 +230,12 @@ void model_grid(const GridSettings &g, int pen_word) {
     }
 }
 
-void page_grid() {
+}  // namespace
+
+void draw_page_grid() {
     const int test = 1;
     draw_grid(&g_grid, &test);
 }
-
-}  // namespace
 
 GridSettings &grid_settings() { return g_grid; }
 
@@ -290,4 +290,3 @@ void draw_grid(const GridSettings *settings, const int *test_view_mask) {
 
 }  // extern "C"
 
-void attach_grid() { display_hooks().draw_grid = page_grid; }

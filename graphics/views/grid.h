@@ -40,5 +40,6 @@ double snap_to_step_outward(const double *v, const double *s, const int *d);
 void draw_grid(const GridSettings *settings, const int *test_view_mask);
 }
 
-// Fills the page refresh's grid entry of the display hooks.
-void attach_grid();
+// The grid of the settings in the current window, in the view kinds of
+// its view mask (the page refresh's grid).
+void draw_page_grid();

@@ -6,7 +6,6 @@
 
 #include "graphics/labels.h"
 #include "graphics/projection/view_parameters.h"
-#include "graphics/redraw/item_draw.h"
 #include "graphics/redraw/redraw.h"
 
 namespace {
@@ -23,10 +22,6 @@ double label_height() {
 bool inside_window(double x, double y) {
     const ViewParameters &v = view_parameters();
     return x >= v.xmin && x <= v.xmax && y >= v.ymin && y <= v.ymax;
-}
-
-void guide_text(const char *text, int length, const double a[3], const double b[3], int pen_word) {
-    draw_line_label(a, b, pen_word, text, length);
 }
 
 }  // namespace
@@ -59,5 +54,3 @@ void draw_line_label(const double start[3], const double end[3], int pen_word, c
 }
 
 }  // extern "C"
-
-void attach_line_labels() { item_object_hooks().draw_guide_text = guide_text; }

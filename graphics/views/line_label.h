@@ -14,6 +14,3 @@ extern "C" {
 // most 50 model units and at least 7 pixels.
 void draw_line_label(const double start[3], const double end[3], int pen_word, const char *text, int length);
 }
-
-// Fills the guide-text entry of the item drawing.
-void attach_line_labels();

@@ -12,7 +12,6 @@
 #include "cmdlang/variables/variable_hooks.h"
 #include "cmdlang/variables/variable_store.h"
 #include "graphics/primitives/cursor_cross.h"
-#include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
 #include "graphics/primitives/pen_state.h"
@@ -205,11 +204,12 @@ int draw_numbered_point(const int *n, const double point[3]) {
 
 }  // extern "C"
 
+void mark_all_point_variables() {
+    const int all = 1;
+    display_point_variables(&all);
+}
+
 void attach_point_markers() {
-    display_hooks().mark_point_variables = [] {
-        const int all = 1;
-        display_point_variables(&all);
-    };
     model_service_hooks().display_point_variables = [](int mode) { display_point_variables(&mode); };
     variable_hooks().set_label_redraw = label_redraw;
 }

@@ -29,6 +29,9 @@ int check_point_number(const int *n, double point[3]);
 int draw_numbered_point(const int *n, const double point[3]);
 }
 
-// Fills the point-display entries of the display, model-service and
-// variable hooks.
+// display_point_variables for every visible viewport: the end of a redraw,
+// a whole RETRIEVE and a change of the render mode mark the point
+// variables so.
+void mark_all_point_variables();
+// Fills the point-display entries of the model-service and variable hooks.
 void attach_point_markers();

@@ -240,8 +240,9 @@ void draw_vane_arrows(const int *pen_word) {
 
 }  // extern "C"
 
+void draw_page_vane() { page_vane(); }
+
 void attach_vane() {
-    display_hooks().draw_vane = page_vane;
     working_plane_hooks().draw_vane = statement_vane;
     working_plane_hooks().refresh = refresh_after_vane;
 }

@@ -15,6 +15,9 @@ void draw_vane(const int *pen_word);
 void draw_vane_arrows(const int *pen_word);
 }
 
-// Fills the vane entries of the display hooks (the page refresh) and of the
-// working plane's hooks (the VANE statement, AXES).
+// The vane of the page refresh: in the current colour (pen 1 when there is
+// none).
+void draw_page_vane();
+// Fills the vane entries of the working plane's hooks (the VANE statement,
+// AXES).
 void attach_vane();

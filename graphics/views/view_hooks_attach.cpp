@@ -1,33 +1,18 @@
-// The view operations' answers to the hook tables of the texts and of the
-// command language's expression values.
+// The view operations' answers to the hook tables of the command
+// language's expression values and box corners.
 #include "graphics/views/view_hooks_attach.h"
-
-#include <cstring>
 
 #include "cmdlang/coordinates/box_corners.h"
 #include "cmdlang/functions/value_hooks.h"
-#include "graphics/display_hooks.h"
-#include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
-#include "graphics/views/grid.h"
-#include "graphics/views/line_label.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_plane_rectangle.h"
 #include "graphics/views/view_operations.h"
 
 namespace {
-
-int current_work_plane(double axes[6]) {
-    int n = 1;
-    get_current_viewport(&n);
-    const ViewportWorkPlane &p = viewport_work_plane_entry(n);
-    if (!p.defined) return 0;
-    std::memcpy(axes, p.axes, sizeof p.axes);
-    return 1;
-}
 
 // In a standard view distances are measured in the view plane.
 int plane_point(const double point[3], double out[2]) {
@@ -50,11 +35,7 @@ int box_corners(const double p[3], const double q[3], double corners[4][3]) {
 
 void attach_view_operations() {
     box_corner_hooks().view_box_corners = box_corners;
-    text_hooks().viewport_work_plane = current_work_plane;
     value_hooks().view_plane_point = plane_point;
-    display_hooks().reset_work_plane_points = reset_work_plane_points;
     attach_vane();
-    attach_grid();
-    attach_line_labels();
     attach_point_markers();
 }

@@ -2,10 +2,8 @@
 // that they answer.
 #pragma once
 
-// Fills TextHooks.viewport_work_plane (the current viewport's work plane)
-// and ValueHooks.view_plane_point (window coordinates in the standard
+// Fills ValueHooks.view_plane_point (window coordinates in the standard
 // views, where distances are measured in the view plane),
 // BoxCornerHooks.view_box_corners (the view-plane rectangle of the B
-// qualifier), and the entries of the vane, the grid and the point-variable
-// markers.
+// qualifier), and the entries of the vane and the point-variable markers.
 void attach_view_operations();

@@ -97,11 +97,11 @@ int gwin_rubber_second_point(int mode, int x1, int y1, int *x2, int *y2) {
     PointerEventRecord &e = pointer_event_record();
     e.anchor_x = x1;
     e.anchor_y = ymax - y1;
-    GIF2_set_band_kind(mode == 1 ? 1 : 3);
+    GIF2_set_band_kind(mode == 1 ? kBandBox : kBandLine);
     int key = 0, px = 0, py = 0;
     const int given = gwin_input_point(&key, &px, &py);
     erase_shown_band();
-    GIF2_set_band_kind(0);
+    GIF2_set_band_kind(kBandNone);
     // The cancel key, and the cancel button as at a single point.
     const InputAnswer &a = input_answer();
     if (!given || is_cancel_answer(key, a.kind == 1 ? a.code : 0)) return 1;
@@ -153,17 +153,17 @@ void GIF2_set_band_kind(int n) {
     f.pointer_cross = cross;
     f.cross_kind = kind;
     switch (n) {
-        case 1: f.box = 1; break;
-        case 2: f.circle = 1; break;
-        case 3: f.line = 1; break;
-        case 4: f.horizontal = 1; break;
-        case 5: f.vertical = 1; break;
-        case 6: f.line_through = 1; break;
-        case 7: f.plane = 1; break;
-        case 8: f.plane = f.line = 1; break;
-        case 9: f.plane = f.box = 1; break;
-        case 10: f.circle = 1; f.plane = is_3d_view() ? 1 : 0; break;
-        case 11: f.orthogonal = 1; break;
+        case kBandBox: f.box = 1; break;
+        case kBandCircle: f.circle = 1; break;
+        case kBandLine: f.line = 1; break;
+        case kBandHorizontal: f.horizontal = 1; break;
+        case kBandVertical: f.vertical = 1; break;
+        case kBandLineThrough: f.line_through = 1; break;
+        case kBandPlane: f.plane = 1; break;
+        case kBandPlaneLine: f.plane = f.line = 1; break;
+        case kBandPlaneBox: f.plane = f.box = 1; break;
+        case kBandCircleInView: f.circle = 1; f.plane = is_3d_view() ? 1 : 0; break;
+        case kBandOrthogonal: f.orthogonal = 1; break;
         default: break;
     }
     graphics_input_state().two_point_band = f.box || f.line || f.circle;

@@ -59,6 +59,25 @@ void gwin_overlays_show();
 // key F or the cancel button) or when no input can come.
 int gwin_rubber_second_point(int mode, int x1, int y1, int *x2, int *y2);
 
+// The rubber bands drawn from the first point to the pointer. The plane
+// kinds draw in the working plane (kBandPlane alone draws nothing and
+// only puts the later bands there); kBandCircleInView is the circle, in
+// the working plane while the view is not a plain orthographic one.
+enum RubberBand : int {
+    kBandNone = 0,
+    kBandBox = 1,
+    kBandCircle = 2,
+    kBandLine = 3,
+    kBandHorizontal = 4,
+    kBandVertical = 5,
+    kBandLineThrough = 6,
+    kBandPlane = 7,
+    kBandPlaneLine = 8,
+    kBandPlaneBox = 9,
+    kBandCircleInView = 10,
+    kBandOrthogonal = 11,
+};
+
 extern "C" {
 // Ends a running poll with the caller's event: a shown band erased, the
 // pointer position recorded with the code, LN, RN, MN, BN from the
@@ -72,10 +91,8 @@ void GIF2_follow_pointer(void);
 // While an input runs and the band is shown: the band erased, marked
 // hidden, the last pointer position (0, 0).
 void GIF2_erase_band(void);
-// The band kind of a request: 1 box, 2 circle, 3 line, 4 horizontal, 5
-// vertical, 6 line through, 7 plane only, 8 plane and line, 9 plane and
-// box, 10 circle (and plane in a view that is not plain orthographic), 11
-// orthogonal; every other n clears all shapes.
+// The band kind of a request, a RubberBand; every other n clears all
+// shapes.
 void GIF2_set_band_kind(int n);
 // The cross at the pointer on (non-zero) or off.
 void GIF2_set_pointer_cross(int on);

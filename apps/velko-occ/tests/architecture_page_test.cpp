@@ -9,10 +9,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,46 @@ TEST(ArchitecturePage, StaysUnderTwoHundredAndFiftyLines) {
     size_t lines = 0;
     for (char c : page) lines += c == '\n';
     EXPECT_LE(lines, 250u);
+}
+
+// The map's numbered list of layers goes up in the order the layer test
+// holds the build to (cmake/layer_order.txt: a library and its folder per
+// line, lowest first; a top-level folder takes the place of its first
+// library there). A list that disagrees would teach a newcomer a wrong rule.
+TEST(ArchitecturePage, TheLayerListFollowsTheLayerOrder) {
+    std::vector<std::string> order;
+    {
+        std::istringstream in(read_text(kRoot / "cmake" / "layer_order.txt"));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string library, folder;
+            if (!(words >> library >> folder) || library[0] == '#') continue;
+            // A library in a sub-folder (links/printqueue) is placed by its
+            // own row in the map's text; the command families go as one.
+            const std::string top = folder.substr(0, folder.find('/'));
+            const bool placed_as_folder = folder == top || top == "commands";
+            if (placed_as_folder && std::find(order.begin(), order.end(), top) == order.end()) order.push_back(top);
+        }
+    }
+    ASSERT_GT(order.size(), 10u);
+    std::istringstream page(read_text(kRoot / "ARCHITECTURE.md"));
+    const std::regex item(R"(^\d+\. \[`([a-z]+)/`\])");
+    std::string line, previous;
+    long last = -1;
+    size_t listed = 0;
+    while (std::getline(page, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, item)) continue;
+        if (m[1] == "apps") break;  // the programs top the list; they are no library
+        const auto at = std::find(order.begin(), order.end(), m[1].str());
+        ASSERT_NE(at, order.end()) << m[1] << "/ is in the map's layer list but not in cmake/layer_order.txt";
+        EXPECT_GT(at - order.begin(), last) << m[1] << "/ comes after " << previous << "/ in the map but before it in the order";
+        last = at - order.begin();
+        previous = m[1];
+        ++listed;
+    }
+    EXPECT_GT(listed, 10u) << "the map's numbered layer list was not found";
 }
 
 TEST(ArchitecturePage, EveryTopLevelFolderButTheGuideHasAReadme) {

@@ -55,7 +55,7 @@ TEST(HookSlots, EveryHookTableOfTheSourceTreeIsInTheTable) {
     const std::regex declaration(R"(^struct (\w+Hooks|StatementServices|BrepLookups) \{)");
     const std::filesystem::path root(VELKO_SOURCE_DIR);
     int found = 0;
-    for (const char *folder : {"kernel", "model", "cmdlang", "graphics", "gwin", "commands", "shell", "platform", "hiddenline", "modeller"}) {
+    for (const char *folder : {"kernel", "images", "model", "cmdlang", "graphics", "gwin", "commands", "shell", "platform", "hiddenline", "modeller"}) {
         if (!std::filesystem::exists(root / folder)) continue;
         for (const auto &entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             if (entry.path().extension() != ".h" || entry.path().string().find("/tests/") != std::string::npos) continue;

@@ -14,7 +14,7 @@
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
-#include "images/view_angles.h"
+#include "graphics/projection/view_angles.h"
 #include "cmdlang/messages/message_lines.h"
 #include "kernel/containers/bits.h"
 #include "kernel/geometry/geometry.h"

@@ -18,7 +18,7 @@
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/mapping_tables.h"
 #include "graphics/dimensions/dimensions.h"
-#include "images/view_angles.h"
+#include "graphics/projection/view_angles.h"
 #include "kernel/state/pen_word.h"
 #include "model/edit/item_edit.h"
 #include "model/store/item_access.h"

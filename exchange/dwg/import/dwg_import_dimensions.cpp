@@ -15,7 +15,7 @@
 #include "exchange/dwg/import/import_context.h"
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
-#include "images/view_angles.h"
+#include "graphics/projection/view_angles.h"
 #include "kernel/state/pen_word.h"
 #include "commands/creation/commit.h"
 #include "model/edit/item_edit.h"

@@ -19,7 +19,7 @@
 #include "exchange/shape/shape_state.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
-#include "images/view_angles.h"
+#include "graphics/projection/view_angles.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"

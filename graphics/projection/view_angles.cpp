@@ -1,5 +1,5 @@
 // Segment angles in the view plane.
-#include "images/view_angles.h"
+#include "graphics/projection/view_angles.h"
 
 #include <cmath>
 
