@@ -13,8 +13,6 @@ namespace samplelib::edition {
 
 namespace {
 
-const double kFullTurn = 2.0 * 3.14159265358979323846;
-
 bool fits(const ItemRecord *item, size_t at, size_t bytes) { return at + bytes <= item->size; }
 
 void map_point(const Transform &t, double p[3]) {
@@ -125,7 +123,7 @@ bool arc(ItemRecord *item, const Transform &t) {
         block_set_point(item->data, arc_layout::normal, n);
         sweep = -sweep;
     }
-    if (std::fabs(std::fabs(sweep) - kFullTurn) < 1e-7) sweep = sweep < 0 ? -kFullTurn : kFullTurn;
+    if (std::fabs(std::fabs(sweep) - kTwoPi) < 1e-7) sweep = sweep < 0 ? -kTwoPi : kTwoPi;
     block_set_real(item->data, arc_layout::sweep, sweep);
     return true;
 }
