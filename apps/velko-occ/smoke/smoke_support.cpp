@@ -199,6 +199,11 @@ void smoke_expect_message(CMainFrame &frame, const std::string &part, const char
         smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
 }
 
+void smoke_expect_no_error(CMainFrame &frame, const char *why) {
+    if (smoke_message_text(frame).find("(E)") != std::string::npos)
+        smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
+}
+
 void smoke_end_program(CMainFrame &frame) {
     smoke_type_line(frame, "END");
     smoke_pump(2000);

@@ -78,6 +78,9 @@ void smoke_wait_for_window(CMainFrame &frame);
 // Waits until the message window shows the part; fails with why and the
 // window's text when it never does.
 void smoke_expect_message(CMainFrame &frame, const std::string &part, const char *why);
+// Fails with why and the message window's text when the window shows an
+// error line's mark "(E)".
+void smoke_expect_no_error(CMainFrame &frame, const char *why);
 // Types END, which must end the program; fails when it does not.
 [[noreturn]] void smoke_end_program(CMainFrame &frame);
 

@@ -326,7 +326,7 @@ void bar_buttons(CMainFrame &frame) {
     const wxRect track = scroll->GetScreenRect();
     click_at(wxPoint(track.x + track.width - 4, track.y + track.height / 2));
     smoke_expect_message(frame, "status scroll", "a click on the status bar's scroll bar ran nothing");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 
@@ -432,7 +432,7 @@ void drop_down_button(CMainFrame &frame) {
     if (xs.size() != 2 || ys.size() != 2)
         smoke_fail("the floating toolbar's buttons are not in two columns of two: " + std::to_string(xs.size()) + " x " +
                    std::to_string(ys.size()));
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 
@@ -485,7 +485,7 @@ void toolbar_actions(CMainFrame &frame) {
     close_of(plain, "setting close 11", "the close button of a toolbar without own actions did not run MENU_CLOSE_ACTION");
     smoke_pump(300);
     smoke_save_screen("toolbar_actions_closed.png");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 

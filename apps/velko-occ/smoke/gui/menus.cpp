@@ -889,11 +889,7 @@ void setup_menus() {
                           "4,1,25,8,3,0,1,8,'Snap':\n");
     smoke_write("sb.tab", "1,1,1,8,2,0,1,4,'run.png#Run':TELL 'status run';;\n"
                           "2,10,1,8,2,0,1,8,'Snap':\n");
-    wxImage run(16, 16);
-    run.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
-    run.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
-    wxInitAllImageHandlers();
-    if (!run.SaveFile("run.png", wxBITMAP_TYPE_PNG)) smoke_fail("cannot write the status button's image");
+    write_icon("run.png", "the status button's image");
 }
 
 void setup_menubar_keys() {

@@ -186,7 +186,7 @@ void flyout_statement(CMainFrame &frame) {
                    std::to_string(deep.y) + " " + std::to_string(deep.width) + "x" + std::to_string(deep.height) + ", frame " +
                    std::to_string(flyout.width) + "x" + std::to_string(flyout.height));
     smoke_save_screen("flyout_statement.png");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("opening the fly-out printed an error: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "opening the fly-out printed an error");
     smoke_end_program(frame);
 }
 
@@ -222,7 +222,7 @@ void flyout_rows(CMainFrame &frame) {
         if (!inside.Contains(r)) smoke_fail("a fly-out button lies outside its frame");
     click_at(centre_of(panels.control_view(8, 5).window));
     smoke_expect_message(frame, "fifth ran", "the fifth button did not run its command");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 
@@ -231,11 +231,7 @@ void flyout_rows(CMainFrame &frame) {
 void setup_popup() {
     smoke_write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First@pop.png' : TELL 'the first item'\n"
                            "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
-    wxImage pop(16, 16);
-    pop.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
-    pop.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
-    wxInitAllImageHandlers();
-    if (!pop.SaveFile("pop.png", wxBITMAP_TYPE_PNG)) smoke_fail("cannot write the popup item's image");
+    write_icon("pop.png", "the popup item's image");
 }
 
 void setup_flyout_rows() {

@@ -68,6 +68,14 @@ void save_frame_shot(CMainFrame &frame, const char *name) {
     smoke_save_screen_rect(frame.GetScreenRect().Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize())), name);
 }
 
+void write_icon(const char *file, const char *what) {
+    wxImage icon(16, 16);
+    icon.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
+    icon.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
+    wxInitAllImageHandlers();
+    if (!icon.SaveFile(file, wxBITMAP_TYPE_PNG)) smoke_fail(std::string("cannot write ") + what);
+}
+
 wxPoint centre_of(wxWindow *w) {
     const wxRect r = w->GetScreenRect();
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);

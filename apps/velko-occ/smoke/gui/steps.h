@@ -41,6 +41,10 @@ wxHtmlWindow *help_view(wxString *title);
 void save_shot(wxWindow *window, const char *name);
 void save_frame_shot(CMainFrame &frame, const char *name);
 
+// Writes a 16 x 16 PNG of the transparency colour (magenta) with a green
+// square in its middle; what names it for the failure.
+void write_icon(const char *file, const char *what);
+
 // The centre of the window on the screen.
 wxPoint centre_of(wxWindow *w);
 // Moves the pointer to the point, clicks and handles the click's events.

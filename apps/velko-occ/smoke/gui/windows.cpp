@@ -570,7 +570,7 @@ void tab_looks(CMainFrame &frame) {
                 ++orange;
     if (orange < notebook.GetWidth() * notebook.GetHeight() / 4)
         smoke_fail("the notebook tab is not in its page's colours (" + std::to_string(orange) + " pixels)");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 
@@ -600,7 +600,7 @@ void window_description_bar(CMainFrame &frame) {
     save_frame_shot(frame, "window_description_bar.png");
     click_at(centre_of(button));
     smoke_expect_message(frame, "in window two", "the button did not run its command");
-    if (smoke_message_text(frame).find("(E)") != std::string::npos) smoke_fail("an error was printed: [" + smoke_message_text(frame) + "]");
+    smoke_expect_no_error(frame, "an error was printed");
     smoke_end_program(frame);
 }
 
