@@ -58,64 +58,51 @@ ReaderState &rs() {
     return state;
 }
 
-void placement_words(bool reference_words) {
-    primer_add(kFwI, "i=", 1);
-    primer_add(kFwO, "o=", 1);
-    primer_add(kFwF, "f=", 1);
-    primer_add(kFwA, "a=", 1);
-    primer_add(kFwX, "x=", 1);
-    primer_add(kFwY, "y=", 1);
-    primer_add(kFwZ, "z=", 1);
-    primer_add(kFwE, "e=", 1);
-    primer_add(kFwM, "m=", 1);
-    primer_add(kFwT, "t=", 1);
-    primer_add(kFwCol, "col=", 3);
-    primer_add(kFwRol, "rol=", 1);
-    primer_add(kFwP, "p", 1);
-    if (reference_words) {
-        primer_add(kFwR, "r", 1);
-        primer_add(kFwTr, "tr", 2);
-    }
-}
+// The placement words of GET, UPDATE and ETCH; GET's reference words
+// follow them.
+const FamilyOptionWord kPlacementWords[] = {
+    {kFwI, "i=", 1}, {kFwO, "o=", 1}, {kFwF, "f=", 1}, {kFwA, "a=", 1},     {kFwX, "x=", 1},     {kFwY, "y=", 1},
+    {kFwZ, "z=", 1}, {kFwE, "e=", 1}, {kFwM, "m=", 1}, {kFwT, "t=", 1},     {kFwCol, "col=", 3}, {kFwRol, "rol=", 1},
+    {kFwP, "p", 1}};
+const FamilyOptionWord kReferenceWords[] = {{kFwR, "r", 1}, {kFwTr, "tr", 2}};
+
+// The words of each context, in the order they are registered: the
+// placement words first where placement is set (with the reference words
+// where reference is), then the context's own.
+struct ContextWords {
+    int context;
+    bool placement;
+    bool reference;
+    FamilyOptionWord words[6];
+};
+
+const ContextWords kContextWords[] = {
+    {kFileWordsGet, true, true, {}},
+    {kFileWordsUpdateFirst, false, false, {{kFwOff, "off", 3}}},
+    {kFileWordsUpdate, true, false, {}},
+    {kFileWordsEtch, true, false, {{kFwHatch, "hatch", 1}, {kFwSplit, "split=", 1}}},
+    {kFileWordsAngle, false, false, {{kFwRotate, "r?", 1}}},
+    {kFileWordsSave, false, false, {{kFwP, "p", 1}, {kFwOn, "on", 2}, {kFwOff, "off", 3}}},
+    {kFileWordsUndo, false, false,
+     {{kFwOn, "on", 2}, {kFwOff, "off", 3}, {kFwSkip, "skip=", 1}, {kFwIndex, "index=", 3}, {kFwPause, "pause", 1},
+      {kFwAwake, "awake", 1}}},
+    {kFileWordsDraw, false, false, {{kFwM, "m=", 1}}},
+    {kFileWordsImport, false, false, {{kFwImportA, "a", 1}}},
+    {kFileWordsM2ascii, false, false, {{kFwBackground, "background", 1}, {kFwPartition, "partition", 1}}},
+    {kFileWordsA2model, false, false, {{kFwAppend, "append", 1}, {kFwSplit, "split=", 1}}},
+};
 
 // The option table holds the words of the current context; it is filled
 // again before every token, so that a word may be given more than once.
 void register_words() {
     primer_clear();
-    switch (rs().words) {
-        case kFileWordsGet: placement_words(true); break;
-        case kFileWordsUpdateFirst: primer_add(kFwOff, "off", 3); break;
-        case kFileWordsUpdate: placement_words(false); break;
-        case kFileWordsEtch:
-            placement_words(false);
-            primer_add(kFwHatch, "hatch", 1);
-            primer_add(kFwSplit, "split=", 1);
-            break;
-        case kFileWordsAngle: primer_add(kFwRotate, "r?", 1); break;
-        case kFileWordsSave:
-            primer_add(kFwP, "p", 1);
-            primer_add(kFwOn, "on", 2);
-            primer_add(kFwOff, "off", 3);
-            break;
-        case kFileWordsUndo:
-            primer_add(kFwOn, "on", 2);
-            primer_add(kFwOff, "off", 3);
-            primer_add(kFwSkip, "skip=", 1);
-            primer_add(kFwIndex, "index=", 3);
-            primer_add(kFwPause, "pause", 1);
-            primer_add(kFwAwake, "awake", 1);
-            break;
-        case kFileWordsDraw: primer_add(kFwM, "m=", 1); break;
-        case kFileWordsImport: primer_add(kFwImportA, "a", 1); break;
-        case kFileWordsM2ascii:
-            primer_add(kFwBackground, "background", 1);
-            primer_add(kFwPartition, "partition", 1);
-            break;
-        case kFileWordsA2model:
-            primer_add(kFwAppend, "append", 1);
-            primer_add(kFwSplit, "split=", 1);
-            break;
-        default: break;
+    for (const ContextWords &c : kContextWords) {
+        if (c.context != rs().words) continue;
+        if (c.placement) family_register_words(kPlacementWords);
+        if (c.reference) family_register_words(kReferenceWords);
+        for (const FamilyOptionWord &w : c.words)
+            if (w.text) family_register_words(&w, 1);
+        return;
     }
 }
 
