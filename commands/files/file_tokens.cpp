@@ -112,8 +112,6 @@ void hold_front(int token, const SemanticValue &value) { family_hold_front(rs().
 
 bool is_option(int token) { return token >= kFwX && token <= kFwImportA; }
 
-bool ends_statement(int token) { return token == 0 || token == ';' || token == '\n'; }
-
 // The text a token of a name stands for.
 
 // The rest of the statement up to ";" or the line end, read raw.
@@ -147,7 +145,7 @@ void description_begin() {
 // The token after the command word, which may begin a name.
 int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     ReaderState &s = rs();
-    if (ends_statement(token)) {
+    if (family_ends_statement(token)) {
         s.name_next = false;
         // SAVE p alone saves under the name "p": its description follows.
         if (s.command == CMD_SAVE && s.save_p && !s.p_comma) {
@@ -268,28 +266,13 @@ int inner_statement(SemanticValue *value) {
     set_lex_mode(0);  // the statement begins with its command word
     const int token = cmd_yylex();
     const SemanticValue word = lex_value();
-    if (ends_statement(token)) {
+    if (family_ends_statement(token)) {
         if (token == ';') s.inner_next = true;
         return terminator_token(token);
     }
     const int family = inner_family(token);
     if (family < 0) return kFamilyUndefinedToken;
-    int terminator = -1;
-    if (!statement_hooks().family_grammar[family]) {
-        // The answer for a family that is not available reads its statement
-        // through the terminator and drops it; the statement is read here
-        // first, so that its terminator is known, and the answer is given
-        // just the terminator to read.
-        do terminator = cmd_yylex();
-        while (!ends_statement(terminator));
-        if (terminator) cmd_unget_char(terminator);
-    }
-    cmd_set_pending_token(token);
-    const int result = shook_family_grammar(family, word.text);
-    if (terminator >= 0) hold_front(terminator, SemanticValue{});
-    *value = SemanticValue{};
-    value->number = result;
-    lex_state().word_state = 1;
+    family_run_inner_statement(s.reader, family, token, word.text, false, value);
     return kFtInnerStatement;
 }
 
@@ -337,7 +320,7 @@ int description_terminator(int token) {
 // a line opens the code line, ")" closes it.
 int description_token(int token, const SemanticValue &raw, SemanticValue *value) {
     ReaderState &s = rs();
-    if (ends_statement(token)) return description_terminator(token);
+    if (family_ends_statement(token)) return description_terminator(token);
     if (token == ',' && s.description == kDescriptionAfterName) {
         s.description = kDescriptionSameLine;
         return ',';
@@ -380,10 +363,10 @@ int fil_yylex(SemanticValue *value) {
         // An "a=" value ends at a comma outside its brackets.
         if (token == '[') ++s.bracket_depth;
         if (token == ']') --s.bracket_depth;
-        if (ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
+        if (family_ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
     }
-    if (s.description && (ends_statement(token) || token == ',')) return description_token(token, raw, value);
-    if (ends_statement(token)) {
+    if (s.description && (family_ends_statement(token) || token == ',')) return description_token(token, raw, value);
+    if (family_ends_statement(token)) {
         if (s.command == CMD_DUMP && token == ';') s.inner_next = true;
         return terminator_token(token);
     }
@@ -412,7 +395,7 @@ int fil_yylex(SemanticValue *value) {
         const int first = cmd_yylex();
         first_value = lex_value();
         primer_resume();
-        if (first == ',' || ends_statement(first)) {
+        if (first == ',' || family_ends_statement(first)) {
             hold_front(first, first_value);
             return '=';
         }
