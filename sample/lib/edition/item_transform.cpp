@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "model/edit/placement_transform.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
@@ -182,19 +182,7 @@ bool placement_item(ItemRecord *item, const Transform &t) {
 }  // namespace
 
 bool placement(const double origin[3], const double *scale, const double *axes, Transform *t) {
-    ItemTransform m;
-    if (!placement_transform(origin, scale, axes, &m)) return false;
-    std::memcpy(t->point_matrix, m.point_matrix, sizeof t->point_matrix);
-    std::memcpy(t->normal_matrix, m.normal_matrix, sizeof t->normal_matrix);
-    t->rotation_flag = m.rotation_flag;
-    std::memcpy(t->rotation, m.rotation, sizeof t->rotation);
-    t->scale_flag = m.scale_flag;
-    t->scale = m.scale;
-    t->axis_scale_flag = m.axis_scale_flag;
-    std::memcpy(t->axis_factors, m.axis_factors, sizeof t->axis_factors);
-    t->offset_flag = m.offset_flag;
-    std::memcpy(t->offset, m.offset, sizeof t->offset);
-    return true;
+    return placement_transform(origin, scale, axes, t);
 }
 
 int trans_item(ItemRecord *item, const Transform &t) {
