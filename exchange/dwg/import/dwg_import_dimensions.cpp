@@ -254,7 +254,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
             if (st.dimse2) from_x2 = swapped ? e1b : e2b;
         }
         if (kind == 0) {
-            if (std::fabs(angle - 1.570796) < 1e-4) l2.x = l1.x;
+            if (std::fabs(angle - kTableHalfPi) < 1e-4) l2.x = l1.x;
             else if (angle == 0) l2.y = l1.y;
         }
     } else if (kind == 2 || kind == 5) {
