@@ -62,21 +62,17 @@ void setup_page_stack();
 void setup_message_bar();
 void setup_scripts();
 
-// The controls of dialog bars: values, frames and trees (controls.cpp).
+// The controls of dialog bars: values and frames (controls.cpp).
 void values(CMainFrame &frame);
 void frames(CMainFrame &frame);
-void trees(CMainFrame &frame);
 void setup_values();
 void setup_frames();
-void setup_trees();
 
 // The menu bar and its menus (menus.cpp).
-void shipped_menus(CMainFrame &frame);
 void menus(CMainFrame &frame);
 void menu_escape(CMainFrame &frame);
 void menubar_keys(CMainFrame &frame);
 void menubar_float(CMainFrame &frame);
-void setup_shipped_menus();
 void setup_menus();
 void setup_menubar_keys();
 void setup_menubar_float();
@@ -97,5 +93,13 @@ void setup_toolbar_actions();
 // The main window's look (look.cpp).
 void look(CMainFrame &frame);
 void setup_look();
+
+// Tree and list bars (trees.cpp).
+void trees(CMainFrame &frame);
+void setup_trees();
+
+// The shipped master menu (shipped_menus.cpp).
+void shipped_menus(CMainFrame &frame);
+void setup_shipped_menus();
 
 }  // namespace gui_scenario

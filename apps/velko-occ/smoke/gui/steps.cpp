@@ -6,11 +6,21 @@
 #include <wx/html/htmlwin.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 #include "apps/velko-occ/smoke/smoke_support.h"
+#include "shell/wx/controls/kernel_menus.h"
+#include "shell/wx/controls/menu_bar_wx.h"
 #include "shell/wx/dialogs/message_box_dialog.h"
 #include "shell/wx/frame/main_frame.h"
 
 namespace gui_scenario {
+
+namespace {
+
+int luminance(const unsigned char *p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
+
+}  // namespace
 
 size_t count_of(const std::string &text, const std::string &part) {
     size_t n = 0;
@@ -46,6 +56,8 @@ std::string labels_of(CMessageBoxDialog *box) {
     for (wxButton *b : box->buttons()) text += b->GetLabel().ToStdString() + "|";
     return text;
 }
+
+WindowHandle handle_of_window(const wxWindow *w) { return WindowHandle(reinterpret_cast<std::uintptr_t>(w)); }
 
 wxHtmlWindow *help_view(wxString *title) {
     for (wxWindow *top : wxTopLevelWindows) {
@@ -99,6 +111,39 @@ void drag(const wxPoint &from, const wxPoint &to) {
     smoke_pump(200);
     sim.MouseUp();
     smoke_pump(300);
+}
+
+wxRect menu_strip(CMainFrame &) { return kernel_menus().bar()->GetScreenRect(); }
+
+std::vector<std::pair<int, int>> words_of(const wxImage &strip) {
+    std::vector<std::pair<int, int>> words;
+    const int background = luminance(strip.GetData());
+    int gap = 100, start = -1, last = -1;
+    for (int x = 0; x < strip.GetWidth(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < strip.GetHeight() && !ink; ++y)
+            ink = background - luminance(strip.GetData() + 3 * (size_t(y) * size_t(strip.GetWidth()) + size_t(x))) > 60;
+        if (ink) {
+            if (gap > 8) {
+                if (start >= 0) words.emplace_back(start, last);
+                start = x;
+            }
+            last = x;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    if (start >= 0) words.emplace_back(start, last);
+    return words;
+}
+
+int darkest(const wxImage &strip, int from, int to) {
+    int d = 255;
+    for (int x = from; x <= to; ++x)
+        for (int y = 0; y < strip.GetHeight(); ++y)
+            d = std::min(d, luminance(strip.GetData() + 3 * (size_t(y) * size_t(strip.GetWidth()) + size_t(x))));
+    return d;
 }
 
 }  // namespace gui_scenario

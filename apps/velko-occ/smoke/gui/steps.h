@@ -6,8 +6,12 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include "gwin/shell_interface.h"
+
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CMainFrame;
 class CMessageBoxDialog;
@@ -44,6 +48,17 @@ void save_frame_shot(CMainFrame &frame, const char *name);
 // Writes a 16 x 16 PNG of the transparency colour (magenta) with a green
 // square in its middle; what names it for the failure.
 void write_icon(const char *file, const char *what);
+
+// The menu bar's strip on the screen.
+wxRect menu_strip(CMainFrame &frame);
+// The words of a screen strip: runs of columns holding dark (text) pixels,
+// joined across gaps narrower than a blank; their [first, last] columns.
+std::vector<std::pair<int, int>> words_of(const wxImage &strip);
+// The darkest pixel (its luminance) of the columns of the strip.
+int darkest(const wxImage &strip, int from, int to);
+
+// The toolkit window as the panels' window handle.
+WindowHandle handle_of_window(const wxWindow *w);
 
 // The centre of the window on the screen.
 wxPoint centre_of(wxWindow *w);
