@@ -67,11 +67,7 @@ namespace {
 double share_of(const wxImage &image, uint32_t colour) {
     const long n = long(image.GetWidth()) * image.GetHeight();
     if (n == 0) return 0;
-    long hits = 0;
-    const unsigned char *p = image.GetData();
-    for (long i = 0; i < n; ++i)
-        if ((uint32_t(p[3 * i]) << 16 | uint32_t(p[3 * i + 1]) << 8 | p[3 * i + 2]) == colour) ++hits;
-    return double(hits) / double(n);
+    return double(smoke_pixels_of(image, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF)) / double(n);
 }
 
 std::string colour_text(uint32_t c) {

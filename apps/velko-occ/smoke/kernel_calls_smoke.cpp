@@ -301,10 +301,7 @@ void swatch_click(void *state, int, int, int button) {
 // The share of the window's pixels on the screen that have the colour.
 double share_of(wxWindow *w, unsigned char r, unsigned char g, unsigned char b) {
     const wxImage shot = smoke_screen_image(w);
-    long n = 0;
-    const unsigned char *p = shot.GetData();
-    for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3) n += p[0] == r && p[1] == g && p[2] == b;
-    return double(n) / double(std::max(1L, long(shot.GetWidth()) * shot.GetHeight()));
+    return double(smoke_pixels_of(shot, r, g, b)) / double(std::max(1L, long(shot.GetWidth()) * shot.GetHeight()));
 }
 
 void panel_graphics(CMainFrame &frame) {

@@ -120,6 +120,14 @@ long smoke_non_background_pixels(const wxImage &a) {
     return n;
 }
 
+long smoke_pixels_of(const wxImage &image, unsigned char r, unsigned char g, unsigned char b) {
+    long count = 0;
+    const unsigned char *p = image.GetData();
+    for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+        if (p[0] == r && p[1] == g && p[2] == b) ++count;
+    return count;
+}
+
 void smoke_save_screen_rect(const wxRect &rect, const char *name) {
     const char *folder = std::getenv("VELKO_GUI_SHOTS");
     if (!folder || !*folder) return;

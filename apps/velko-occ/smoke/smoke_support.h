@@ -31,6 +31,8 @@ wxImage smoke_screen_rect(const wxRect &rect);
 wxImage smoke_screen_image(wxWindow *window);
 // Pixels that differ from the image's top-left pixel.
 long smoke_non_background_pixels(const wxImage &image);
+// Pixels of the image in the colour.
+long smoke_pixels_of(const wxImage &image, unsigned char r, unsigned char g, unsigned char b);
 // The screen's pixels of the rectangle into VELKO_GUI_SHOTS/name (a PNG)
 // when that folder is set, for looking at them.
 void smoke_save_screen_rect(const wxRect &rect, const char *name);

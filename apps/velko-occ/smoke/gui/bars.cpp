@@ -196,7 +196,8 @@ void click_ribbon_item(int id) {
 void ribbon(CMainFrame &frame) {
     smoke_wait_for_window(frame);
     smoke_type_line(frame, "RIBBON pos=0, file=ribbon.xml");
-    if (!smoke_wait_for([&] { return ribbon_window() != nullptr && ribbon_item(1, 1) != 0; })) smoke_fail("the ribbon does not show");
+    if (!smoke_wait_for([&] { return ribbon_window() != nullptr && ribbon_item(1, 1) != 0; }))
+        smoke_fail("the ribbon does not show");
     smoke_pump(500);
     save_frame_shot(frame, "ribbon_loaded.png");
     if (ribbon_bar().pages().size() != 2) smoke_fail("the ribbon does not have its two pages");
@@ -286,7 +287,8 @@ void bar_buttons(CMainFrame &frame) {
     auto *toggle = dynamic_cast<wxToggleButton *>(plain);
     if (!toggle || toggle->GetValue()) smoke_fail("the toolbar button does not start released");
     smoke_type_line(frame, "CLICK panel=9, button=2");
-    if (!smoke_wait_for([&] { return toggle->GetValue(); })) smoke_fail("CLICK did not press the toolbar button: [" + smoke_message_text(frame) + "]");
+    if (!smoke_wait_for([&] { return toggle->GetValue(); }))
+        smoke_fail("CLICK did not press the toolbar button: [" + smoke_message_text(frame) + "]");
     smoke_pump(300);
     save_frame_shot(frame, "bar_buttons_pressed.png");
     click_at(centre_of(plain));
@@ -294,7 +296,8 @@ void bar_buttons(CMainFrame &frame) {
     smoke_pump(200);
     if (!toggle->GetValue()) smoke_fail("a click took the pressed look away");
     smoke_type_line(frame, "CLICK panel=9, button=2");
-    if (!smoke_wait_for([&] { return !toggle->GetValue(); })) smoke_fail("a second CLICK did not release the toolbar button");
+    if (!smoke_wait_for([&] { return !toggle->GetValue(); }))
+        smoke_fail("a second CLICK did not release the toolbar button");
     smoke_type_line(frame, "PANEL panel=30, pin=-17, container=page, unit=10, columns=20, row=20, title='Pages'");
     smoke_type_line(frame, "PANEL panel=31, pageof=30, title='Runs'");
     smoke_type_line(frame, "OPTIONS panel=31, file=runs");
@@ -362,7 +365,8 @@ void drop_down_button(CMainFrame &frame) {
         });
         timer.Start(400);
         click_at(centre_of(arrow));
-        if (!smoke_wait_for([&] { return pressed == keys.size(); })) smoke_fail("the drop-down menu did not take its keys");
+        if (!smoke_wait_for([&] { return pressed == keys.size(); }))
+            smoke_fail("the drop-down menu did not take its keys");
         timer.Stop();
         smoke_pump(300);
     };
@@ -404,7 +408,8 @@ void drop_down_button(CMainFrame &frame) {
         timer.Start(400);
         click_at(centre_of(arrow));
         if (!smoke_wait_for([&] { return green >= 0; })) smoke_fail("the drop-down menu did not open for its mnemonic");
-        if (green < 100) smoke_fail("the entry's picture does not show in the menu: " + std::to_string(green) + " pixels");
+        if (green < 100)
+            smoke_fail("the entry's picture does not show in the menu: " + std::to_string(green) + " pixels");
         smoke_expect_message(frame, "grid by key", "the entry's mnemonic did not choose it");
     }
     // FREEZE greys the arrow with its button; UNFREEZE gives it back.
@@ -462,7 +467,8 @@ void toolbar_actions(CMainFrame &frame) {
     wxAuiPaneInfo &pane = frame.bars().GetPane(own);
     pane.Float().FloatingPosition(frame.GetScreenPosition() + wxPoint(250, 250));
     frame.bars().Update();
-    if (!smoke_wait_for([&] { return pane.frame && pane.frame->IsShownOnScreen(); })) smoke_fail("the toolbar did not float");
+    if (!smoke_wait_for([&] { return pane.frame && pane.frame->IsShownOnScreen(); }))
+        smoke_fail("the toolbar did not float");
     smoke_pump(400);
     const auto close_of = [&](wxAuiPaneInfo &p, const char *expected, const char *what) {
         p.frame->Raise();

@@ -112,7 +112,8 @@ void values(CMainFrame &frame) {
         grid->GetRowLabelValue(1) != "r2")
         smoke_fail("the grid's cells or titles are not the ones set");
     auto *combo = dynamic_cast<wxComboBox *>(panels.control_view(5, 1).window);
-    if (!combo || combo->GetCount() != 3 || combo->GetString(2) != "three") smoke_fail("button 1 is not the combo of S1");
+    if (!combo || combo->GetCount() != 3 || combo->GetString(2) != "three")
+        smoke_fail("button 1 is not the combo of S1");
     if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) smoke_fail("button 3 is not a list box");
     smoke_pump(300);
     smoke_save_screen("values_panel.png");
@@ -161,7 +162,8 @@ void values(CMainFrame &frame) {
     sim.Char(WXK_UP);
     smoke_pump(200);
     if (combo->GetSelection() != 2) smoke_fail("Up from the first entry did not wrap to the last");
-    if (count_of(smoke_message_text(frame), "combo command") != posted) smoke_fail("Up or Down ran the combo's command");
+    if (count_of(smoke_message_text(frame), "combo command") != posted)
+        smoke_fail("Up or Down ran the combo's command");
 
     // The spin edit's up arrow: the right half of its arrows ("-" then "+").
     wxWindow *spin = panels.control_view(5, 2).window;
@@ -218,8 +220,10 @@ void values(CMainFrame &frame) {
     const wxTreeItemId bolts = tree->GetFirstChild(parts, cookie);
     if (!bolts.IsOk() || tree->GetItemText(bolts) != "Bolts") smoke_fail("the node under Parts is not Bolts");
     const wxTreeItemId m8 = tree->GetFirstChild(bolts, cookie);
-    if (!m8.IsOk() || tree->GetItemText(m8) != "M8") smoke_fail("the node under Bolts is not M8 (its label was std#M8)");
-    if (wx_panel_trees().path(handle_of_window(tree), 3) != "Parts/Bolts/M8/") smoke_fail("the leaf's path is not Parts/Bolts/M8/");
+    if (!m8.IsOk() || tree->GetItemText(m8) != "M8")
+        smoke_fail("the node under Bolts is not M8 (its label was std#M8)");
+    if (wx_panel_trees().path(handle_of_window(tree), 3) != "Parts/Bolts/M8/")
+        smoke_fail("the leaf's path is not Parts/Bolts/M8/");
     tree->ExpandAll();
     smoke_pump(200);
     wxRect leaf;
@@ -300,7 +304,8 @@ void values(CMainFrame &frame) {
     // The slider from 5: one step right posts 6 and runs its command; set
     // by a statement it posts nothing.
     auto *slider = dynamic_cast<wxSlider *>(panels.control_view(5, 6).window);
-    if (!slider || slider->GetValue() != 5 || slider->GetMax() != 20) smoke_fail("button 6 is not the slider at 5 of 0..20");
+    if (!slider || slider->GetValue() != 5 || slider->GetMax() != 20)
+        smoke_fail("button 6 is not the slider at 5 of 0..20");
     slider->SetFocus();
     smoke_pump(100);
     {
@@ -335,7 +340,8 @@ void values(CMainFrame &frame) {
     smoke_type_line(frame, "PANEL off, panel=5");
     if (!smoke_wait_for([&] { return panels.bar_window(5) == nullptr && !wx_panel_grids().has(1); }))
         smoke_fail("PANEL off left the bar or its grid");
-    if (dynamic_command_ids().free_count() != free_ids) smoke_fail("the controls' and grid's ids did not return to the pool");
+    if (dynamic_command_ids().free_count() != free_ids)
+        smoke_fail("the controls' and grid's ids did not return to the pool");
     smoke_end_program(frame);
 }
 
@@ -405,7 +411,8 @@ void frames(CMainFrame &frame) {
 
     // The scroll bar: the statement's position posts nothing, a click does.
     auto *bar = dynamic_cast<wxScrollBar *>(panels.control_view(6, 4).window);
-    if (!bar || bar->GetThumbPosition() != 5 || bar->GetThumbSize() != 4) smoke_fail("the scroll bar is not at 5 with a thumb of 4");
+    if (!bar || bar->GetThumbPosition() != 5 || bar->GetThumbSize() != 4)
+        smoke_fail("the scroll bar is not at 5 with a thumb of 4");
     const wxRect track = bar->GetScreenRect();
     click_at(wxPoint(track.x + track.width - 4, track.y + track.height / 2));
     smoke_pump(300);
@@ -430,7 +437,8 @@ void frames(CMainFrame &frame) {
     click_at(list->ClientToScreen(wxPoint(second.x + 20, second.y + second.height / 2)));
     smoke_type_line(frame, "TELL 'cells', RN, ST");
     smoke_expect_message(frame, "cells 2 b1,b2,b2", "choosing row 2 did not post 2 and b1,b2,b2");
-    if (cells->GetValue() != "b1" || cells->IsPopupShown()) smoke_fail("the combo does not show b1 with its list closed");
+    if (cells->GetValue() != "b1" || cells->IsPopupShown())
+        smoke_fail("the combo does not show b1 with its list closed");
 
     // The check-and-text combo: the text chooses, the check keeps it open.
     auto *checks = dynamic_cast<wxComboCtrl *>(panels.control_view(6, 6).window);
@@ -466,7 +474,8 @@ void frames(CMainFrame &frame) {
     click_cell(0, 1);
     smoke_type_line(frame, "TELL 'chosen', LN, RN, ST");
     smoke_expect_message(frame, "chosen 1 1 Red", "choosing Red did not post 1, 1, Red");
-    if (checks->GetValue() != "Red" || checks->IsPopupShown()) smoke_fail("the combo does not show Red with its list closed");
+    if (checks->GetValue() != "Red" || checks->IsPopupShown())
+        smoke_fail("the combo does not show Red with its list closed");
 
     // The image combo: its rows show the image.
     auto *images = dynamic_cast<wxComboCtrl *>(panels.control_view(6, 7).window);
@@ -566,7 +575,8 @@ void frames(CMainFrame &frame) {
     smoke_pump(300);
     {
         const wxRect at = rows_box->GetScreenRect();
-        if (!wxRect(0, 0, 1280, 1024).Contains(at)) smoke_fail("the list bar lies off the screen at " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + std::to_string(at.width) + "x" + std::to_string(at.height));
+        if (!wxRect(0, 0, 1280, 1024).Contains(at))
+            smoke_fail("the list bar lies off the screen at " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + std::to_string(at.width) + "x" + std::to_string(at.height));
     }
     smoke_save_screen("frames_list.png");
     {
@@ -593,7 +603,8 @@ void frames(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return rows_box->GetCount() == 4 && rows_box->GetString(1) == "fourth"; }))
         smoke_fail("LIST add= did not put fourth second");
     smoke_type_line(frame, "LIST w=3, off");
-    if (!smoke_wait_for([&] { return wx_list_bars().list_window(2) == nullptr; })) smoke_fail("LIST off left the list bar");
+    if (!smoke_wait_for([&] { return wx_list_bars().list_window(2) == nullptr; }))
+        smoke_fail("LIST off left the list bar");
 
     smoke_type_line(frame, "PANEL off, panel=6");
     if (!smoke_wait_for([&] { return panels.bar_window(6) == nullptr; })) smoke_fail("PANEL off left the bar");

@@ -76,7 +76,8 @@ void message_box(CMainFrame &frame) {
     });
     look.Start(100);
     smoke_type_line(frame, "PROTECTION a, ALL");
-    if (!smoke_wait_for([&] { return seen && !open_box(); })) smoke_fail("PROTECTION's box did not open and close on Enter");
+    if (!smoke_wait_for([&] { return seen && !open_box(); }))
+        smoke_fail("PROTECTION's box did not open and close on Enter");
     look.Stop();
     if (smoke_message_text(frame).find("Not available") != std::string::npos)
         smoke_fail("the box's text went to the message window as well");
@@ -85,7 +86,8 @@ void message_box(CMainFrame &frame) {
     frame.CallAfter([&] {
         CMessageBoxDialog *box = nullptr;
         if (!smoke_wait_for([&] { return (box = open_box()) != nullptr; })) smoke_fail("the Yes/No box did not open");
-        if (labels_of(box) != "&Yes|&No|" || box->default_id() != kIdYes) smoke_fail("the Yes/No box: " + labels_of(box));
+        if (labels_of(box) != "&Yes|&No|" || box->default_id() != kIdYes)
+            smoke_fail("the Yes/No box: " + labels_of(box));
         wxUIActionSimulator sim;
         sim.Char(WXK_ESCAPE);
         smoke_pump(200);
@@ -132,12 +134,14 @@ void help(CMainFrame &frame) {
             smoke_fail("the help view does not take the keyboard when clicked into");
         wxUIActionSimulator sim;
         sim.Char(WXK_ESCAPE);
-        if (!smoke_wait_for([&] { return help_view(&title) == nullptr; })) smoke_fail("Esc did not close the help view");
+        if (!smoke_wait_for([&] { return help_view(&title) == nullptr; }))
+            smoke_fail("Esc did not close the help view");
         if (!smoke_wait_for([&] { return wxWindow::FindFocus() == frame.command_edit(); }))
             smoke_fail("closing the help view did not give the keyboard back");
     }
     smoke_type_line(frame, "HELP lines");
-    if (!smoke_wait_for([&] { return help_view(&title) != nullptr; })) smoke_fail("HELP lines did not open the help view again");
+    if (!smoke_wait_for([&] { return help_view(&title) != nullptr; }))
+        smoke_fail("HELP lines did not open the help view again");
     smoke_type_line(frame, "HELP");
     if (!smoke_wait_for([&] {
                   wxHtmlWindow *view = help_view(&title);
@@ -158,7 +162,8 @@ void dialogs(CMainFrame &frame) {
     // PROMPT: the dialog of its own, near the middle of the main window and
     // above the others; 42 and Enter answer it.
     smoke_answer_dialog<CPromptDialog>(frame, "PROMPT prompt='Number' : V1", [&](CPromptDialog *d) {
-              if (d->GetTitle() != "Velko Prompt Dialog") smoke_fail("the prompt dialog's caption: " + d->GetTitle().ToStdString());
+              if (d->GetTitle() != "Velko Prompt Dialog")
+                  smoke_fail("the prompt dialog's caption: " + d->GetTitle().ToStdString());
               if (d->prompt_line()->GetLabel() != "Number")
                   smoke_fail("the prompt line: [" + d->prompt_line()->GetLabel().ToStdString() + "]");
               if (!d->HasFlag(wxSTAY_ON_TOP)) smoke_fail("the prompt dialog does not stay above other windows");
@@ -299,7 +304,8 @@ void file_dialogs(CMainFrame &frame) {
     smoke_type_line(frame, "STRINGS S1");
     smoke_answer_dialog<wxFileDialog>(frame, "FILE S1, os, title='Not used'", [&](wxFileDialog *d) {
               if (d->GetMessage() != "Open") smoke_fail("the plain dialog's caption: " + d->GetMessage().ToStdString());
-              if (d->GetFilterIndex() != 2) smoke_fail("the plain dialog's first type: " + std::to_string(d->GetFilterIndex()));
+              if (d->GetFilterIndex() != 2)
+                  smoke_fail("the plain dialog's first type: " + std::to_string(d->GetFilterIndex()));
               if (d->GetWildcard().BeforeFirst('|', nullptr) != "All" || !d->GetWildcard().EndsWith("|*.dxf;*.dwg"))
                   smoke_fail("the plain dialog's types: " + d->GetWildcard().ToStdString());
               if (d->HasFlag(wxFD_MULTIPLE)) smoke_fail("the plain dialog takes several files");
@@ -350,7 +356,8 @@ void file_dialogs(CMainFrame &frame) {
 
     // Cancelled: the plain save dialog answers nothing.
     smoke_answer_dialog<wxFileDialog>(frame, "FILE S1, os, saveas", [&](wxFileDialog *d) {
-              if (d->GetMessage() != "Save As") smoke_fail("the plain save dialog's caption: " + d->GetMessage().ToStdString());
+              if (d->GetMessage() != "Save As")
+                  smoke_fail("the plain save dialog's caption: " + d->GetMessage().ToStdString());
               smoke_pump(500);
               d->EndModal(wxID_CANCEL);
           });

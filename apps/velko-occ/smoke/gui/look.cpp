@@ -73,7 +73,8 @@ void look(CMainFrame &frame) {
         smoke_fail("the splash window is not centred on the stored place of the main window");
     save_shot(splash_window(), "look_startup_splash.png");
     smoke_type_line(frame, "SPLASH off");
-    if (!smoke_wait_for([&] { return splash_window() == nullptr; })) smoke_fail("SPLASH off left the start-up's splash window");
+    if (!smoke_wait_for([&] { return splash_window() == nullptr; }))
+        smoke_fail("SPLASH off left the start-up's splash window");
     // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
     if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
         smoke_fail("the message window is not above the graphics area");
@@ -93,7 +94,8 @@ void look(CMainFrame &frame) {
         if (icons.GetIconCount() != 2 || !large.IsOk() || !small.IsOk())
             smoke_fail("the caption icon was not taken from ROOT_CAPTION_ICON");
         const wxImage centre = wxBitmap(large).ConvertToImage();
-        if (centre.GetRed(16, 16) != 200 || centre.GetGreen(16, 16) != 30) smoke_fail("the caption icon is not the picture");
+        if (centre.GetRed(16, 16) != 200 || centre.GetGreen(16, 16) != 30)
+            smoke_fail("the caption icon is not the picture");
     }
     // Closing is locked: the window stays.
     frame.Close();
@@ -152,8 +154,10 @@ void look(CMainFrame &frame) {
         smoke_fail("the tab bar does not hold two pages");
     smoke_pump(300);
     smoke_type_line(frame, "TELL 'before', WT, MN");
-    if (!smoke_wait_for([&] { return smoke_message_text(frame).find("before") != std::string::npos; })) smoke_fail("TELL did not run");
-    if (smoke_message_text(frame).find("before 12") != std::string::npos) smoke_fail("adding pages posted a page switch");
+    if (!smoke_wait_for([&] { return smoke_message_text(frame).find("before") != std::string::npos; }))
+        smoke_fail("TELL did not run");
+    if (smoke_message_text(frame).find("before 12") != std::string::npos)
+        smoke_fail("adding pages posted a page switch");
     // The second tab's place, found by the book's own hit test.
     wxPoint second(-1, -1);
     const wxSize size = book->GetSize();
@@ -166,7 +170,8 @@ void look(CMainFrame &frame) {
     if (second.x < 0) smoke_fail("the second tab was not found");
     save_frame_shot(frame, "look_tabs.png");
     click_at(book->ClientToScreen(second));
-    if (!smoke_wait_for([&] { return book->GetSelection() == 1; })) smoke_fail("clicking the second tab did not select it");
+    if (!smoke_wait_for([&] { return book->GetSelection() == 1; }))
+        smoke_fail("clicking the second tab did not select it");
     smoke_type_line(frame, "TELL 'switch', WT, MN");
     smoke_expect_message(frame, "switch 12 16", "the page switch did not post WT 12 and MN 16");
     // Removing the page shown posts no switch (an empty Enter first sets
@@ -183,7 +188,8 @@ void look(CMainFrame &frame) {
     smoke_type_line(frame, "");
     smoke_pump(100);
     click_at(book->ClientToScreen(second));
-    if (!smoke_wait_for([&] { return book->GetSelection() == 1; })) smoke_fail("clicking the tab again did not select it");
+    if (!smoke_wait_for([&] { return book->GetSelection() == 1; }))
+        smoke_fail("clicking the tab again did not select it");
     smoke_type_line(frame, "TELL 'again', WT, MN");
     smoke_expect_message(frame, "again 12 16", "after a page was removed the switch was not posted");
     smoke_type_line(frame, "PANEL off, panel=12");

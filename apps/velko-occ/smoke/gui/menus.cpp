@@ -76,7 +76,8 @@ void menus(CMainFrame &frame) {
     smoke_pump(300);
     const size_t free_ids = dynamic_command_ids().free_count();
     CEnhancedMenuBar *bar = kernel_menus().bar();
-    if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window") smoke_fail("the bar does not start with the Window menu alone");
+    if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window")
+        smoke_fail("the bar does not start with the Window menu alone");
     smoke_type_line(frame, "BAR file=bar, on");
     if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; })) {
         std::string titles;
@@ -90,7 +91,8 @@ void menus(CMainFrame &frame) {
     if (!grid || !grid->IsCheckable() || !grid->IsChecked() || grid->GetItemLabel() != "Grid\tCtrl+G")
         smoke_fail("the item Grid has no shortcut or no check mark");
     const int mark_at = tools_menu->FindItem("Mark");
-    if (mark_at == wxNOT_FOUND || !tools_menu->FindItem(mark_at)->GetBitmap().IsOk()) smoke_fail("the item Mark has no image");
+    if (mark_at == wxNOT_FOUND || !tools_menu->FindItem(mark_at)->GetBitmap().IsOk())
+        smoke_fail("the item Mark has no image");
     smoke_pump(300);
     save_frame_shot(frame, "menus_bar.png");
     const wxRect strip = menu_strip(frame);
@@ -144,7 +146,8 @@ void menus(CMainFrame &frame) {
     // FREEZE greys the kernel's menus (the Window menu stays), UNFREEZE
     // brings them back.
     smoke_type_line(frame, "FREEZE mb");
-    if (!smoke_wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); })) smoke_fail("FREEZE mb did not grey Tools alone");
+    if (!smoke_wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); }))
+        smoke_fail("FREEZE mb did not grey Tools alone");
     smoke_pump(300);
     const int frozen_dark = darkest(smoke_screen_rect(strip), tools.first, tools.second);
     if (frozen_dark < tools_dark + 40)
@@ -152,7 +155,8 @@ void menus(CMainFrame &frame) {
     smoke_type_line(frame, "UNFREEZE mb");
     if (!smoke_wait_for([&] { return bar->IsEnabledTop(1); })) smoke_fail("UNFREEZE mb did not enable Tools");
     smoke_pump(300);
-    if (darkest(smoke_screen_rect(strip), tools.first, tools.second) > tools_dark + 20) smoke_fail("the Tools title stayed grey");
+    if (darkest(smoke_screen_rect(strip), tools.first, tools.second) > tools_dark + 20)
+        smoke_fail("the Tools title stayed grey");
 
     // A toolbar at the top with two buttons; a click on the first runs its
     // command and posts panel 6, button 1, WT 5.
@@ -164,11 +168,13 @@ void menus(CMainFrame &frame) {
     auto *toolbar = dynamic_cast<wxAuiToolBar *>(panels.bar_window(6));
     if (!toolbar) smoke_fail("panel 6 is no toolbar");
     wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
-    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) smoke_fail("the toolbar is not docked at the top");
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+        smoke_fail("the toolbar is not docked at the top");
     wxWindow *first = panels.control_view(6, 1).window;
     if (!smoke_wait_for([&] { return first->IsShownOnScreen() && first->GetScreenRect().y < frame.graphics_view()->GetScreenRect().y; }))
         smoke_fail("the toolbar's button is not shown above the graphics area");
-    if (panels.toolbars_edge_of(0x2000) < first->GetScreenRect().GetBottom()) smoke_fail("the top toolbars' edge is above the button");
+    if (panels.toolbars_edge_of(0x2000) < first->GetScreenRect().GetBottom())
+        smoke_fail("the top toolbars' edge is above the button");
     smoke_pump(300);
     save_frame_shot(frame, "menus_toolbar.png");
     const wxImage before_tool = screen_pixels(frame);
@@ -182,16 +188,20 @@ void menus(CMainFrame &frame) {
     // buttons are not in its tab list).
     {
         wxWindow *edit = panels.control_view(6, 3).window, *box = panels.control_view(6, 4).window;
-        if (!dynamic_cast<wxTextCtrl *>(edit) || !dynamic_cast<wxCheckBox *>(box)) smoke_fail("the toolbar's edit and check box were not made");
+        if (!dynamic_cast<wxTextCtrl *>(edit) || !dynamic_cast<wxCheckBox *>(box))
+            smoke_fail("the toolbar's edit and check box were not made");
         edit->SetFocus();
-        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == edit; })) smoke_fail("the toolbar's edit does not take the focus");
+        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == edit; }))
+            smoke_fail("the toolbar's edit does not take the focus");
         wxUIActionSimulator sim;
         sim.KeyDown(WXK_SHIFT);
         sim.Char(WXK_TAB, wxMOD_SHIFT);
         sim.KeyUp(WXK_SHIFT);
-        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == box; })) smoke_fail("Shift+Tab on the first entry did not go to the last");
+        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == box; }))
+            smoke_fail("Shift+Tab on the first entry did not go to the last");
         sim.Char(WXK_TAB);
-        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == edit; })) smoke_fail("Tab on the last entry did not go to the first");
+        if (!smoke_wait_for([&] { return wxWindow::FindFocus() == edit; }))
+            smoke_fail("Tab on the last entry did not go to the first");
     }
     // A right click on the bar's empty part runs TOOLBAR_CONTEXT_ACTION.
     {
@@ -242,7 +252,8 @@ void menus(CMainFrame &frame) {
     smoke_type_line(frame, "OPTIONS panel=7, file=sb");
     if (!smoke_wait_for([&] { return panels.control_view(7, 1).window && panels.control_view(7, 2).window; }))
         smoke_fail("the status bar's controls were not made: [" + smoke_message_text(frame) + "]");
-    if (status->control_panes() != 2 || status->GetFieldsCount() != 4) smoke_fail("the status bar has no panes for its controls");
+    if (status->control_panes() != 2 || status->GetFieldsCount() != 4)
+        smoke_fail("the status bar has no panes for its controls");
     wxWindow *run = panels.control_view(7, 1).window;
     if (run->GetParent() != status || run->GetLabel() != "Run") smoke_fail("the status bar's button is not Run");
     // Its image's magenta (the default transparency colour) is transparent.
@@ -255,17 +266,21 @@ void menus(CMainFrame &frame) {
     smoke_type_line(frame, "TELL 'sb', MN, BN, WT");
     smoke_expect_message(frame, "sb 7 1 5", "the status bar's button did not post 7, 1, 5");
     smoke_type_line(frame, "PANEL off, panel=7");
-    if (!smoke_wait_for([&] { return status->control_panes() == 0; })) smoke_fail("PANEL off left the status bar's controls");
+    if (!smoke_wait_for([&] { return status->control_panes() == 0; }))
+        smoke_fail("PANEL off left the status bar's controls");
     if (status->GetFieldsCount() != 2 || status->GetStatusText(0).empty()) smoke_fail("the prompt pane did not stay");
-    if (!smoke_wait_for([&] { return status->GetSize().y == status_height; })) smoke_fail("the status bar kept the panel's height");
+    if (!smoke_wait_for([&] { return status->GetSize().y == status_height; }))
+        smoke_fail("the status bar kept the panel's height");
 
     // The toolbar and the bar go; their ids return to the pool.
     smoke_type_line(frame, "PANEL off, panel=6");
     if (!smoke_wait_for([&] { return panels.bar_window(6) == nullptr; })) smoke_fail("PANEL off left the toolbar");
     smoke_type_line(frame, "BAR off");
-    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) smoke_fail("BAR off left Tools in the menu bar");
+    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; }))
+        smoke_fail("BAR off left Tools in the menu bar");
     if (bar->GetMenuCount() != 1) smoke_fail("BAR off did not leave the Window menu alone");
-    if (dynamic_command_ids().free_count() != free_ids) smoke_fail("the menus' and toolbar's ids did not return to the pool");
+    if (dynamic_command_ids().free_count() != free_ids)
+        smoke_fail("the menus' and toolbar's ids did not return to the pool");
     smoke_pump(300);
     save_frame_shot(frame, "menus_off.png");
     smoke_end_program(frame);
@@ -297,7 +312,8 @@ void menu_escape(CMainFrame &frame) {
         frame.command_edit()->SetFocus();
         smoke_pump(200);
         click_at(title);
-        if (!smoke_wait_for([&] { return opened == round; })) smoke_fail("a click on the Window title did not open its menu");
+        if (!smoke_wait_for([&] { return opened == round; }))
+            smoke_fail("a click on the Window title did not open its menu");
         smoke_pump(300);
         if (round == 1) save_frame_shot(frame, "escape_open.png");
         wxUIActionSimulator sim;
@@ -356,7 +372,8 @@ void menubar_keys(CMainFrame &frame) {
     drag(bar->ClientToScreen(bar->title_rect(1).GetPosition() + wxPoint(10, 8)),
          bar->ClientToScreen(bar->title_rect(2).GetPosition() + wxPoint(10, 8)));
     smoke_pump(300);
-    if (bar->open_menu_at() != -1 || opened != 0) smoke_fail("a press on one title and a release on another opened a menu");
+    if (bar->open_menu_at() != -1 || opened != 0)
+        smoke_fail("a press on one title and a release on another opened a menu");
     frame.command_edit()->SetFocus();
     smoke_pump(200);
     key('t', wxMOD_ALT, 1, "Alt+T");
@@ -389,7 +406,8 @@ void menubar_keys(CMainFrame &frame) {
         smoke_pump(100);
         sim.MouseMove(over);
     }
-    if (!smoke_wait_for([&] { return bar->open_menu_at() == 2; })) smoke_fail("the pointer on Windows did not open its menu");
+    if (!smoke_wait_for([&] { return bar->open_menu_at() == 2; }))
+        smoke_fail("the pointer on Windows did not open its menu");
     smoke_pump(200);
     save_frame_shot(frame, "menubar_keys_hover.png");
     key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after the pointer moved");
@@ -451,7 +469,8 @@ void menubar_float(CMainFrame &frame) {
     smoke_pump(300);
     CEnhancedMenuBar *bar = kernel_menus().bar();
     wxAuiPaneInfo &pane = frame.bars().GetPane(bar);
-    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) smoke_fail("the menu bar is not docked at the top");
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+        smoke_fail("the menu bar is not docked at the top");
     const wxRect docked = bar->GetScreenRect();
     const int gripper = frame.bars().GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
     const wxPoint centre = frame.graphics_view()->GetScreenRect().GetPosition() + wxPoint(300, 250);
@@ -468,7 +487,8 @@ void menubar_float(CMainFrame &frame) {
     }
     // The document buttons of the maximised window.
     frame.area()->maximize(1);
-    if (!smoke_wait_for([&] { return bar->document_buttons_shown(); })) smoke_fail("the maximised window's buttons do not show");
+    if (!smoke_wait_for([&] { return bar->document_buttons_shown(); }))
+        smoke_fail("the maximised window's buttons do not show");
     smoke_pump(300);
     save_frame_shot(frame, "menubar_document_buttons.png");
     click_at(bar->ClientToScreen(bar->document_button_rect(1).GetPosition() + wxPoint(8, 8)));
@@ -499,14 +519,16 @@ void menubar_float(CMainFrame &frame) {
         event.Skip();
     });
     click_at(bar->ClientToScreen(bar->title_rect(0).GetPosition() + wxPoint(10, 8)));
-    if (!smoke_wait_for([&] { return opened == 1 && bar->open_menu_at() == 0; })) smoke_fail("the floating bar's Window title did not open its menu");
+    if (!smoke_wait_for([&] { return opened == 1 && bar->open_menu_at() == 0; }))
+        smoke_fail("the floating bar's Window title did not open its menu");
     smoke_pump(300);
     smoke_save_screen("menubar_floating_open.png");
     {
         wxUIActionSimulator sim;
         sim.Char(WXK_ESCAPE);
     }
-    if (!smoke_wait_for([&] { return bar->open_menu_at() == -1; })) smoke_fail("Esc did not close the floating bar's menu");
+    if (!smoke_wait_for([&] { return bar->open_menu_at() == -1; }))
+        smoke_fail("Esc did not close the floating bar's menu");
     // The floating frame's close button runs the bar's close action (once
     // the closed menu has given the keys back, which raises the main
     // window).

@@ -74,8 +74,10 @@ void panel(CMainFrame &frame) {
     if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_LEFT)
         smoke_fail("the bar is not docked at the left");
     wxWindow *line = panels.control_view(5, 1).window, *snap = panels.control_view(5, 2).window;
-    if (!dynamic_cast<wxButton *>(line) || line->GetLabel() != "Line") smoke_fail("button 1 is not the push button Line");
-    if (!dynamic_cast<wxCheckBox *>(snap) || snap->GetLabel() != "Snap") smoke_fail("button 2 is not the check box Snap");
+    if (!dynamic_cast<wxButton *>(line) || line->GetLabel() != "Line")
+        smoke_fail("button 1 is not the push button Line");
+    if (!dynamic_cast<wxCheckBox *>(snap) || snap->GetLabel() != "Snap")
+        smoke_fail("button 2 is not the check box Snap");
     if (!line->IsShownOnScreen() || !snap->IsShownOnScreen()) smoke_fail("the controls are not on the screen");
     auto *image_button = dynamic_cast<wxButton *>(panels.control_view(5, 3).window);
     if (!image_button || image_button->GetLabel() != "Go" || !image_button->GetBitmap().IsOk() ||
@@ -150,7 +152,8 @@ void panel(CMainFrame &frame) {
     // Off: the bar goes and its ids go back to the pool.
     smoke_type_line(frame, "PANEL off, panel=5");
     if (!smoke_wait_for([&] { return panels.bar_window(5) == nullptr; })) smoke_fail("PANEL off left the bar");
-    if (dynamic_command_ids().free_count() != free_ids) smoke_fail("the bar's and controls' ids did not return to the pool");
+    if (dynamic_command_ids().free_count() != free_ids)
+        smoke_fail("the bar's and controls' ids did not return to the pool");
 
     // A tab bar docked at the right with two pages, the first filled from
     // the definition file; its button posts the page's panel number.
@@ -241,7 +244,8 @@ void scripts(CMainFrame &frame) {
     // Menu.freeze, back with Menu.unfreeze, gone with Menu.destroy.
     CEnhancedMenuBar *bar = kernel_menus().bar();
     smoke_type_line(frame, "PYTHON menu");
-    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == 1; })) smoke_fail("Menu.create did not put Tools into the bar");
+    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == 1; }))
+        smoke_fail("Menu.create did not put Tools into the bar");
     smoke_type_line(frame, "PYTHON freeze");
     if (!smoke_wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); }))
         smoke_fail("Menu.freeze did not grey Tools alone");
@@ -250,7 +254,8 @@ void scripts(CMainFrame &frame) {
     smoke_type_line(frame, "PYTHON thaw");
     if (!smoke_wait_for([&] { return bar->IsEnabledTop(1); })) smoke_fail("Menu.unfreeze did not enable Tools");
     smoke_type_line(frame, "PYTHON drop");
-    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) smoke_fail("Menu.destroy left Tools in the bar");
+    if (!smoke_wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; }))
+        smoke_fail("Menu.destroy left Tools in the bar");
     smoke_end_program(frame);
 }
 
@@ -287,7 +292,8 @@ void page_stack(CMainFrame &frame) {
         smoke_fail("the later captions do not sit at the bottom of the bar");
     save_frame_shot(frame, "page_stack_first.png");
     click_at(centre_of(stack->caption(2)));
-    if (!smoke_wait_for([&] { return stack->GetSelection() == 2; })) smoke_fail("a click on the last caption did not open its page");
+    if (!smoke_wait_for([&] { return stack->GetSelection() == 2; }))
+        smoke_fail("a click on the last caption did not open its page");
     smoke_pump(300);
     if (stack->GetPage(0)->IsShown() || !stack->GetPage(2)->IsShown()) smoke_fail("the first page stayed open");
     if (!(top_of(stack->caption(1)) < top_of(stack->caption(2)) && top_of(stack->caption(2)) < top_of(stack->GetPage(2))))
@@ -299,7 +305,8 @@ void page_stack(CMainFrame &frame) {
     smoke_expect_message(frame, "page button 23 1 5",
                          "the button on the opened page did not post its page, button and WT 5");
     smoke_type_line(frame, "PANEL off, panel=22");
-    if (!smoke_wait_for([&] { return stack->GetPageCount() == 2 && !stack->caption(2); })) smoke_fail("PANEL off left the page's caption");
+    if (!smoke_wait_for([&] { return stack->GetPageCount() == 2 && !stack->caption(2); }))
+        smoke_fail("PANEL off left the page's caption");
     if (stack->caption(1)->GetLabel() != "Lines") smoke_fail("the caption of the removed page is still there");
     smoke_end_program(frame);
 }
@@ -318,7 +325,8 @@ void message_bar(CMainFrame &frame) {
     wxAuiManager &bars = frame.bars();
     wxWindow *bar = frame.message_bar();
     if (frame.message_caption() != "Messages") smoke_fail("the message bar does not show its title as its caption");
-    if (bars.GetPane(bar).dock_direction != wxAUI_DOCK_BOTTOM) smoke_fail("the message bar is not docked at the bottom");
+    if (bars.GetPane(bar).dock_direction != wxAUI_DOCK_BOTTOM)
+        smoke_fail("the message bar is not docked at the bottom");
     const wxRect area = frame.area()->GetScreenRect(), before = bar->GetScreenRect();
     if (before.y < area.GetBottom()) smoke_fail("the message bar is not under the graphics area");
     if (before.GetBottom() > frame.command_edit()->GetScreenRect().y)

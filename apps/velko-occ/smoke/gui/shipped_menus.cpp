@@ -106,7 +106,8 @@ void shipped_menus(CMainFrame &frame) {
         panels.control_view(kMasterToolbarPanel, 9).window != nullptr)
         smoke_fail("the shipped toolbar has no separator between the views and the creation statements");
     wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
-    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) smoke_fail("the shipped toolbar is not docked at the top");
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+        smoke_fail("the shipped toolbar is not docked at the top");
     if (smoke_message_text(frame).find("(E)") != std::string::npos || smoke_message_text(frame).find("rror") != std::string::npos)
         smoke_fail("putting up the shipped menus reported an error: [" + smoke_message_text(frame) + "]");
     smoke_pump(300);
@@ -146,7 +147,8 @@ void shipped_menus(CMainFrame &frame) {
             const bool further = points[i][0] > points[i - 1][0];
             follows = further ? points[i][1] < points[i - 1][1] : points[i][1] > points[i - 1][1];
         }
-        if (!follows) smoke_fail("the status bar's coordinates did not follow the pointer over the plan view: " + texts);
+        if (!follows)
+            smoke_fail("the status bar's coordinates did not follow the pointer over the plan view: " + texts);
         save_frame_shot(frame, "shipped_menus_coordinates.png");
         smoke_type_line(frame, "COORDINATE off");
     }
@@ -310,7 +312,8 @@ void shipped_menus(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return wxFileName::GetSize(folder + "/view.plo") > 0; }))
         smoke_fail("Tools > Plot file of the view wrote no plot file: [" + smoke_message_text(frame) + "]");
     run("Tools", "Print to the printer file");
-    if (!smoke_wait_for([&] { return count_of(smoke_message_text(frame), "printed to") >= 2; })) smoke_fail("Tools > Print did not print");
+    if (!smoke_wait_for([&] { return count_of(smoke_message_text(frame), "printed to") >= 2; }))
+        smoke_fail("Tools > Print did not print");
     // Help.
     run("Help", "About");
     shows("velko-occ 1.0", "Help > About");

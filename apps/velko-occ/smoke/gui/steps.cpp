@@ -30,12 +30,7 @@ size_t count_of(const std::string &text, const std::string &part) {
 
 long screen_pixels_of(unsigned char r, unsigned char g, unsigned char b) {
     const wxSize size = wxGetDisplaySize();
-    const wxImage shot = smoke_screen_rect(wxRect(0, 0, size.x, size.y));
-    long count = 0;
-    const unsigned char *p = shot.GetData();
-    for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3)
-        if (p[0] == r && p[1] == g && p[2] == b) ++count;
-    return count;
+    return smoke_pixels_of(smoke_screen_rect(wxRect(0, 0, size.x, size.y)), r, g, b);
 }
 
 wxImage screen_pixels(CMainFrame &frame) { return smoke_screen_image(frame.graphics_view()); }

@@ -106,7 +106,8 @@ void trees(CMainFrame &frame) {
     smoke_type_line(frame, "FREEZE panel=7, button=1, node=2");
     if (!smoke_wait_for([&] { return !wx_panel_trees().enabled(key, 2) && !wx_panel_trees().enabled(key, 3); }))
         smoke_fail("FREEZE node=2 did not disable Bolts and M8: [" + smoke_message_text(frame) + "]");
-    if (!wx_panel_trees().enabled(key, 1) || !wx_panel_trees().enabled(key, 4)) smoke_fail("FREEZE node=2 disabled other nodes");
+    if (!wx_panel_trees().enabled(key, 1) || !wx_panel_trees().enabled(key, 4))
+        smoke_fail("FREEZE node=2 disabled other nodes");
     tree->ExpandAll();
     smoke_pump(200);
     click_node(m8);
@@ -149,7 +150,8 @@ void trees(CMainFrame &frame) {
     if (!pane.IsOk() || !pane.frame) smoke_fail("the list bar does not float in a frame of its own");
     pane.frame->Close();
     smoke_expect_message(frame, "list closed 3", "closing the list bar did not run LIST_CLOSE_ACTION with 3");
-    if (wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen()) smoke_fail("the closed list bar still shows");
+    if (wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen())
+        smoke_fail("the closed list bar still shows");
     smoke_type_line(frame, "TELL 'close event', MN, BN, WT");
     smoke_expect_message(frame, "close event 3 -1 5", "closing the list bar posted no close event for 3");
     smoke_type_line(frame, "LIST w=3, off");
@@ -228,7 +230,8 @@ void trees(CMainFrame &frame) {
     const auto box_colour = [&](const wxTreeItemId &item) {
         const wxImage shot = smoke_screen_image(boxed);
         const wxPoint c = boxes->box_centre(item);
-        if (c.x < 0 || c.x >= shot.GetWidth() || c.y < 0 || c.y >= shot.GetHeight()) smoke_fail("a box lies outside the tree");
+        if (c.x < 0 || c.x >= shot.GetWidth() || c.y < 0 || c.y >= shot.GetHeight())
+            smoke_fail("a box lies outside the tree");
         return (shot.GetRed(c.x, c.y) << 16) | (shot.GetGreen(c.x, c.y) << 8) | shot.GetBlue(c.x, c.y);
     };
     if (box_colour(parts2) != 0x0000C8 || box_colour(bolts2) != 0xC80000)

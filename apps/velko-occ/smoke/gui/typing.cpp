@@ -110,7 +110,8 @@ void typed_line(CMainFrame &frame) {
 void startup(CMainFrame &frame) {
     smoke_expect_message(frame, "started by login", "LOGIN's command file did not run");
     smoke_pump(700);
-    if (count_of(smoke_message_text(frame), "started by login") != 1) smoke_fail("LOGIN's command file ran more than once");
+    if (count_of(smoke_message_text(frame), "started by login") != 1)
+        smoke_fail("LOGIN's command file ran more than once");
     // The start's title line comes first: the program's name (no Title is
     // set here) and the system's version text.
     const std::string shown = smoke_message_text(frame);
@@ -193,7 +194,8 @@ void opengl_band(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return changed_pixels(screen_pixels(frame), before) > 50; }))
         smoke_fail("no rubber band follows the mouse over the OpenGL picture");
     sim.MouseClick();
-    if (!smoke_wait_for([&] { return graphics_input_state().input_active == 0; })) smoke_fail("the click did not answer");
+    if (!smoke_wait_for([&] { return graphics_input_state().input_active == 0; }))
+        smoke_fail("the click did not answer");
     if (!smoke_wait_for([&] { return changed_pixels(screen_pixels(frame), before) == 0; }))
         smoke_fail("the band left " + std::to_string(changed_pixels(screen_pixels(frame), before)) + " pixels behind");
     frame.Close();
@@ -246,7 +248,8 @@ void history(CMainFrame &frame) {
         if (!smoke_wait_for([&] { return (dialog = frame.history_dialog()) && dialog->IsShown(); }))
             smoke_fail("the history dialog did not open");
         wxListCtrl *list = dialog->list();
-        if (list->GetItemCount() != 3) smoke_fail("the history lists " + std::to_string(list->GetItemCount()) + " lines");
+        if (list->GetItemCount() != 3)
+            smoke_fail("the history lists " + std::to_string(list->GetItemCount()) + " lines");
         for (int i = 0; i < 3; ++i)
             if (list->GetItemText(i).ToStdString() != lines[i])
                 smoke_fail("history row " + std::to_string(i) + " is " + list->GetItemText(i).ToStdString());
@@ -276,14 +279,16 @@ void graphics_keys(CMainFrame &frame) {
     sim.MouseMove(centre_of(view));
     smoke_pump(200);
     view->SetFocus();
-    if (!smoke_wait_for([&] { return wxWindow::FindFocus() == view; })) smoke_fail("the graphics area does not take the keyboard");
+    if (!smoke_wait_for([&] { return wxWindow::FindFocus() == view; }))
+        smoke_fail("the graphics area does not take the keyboard");
     if (!sim.Text("12,5")) smoke_fail("the input simulation cannot type");
     if (!smoke_wait_for([&] { return frame.command_edit()->GetValue() == "12,5"; }))
         smoke_fail("the keys typed in the graphics area do not show in the command edit: [" +
                    frame.command_edit()->GetValue().ToStdString() + "]");
     save_frame_shot(frame, "graphics_keys.png");
     sim.Char(WXK_RETURN);
-    if (!smoke_wait_for([&] { return graphics_input_state().input_active == 0; })) smoke_fail("Enter did not answer the input");
+    if (!smoke_wait_for([&] { return graphics_input_state().input_active == 0; }))
+        smoke_fail("Enter did not answer the input");
     if (!smoke_wait_for([&] { return frame.command_edit()->GetValue().empty(); }))
         smoke_fail("the answered input left its text in the command edit");
     smoke_end_program(frame);

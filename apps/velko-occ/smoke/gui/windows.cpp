@@ -116,7 +116,8 @@ void resize(CMainFrame &frame) {
         }
         if (!smoke_wait_for([&] { return screen_differs_from_window(view, 1) == 0; }))
             smoke_fail("at " + to + " the screen does not show the graphics window's picture");
-        if (smoke_non_background_pixels(smoke_screen_image(view)) < 20) smoke_fail("at " + to + " the model is not drawn again");
+        if (smoke_non_background_pixels(smoke_screen_image(view)) < 20)
+            smoke_fail("at " + to + " the model is not drawn again");
     }
     smoke_end_program(frame);
 }
@@ -150,7 +151,8 @@ void mdi_frames(CMainFrame &frame) {
     // and then its own get macro, once each.
     setenv("GWINDOW_LOOSE_FOCUS", "lose.cmd", 1);
     setenv("GWINDOW_GET_FOCUS", "get.cmd", 1);
-    if (window_menu_new_window() != 2) smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
     unsetenv("GWINDOW_LOOSE_FOCUS");
     unsetenv("GWINDOW_GET_FOCUS");
     {
@@ -195,7 +197,8 @@ void mdi_frames(CMainFrame &frame) {
     smoke_pump(100);
     unsetenv("GWINDOW_RESTORED_MACRO");
     if (one->minimised()) smoke_fail("tiling did not restore window 1 first");
-    if (smoke_message_text(frame).find("restored for") != std::string::npos) smoke_fail("restoring window 1 for the tiling ran its macro");
+    if (smoke_message_text(frame).find("restored for") != std::string::npos)
+        smoke_fail("restoring window 1 for the tiling ran its macro");
     smoke_pump(100);
     FrameRect a = rect_of(frame, 2), b = rect_of(frame, 1);  // the active frame first
     if (!(a.x == 0 && a.y == 0 && b.y == 0 && b.x == a.width && a.width + b.width == client.x &&
@@ -283,7 +286,8 @@ void frame_toolbars(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return panels.bar_window(6) == nullptr; }) || dynamic_command_ids().free_count() != free_before)
         smoke_fail("the main window's toolbar did not go with its id");
 
-    if (window_menu_new_window() != 2) smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
     CChildFrame *two = area->child(2);
     if (!two) smoke_fail("window 2 has no frame");
     smoke_pump(300);
@@ -314,7 +318,8 @@ void frame_toolbars(CMainFrame &frame) {
             v.GetRight() != view_alone.GetRight() || v.GetBottom() != view_alone.GetBottom())
             smoke_fail("the bars and the view do not share the frame's client area");
     }
-    if (!two->GetScreenRect().Contains(cross->GetScreenRect())) smoke_fail("the toolbar's button lies outside window 2's frame");
+    if (!two->GetScreenRect().Contains(cross->GetScreenRect()))
+        smoke_fail("the toolbar's button lies outside window 2's frame");
     smoke_pump(300);
     save_frame_shot(frame, "frame_toolbars.png");
     const wxImage before = smoke_screen_image(two->view());
@@ -360,7 +365,8 @@ void frame_toolbars(CMainFrame &frame) {
     window_menu_float(0);
     smoke_pump(300);
     two = area->child(2);
-    if (!two || top->GetParent() != two || side->GetParent() != two) smoke_fail("the toolbars did not dock back with window 2");
+    if (!two || top->GetParent() != two || side->GetParent() != two)
+        smoke_fail("the toolbars did not dock back with window 2");
     if (!smoke_wait_for([&] { return two->view()->GetRect().y > top->GetRect().y; }))
         smoke_fail("the docked frame's view is not under its toolbar");
     smoke_pump(300);
@@ -389,11 +395,14 @@ void tabs(CMainFrame &frame) {
         smoke_fail("the graphics area was never painted");
     MdiTabs *strip = frame.tabs();
     if (!strip) smoke_fail("-tdi made no tab strip");
-    if (!smoke_wait_for([&] { return strip->windows() == std::vector<int>{1}; })) smoke_fail("the strip does not hold window 1");
-    if (window_menu_new_window() != 2) smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    if (!smoke_wait_for([&] { return strip->windows() == std::vector<int>{1}; }))
+        smoke_fail("the strip does not hold window 1");
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
     if (!smoke_wait_for([&] { return strip->windows() == std::vector<int>{1, 2} && strip->GetSelection() == 1; }))
         smoke_fail("the strip does not hold windows 1 and 2 with 2 chosen");
-    if (strip->GetPageText(1) != "Graphic Window 2") smoke_fail("the second tab is titled " + strip->GetPageText(1).ToStdString());
+    if (strip->GetPageText(1) != "Graphic Window 2")
+        smoke_fail("the second tab is titled " + strip->GetPageText(1).ToStdString());
     if (!strip->GetPageBitmap(0).IsOk() || !strip->GetPageBitmap(1).IsOk())
         smoke_fail("the tabs do not show VELKO_DOCUMENT_ICON");
     if (strip->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
@@ -454,7 +463,8 @@ void frame_dialog_bar(CMainFrame &frame) {
         smoke_fail("the graphics area was never painted");
     WxPanelShell &panels = wx_panel_shell();
     const size_t free_before = dynamic_command_ids().free_count();
-    if (window_menu_new_window() != 2) smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
     CChildFrame *two = area->child(2);
     if (!two) smoke_fail("window 2 has no frame");
     smoke_pump(300);
@@ -581,7 +591,8 @@ void window_description_bar(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         smoke_fail("the graphics area was never painted");
     WxPanelShell &panels = wx_panel_shell();
-    if (window_menu_new_window() != 2) smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
     CChildFrame *two = area->child(2);
     if (!two) smoke_fail("window 2 has no frame");
     smoke_pump(300);
