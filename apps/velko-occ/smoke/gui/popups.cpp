@@ -154,16 +154,26 @@ void popup_cancel(CMainFrame &frame) {
     smoke_end_program(frame);
 }
 
-// A toolbar button whose command asks for a toolbar at j=-2 opens that bar
-// as a fly-out: floating, its corner under the pressed button.
-void flyout_statement(CMainFrame &frame) {
-    smoke_wait_for_window(frame);
+namespace {
+
+// Toolbar 7 with the button of more.tab, whose command opens the fly-out.
+void open_more_toolbar(CMainFrame &frame) {
     WxPanelShell &panels = wx_panel_shell();
     smoke_type_line(frame, "PANEL panel=7, pin=-5, title='More'");
     smoke_type_line(frame, "OPTIONS panel=7, file=more");
     if (!smoke_wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
         smoke_fail("the toolbar's button was not made: [" + smoke_message_text(frame) + "]");
     smoke_pump(400);
+}
+
+}  // namespace
+
+// A toolbar button whose command asks for a toolbar at j=-2 opens that bar
+// as a fly-out: floating, its corner under the pressed button.
+void flyout_statement(CMainFrame &frame) {
+    smoke_wait_for_window(frame);
+    WxPanelShell &panels = wx_panel_shell();
+    open_more_toolbar(frame);
     wxWindow *button = panels.control_view(7, 1).window;
     const wxRect pressed = button->GetScreenRect();
     click_at(centre_of(button));
@@ -195,11 +205,7 @@ void flyout_statement(CMainFrame &frame) {
 void flyout_rows(CMainFrame &frame) {
     smoke_wait_for_window(frame);
     WxPanelShell &panels = wx_panel_shell();
-    smoke_type_line(frame, "PANEL panel=7, pin=-5, title='More'");
-    smoke_type_line(frame, "OPTIONS panel=7, file=more");
-    if (!smoke_wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
-        smoke_fail("the toolbar's button was not made: [" + smoke_message_text(frame) + "]");
-    smoke_pump(400);
+    open_more_toolbar(frame);
     click_at(centre_of(panels.control_view(7, 1).window));
     if (!smoke_wait_for([&] { return panels.control_view(8, 5).window != nullptr; }))
         smoke_fail("the button's command did not open the fly-out: [" + smoke_message_text(frame) + "]");

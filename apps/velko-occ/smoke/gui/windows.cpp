@@ -270,6 +270,22 @@ void mdi_frames(CMainFrame &frame) {
     smoke_end_program(frame);
 }
 
+
+namespace {
+
+// Window 2 made from the Window menu, its frame shown; fails unless the
+// menu made window 2 with a frame of its own.
+CChildFrame *open_second_window(CMainFrame &frame) {
+    if (window_menu_new_window() != 2)
+        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
+    CChildFrame *two = frame.area()->child(2);
+    if (!two) smoke_fail("window 2 has no frame");
+    smoke_pump(300);
+    return two;
+}
+
+}  // namespace
+
 void frame_toolbars(CMainFrame &frame) {
     MdiArea *area = frame.area();
     if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
@@ -286,11 +302,7 @@ void frame_toolbars(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return panels.bar_window(6) == nullptr; }) || dynamic_command_ids().free_count() != free_before)
         smoke_fail("the main window's toolbar did not go with its id");
 
-    if (window_menu_new_window() != 2)
-        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
-    CChildFrame *two = area->child(2);
-    if (!two) smoke_fail("window 2 has no frame");
-    smoke_pump(300);
+    CChildFrame *two = open_second_window(frame);
     const size_t free_with_two = dynamic_command_ids().free_count();
     const wxRect view_alone = two->view()->GetRect();
 
@@ -463,11 +475,7 @@ void frame_dialog_bar(CMainFrame &frame) {
         smoke_fail("the graphics area was never painted");
     WxPanelShell &panels = wx_panel_shell();
     const size_t free_before = dynamic_command_ids().free_count();
-    if (window_menu_new_window() != 2)
-        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
-    CChildFrame *two = area->child(2);
-    if (!two) smoke_fail("window 2 has no frame");
-    smoke_pump(300);
+    CChildFrame *two = open_second_window(frame);
     const size_t free_with_two = dynamic_command_ids().free_count();
     const wxRect view_alone = two->view()->GetRect();
     smoke_type_line(frame, "PANEL panel=9, pin=-17, window=2, unit=10, columns=8, row=6, title='Frame tools'");
@@ -587,15 +595,10 @@ void tab_looks(CMainFrame &frame) {
 // Started with -mdi: a description toolbar with Att 2 sits in window 2's
 // frame, above its view, and its button runs its command there.
 void window_description_bar(CMainFrame &frame) {
-    MdiArea *area = frame.area();
     if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         smoke_fail("the graphics area was never painted");
     WxPanelShell &panels = wx_panel_shell();
-    if (window_menu_new_window() != 2)
-        smoke_fail("the second graphics window was not made: [" + smoke_message_text(frame) + "]");
-    CChildFrame *two = area->child(2);
-    if (!two) smoke_fail("window 2 has no frame");
-    smoke_pump(300);
+    CChildFrame *two = open_second_window(frame);
     const wxRect view_alone = two->view()->GetRect();
     smoke_type_line(frame, "TOOLBAR p=6, file=winbar.xml, on");
     if (!smoke_wait_for([&] { return panels.control_view(6, 1).window != nullptr; }))
