@@ -11,6 +11,11 @@
 const char *const kMsgFailedToFindAddress = "\nError - failed to find address\n";
 const char *const kMsgOutOfMemory = "\nError - system has run out of memory\n";
 
+int modeller_fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
 namespace {
 
 // The second word of a record: the list's next link while the record lives,

@@ -77,3 +77,6 @@ int brep_move_to_shell(SolidDefinition *def, BrepVertex *vertex, BrepShell *from
 // Messages of the store shared by the layers above it.
 extern const char *const kMsgFailedToFindAddress;
 extern const char *const kMsgOutOfMemory;
+// Prints the message of a failed step (one of the "Error - ..." lines) and
+// returns 0, the answer of an operation that failed.
+int modeller_fail(const char *message);

@@ -22,6 +22,7 @@
 #include "images/jpeg_file.h"
 #include "images/tiff_file.h"
 #include "kernel/files/file_names.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
@@ -219,7 +220,7 @@ void square_up(ClothRecord *c, const ClothParams &o) {
         failed("SQUAREUP needs three distinct points");
         return;
     }
-    double a = std::acos(std::max(-1.0, std::min(1.0, (p1[0] - p0[0]) / l1))) * 57.29577951308232;
+    double a = std::acos(std::max(-1.0, std::min(1.0, (p1[0] - p0[0]) / l1))) * kDegreesPerRadian;
     if (p0[1] > p1[1]) a = -a;
     const double m = std::min(o.x_value, o.y_value), w = m / o.value * 39.37007874015748 * o.r_value;
     const double fx = (o.x_value / m) * w / l1, fy = (o.y_value / m) * w / l2;

@@ -16,13 +16,12 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "cmdlang/scanner/word_case.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/point_functions.h"
 #include "kernel/geometry/random_numbers.h"
 #include "kernel/geometry/rounding.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Conversion to a 32-bit integer by truncation, as the processor does it:
 // a value outside the range (or not a number) gives the lowest integer.

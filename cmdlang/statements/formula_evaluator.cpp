@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "cmdlang/statements/parameter_table.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 
 namespace {
 
 constexpr size_t kTextMax = 135;  // characters of a name, formula or working text
-constexpr double kPi = 3.141592653589793;
 constexpr char kNoOperation = 'n';
 
 struct FormulaEntry {

@@ -89,100 +89,123 @@ ReaderState &rs() {
 
 const int kUndefinedToken = kFamilyUndefinedToken;
 
+// The words of ARC and CIRCLE: CIRCLE takes the first kCircleWordCount.
+const FamilyOptionWord kArcWords[] = {
+    {kOwFragment, "fragment=", 1},   {kOwStart, "start=", 1},     {kOwMiddle, "middle=", 1},
+    {kOwEnd, "end=", 1},             {kOwCenter, "center=", 1},   {kOwRadius, "radius=", 1},
+    {kOwDirection, "direction=", 1}, {kOwTangent, "tangent=", 1}, {kOwAngle, "angle=", 1},
+    {kOwOrientation, "orientation=", 1}, {kOwHeight, "height=", 1}, {kOwLines, "lines=", 1}};
+const size_t kCircleWordCount = 8;
+// The letters of an arc's height direction.
+const FamilyOptionWord kHeightLetterWords[] = {{kOwHeightLetter, "e?", 1}, {kOwHeightLetter, "n?", 1},
+                                               {kOwHeightLetter, "u?", 1}, {kOwHeightLetter, "w?", 1},
+                                               {kOwHeightLetter, "s?", 1}, {kOwHeightLetter, "d?", 1}};
+
+const FamilyOptionWord kCurveWords[] = {
+    {kOwRational, "rational=", 3}, {kOwDeg, "deg=", 3},     {kOwPeriodic, "periodic=", 3}, {kOwNcpts, "ncpts=", 3},
+    {kOwCpts, "cpts=", 3},         {kOwNknot, "nknot=", 3}, {kOwKnots, "knots=", 3},
+    {kOwMultiplicity, "multiplicity=", 3}, {kOwWeights, "weights=", 3}, {kOwMin, "min=", 3}, {kOwMax, "max=", 3}};
+
+const FamilyOptionWord kPointDataWords[] = {
+    {kOwFragment, "fragment=", 1}, {kOwInteractive, "interactive", 1}, {kOwKs, "ks", 2}, {kOwK, "k?", 1},
+    {kOwK, "k", 1}, {kOwM, "m?", 1}, {kOwM, "m", 1}, {kOwC, "c?", 1}, {kOwAc, "ac?", 2}, {kOwAc, "ac", 2},
+    {kOwR, "r", 1}, {kOwAr, "ar", 2}, {kOwQj, "qj", 1}, {kOwAqj, "aqj", 2}, {kOwQg, "qg", 2}, {kOwAqg, "aqg", 3},
+    {kOwQl, "ql", 2}, {kOwAql, "aql", 3}, {kOwPEquals, "p=", 1}, {kOwADot, "a.", 1}, {kOwHDot, "h.", 1},
+    {kOwBDot, "b.", 1}, {kOwT, "t?", 1}, {kOwT, "t.", 1}, {kOwT, "t", 1}};
+
+const FamilyOptionWord kFillAttributeWords[] = {
+    {kOwHatch, "hatch=", 1}, {kOwTile, "tile=", 1}, {kOwRender, "render=", 1}, {kOwColour, "colour=", 1}};
+
+const FamilyOptionWord kQualifierWords[] = {{kOwADot, "a.", 1}, {kOwHDot, "h.", 1}, {kOwBDot, "b.", 1}};
+
+const FamilyOptionWord kOrientationWords[] = {{kOwOrientC, "c", 1}, {kOwOrientA, "a", 1}};
+
+const FamilyOptionWord kSplineWords[] = {
+    {kOwStart, "start=", 1}, {kOwEnd, "end=", 1}, {kOwPoint, "point=", 1}, {kOwApproximation, "approximation=", 1},
+    {kOwFragment, "fragment=", 1}};
+
+const FamilyOptionWord kCsplineWords[] = {{kOwU, "u=", 1}, {kOwV, "v=", 1}, {kOwL, "l=", 1}};
+
+const FamilyOptionWord kEllipseWords[] = {
+    {kOwCenter, "center=", 3}, {kOwX, "x=", 1}, {kOwY, "y=", 1}, {kOwMaxrad, "maxrad=", 3},
+    {kOwMinrad, "minrad=", 3}, {kOwStart, "start=", 3}, {kOwEnd, "end=", 3}, {kOwAngle1, "angle1=", 6},
+    {kOwAngle2, "angle2=", 6}, {kOwSense, "sense=", 3}};
+
+const FamilyOptionWord kPenListWords[] = {{kOwM, "m?", 1}, {kOwM, "m", 1}, {kOwListA, "a", 1}};
+
+const FamilyOptionWord kFragmentWords[] = {{kOwFragment, "fragment=", 1}, {kOwInteractive, "interactive", 1}};
+
+const FamilyOptionWord kFacesExtrudeWords[] = {{kOwNo, "no", 1}, {kOwR, "r", 1}};
+
+const FamilyOptionWord kFacesTopWords[] = {{kOwNo, "no", 1}, {kOwYes, "yes", 1}};
+
+const FamilyOptionWord kNodeWords[] = {
+    {kOwVector, "vector=", 1}, {kOwCh, "ch=", 1}, {kOwFragment, "fragment=", 1}, {kOwMEquals, "m=", 1}};
+
+const FamilyOptionWord kInterpolateWords[] = {
+    {kOwPoints, "points=", 3}, {kOwType, "type=", 3}, {kOwStart, "start=", 3}, {kOwEnd, "end=", 3}};
+
+const FamilyOptionWord kProfileWords[] = {
+    {kOwTolerance, "tolerance=", 3}, {kOwFragment, "fragment=", 1}, {kOwErase, "erase", 1}};
+
+const FamilyOptionWord kProjectionWords[] = {{kOwId, "id=", 1}, {kOwDirection, "direction=", 3}};
+
+const FamilyOptionWord kPunchWords[] = {
+    {kOwRShape, "r=", 1}, {kOwCShape, "c=", 1}, {kOwFShape, "f=", 1}, {kOwE, "e=", 1}, {kOwJ, "j", 1},
+    {kOwM, "m?", 1}, {kOwM, "m", 1}, {kOwPenT, "t?", 1}, {kOwPenT, "t", 1}, {kOwListA, "a", 1}};
+
+const FamilyOptionWord kEjectWords[] = {
+    {kOwRShape, "r=", 1}, {kOwCShape, "c=", 1}, {kOwBShape, "b=", 1}, {kOwSShape, "s=", 1}, {kOwJ, "j", 1}};
+
+const FamilyOptionWord kFloodWords[] = {
+    {kOwHatch, "hatch=", 1}, {kOwColour, "colour=", 1}, {kOwFragment, "f=", 1}, {kOwTile, "tile=", 1},
+    {kOwIsland, "island", 1}, {kOwIslandEquals, "island=", 1}, {kOwM, "m", 1}, {kOwFragment, "fragment=", 1},
+    {kOwApproximation, "approximation=", 1}, {kOwPartition, "partition", 1}, {kOwTolerance, "tolerance=", 2},
+    {kOwPfile, "pfile=", 1}};
+
+const FamilyOptionWord kGuideWords[] = {
+    {kOwVector, "vector=", 1}, {kOwDirection, "direction=", 1}, {kOwColortext, "colortext=", 1},
+    {kOwFragment, "fragment=", 1}, {kOwThickness, "thickness=", 1}, {kOwMEquals, "m=", 1}};
+
 void words_point_data() {
-    primer_add(kOwFragment, "fragment=", 1);
-    primer_add(kOwInteractive, "interactive", 1);
-    primer_add(kOwKs, "ks", 2);
-    primer_add(kOwK, "k?", 1);
-    primer_add(kOwK, "k", 1);
-    primer_add(kOwM, "m?", 1);
-    primer_add(kOwM, "m", 1);
-    primer_add(kOwC, "c?", 1);
-    primer_add(kOwAc, "ac?", 2);
-    primer_add(kOwAc, "ac", 2);
-    primer_add(kOwR, "r", 1);
-    primer_add(kOwAr, "ar", 2);
-    primer_add(kOwQj, "qj", 1);
-    primer_add(kOwAqj, "aqj", 2);
-    primer_add(kOwQg, "qg", 2);
-    primer_add(kOwAqg, "aqg", 3);
-    primer_add(kOwQl, "ql", 2);
-    primer_add(kOwAql, "aql", 3);
-    primer_add(kOwPEquals, "p=", 1);
-    primer_add(kOwADot, "a.", 1);
-    primer_add(kOwHDot, "h.", 1);
-    primer_add(kOwBDot, "b.", 1);
-    primer_add(kOwT, "t?", 1);
-    primer_add(kOwT, "t.", 1);
-    primer_add(kOwT, "t", 1);
+    family_register_words(kPointDataWords);
 }
 
 void words_fill_attributes() {
-    primer_add(kOwHatch, "hatch=", 1);
-    primer_add(kOwTile, "tile=", 1);
-    primer_add(kOwRender, "render=", 1);
-    primer_add(kOwColour, "colour=", 1);
+    family_register_words(kFillAttributeWords);
 }
 
 void words_qualifiers() {
-    primer_add(kOwADot, "a.", 1);
-    primer_add(kOwHDot, "h.", 1);
-    primer_add(kOwBDot, "b.", 1);
+    family_register_words(kQualifierWords);
 }
 
 // The option table holds the words of the current context; it is filled
 // again before every token, so that a word may be given more than once.
 // CIRCLE takes neither "angle=", "orientation=", "height=" nor "lines=".
 void words_arc_options() {
-    static const char *const options[] = {"fragment=", "start=",     "middle=", "end=",   "center=", "radius=",
-                                          "direction=", "tangent=", "angle=", "orientation=", "height=", "lines="};
-    static const int tokens[] = {kOwFragment, kOwStart,       kOwMiddle, kOwEnd,   kOwCenter, kOwRadius,
-                                 kOwDirection, kOwTangent, kOwAngle, kOwOrientation, kOwHeight, kOwLines};
-    const size_t count = rs().circle ? 8 : sizeof tokens / sizeof tokens[0];
-    for (size_t k = 0; k < count; ++k) primer_add(tokens[k], options[k], 1);
+    const size_t count = rs().circle ? kCircleWordCount : sizeof kArcWords / sizeof kArcWords[0];
+    family_register_words(kArcWords, int(count));
     if (rs().arc_letters == 1) {
-        for (const char *letter : {"e?", "n?", "u?", "w?", "s?", "d?"}) primer_add(kOwHeightLetter, letter, 1);
+        family_register_words(kHeightLetterWords);
     } else if (rs().arc_letters == 2) {
-        primer_add(kOwOrientC, "c", 1);
-        primer_add(kOwOrientA, "a", 1);
+        family_register_words(kOrientationWords);
     }
 }
 
 // The data words of BEZIER and CSPLINE, or of BSPLINE.
 void words_spline_data(bool bspline) {
-    primer_add(kOwStart, "start=", 1);
-    primer_add(kOwEnd, "end=", 1);
-    primer_add(kOwPoint, "point=", 1);
-    primer_add(kOwApproximation, "approximation=", 1);
-    primer_add(kOwFragment, "fragment=", 1);
+    family_register_words(kSplineWords);
     if (bspline) {
         primer_add(kOwOrder, "order=", 1);
         return;
     }
-    primer_add(kOwU, "u=", 1);
-    primer_add(kOwV, "v=", 1);
-    primer_add(kOwL, "l=", 1);
+    family_register_words(kCsplineWords);
 }
 
-void words_curve() {
-    static const char *const options[] = {"rational=", "deg=",     "periodic=",     "ncpts=",   "cpts=", "nknot=",
-                                          "knots=",    "multiplicity=", "weights=", "min=",     "max="};
-    static const int tokens[] = {kOwRational, kOwDeg,          kOwPeriodic, kOwNcpts, kOwCpts, kOwNknot,
-                                 kOwKnots,    kOwMultiplicity, kOwWeights,  kOwMin,   kOwMax};
-    for (size_t k = 0; k < sizeof tokens / sizeof tokens[0]; ++k) primer_add(tokens[k], options[k], 3);
-}
+void words_curve() { family_register_words(kCurveWords); }
 
 void words_ellipse() {
-    primer_add(kOwCenter, "center=", 3);
-    primer_add(kOwX, "x=", 1);
-    primer_add(kOwY, "y=", 1);
-    primer_add(kOwMaxrad, "maxrad=", 3);
-    primer_add(kOwMinrad, "minrad=", 3);
-    primer_add(kOwStart, "start=", 3);
-    primer_add(kOwEnd, "end=", 3);
-    primer_add(kOwAngle1, "angle1=", 6);
-    primer_add(kOwAngle2, "angle2=", 6);
-    primer_add(kOwSense, "sense=", 3);
+    family_register_words(kEllipseWords);
 }
 
 // GDIMENSION's words: text, minimum abbreviation, the grammar token and
@@ -213,16 +236,13 @@ void register_words() {
         return;
     }
     if (rs().pen_list) {
-        primer_add(kOwM, "m?", 1);
-        primer_add(kOwM, "m", 1);
-        primer_add(kOwListA, "a", 1);
+        family_register_words(kPenListWords);
         return;
     }
     switch (rs().words) {
         case kWordsLinesStatement: words_point_data(); break;
         case kWordsFacesStatement:
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwInteractive, "interactive", 1);
+            family_register_words(kFragmentWords);
             words_fill_attributes();
             primer_add(kOwDirection, "direction=", 1);
             break;
@@ -237,8 +257,7 @@ void register_words() {
             primer_add(kOwRouteDirection, "direction=", 1);
             [[fallthrough]];
         case kWordsPipesStatement:
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwInteractive, "interactive", 1);
+            family_register_words(kFragmentWords);
             words_fill_attributes();
             break;
         case kWordsPipeData:
@@ -246,23 +265,18 @@ void register_words() {
             words_point_data();
             break;
         case kWordsFacesExtrude:
-            primer_add(kOwNo, "no", 1);
-            primer_add(kOwR, "r", 1);
+            family_register_words(kFacesExtrudeWords);
             words_qualifiers();
             break;
         case kWordsFacesTop:
-            primer_add(kOwNo, "no", 1);
-            primer_add(kOwYes, "yes", 1);
+            family_register_words(kFacesTopWords);
             break;
         case kWordsSolidExtrude:
             primer_add(kOwI, "i*", 1);
             words_qualifiers();
             break;
         case kWordsNode:
-            primer_add(kOwVector, "vector=", 1);
-            primer_add(kOwCh, "ch=", 1);
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwMEquals, "m=", 1);
+            family_register_words(kNodeWords);
             break;
         case kWordsSplineLine: primer_add(kOwFragment, "fragment=", 1); break;
         case kWordsSplineData:
@@ -270,52 +284,22 @@ void register_words() {
         case kWordsCurve: words_curve(); break;
         case kWordsEllipse: words_ellipse(); break;
         case kWordsInterpolate:
-            primer_add(kOwPoints, "points=", 3);
-            primer_add(kOwType, "type=", 3);
-            primer_add(kOwStart, "start=", 3);
-            primer_add(kOwEnd, "end=", 3);
+            family_register_words(kInterpolateWords);
             break;
         case kWordsProfile:
-            primer_add(kOwTolerance, "tolerance=", 3);
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwErase, "erase", 1);
+            family_register_words(kProfileWords);
             break;
         case kWordsProjection:
-            primer_add(kOwId, "id=", 1);
-            primer_add(kOwDirection, "direction=", 3);
+            family_register_words(kProjectionWords);
             break;
         case kWordsPunch:
-            primer_add(kOwRShape, "r=", 1);
-            primer_add(kOwCShape, "c=", 1);
-            primer_add(kOwFShape, "f=", 1);
-            primer_add(kOwE, "e=", 1);
-            primer_add(kOwJ, "j", 1);
-            primer_add(kOwM, "m?", 1);
-            primer_add(kOwM, "m", 1);
-            primer_add(kOwPenT, "t?", 1);
-            primer_add(kOwPenT, "t", 1);
-            primer_add(kOwListA, "a", 1);
+            family_register_words(kPunchWords);
             break;
         case kWordsEject:
-            primer_add(kOwRShape, "r=", 1);
-            primer_add(kOwCShape, "c=", 1);
-            primer_add(kOwBShape, "b=", 1);
-            primer_add(kOwSShape, "s=", 1);
-            primer_add(kOwJ, "j", 1);
+            family_register_words(kEjectWords);
             break;
         case kWordsFlood:
-            primer_add(kOwHatch, "hatch=", 1);
-            primer_add(kOwColour, "colour=", 1);
-            primer_add(kOwFragment, "f=", 1);
-            primer_add(kOwTile, "tile=", 1);
-            primer_add(kOwIsland, "island", 1);
-            primer_add(kOwIslandEquals, "island=", 1);
-            primer_add(kOwM, "m", 1);
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwApproximation, "approximation=", 1);
-            primer_add(kOwPartition, "partition", 1);
-            primer_add(kOwTolerance, "tolerance=", 2);
-            primer_add(kOwPfile, "pfile=", 1);
+            family_register_words(kFloodWords);
             break;
         case kWordsEntity: entity_register_words(); break;
         case kWordsGdim:
@@ -323,12 +307,7 @@ void register_words() {
                 primer_add(kGdimWordFirst + k, kGdimWords[k].text, kGdimWords[k].abbreviation);
             break;
         case kWordsGuide:
-            primer_add(kOwVector, "vector=", 1);
-            primer_add(kOwDirection, "direction=", 1);
-            primer_add(kOwColortext, "colortext=", 1);
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwThickness, "thickness=", 1);
-            primer_add(kOwMEquals, "m=", 1);
+            family_register_words(kGuideWords);
             break;
         default:
             // Right after a dimension's "e=", "ac(" opens the arc the

@@ -19,13 +19,13 @@
 #include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_start.h"
 #include "gwin/startup/device_settings.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal_values.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kOrbitStep = 0.174533;    // 10 degrees
 const double kLookStep = 0.0436332;    // 2.5 degrees
 const double kEyeStep = 100.0;         // model units of I, O, B and the vertical move

@@ -177,3 +177,21 @@ void family_report_error(const FamilyReader &reader, const char *message) {
 }
 
 int family_run_depth() { return depth(); }
+
+bool family_ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
+
+void family_run_inner_statement(FamilyReader &reader, int family, int command, const char *word, bool refused,
+                                SemanticValue *value) {
+    int terminator = -1;
+    if (!statement_hooks().family_grammar[family] || refused) {
+        do terminator = cmd_yylex();
+        while (!family_ends_statement(terminator));
+        if (terminator) cmd_unget_char(terminator);
+    }
+    cmd_set_pending_token(command);
+    const int result = refused ? family_refuse_word(family, word) : shook_family_grammar(family, word);
+    if (terminator >= 0) family_hold_front(reader, terminator, SemanticValue{});
+    *value = SemanticValue{};
+    value->number = result;
+    lex_state().word_state = 1;
+}

@@ -184,3 +184,19 @@ void family_report_error(const FamilyReader &reader, const char *message);
 
 // How deep runs are nested (0 outside any family statement).
 int family_run_depth();
+
+// True for a token that ends a statement: ";", a line end or the end of the
+// input (0).
+bool family_ends_statement(int token);
+
+// Runs, inside the current statement, the statement of another family (or
+// of the same one) whose command word (command, its text word) was just
+// read, exactly as the main grammar would run it. With refused set (a word
+// the family does not parse) the main grammar's "not available" answer is
+// given instead. Where that answer, or a family without a grammar, would
+// read the statement through its terminator, the statement is read here
+// first and its terminator held for the current statement's end. The inner
+// result goes to value->number, and the scanner expects a command word
+// again.
+void family_run_inner_statement(FamilyReader &reader, int family, int command, const char *word, bool refused,
+                                SemanticValue *value);

@@ -58,64 +58,51 @@ ReaderState &rs() {
     return state;
 }
 
-void placement_words(bool reference_words) {
-    primer_add(kFwI, "i=", 1);
-    primer_add(kFwO, "o=", 1);
-    primer_add(kFwF, "f=", 1);
-    primer_add(kFwA, "a=", 1);
-    primer_add(kFwX, "x=", 1);
-    primer_add(kFwY, "y=", 1);
-    primer_add(kFwZ, "z=", 1);
-    primer_add(kFwE, "e=", 1);
-    primer_add(kFwM, "m=", 1);
-    primer_add(kFwT, "t=", 1);
-    primer_add(kFwCol, "col=", 3);
-    primer_add(kFwRol, "rol=", 1);
-    primer_add(kFwP, "p", 1);
-    if (reference_words) {
-        primer_add(kFwR, "r", 1);
-        primer_add(kFwTr, "tr", 2);
-    }
-}
+// The placement words of GET, UPDATE and ETCH; GET's reference words
+// follow them.
+const FamilyOptionWord kPlacementWords[] = {
+    {kFwI, "i=", 1}, {kFwO, "o=", 1}, {kFwF, "f=", 1}, {kFwA, "a=", 1},     {kFwX, "x=", 1},     {kFwY, "y=", 1},
+    {kFwZ, "z=", 1}, {kFwE, "e=", 1}, {kFwM, "m=", 1}, {kFwT, "t=", 1},     {kFwCol, "col=", 3}, {kFwRol, "rol=", 1},
+    {kFwP, "p", 1}};
+const FamilyOptionWord kReferenceWords[] = {{kFwR, "r", 1}, {kFwTr, "tr", 2}};
+
+// The words of each context, in the order they are registered: the
+// placement words first where placement is set (with the reference words
+// where reference is), then the context's own.
+struct ContextWords {
+    int context;
+    bool placement;
+    bool reference;
+    FamilyOptionWord words[6];
+};
+
+const ContextWords kContextWords[] = {
+    {kFileWordsGet, true, true, {}},
+    {kFileWordsUpdateFirst, false, false, {{kFwOff, "off", 3}}},
+    {kFileWordsUpdate, true, false, {}},
+    {kFileWordsEtch, true, false, {{kFwHatch, "hatch", 1}, {kFwSplit, "split=", 1}}},
+    {kFileWordsAngle, false, false, {{kFwRotate, "r?", 1}}},
+    {kFileWordsSave, false, false, {{kFwP, "p", 1}, {kFwOn, "on", 2}, {kFwOff, "off", 3}}},
+    {kFileWordsUndo, false, false,
+     {{kFwOn, "on", 2}, {kFwOff, "off", 3}, {kFwSkip, "skip=", 1}, {kFwIndex, "index=", 3}, {kFwPause, "pause", 1},
+      {kFwAwake, "awake", 1}}},
+    {kFileWordsDraw, false, false, {{kFwM, "m=", 1}}},
+    {kFileWordsImport, false, false, {{kFwImportA, "a", 1}}},
+    {kFileWordsM2ascii, false, false, {{kFwBackground, "background", 1}, {kFwPartition, "partition", 1}}},
+    {kFileWordsA2model, false, false, {{kFwAppend, "append", 1}, {kFwSplit, "split=", 1}}},
+};
 
 // The option table holds the words of the current context; it is filled
 // again before every token, so that a word may be given more than once.
 void register_words() {
     primer_clear();
-    switch (rs().words) {
-        case kFileWordsGet: placement_words(true); break;
-        case kFileWordsUpdateFirst: primer_add(kFwOff, "off", 3); break;
-        case kFileWordsUpdate: placement_words(false); break;
-        case kFileWordsEtch:
-            placement_words(false);
-            primer_add(kFwHatch, "hatch", 1);
-            primer_add(kFwSplit, "split=", 1);
-            break;
-        case kFileWordsAngle: primer_add(kFwRotate, "r?", 1); break;
-        case kFileWordsSave:
-            primer_add(kFwP, "p", 1);
-            primer_add(kFwOn, "on", 2);
-            primer_add(kFwOff, "off", 3);
-            break;
-        case kFileWordsUndo:
-            primer_add(kFwOn, "on", 2);
-            primer_add(kFwOff, "off", 3);
-            primer_add(kFwSkip, "skip=", 1);
-            primer_add(kFwIndex, "index=", 3);
-            primer_add(kFwPause, "pause", 1);
-            primer_add(kFwAwake, "awake", 1);
-            break;
-        case kFileWordsDraw: primer_add(kFwM, "m=", 1); break;
-        case kFileWordsImport: primer_add(kFwImportA, "a", 1); break;
-        case kFileWordsM2ascii:
-            primer_add(kFwBackground, "background", 1);
-            primer_add(kFwPartition, "partition", 1);
-            break;
-        case kFileWordsA2model:
-            primer_add(kFwAppend, "append", 1);
-            primer_add(kFwSplit, "split=", 1);
-            break;
-        default: break;
+    for (const ContextWords &c : kContextWords) {
+        if (c.context != rs().words) continue;
+        if (c.placement) family_register_words(kPlacementWords);
+        if (c.reference) family_register_words(kReferenceWords);
+        for (const FamilyOptionWord &w : c.words)
+            if (w.text) family_register_words(&w, 1);
+        return;
     }
 }
 
@@ -124,8 +111,6 @@ int raw_token(SemanticValue *value) { return family_next_token(rs().reader, valu
 void hold_front(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
 
 bool is_option(int token) { return token >= kFwX && token <= kFwImportA; }
-
-bool ends_statement(int token) { return token == 0 || token == ';' || token == '\n'; }
 
 // The text a token of a name stands for.
 
@@ -160,7 +145,7 @@ void description_begin() {
 // The token after the command word, which may begin a name.
 int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     ReaderState &s = rs();
-    if (ends_statement(token)) {
+    if (family_ends_statement(token)) {
         s.name_next = false;
         // SAVE p alone saves under the name "p": its description follows.
         if (s.command == CMD_SAVE && s.save_p && !s.p_comma) {
@@ -281,28 +266,13 @@ int inner_statement(SemanticValue *value) {
     set_lex_mode(0);  // the statement begins with its command word
     const int token = cmd_yylex();
     const SemanticValue word = lex_value();
-    if (ends_statement(token)) {
+    if (family_ends_statement(token)) {
         if (token == ';') s.inner_next = true;
         return terminator_token(token);
     }
     const int family = inner_family(token);
     if (family < 0) return kFamilyUndefinedToken;
-    int terminator = -1;
-    if (!statement_hooks().family_grammar[family]) {
-        // The answer for a family that is not available reads its statement
-        // through the terminator and drops it; the statement is read here
-        // first, so that its terminator is known, and the answer is given
-        // just the terminator to read.
-        do terminator = cmd_yylex();
-        while (!ends_statement(terminator));
-        if (terminator) cmd_unget_char(terminator);
-    }
-    cmd_set_pending_token(token);
-    const int result = shook_family_grammar(family, word.text);
-    if (terminator >= 0) hold_front(terminator, SemanticValue{});
-    *value = SemanticValue{};
-    value->number = result;
-    lex_state().word_state = 1;
+    family_run_inner_statement(s.reader, family, token, word.text, false, value);
     return kFtInnerStatement;
 }
 
@@ -350,7 +320,7 @@ int description_terminator(int token) {
 // a line opens the code line, ")" closes it.
 int description_token(int token, const SemanticValue &raw, SemanticValue *value) {
     ReaderState &s = rs();
-    if (ends_statement(token)) return description_terminator(token);
+    if (family_ends_statement(token)) return description_terminator(token);
     if (token == ',' && s.description == kDescriptionAfterName) {
         s.description = kDescriptionSameLine;
         return ',';
@@ -393,10 +363,10 @@ int fil_yylex(SemanticValue *value) {
         // An "a=" value ends at a comma outside its brackets.
         if (token == '[') ++s.bracket_depth;
         if (token == ']') --s.bracket_depth;
-        if (ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
+        if (family_ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
     }
-    if (s.description && (ends_statement(token) || token == ',')) return description_token(token, raw, value);
-    if (ends_statement(token)) {
+    if (s.description && (family_ends_statement(token) || token == ',')) return description_token(token, raw, value);
+    if (family_ends_statement(token)) {
         if (s.command == CMD_DUMP && token == ';') s.inner_next = true;
         return terminator_token(token);
     }
@@ -425,7 +395,7 @@ int fil_yylex(SemanticValue *value) {
         const int first = cmd_yylex();
         first_value = lex_value();
         primer_resume();
-        if (first == ',' || ends_statement(first)) {
+        if (first == ',' || family_ends_statement(first)) {
             hold_front(first, first_value);
             return '=';
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/files/file_params.h"
+#include "kernel/geometry/constants.h"
 
 struct PlacementDecoded {
     int status = 0;            // 0 done, 1 refused (message (1,31))
@@ -34,7 +35,7 @@ struct PlacementContext {
     int pen_word = 0;          // the pen word the overrides are applied to
     double current_point[3] = {};
     double plane_u[3] = {1, 0, 0}, plane_v[3] = {0, 1, 0};  // working-plane axes
-    double angle_factor = 0.017453292519943295;              // radians per angle unit
+    double angle_factor = kRadiansPerDegree;                 // radians per angle unit
 };
 
 // Decodes the block. *out holds the caller's colour, sixth value, counts

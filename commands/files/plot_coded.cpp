@@ -8,14 +8,13 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/plot_records.h"
 #include "commands/files/plot_word_reader.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
 
 constexpr int kCodedCommandMax = 12;
 constexpr int kMaxTextChars = 1024;
-constexpr double kFullTurn = 6.283185;
-constexpr double kRadiansPerDegree = 0.01745329;
 
 
 int pen_word_of(int colour, int dash, int thickness = 0) {
@@ -127,7 +126,7 @@ PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer) {
             case 8: {  // text angle in degrees
                 double a;
                 if (!in.real(&a)) return bad();
-                angle = a * kRadiansPerDegree;
+                angle = a * kTableRadiansPerDegree;
                 break;
             }
             case 9: {  // text
@@ -161,7 +160,7 @@ PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer) {
                 a.radius = std::hypot(r[0] - r[2], r[1] - r[3]);
                 a.start[0] = x, a.start[1] = y;
                 if (r[0] == x && r[1] == y) {
-                    a.sweep = kFullTurn;
+                    a.sweep = kTableTwoPi;
                 } else {
                     double sweep = std::atan2(r[1] - r[3], r[0] - r[2]) - std::atan2(y - r[3], x - r[2]);
                     if (direction) {
@@ -169,7 +168,7 @@ PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer) {
                         sweep = -sweep;
                         a.start[0] = r[0], a.start[1] = r[1];
                     }
-                    if (sweep < 0) sweep += kFullTurn;
+                    if (sweep < 0) sweep += kTableTwoPi;
                     a.sweep = sweep;
                 }
                 x = r[0], y = r[1];

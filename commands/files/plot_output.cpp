@@ -25,6 +25,7 @@
 #include "graphics/projection/window_mapping.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/files/file_units.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -85,7 +86,7 @@ void draw_primitive(const PlotPrimitive &p, int colour) {
             const double centre[2] = {p.centre[0], p.centre[1]};
             double start[2] = {p.start[0], p.start[1]};
             const double radius = p.radius, angle = p.sweep;
-            const int arc = std::fabs(angle) >= 6.283185 ? 0 : 1;
+            const int arc = std::fabs(angle) >= kTableTwoPi ? 0 : 1;
             draw_projected_curve(centre, start, &radius, &angle, &pen_word, &arc);
             break;
         }

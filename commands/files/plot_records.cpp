@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cmdlang/coordinates/working_plane.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/files/model_file_format.h"
 
@@ -166,7 +167,7 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
                 a.layer = layer;
                 a.centre[0] = r[0], a.centre[1] = r[1], a.radius = r[2];
                 if (record == -7) {
-                    a.start[0] = r[0] + r[2], a.start[1] = r[1], a.sweep = 6.283185;
+                    a.start[0] = r[0] + r[2], a.start[1] = r[1], a.sweep = kTableTwoPi;
                 } else {
                     a.start[0] = r[3], a.start[1] = r[4], a.sweep = r[5];
                 }

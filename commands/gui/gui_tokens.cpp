@@ -153,8 +153,6 @@ bool gl_point_option(int token) {
            token == kGwGlDirection || token == kGwGlCol;
 }
 
-bool ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
-
 // The operand kind at the present place of the statement.
 OperandKind operand_kind(const ReaderState &s) {
     const int last = s.last, before = s.before_last;
@@ -258,22 +256,7 @@ int inner_statement(SemanticValue *value) {
     const int family = command_family_of(command);
     if (family < 0) return kFamilyUndefinedToken;
     const std::string word = lex_value().text;
-    const bool refused = family == kFamilyGui && !parses(command);
-    int terminator = -1;
-    if (!statement_hooks().family_grammar[family] || refused) {
-        // The answer of a family (or word) that is not available reads
-        // through the terminator: the statement is read here first so that
-        // the terminator stays for this statement's end.
-        do terminator = cmd_yylex();
-        while (!ends_statement(terminator));
-        if (terminator) cmd_unget_char(terminator);
-    }
-    cmd_set_pending_token(command);
-    const int result = refused ? family_refuse_word(family, word.c_str()) : shook_family_grammar(family, word.c_str());
-    if (terminator >= 0) family_hold_front(s.reader, terminator, SemanticValue{});
-    *value = SemanticValue{};
-    value->number = result;
-    lex_state().word_state = 1;
+    family_run_inner_statement(s.reader, family, command, word.c_str(), family == kFamilyGui && !parses(command), value);
     return kGtInner;
 }
 

@@ -69,113 +69,88 @@ ReaderState &rs() {
 const char *const kTypeLetters = "|f|s|l|p|m|c|a|d|u|n|cl|xg|xb|xp|xf|xc|xs|xbe||";
 const char *const kShapeLetters = "|xbf|xbv|xcv|xfe|xfv|xse|xsf|xbl|xsl|xfl||";
 
-struct FilterWord {
-    int token;
-    const char *text;
-    int minimum;
-};
-
-const FilterWord kFilterWords[] = {
+// The filter options, in the order they are registered; the attribute
+// words a1= to a10= and the region words follow them.
+const FamilyOptionWord kFilterWords[] = {
     {kMwI, "i=", 1},      {kMwF, "f=", 1},    {kMwM, "m=", 1},       {kMwTh, "th=", 1},
     {kMwCol, "col=", 2},  {kMwHatch, "hatch=", 1}, {kMwTil, "til=", 2}, {kMwFont, "font=", 2},
     {kMwRen, "ren=", 2},  {kMwX, "x=", 1},    {kMwL, "l=", 1},       {kMwClass, "class=", 2},
 };
+const FamilyOptionWord kAttributeWords[] = {
+    {kMwAttribute, "a1=", 2}, {kMwAttribute, "a2=", 2}, {kMwAttribute, "a3=", 2}, {kMwAttribute, "a4=", 2},
+    {kMwAttribute, "a5=", 2}, {kMwAttribute, "a6=", 2}, {kMwAttribute, "a7=", 2}, {kMwAttribute, "a8=", 2},
+    {kMwAttribute, "a9=", 2}, {kMwAttribute, "a10=", 3},
+};
+// A region of the view or of the model chooses the items in it.
+const FamilyOptionWord kRegionWords[] = {
+    {kMwRegionR, "r=", 1}, {kMwRegionB, "b=", 1}, {kMwRegionC, "c=", 1}, {kMwRegionS, "s=", 1}};
 
 // A filter option may be given again later in the statement (i=f, i=s):
 // its word goes back into the option table once used.
 void reregister_filter_word(int token, int attribute) {
     if (token == kMwAttribute) {
-        primer_add(kMwAttribute, ("a" + std::to_string(attribute) + "=").c_str(), attribute == 10 ? 3 : 2);
+        if (attribute >= 1 && attribute <= 10) family_register_words(&kAttributeWords[attribute - 1], 1);
         return;
     }
-    for (const FilterWord &w : kFilterWords)
-        if (w.token == token) primer_add(w.token, w.text, w.minimum);
+    for (const FamilyOptionWord &w : kFilterWords)
+        if (w.token == token) family_register_words(&w, 1);
 }
 
 void register_filter_words() {
-    primer_add(kMwI, "i=", 1);
-    primer_add(kMwF, "f=", 1);
-    primer_add(kMwM, "m=", 1);
-    primer_add(kMwTh, "th=", 1);
-    primer_add(kMwCol, "col=", 2);
-    primer_add(kMwHatch, "hatch=", 1);
-    primer_add(kMwTil, "til=", 2);
-    primer_add(kMwFont, "font=", 2);
-    primer_add(kMwRen, "ren=", 2);
-    primer_add(kMwX, "x=", 1);
-    primer_add(kMwL, "l=", 1);
-    primer_add(kMwClass, "class=", 2);
-    for (int n = 1; n <= 9; ++n) primer_add(kMwAttribute, ("a" + std::to_string(n) + "=").c_str(), 2);
-    primer_add(kMwAttribute, "a10=", 3);
-    // A region of the view or of the model chooses the items in it.
-    primer_add(kMwRegionR, "r=", 1);
-    primer_add(kMwRegionB, "b=", 1);
-    primer_add(kMwRegionC, "c=", 1);
-    primer_add(kMwRegionS, "s=", 1);
+    family_register_words(kFilterWords);
+    family_register_words(kAttributeWords);
+    family_register_words(kRegionWords);
+}
+
+// The words of each statement of the family that has words of its own:
+// its own words first, then (filters) the filter words, then the tail.
+struct CommandWords {
+    int command;
+    FamilyOptionWord words[4];
+    bool filters;
+    FamilyOptionWord tail[2];
+};
+
+const CommandWords kCommandWords[] = {
+    {CMD_PARTITION, {{kMwOn, "on", 2}, {kMwOff, "off", 2}, {kMwReverse, "reverse", 1}}, true,
+     {{kMwShm, "shm=", 2}, {kMwUid, "uid=", 1}}},
+    {CMD_INDEX, {{kMwKill, "kill", 4}, {kMwPen, "pen=", 3}}, true, {}},
+    {CMD_ERASE, {{kMwPartition, "partition", 1}, {kMwBackground, "background", 1}, {kMwSubmodel, "submodel", 3}}, true,
+     {}},
+    {CMD_COUNT, {{kMwPartition, "partition", 1}}, true, {}},
+    {CMD_BUFFER,
+     {{kMwPartition, "partition", 1}, {kMwAppend, "append", 1}, {kMwErase, "erase", 1}, {kMwReset, "reset", 1}},
+     true, {}},
+    {CMD_UNBUFFER, {{kMwErase, "erase", 1}, {kMwRestore, "restore", 1}}, false, {}},
+    {CMD_SWAP, {{kMwPartition, "partition", 1}, {kMwRestore, "restore", 1}}, false, {}},
+    {CMD_PACK, {{kMwPartition, "partition", 1}, {kMwOn, "on", 2}, {kMwOff, "off", 3}}, false, {}},
+    {CMD_FLIP, {{kMwAxisX, "x", 1}, {kMwAxisY, "y", 1}, {kMwAxisZ, "z", 1}}, false, {}},
+    {CMD_KILL,
+     {{kMwPartition, "partition", 1}, {kMwBackground, "background", 1}, {kMwSubmodel, "submodel", 3},
+      {kMwAll, "all", 3}},
+     false, {}},
+};
+
+// The rows of a fixed-size word list up to its first unused one.
+template <size_t N>
+void register_listed(const FamilyOptionWord (&words)[N]) {
+    for (const FamilyOptionWord &w : words)
+        if (w.text) family_register_words(&w, 1);
 }
 
 bool transform_command(int command);
 
 void register_command_words(int command) {
     primer_clear();
-    switch (command) {
-        case CMD_PARTITION:
-            primer_add(kMwOn, "on", 2);
-            primer_add(kMwOff, "off", 2);
-            primer_add(kMwReverse, "reverse", 1);
-            register_filter_words();
-            primer_add(kMwShm, "shm=", 2);
-            primer_add(kMwUid, "uid=", 1);
-            break;
-        case CMD_INDEX:
-            primer_add(kMwKill, "kill", 4);
-            primer_add(kMwPen, "pen=", 3);
-            register_filter_words();
-            break;
-        case CMD_ERASE:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwBackground, "background", 1);
-            primer_add(kMwSubmodel, "submodel", 3);
-            register_filter_words();
-            break;
-        case CMD_COUNT:
-            primer_add(kMwPartition, "partition", 1);
-            register_filter_words();
-            break;
-        case CMD_BUFFER:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwAppend, "append", 1);
-            primer_add(kMwErase, "erase", 1);
-            primer_add(kMwReset, "reset", 1);
-            register_filter_words();
-            break;
-        case CMD_UNBUFFER:
-            primer_add(kMwErase, "erase", 1);
-            primer_add(kMwRestore, "restore", 1);
-            break;
-        case CMD_SWAP:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwRestore, "restore", 1);
-            break;
-        case CMD_PACK:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwOn, "on", 2);
-            primer_add(kMwOff, "off", 3);
-            break;
-        case CMD_FLIP:
-            primer_add(kMwAxisX, "x", 1);
-            primer_add(kMwAxisY, "y", 1);
-            primer_add(kMwAxisZ, "z", 1);
-            break;
-        case CMD_KILL:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwBackground, "background", 1);
-            primer_add(kMwSubmodel, "submodel", 3);
-            primer_add(kMwAll, "all", 3);
-            break;
-        default:
-            if (const ModelCommandGroup *group = model_command_group(command)) group->register_words(command);
-            break;
+    const CommandWords *own = nullptr;
+    for (const CommandWords &c : kCommandWords)
+        if (c.command == command) own = &c;
+    if (own) {
+        register_listed(own->words);
+        if (own->filters) register_filter_words();
+        register_listed(own->tail);
+    } else if (const ModelCommandGroup *group = model_command_group(command)) {
+        group->register_words(command);
     }
     if (transform_command(command)) register_transform_tail_words(command);
 }

@@ -13,6 +13,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "graphics/projection/view_parameters.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/text/attribute_codes.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
@@ -29,7 +30,7 @@ void copy_attribute(int n, const char *text) {
 
 void default_begin() { g_arrow_flag = 0; }
 
-void default_angle(double degrees) { defaults_block().angle = degrees * 3.141592653589793 / 180.0; }
+void default_angle(double degrees) { defaults_block().angle = degrees * kPi / 180.0; }
 void default_char_size(double size) { defaults_block().c = size; }
 void default_ratio(double value) { defaults_block().ratio = value; }
 void default_ab(int on) { defaults_block().ab = on ? 1 : 0; }

@@ -33,6 +33,7 @@
 #include "gwin/startup/device_settings.h"
 #include "kernel/files/file_locations.h"
 #include "kernel/files/file_names.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -83,7 +84,7 @@ void set_cursor_kind(int kind) {
 void set_cs(double value) { defaults_block().cs = value; }
 
 void set_dimension_angle(double degrees) {
-    const double r = degrees * 3.141592653589793 / 180.0;
+    const double r = degrees * kPi / 180.0;
     run_settings().da[0] = std::cos(r);
     run_settings().da[1] = std::sin(r);
 }

@@ -6,14 +6,13 @@
 #include "commands/files/listing/status_sections.h"
 #include "commands/files/listing/word_records.h"
 #include "commands/settings/run_settings.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
-
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
 // A size: stored negative it is an actual size, shown by its amount with
 // the mark of message (10,17).
@@ -29,7 +28,7 @@ void status_creation_defaults() {
     status_heading(6, 50, 51);
     status_integer(4, 36, d.fragment);
     size(37, d.c);
-    status_value(4, 38, d.angle * kDegrees);
+    status_value(4, 38, d.angle * kDegreesPerRadian);
     status_value(4, 64, d.ratio);
     status_integer(4, 49, d.justification);
     status_on_off(4, 52, d.ab);

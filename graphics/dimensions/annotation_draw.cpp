@@ -22,6 +22,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
@@ -32,7 +33,6 @@
 namespace {
 
 const double kAlongTheLine = 12345.0;
-const double kPi = 3.14159265358979323846;
 
 double g_max_dim_offset = 100.0;
 

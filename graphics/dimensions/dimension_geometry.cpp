@@ -13,13 +13,12 @@
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 

@@ -10,13 +10,13 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/text/stroke_text.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const int kMove = 0;
 
 std::string formatted(double value) {

@@ -12,13 +12,13 @@
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
 
 const double kLengthFactor = 0.965926;  // cosine of 15 degrees
 const double kWidthFactor = 0.258819;   // sine of 15 degrees
-const double kPi = 3.14159265358979323846;
 
 // p + a u + b v
 void along(const double p[3], double a, const double u[3], double b, const double v[3], double out[3]) {

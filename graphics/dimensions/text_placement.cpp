@@ -13,11 +13,11 @@
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/vectors.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kAlongTheLine = 12345.0;
 
 DimensionTextPlacement g_placement;

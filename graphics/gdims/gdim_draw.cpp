@@ -20,6 +20,7 @@
 #include "graphics/text/device_text.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const int kMove = 0;
 const int kDefaultDecimals = 6;
 

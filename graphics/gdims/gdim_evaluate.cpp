@@ -8,6 +8,7 @@
 
 #include "graphics/gdims/gdim_references.h"
 #include "graphics/gdims/gdims.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/vectors.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const double kSameDirection = 1e-7;
-const double kDegree = 0.01745329;  // the angle's divisor as measured values have always used it
 
 int &fixed_flag() {
     static int flag = 0;
@@ -337,7 +337,7 @@ double gdim_measured_value(int kind, const double a[3], const double b[3], const
     direction_or_x_axis(x, toward_line(x, a, b), u);
     direction_or_x_axis(x, toward_line(x, c, d), w);
     const double cosine = std::max(-1.0, std::min(1.0, vec_dot(u, w)));
-    return std::acos(cosine) / kDegree;
+    return std::acos(cosine) / kTableRadiansPerDegree;
 }
 
 }  // extern "C"

@@ -13,11 +13,12 @@
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846, kHalfRoot2 = 0.7071067811865476;
+const double kHalfRoot2 = 0.7071067811865476;
 const float kCircleKnots[12] = {0, 0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1, 1, 1};
 const float kLinearKnots[4] = {0, 0, 1, 1};
 
@@ -284,7 +285,7 @@ void OGL_arcCurve(const double centre[3], double radius, const double start[3], 
         // Edges of the length that splits a full circle into the view's
         // segment count, in model units: the same at every zoom.
         const int segments = std::max(view_block().segment_count, 8);
-        const double edge = 2.0 * 3.14159265358979323846 * ogl_n(radius) / segments;
+        const double edge = kTwoPi * ogl_n(radius) / segments;
         gluNurbsProperty(nurbs.renderer, GLU_SAMPLING_METHOD, GLU_OBJECT_PATH_LENGTH);
         gluNurbsProperty(nurbs.renderer, GLU_SAMPLING_TOLERANCE, float(edge > 0.0 ? edge : 1.0));
     }

@@ -20,6 +20,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 
 static OglViewing g_viewing;
@@ -27,8 +28,6 @@ static OglViewing g_viewing;
 OglViewing &ogl_viewing() { return g_viewing; }
 
 namespace {
-
-const double kDegree = 0.01745329;
 
 void unit(double v[3]) {
     const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -183,9 +182,9 @@ void OGL_setViewing(int kind) {
     const double far = far_value;
     switch (kind) {
         case 0: {
-            double angle = v.view_angle / kDegree;
+            double angle = v.view_angle / kTableRadiansPerDegree;
             if (width > height && width > 0)
-                angle = 2.0 * std::atan(double(height) / width * std::tan(v.view_angle / 2.0)) / kDegree;
+                angle = 2.0 * std::atan(double(height) / width * std::tan(v.view_angle / 2.0)) / kTableRadiansPerDegree;
             const double aspect = height > 0 ? double(width) / height : 1.0;
             // A perspective projection needs a near plane in front of the eye.
             const double near_plane = near_value > 0 ? near_value : std::max(far * 1e-4, 1e-6);
@@ -362,8 +361,8 @@ void OGL_vane() {
             for (int deg = 360; deg >= 0; deg -= 30) {
                 double q[3] = {0, 0, 0};
                 q[axis] = 0.5625;
-                q[a] = 0.05 * std::cos(deg * kDegree);
-                q[b] = 0.05 * std::sin(deg * kDegree);
+                q[a] = 0.05 * std::cos(deg * kTableRadiansPerDegree);
+                q[b] = 0.05 * std::sin(deg * kTableRadiansPerDegree);
                 glVertex3dv(q);
             }
             ogl_end();

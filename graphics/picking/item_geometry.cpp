@@ -24,8 +24,6 @@
 
 namespace {
 
-const double kTwoPi = 6.283185307179586;
-const double kDegree = 0.01745329;
 const double kFlat = 1e-4;
 
 int g_pick_direction = 1;
@@ -163,7 +161,7 @@ bool arc(const ItemRecord *item, Store &s) {
     s.point(2, end);
     s.point(5, top);
     store_pen_dash(s, item_int(item, arc_layout::pen));
-    double degrees = angle / kDegree;
+    double degrees = angle / kTableRadiansPerDegree;
     if (n[2] < 0.999) degrees = -degrees;
     s.value(4, r);
     if (!full) {
@@ -304,7 +302,7 @@ int extract_segment_points(const GeometryTargets &targets, const double a[3], co
     s.value(3, std::sqrt(dx * dx + dy * dy + dz * dz));
     double degrees = 0;
     if (std::hypot(dx, dy) > kFlat) {
-        degrees = std::atan2(dy, dx) / kDegree;
+        degrees = std::atan2(dy, dx) / kTableRadiansPerDegree;
         if (degrees < 0) degrees += 360.0;
     }
     s.value(4, degrees);

@@ -14,10 +14,10 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/views/view_points.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
-const double kDegree = 0.017453292519943295;
 const double kMaxElevation = 89.995;
 const double kSmallestWindow = 1e-4;  // model units of the window's width or height
 const double kSmallestPan = 1e-4;
@@ -113,15 +113,15 @@ void orbit_view(int dx, int dy) {
     const double d[3] = {v.focus[0] - v.eye[0], v.focus[1] - v.eye[1], v.focus[2] - v.eye[2]};
     const double distance = length(d);
     if (distance <= 0) return;
-    const double elevation = std::asin(std::clamp(d[2] / distance, -1.0, 1.0)) / kDegree;
-    double azimuth = std::atan2(d[1], d[0]) / kDegree;
+    const double elevation = std::asin(std::clamp(d[2] / distance, -1.0, 1.0)) / kRadiansPerDegree;
+    double azimuth = std::atan2(d[1], d[0]) / kRadiansPerDegree;
     if (azimuth < 0) azimuth += 360.0;
     const PageRectangle &p = page_rectangle();
     const int width = std::max(1, p.x1 - p.x0), height = std::max(1, p.y1 - p.y0);
-    const double new_azimuth = (azimuth + dx * 360.0 / width) * kDegree;
+    const double new_azimuth = (azimuth + dx * 360.0 / width) * kRadiansPerDegree;
     const double new_elevation = elevation + dy * 90.0 / height;
     if (new_elevation > kMaxElevation || new_elevation < -kMaxElevation) return;
-    const double e = new_elevation * kDegree;
+    const double e = new_elevation * kRadiansPerDegree;
     const double direction[3] = {std::cos(e) * std::cos(new_azimuth), std::cos(e) * std::sin(new_azimuth),
                                  std::sin(e)};
     for (int k = 0; k < 3; ++k) {

@@ -10,6 +10,7 @@
 
 #include "graphics/picking/pick_state.h"
 #include "graphics/solids/solid_pick_hooks.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_inquiry.h"
 #include "model/store/item_access.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const double kTwoPi = 6.283185307179586;
 const int kArcChords = 64;  // chords of a full turn
 
 // Whether items of the type take part under the mask. Lines, points and

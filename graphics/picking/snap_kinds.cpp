@@ -18,6 +18,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/views/grid.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -75,7 +76,7 @@ void along(const double a[3], const double b[3], double t, double out[3]) {
     for (int k = 0; k < 3; ++k) out[k] = a[k] + t * (b[k] - a[k]);
 }
 
-bool full_turn(const PickHit &h) { return std::fabs(std::fabs(h.sweep) - 6.283185307179586) < 1e-4; }
+bool full_turn(const PickHit &h) { return std::fabs(std::fabs(h.sweep) - kTwoPi) < 1e-4; }
 
 // q taken into the plane of the arc.
 void into_arc_plane(const PickHit &h, const double q[3], double out[3]) {
@@ -192,7 +193,7 @@ bool on_sweep(const PickHit &arc, const double p[3]) {
     for (int k = 0; k < 3; ++k) d[k] = p[k] - arc.centre[k];
     cross(arc.normal, arc.start_dir, across);
     double angle = std::atan2(dot(d, across), dot(d, arc.start_dir));
-    const double turn = 6.283185307179586, slack = 1e-9;
+    const double turn = kTwoPi, slack = 1e-9;
     if (arc.sweep >= 0) {
         if (angle < 0) angle += turn;
         return angle <= arc.sweep + slack;

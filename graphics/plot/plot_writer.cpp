@@ -17,13 +17,13 @@
 #include "graphics/projection/window_mapping.h"
 #include "graphics/styles/hatches.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/files/word_files.h"
 
 namespace {
 
 const double kSentinelX = -12345.0, kSentinelY = 65432.0;
-const double kTwoPi = 6.283185307179586;
 
 int32_t real_word(double value) {
     const float f = static_cast<float>(value);

@@ -15,12 +15,10 @@
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/rounding.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2.0 * kPi;
 
 struct Interval {
     double lo, hi;  // angles, lo < hi

@@ -12,6 +12,7 @@
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/rounding.h"
 
@@ -20,8 +21,6 @@ static ProjectedDrawingState g_projected;
 ProjectedDrawingState &projected_drawing_state() { return g_projected; }
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 bool native_arcs() {
     if (g_projected.native_arcs >= 0) return g_projected.native_arcs != 0;

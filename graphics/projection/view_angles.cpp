@@ -5,13 +5,12 @@
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/vectors.h"
 
 namespace {
 
-constexpr double kFullTurn = 6.283185;
 // The program's degree factor (not the exact pi / 180).
-constexpr double kDegree = 0.01745329;
 
 bool view_turned() { return is_3d_view() || view_state().rotated; }
 
@@ -61,14 +60,14 @@ void segment_view_angle(const double p1[3], const double p2[3], double *angle) {
     *angle = 0;
     if (!unit_direction(p1, p2, view_turned(), d)) return;
     double a = plane_angle(d);
-    if (a < 0) a += kFullTurn;
-    if (a >= kFullTurn) a = 0;
+    if (a < 0) a += kTableTwoPi;
+    if (a >= kTableTwoPi) a = 0;
     *angle = a;
 }
 
 void segment_view_angle_degrees(const double p1[3], const double p2[3], double *angle) {
     segment_view_angle(p1, p2, angle);
-    *angle /= kDegree;
+    *angle /= kTableRadiansPerDegree;
 }
 
 void segment_elevation(const double p1[3], const double p2[3], double *angle) {
@@ -76,7 +75,7 @@ void segment_elevation(const double p1[3], const double p2[3], double *angle) {
     *angle = 0;
     if (!unit_direction(p1, p2, view_turned(), d)) return;
     const double z = std::fmax(-1.0, std::fmin(1.0, d[2]));
-    *angle = std::asin(z) / kDegree;
+    *angle = std::asin(z) / kTableRadiansPerDegree;
 }
 
 }  // extern "C"

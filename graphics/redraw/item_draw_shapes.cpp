@@ -24,6 +24,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/views/line_label.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const int kMove = 0;
 // Half length of a guide line in a perspective view, in direction vectors.
 const double kGuideReach = 100000.0;

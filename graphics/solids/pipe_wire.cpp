@@ -16,6 +16,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/store/item_access.h"
@@ -24,7 +25,6 @@
 namespace {
 
 using V = std::array<double, 3>;
-const double kPi = 3.14159265358979323846;
 const double kTol = 1e-4;
 
 V add(const V &a, const V &b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }

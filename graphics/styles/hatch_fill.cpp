@@ -18,12 +18,12 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_settings.h"
 
 namespace {
 
-const double kDegree = 3.14159265358979323846 / 180.0;
 const int kHatchSwitch = 2, kFillSwitch = 3;
 const double kPointTolerance = 1e-7;
 
@@ -92,7 +92,7 @@ void hatch_family_segments(const std::vector<std::vector<double>> &rings, double
         if (!(gaps[k] > 0.0)) return;
         period += gaps[k];
     }
-    double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    double c = std::cos(angle * kRadiansPerDegree), s = std::sin(angle * kRadiansPerDegree);
     // Right angles exactly: the rounding of cos 90 would put an edge along
     // the lines just off them and lay a line over it.
     if (std::fabs(c) < 1e-12) c = 0;

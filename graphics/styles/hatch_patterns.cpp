@@ -11,12 +11,12 @@
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/styles/hatches.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
 namespace {
 
-const double kDegree = 3.14159265358979323846 / 180.0;
 const double kTolerance = 1e-7;
 // More dashes than this on one stroke draw it solid: the pattern is far
 // finer than anything that can be seen.
@@ -76,7 +76,7 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
             }
     if (lo[0] > hi[0]) return;
     const double extent = std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
-    const double ca = std::cos(hatch.angle * kDegree), sa = std::sin(hatch.angle * kDegree);
+    const double ca = std::cos(hatch.angle * kRadiansPerDegree), sa = std::sin(hatch.angle * kRadiansPerDegree);
     // DEBUG_SYMB_HATCH "yes...": every line set, line and stroke laid is
     // traced, read afresh for every area.
     char *trace_value = vel_getenv("DEBUG_SYMB_HATCH");
@@ -96,7 +96,7 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
                 xy[i] -= base[0];
                 xy[i + 1] -= base[1];
             }
-        const double c = std::cos(l.angle * kDegree), s = std::sin(l.angle * kDegree);
+        const double c = std::cos(l.angle * kRadiansPerDegree), s = std::sin(l.angle * kRadiansPerDegree);
         const std::vector<double> dashes = dash_list(l);
         double period = 0;
         for (double d : dashes) period += std::fabs(d);

@@ -8,11 +8,11 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 
 namespace {
 
-const double kDegree = 0.01745329;
 const double kTolerance = 1e-7;
 
 }  // namespace
@@ -36,7 +36,7 @@ void hatch_scan_fill(int count, const double *outline, int spacing_count, const 
     if (kind < 0 || kind > 5) kind = 0;
     if (kind > 0) angle = 45.0;
     while (angle < 0.0) angle += 360.0;
-    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    const double c = std::cos(angle * kTableRadiansPerDegree), s = std::sin(angle * kTableRadiansPerDegree);
     // The outline turned by -angle, closed: the lines run along u at fixed v.
     std::vector<double> u(size_t(count) + 1), v(size_t(count) + 1);
     double vmin = HUGE_VAL, vmax = -HUGE_VAL;

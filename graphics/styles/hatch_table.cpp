@@ -8,12 +8,11 @@
 
 #include "graphics/styles/hatches.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
-
-const double kDegree = 3.14159265358979323846 / 180.0;
 
 HatchEntry *table() {
     static HatchEntry entries[kHatchEntries + 1];
@@ -117,7 +116,7 @@ int hatch_table_entry(int index, int pens[2], double angles[2], double gaps[8]) 
 }
 
 void hatch_angle_in_plane(double *angle, const double u[3], const double v[3], double *factor) {
-    const double c = std::cos(*angle * kDegree), s = std::sin(*angle * kDegree);
+    const double c = std::cos(*angle * kRadiansPerDegree), s = std::sin(*angle * kRadiansPerDegree);
     double along[3], across[3], va[3], vn[3];
     for (int i = 0; i < 3; ++i) {
         along[i] = c * u[i] + s * v[i];
@@ -126,7 +125,7 @@ void hatch_angle_in_plane(double *angle, const double u[3], const double v[3], d
     rotate_to_view(along, va);
     rotate_to_view(across, vn);
     // View axes: x across the window, z up it.
-    *angle = std::atan2(va[2], va[0]) / kDegree;
+    *angle = std::atan2(va[2], va[0]) / kRadiansPerDegree;
     *factor = std::hypot(vn[0], vn[2]);
 }
 

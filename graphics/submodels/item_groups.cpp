@@ -13,6 +13,7 @@
 #include "graphics/submodels/submodels.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
@@ -26,7 +27,6 @@ namespace {
 
 const int kGroupCursor = 7;
 const int kCrossPixels = 4;
-const double kTwoPi = 6.283185307179586;
 
 int pen_word_of(int pen) {
     int word = pack_pen_word(pen, 0, 0);

@@ -21,6 +21,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_settings.h"
@@ -867,7 +868,7 @@ TEST_F(ItemDraw, DimensionTextPlacementFitsAndFarSide) {
 // before the text for column 2; without a text the arc runs through.
 TEST_F(ItemDraw, AngularDimensionArcsLeaveAGapForTheirText) {
     attach_item_drawing();
-    const double deg = 180.0 / 3.14159265358979323846, half = std::asin(1.0 / 3.0) * deg,
+    const double deg = 180.0 / kPi, half = std::asin(1.0 / 3.0) * deg,
                  rise = std::asin(0.5 / 6.0) * deg;
     struct Case {
         int flags, justification;
@@ -917,7 +918,7 @@ namespace {
 // The view of the ItemDraw window tilted by 30 degrees about x, as an
 // isometric view kind: window x is world x, window y is 0.5 y + 0.866 z.
 void tilted_view() {
-    const double c = std::cos(3.14159265358979323846 / 6), s = 0.5;
+    const double c = std::cos(kPi / 6), s = 0.5;
     const double r[9] = {1, 0, 0, 0, c, s, 0, -s, c};
     std::memcpy(view_parameters().rotation, r, sizeof r);
     view_state().view_kind = 7;

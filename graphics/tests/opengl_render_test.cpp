@@ -18,6 +18,7 @@
 #include "graphics/display_state.h"
 #include "graphics/gdims/gdims.h"
 #include "kernel/files/file_units.h"
+#include "kernel/geometry/constants.h"
 #include "model/files/model_file_write.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/node_marker.h"
@@ -54,7 +55,6 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 constexpr uint32_t kBackground = 0x000000, kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00, kBluePixel = 0x0000FF,
                    kYellowPixel = 0xFFFF00;
 

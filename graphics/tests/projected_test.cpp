@@ -19,6 +19,7 @@
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/files/file_units.h"
+#include "kernel/geometry/constants.h"
 #include "redraw_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ void arc(std::vector<double> centre, std::vector<double> start, std::vector<doub
 }
 
 TEST_F(RedrawTest, ProjectedArcsLandWhereTheViewPutsThem) {
-    const double pi = 3.141592653589793;
+    const double pi = kPi;
     struct Case {
         const char *what;
         std::vector<double> centre, start, normal;
@@ -67,10 +68,10 @@ TEST_F(RedrawTest, ProjectedArcsLandWhereTheViewPutsThem) {
 }
 
 TEST_F(RedrawTest, ArcOutsideTheWindowDrawsNothingAndThickPensCopyCircles) {
-    arc({15, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen(2));
+    arc({15, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, kTwoPi, pen(2));
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
     // Thickness 3: the circle at pixel radius 30 and at 31 and 29.
-    arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen(2, 3));
+    arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, kTwoPi, pen(2, 3));
     for (int x : {79, 80, 81}) EXPECT_TRUE(near_pixel(x, 50, kRed)) << x;
     EXPECT_EQ(back(77, 50), kBlack);
     EXPECT_EQ(back(83, 50), kBlack);
@@ -206,19 +207,19 @@ TEST_F(RedrawTest, PlottedArcsBecomeCircleAndArcRecordsCutAtTheWindow) {
     static int pen_word;
     pen_word = pen(2);
     const std::vector<int32_t> inside = plot_body([] {
-        arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen_word);
+        arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, kTwoPi, pen_word);
     });
     ASSERT_EQ(inside.size(), 5u);
     EXPECT_EQ(inside[0], kPlotCircle);
     EXPECT_EQ(inside[1], pen_word);
     EXPECT_EQ(std::vector<float>({real(inside[2]), real(inside[3]), real(inside[4])}), std::vector<float>({5, 5, 3}));
     const std::vector<int32_t> cut = plot_body([] {
-        arc({9, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen_word);
+        arc({9, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, kTwoPi, pen_word);
     });
     ASSERT_EQ(cut.size(), 8u);
     EXPECT_EQ(cut[0], kPlotArc);
     const double w = std::acos(1.0 / 3.0);
-    const double expected[6] = {9, 5, 3, 10, 5 + 3 * std::sin(w), 2 * 3.141592653589793 - 2 * w};
+    const double expected[6] = {9, 5, 3, 10, 5 + 3 * std::sin(w), kTwoPi - 2 * w};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(real(cut[2 + i]), expected[i], 1e-5) << i;
 }
 

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "graphics/solids/smooth_normals.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
 using V = std::array<double, 3>;
-const double kPi = 3.14159265358979323846;
 
 // Six wall quads about the z axis (radius 2, height 5) and the two ends.
 std::vector<SmoothFacet> hexagonal_prism(double jitter) {

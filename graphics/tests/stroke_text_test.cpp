@@ -24,6 +24,7 @@
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_state.h"
 #include "graphics/views/view_operations.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
@@ -224,7 +225,7 @@ TEST(DimensionValue, DistancesAndAngles) {
     EXPECT_EQ(format_dimension_value(o, p, o, 0, false), "5.00");
     // A quarter and a bit of a circle of radius 10 about the origin.
     const double a[3] = {10, 0, 0}, mid[3] = {7.0710678, 7.0710678, 0};
-    const double half_degree = 90.5 * 3.14159265358979323846 / 180.0;
+    const double half_degree = 90.5 * kPi / 180.0;
     const double b[3] = {10 * std::cos(half_degree), 10 * std::sin(half_degree), 0};
     EXPECT_EQ(format_dimension_value(a, mid, b, 1, true), std::string("90\1") + "30\2");
     const double c[3] = {0, 10, 0};
@@ -360,7 +361,7 @@ TEST_F(TextDrawing, TextsAreTurnedUprightUnlessAskedNotTo) {
         SCOPED_TRACE(upside_down);
         window_calls().clear();
         text_state().upside_down = upside_down;
-        const double at[3] = {5, 0, 5}, height = 1, width = 1, angle = 3.14159265358979323846;
+        const double at[3] = {5, 0, 5}, height = 1, width = 1, angle = kPi;
         const int placement = 0, justification = 1, lines = 1, length = 2, no = 0;
         int word = 0, drawn = 0;
         const int three = 3, zero = 0;
@@ -435,7 +436,7 @@ void set_work_plane(const double axes[6]) {
 // A text drawn while the viewport has the plane z = 0 turned by 90 degrees
 // (first axis +y) runs upward, its block laid out the same way.
 TEST_F(TextDrawing, TextsFollowTheViewportsWorkPlane) {
-    const double deg = 3.14159265358979323846 / 180.0, c30 = std::cos(30 * deg), s30 = 0.5;
+    const double deg = kPi / 180.0, c30 = std::cos(30 * deg), s30 = 0.5;
     struct Case {
         const char *name;
         double axes[6];

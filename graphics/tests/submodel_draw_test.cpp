@@ -12,6 +12,7 @@
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/submodels/submodels.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/files/file_units.h"
 #include "model/api/api_settings.h"
@@ -189,7 +190,7 @@ TEST_F(SubmodelDraw, GroupMembersAreDrawnInTheirPenOrMarkedAtTheirPoints) {
     // red segment, both in the index "group".
     const double centre[3] = {5, 0, 5}, start[3] = {1, 0, 0}, normal[3] = {0, 1, 0};
     int id = 0, status = 0;
-    ASSERT_EQ(build_arc_item(1, centre, start, normal, 2, 6.283185307179586, pen(2), &id), 1);
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 2, kTwoPi, pen(2), &id), 1);
     GenericIndexAddItem(10, "group", item_find_by_id(id), &status);
     GenericIndexAddItem(10, "group", segment(1, 1, 3, 1, 2), &status);
     ASSERT_EQ(status, 0);

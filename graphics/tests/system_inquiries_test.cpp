@@ -9,6 +9,7 @@
 #include "cmdlang/grammar/expression_services.h"
 #include "graphics/system_inquiries.h"
 #include "graphics/projection/view_parameters.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "model/store/layer_state.h"
 
@@ -28,7 +29,7 @@ protected:
         a.justification = 6, a.occurrence = 12, a.fragment = 21, a.boxed = 1, a.underlined = 1;
         a.approximation = 24;
         ViewParameters &v = view_parameters();
-        v.view_angle = 0.7853981633974483;
+        v.view_angle = kPi / 4;
         v.xmin = -5, v.xmax = 15, v.ymin = -3, v.ymax = 9;
         v.plot_scale = 0.02, v.units_factor = 25.4, v.projection_distance = 480, v.pixels_per_unit = 3.5;
         const double eye[3] = {1, 2, 3}, origin[3] = {4, 5, 6}, direction[3] = {0, 0, -2};

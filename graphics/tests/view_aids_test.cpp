@@ -265,7 +265,7 @@ TEST_F(ViewAids, GridLabelsStandAboveAndRightOfTheLines) {
     // Columns 0, 2, 4 ...: their values upright at 90 degrees above the top
     // row, which leaves room for them below the window's top edge.
     EXPECT_EQ(columns[1]->text, "2.0000");
-    EXPECT_NEAR(columns[1]->angle, 1.5707963267948966, 1e-12);
+    EXPECT_NEAR(columns[1]->angle, kHalfPi, 1e-12);
     const double room = 7 * 0.3 * 0.666667;  // "10.0000" and one more
     for (const Text *t : columns) EXPECT_LE(t->y, 10 - room + 0.5 * 0.3 + 1e-9) << t->text;
     for (const Text *t : rows) EXPECT_LE(t->x, 10 - room + 0.5 * 0.3 + 1e-9) << t->text;

@@ -21,13 +21,12 @@
 #include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/window_layer.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "redraw_fixture.h"
 
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 // Window-layer pixels (y downward) the test's user gives, in turn.
 std::vector<std::pair<int, int>> &clicks() {
@@ -208,8 +207,8 @@ protected:
         v.view_distance = 100;
         v.minimum_distance = 10;
         v.window_width = 50;
-        v.view_angle = 60 * kDeg;
-        v.projection_distance = 25 / std::tan(30 * kDeg);
+        v.view_angle = 60 * kRadiansPerDegree;
+        v.projection_distance = 25 / std::tan(30 * kRadiansPerDegree);
         set_view_from_eye();
         display_state().auto_clear = 0;  // no redraws: only the view changes
     }
@@ -224,7 +223,7 @@ TEST_F(Perspective, EachParameterChangesTheViewOrIsRefused) {
         const char *message;
         double direction[3], distance, angle_degrees;
     } cases[] = {
-        {"elevation 89.99", 3, 0, {89.99}, 0, nullptr, {0, std::cos(89.99 * kDeg), std::sin(89.99 * kDeg)}, 100, 60},
+        {"elevation 89.99", 3, 0, {89.99}, 0, nullptr, {0, std::cos(89.99 * kRadiansPerDegree), std::sin(89.99 * kRadiansPerDegree)}, 100, 60},
         {"elevation 90", 3, 0, {90}, 3, "elevation", {0, 1, 0}, 100, 60},
         {"azimuth 0", 2, 0, {0}, 0, nullptr, {1, 0, 0}, 100, 60},
         {"distance 40", 4, 0, {40}, 0, nullptr, {0, 1, 0}, 40, 60},
@@ -256,7 +255,7 @@ TEST_F(Perspective, EachParameterChangesTheViewOrIsRefused) {
         }
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.direction[i], c.direction[i], 1e-9) << c.name << " axis " << i;
         EXPECT_NEAR(v.view_distance, c.distance, 1e-9) << c.name;
-        EXPECT_NEAR(v.view_angle, c.angle_degrees * kDeg, 1e-12) << c.name;
+        EXPECT_NEAR(v.view_angle, c.angle_degrees * kRadiansPerDegree, 1e-12) << c.name;
         // The eye stands the distance before the focus, and the focus shows
         // at the centre of the page.
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.eye[i], v.focus[i] - v.view_distance * v.direction[i], 1e-9) << c.name;
@@ -276,7 +275,7 @@ TEST_F(Perspective, ClippingDistanceExtentAndFit) {
     EXPECT_EQ(view_parameters().far_value, 1e20);
     const double width = 80;
     set_view_parameter(&extent, &off, &width, &pixel);
-    EXPECT_NEAR(view_parameters().projection_distance, 40 / std::tan(30 * kDeg), 1e-9);
+    EXPECT_NEAR(view_parameters().projection_distance, 40 / std::tan(30 * kRadiansPerDegree), 1e-9);
     EXPECT_NEAR(view_parameters().xmax - view_parameters().xmin, 80, 1e-9);
     // Fitting the model box: the focus goes to its centre, and the box's
     // corners all show inside the page.
@@ -317,7 +316,7 @@ TEST_F(Perspective, AngleFromTwoPickedPoints) {
         const ViewParameters &v = view_parameters();
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.direction[i], c.direction[i], 1e-9) << c.angle;
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.focus[i], v.eye[i] + 100 * c.direction[i], 1e-9) << c.angle;
-        EXPECT_NEAR(v.view_angle, c.fit_angle * kDeg, 1e-9) << c.angle;
+        EXPECT_NEAR(v.view_angle, c.fit_angle * kRadiansPerDegree, 1e-9) << c.angle;
         EXPECT_EQ(printed("between 4 and 120"), c.angle != c.fit_angle) << c.angle;
     }
     // Outside perspective the points are refused.

@@ -12,6 +12,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void device_text_out(const char *text, const int *length, const int *x, const in
     py += int(fh * 0.5f);
     if (mapping_switches().measuring) {
         // The run's cell, turned by its angle, goes into the measured extent.
-        const double a = *angle * 0.017453292519943295, along = double(fw) * n, up = double(fh) * 0.5;
+        const double a = *angle * kRadiansPerDegree, along = double(fw) * n, up = double(fh) * 0.5;
         const double c = std::cos(a), s = std::sin(a);
         for (int k = 0; k < 4; ++k) {
             const double u = (k & 1) ? along : 0.0, w = (k & 2) ? up : -up;

@@ -13,13 +13,13 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
 
 const int kMove = 0;
 const double kSheetShare = 0.02;
-const double kDegree = 3.14159265358979323846 / 180.0;
 
 void move_to(double x, double y, int *drawn) { move_draw_world(&x, &y, &kMove, drawn); }
 
@@ -120,7 +120,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     // In a work plane the base line is measured from the plane's first axis.
     double plane = 0.0, text_angle = *angle, along[2] = {direction[0], direction[1]};
     if (work_plane_text_angle(&plane)) {
-        text_angle = (plane + *angle) / kDegree * 0.017453292519944444;
+        text_angle = (plane + *angle) / kRadiansPerDegree * 0.017453292519944444;
         along[0] = std::cos(text_angle);
         along[1] = std::sin(text_angle);
     }
@@ -176,7 +176,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         std::string codes = run.codes;
         const int n = int(codes.size());
         symbols_to_device(&codes[0], &n);
-        const double degrees = text_angle * 57.29577951308232;
+        const double degrees = text_angle * kDegreesPerRadian;
         int slot = *font + 1;
         device_text_out(codes.data(), &n, &px, &py, &degrees, &colour, &slot, &ph, &pw);
         *drawn = 1;

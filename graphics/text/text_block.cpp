@@ -17,6 +17,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/containers/bits.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const int kMove = 0;
 const int kMaxIncludedLine = 256;
 

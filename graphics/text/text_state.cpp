@@ -7,11 +7,11 @@
 #include <string>
 
 #include "graphics/views/view_operations.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
 const int kMaxSymbolText = 255;
-const double kPi = 3.14159265358979323846;
 const char kSymbols[] = {'@', 1, 2, 3, 4};
 const unsigned char kToDevice[] = {0xD8, 0xB0, 0x27, 0x94, 0xB1};
 const unsigned char kFromDevice[] = {0xD8, 0xB0, 0x92, 0x94, 0xB1};

@@ -13,6 +13,7 @@
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewports.h"
 #include "graphics/window_layer.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal_values.h"
 #include "kernel/messages/output.h"
@@ -308,6 +309,6 @@ void get_view_point(double point[3]) {
     std::memcpy(point, v.eye, sizeof v.eye);
 }
 
-double get_degree_factor(void) { return 0.01745329; }
+double get_degree_factor(void) { return kTableRadiansPerDegree; }
 
 }  // extern "C"

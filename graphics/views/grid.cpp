@@ -15,6 +15,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
@@ -165,7 +166,7 @@ void standard_grid(const GridSettings &g, int kind, int pen_word) {
     const double gap = 0.5 * height;
     for (double x : xs)
         draw_window_text(label_text(model_h(x)), x + 0.5 * height, ys.back() + gap, height, width_factor,
-                         1.5707963267948966, pen_word);
+                         kHalfPi, pen_word);
     for (double y : ys)
         draw_window_text(label_text(model_v(y)), xs.back() + gap, y - 0.5 * height, height, width_factor, 0.0,
                          pen_word);

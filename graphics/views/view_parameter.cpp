@@ -14,14 +14,13 @@
 #include "graphics/views/drawn_extent.h"
 #include "graphics/views/view_redraw.h"
 #include "graphics/projection/window_mapping.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "model/index/index_counts.h"
 #include "model/geometry/item_bbox.h"
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // A refusal: its message, then (13, 10), IF-error 3.
 bool refuse(int group, int number) {
@@ -152,7 +151,7 @@ bool set_elevation(double degrees) {
     double h = std::hypot(d[0], d[1]);
     double hx = 1.0, hy = 0.0;
     if (h > 1e-12) hx = d[0] / h, hy = d[1] / h;
-    const double e = degrees * kDegree;
+    const double e = degrees * kRadiansPerDegree;
     d[0] = hx * std::cos(e);
     d[1] = hy * std::cos(e);
     d[2] = std::sin(e);
@@ -204,7 +203,7 @@ bool angle_from_points(double *degrees) {
     const float width = float(rect[1] - rect[0]), height = float(rect[3] - rect[2]);
     const float ratio = std::max(float(x1 - x0) / width, float(y1 - y0) / height);
     const double length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
-    double angle = v.view_angle / kDegree;
+    double angle = v.view_angle / kRadiansPerDegree;
     angle = length < 1e-6 ? angle * double(ratio) : angle / double(ratio);
     *degrees = angle;
     return true;
@@ -254,7 +253,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
         break;
     case 2: {
         const double old_z = std::clamp(v.direction[2], -1.0, 1.0);
-        double d[3] = {std::cos(*value * kDegree), std::sin(*value * kDegree), std::tan(std::asin(old_z))};
+        double d[3] = {std::cos(*value * kRadiansPerDegree), std::sin(*value * kRadiansPerDegree), std::tan(std::asin(old_z))};
         normalise(d);
         std::memcpy(v.direction, d, sizeof d);
         accepted = true;
@@ -282,7 +281,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
             print_message_by_value(3, 3);
             degrees = std::clamp(degrees, 4.0, 120.0);
         }
-        v.view_angle = degrees * kDegree;
+        v.view_angle = degrees * kRadiansPerDegree;
         accepted = true;
         break;
     }

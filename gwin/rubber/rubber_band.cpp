@@ -24,6 +24,7 @@
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void plane_circle(int ax, int ay, int px, int py) {
     band_mode = 1;
     display.plot_active = 0;
     mapping_switches().measuring = 0;
-    const double full = 6.283185307179586;
+    const double full = kTwoPi;
     const int pen_word = 1, unclipped = 2;
     int status = 0;
     drarc_projected(centre, direction, normal, &radius, &full, &pen_word, &unclipped, &status);

@@ -20,6 +20,7 @@
 #include "gwin/palette.h"
 #include "gwin/rubber/rubber_band.h"
 #include "input_fixture.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 
@@ -375,7 +376,7 @@ TEST_F(RubberBand, TheWorkPlaneCircleIsTheTrueCircleAsTheViewShowsIt) {
         const PixelSet drawn = plane_band(a, p);
         std::vector<std::pair<int, int>> circle;
         for (int k = 0; k < 720; ++k) {
-            const double w = k * 6.283185307179586 / 720;
+            const double w = k * kTwoPi / 720;
             circle.push_back(pixel(c.plane, c.cs + c.radius * std::cos(w), c.ct + c.radius * std::sin(w)));
         }
         const PixelSet true_circle(circle.begin(), circle.end());

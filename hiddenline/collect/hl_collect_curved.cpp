@@ -98,25 +98,7 @@ int finish(HlItemOut *out, int item_type, const double *normal, const double *po
         if (added) out->status |= 2;
         return 1;
     }
-    int code = kClipWindowX | kClipWindowZ, outside = 0;
-    hl_box_clip_code(out->face_min[0], out->face_max[0], out->face_min[1], out->face_max[1], out->face_min[2],
-                     out->face_max[2], 1, &code, &outside);
-    if (outside) {
-        while (out->objects) {
-            HlObject *next = out->objects->next;
-            hl_object_release(out->objects);
-            out->objects = next;
-        }
-        return 1;
-    }
-    const double ymin = out->face_min[1], ymax = out->face_max[1];
-    hl_box3_empty(out->face_min, out->face_max);
-    int added = 0;
-    if (!hl_add_faces(ymin, ymax, normal, point, code, 1, item_type, 0, nullptr, &out->objects, out->face_min,
-                      out->face_max, &added))
-        return 0;
-    if (added) out->status |= 2;
-    return 1;
+    return hl_clip_and_add_faces(out, kClipWindowX | kClipWindowZ, 1, item_type, normal, point, 0, nullptr);
 }
 
 }  // namespace

@@ -45,3 +45,11 @@ void hl_widen_face_box(HlItemOut *out, const HlObject *object);
 // released, 1), then the face adder with that code over the box's depth
 // range; a section face added sets status 2. 1 done, 0 failure.
 int hl_finish_item_faces(int item_type, int section, int hatch_number, HlHatchFrame *hatch, HlItemOut *out);
+// The part of that after the collector's own tests, for the item's objects
+// (at least one): the clip code of the face box with the window tests of
+// code (outside: every object released, 1), then the face adder with that
+// code over the box's depth range (normal and point the plane that cuts
+// tee faces, null for none; hatch_number and hatch the section faces'
+// hatching); a section face added sets status 2. 1 done, 0 failure.
+int hl_clip_and_add_faces(HlItemOut *out, int code, int section, int item_type, const double *normal,
+                          const double *point, int hatch_number, HlHatchFrame *hatch);

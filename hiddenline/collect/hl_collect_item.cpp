@@ -17,6 +17,7 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
+#include "kernel/geometry/constants.h"
 #include "model/geometry/geometry_arcs.h"
 #include "model/store/item_access.h"
 #include "model/geometry/item_bbox.h"
@@ -42,7 +43,7 @@ void widen6(double box[6], const double lo[3], const double hi[3]) {
 int collect_arc_points(const ItemRecord *item, HlItemOut *out) {
     HlState &s = hl_state();
     const double sweep = std::fabs(item_real(item, arc_layout::sweep));
-    const double segments = std::trunc(sweep / (2 * 3.14159265358979323846) * s.advanced_approx);
+    const double segments = std::trunc(sweep / kTwoPi * s.advanced_approx);
     if (!(segments + 2 <= kHlArcPoints)) {
         hl_message(50);
         return 1;

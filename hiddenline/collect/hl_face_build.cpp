@@ -8,6 +8,7 @@
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
+#include "kernel/geometry/constants.h"
 #include "model/store/item_attributes.h"
 #include "hiddenline/shading/hl_shade_ramps.h"
 #include "kernel/state/pen_word.h"
@@ -152,12 +153,12 @@ void hl_face_shade(HlObject *object, int colour) {
         // the colour itself.
         const HlShadeRamp ramp = hl_shade_ramp(colour);
         if (ramp.shades < 1) return;
-        const int k = int(std::floor(a * ramp.shades / 1.5707963267948966 + 0.5));
+        const int k = int(std::floor(a * ramp.shades / kHalfPi + 0.5));
         if (k >= 1) f->flags = (f->flags & ~kHlFaceShadeMask) | uint32_t(ramp.first + k - 1);
         return;
     }
     // No shade ramps on this display: fifteen steps by the angle.
-    const int k = int(std::floor(a * 15.0 / 1.5707963267948966 + 0.5));
+    const int k = int(std::floor(a * 15.0 / kHalfPi + 0.5));
     if (k >= 1) f->flags = (f->flags & ~kHlFaceShadeMask) | uint32_t(k);
 }
 

@@ -53,7 +53,13 @@ int hl_finish_item_faces(int item_type, int section, int hatch_number, HlHatchFr
         ~Settle() { settle_frame(hatch); }
     } settle{hatch};
     if (!out->objects) return 1;
-    int code = kClipWindowX | kClipDepth | kClipWindowZ, outside = 0;
+    return hl_clip_and_add_faces(out, kClipWindowX | kClipDepth | kClipWindowZ, section, item_type, nullptr, nullptr,
+                                 hatch_number, hatch);
+}
+
+int hl_clip_and_add_faces(HlItemOut *out, int code, int section, int item_type, const double *normal,
+                          const double *point, int hatch_number, HlHatchFrame *hatch) {
+    int outside = 0;
     hl_box_clip_code(out->face_min[0], out->face_max[0], out->face_min[1], out->face_max[1], out->face_min[2],
                      out->face_max[2], section, &code, &outside);
     if (outside) {
@@ -67,7 +73,7 @@ int hl_finish_item_faces(int item_type, int section, int hatch_number, HlHatchFr
     const double ymin = out->face_min[1], ymax = out->face_max[1];
     hl_box3_empty(out->face_min, out->face_max);
     int added = 0;
-    if (!hl_add_faces(ymin, ymax, nullptr, nullptr, code, section, item_type, hatch_number, hatch, &out->objects,
+    if (!hl_add_faces(ymin, ymax, normal, point, code, section, item_type, hatch_number, hatch, &out->objects,
                       out->face_min, out->face_max, &added))
         return 0;
     if (added) out->status |= 2;

@@ -12,12 +12,10 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/tess/tess_emit.h"
 #include "hiddenline/tess/tess_refine.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kTwoPi = 2 * kPi;
 
 struct Pen {
     int colour = 0, dash = 0, thickness = 0;

@@ -9,11 +9,9 @@
 #include "hiddenline/hl_pool.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kTwoPi = 2 * kPi;
 
 HlPool<TessPoint, 127> g_points;
 HlPool<TessEdge, 146> g_edges;

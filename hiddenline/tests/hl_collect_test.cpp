@@ -16,6 +16,7 @@
 #include "hiddenline/hl_request.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "model/store/layer_state.h"
 #include "kernel/geometry/vectors.h"
@@ -317,7 +318,7 @@ namespace {
 TEST_F(HlCollectTest, TwoPassArcsArePolylinesOfABoundedPointList) {
     const double centre[3] = {5, 2, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
     int id = 0;
-    ASSERT_EQ(build_arc_item(1, centre, start, normal, 3, 3.141592653589793, 0x8004, &id), 1);
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 3, kPi, 0x8004, &id), 1);
     // On an 800 x 600 page the arc is more than the share of the window
     // below which the two-pass variant lowers the count.
     const PageRectangle saved_page = page_rectangle();
@@ -366,8 +367,8 @@ TEST_F(HlCollectTest, PerspectiveScenesAreCutByTheWedgeAndProjected) {
     std::copy(dir, dir + 3, v.direction);
     v.window_width = 20;
     v.pixel_aspect = 1;
-    v.view_angle = 3.141592653589793 / 3;
-    v.projection_distance = 10 / std::tan(3.141592653589793 / 6);
+    v.view_angle = kPi / 3;
+    v.projection_distance = 10 / std::tan(kPi / 6);
     v.near_offset = 1;
     set_view_from_eye();
     const double d = v.projection_distance, xmax = v.xmax;

@@ -13,6 +13,7 @@
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/tess/tess_records.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
+#include "kernel/geometry/constants.h"
 #include "model/build/item_builders.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(HlTessTest, ATeeCollectsItsBranchOnlyWithItsSilhouette) {
 TEST_F(HlTessTest, ACircleIsAClosedPolylineOnTheCircle) {
     const double centre[3] = {5, 3, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
     int id = 0;
-    ASSERT_EQ(build_arc_item(1, centre, start, normal, 3.0, 2 * 3.14159265358979323846, 0x8001, &id), 1);
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 3.0, kTwoPi, 0x8001, &id), 1);
     int previous = 0;
     for (double upp : {0.05, 0.005}) {
         view_parameters().units_per_pixel = upp;
@@ -218,8 +219,8 @@ void perspective_view() {
     std::copy(dir, dir + 3, v.direction);
     v.window_width = 20;
     v.pixel_aspect = 1;
-    v.view_angle = 3.141592653589793 / 3;
-    v.projection_distance = 10 / std::tan(3.141592653589793 / 6);
+    v.view_angle = kPi / 3;
+    v.projection_distance = 10 / std::tan(kPi / 6);
     v.near_offset = 1;
     v.units_per_pixel = 0.05;
     set_view_from_eye();

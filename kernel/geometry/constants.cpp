@@ -11,11 +11,11 @@ KernelConstants &kernel_constants() { return g_constants; }
 extern "C" {
 
 void kernel_constants_store_table_values(void) {
-    g_constants.pi = 3.141593;
-    g_constants.two_pi = 6.283185;
-    g_constants.half_pi = 1.570796;
-    g_constants.rad_per_degree = 0.01745329;
-    g_constants.angle_factor = 0.01745329;
+    g_constants.pi = kTablePi;
+    g_constants.two_pi = kTableTwoPi;
+    g_constants.half_pi = kTableHalfPi;
+    g_constants.rad_per_degree = kTableRadiansPerDegree;
+    g_constants.angle_factor = kTableRadiansPerDegree;
 }
 
 void kernel_constants_compute(void) {

@@ -11,12 +11,23 @@
 
 #include <cstdint>
 
+// The seven-digit values of the start-up tables. Routines whose results
+// have always been computed with them (measured values, file formats, the
+// hit and crossing tests) keep using them rather than the full values
+// further down.
+constexpr double kTablePi = 3.141593;
+constexpr double kTableTwoPi = 6.283185;
+constexpr double kTableHalfPi = 1.570796;
+constexpr double kTableRadiansPerDegree = 0.01745329;
+// The x coordinate of the undefined point (see is_undefined_point).
+constexpr double kUndefinedPointValue = 0.01745329;
+
 struct KernelConstants {
-    double pi = 3.141593;
-    double two_pi = 6.283185;          // the full turn
-    double half_pi = 1.570796;
-    double rad_per_degree = 0.01745329;
-    double angle_factor = 0.01745329;  // radians per angle unit (degrees)
+    double pi = kTablePi;
+    double two_pi = kTableTwoPi;  // the full turn
+    double half_pi = kTableHalfPi;
+    double rad_per_degree = kTableRadiansPerDegree;
+    double angle_factor = kTableRadiansPerDegree;  // radians per angle unit (degrees)
     double large_value = 1e20;
     double coincidence_tolerance = 0.0001;  // CoincidenceTolerance
     double rel_tol = 1e-7;                  // kernel_rel_tol: |a - b| <= (|a - b| + 1) * rel_tol
@@ -25,6 +36,16 @@ struct KernelConstants {
 };
 
 KernelConstants &kernel_constants();
+
+// Pi and the angle factors in full double precision, for code that works
+// with angles of its own (the record above holds what the kernel's
+// routines use). kPi is the nearest double to pi, the others are computed
+// from it as their uses always have: 2 * pi, pi / 2, pi / 180, 180 / pi.
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kHalfPi = kPi / 2.0;
+constexpr double kRadiansPerDegree = kPi / 180.0;
+constexpr double kDegreesPerRadian = 180.0 / kPi;
 
 // Points closer than this count as coincident in the direction routines.
 constexpr double kPointCoincidence = 1e-6;

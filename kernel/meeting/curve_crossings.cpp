@@ -13,8 +13,6 @@
 
 namespace {
 
-const double kTwoPi = 2.0 * M_PI;
-const double kFullTurn = 6.283185;
 // Two lines are parallel for the crossings when the square of the sine of
 // their angle is below 1e-12; the intersection intrinsic keeps its own,
 // wider limit.
@@ -284,15 +282,15 @@ extern "C" int angle_within_arc(const double point[3], const double centre[3], c
     if (std::fabs(a) <= tol) {
         within = 1;
     } else {
-        if (a < 0.0) a += kFullTurn;
+        if (a < 0.0) a += kTableTwoPi;
         if (sweep >= 0.0) {
             within = a <= sweep + tol;
         } else {
-            a -= kFullTurn;
+            a -= kTableTwoPi;
             within = a >= sweep - tol;
         }
     }
-    if (std::fabs(std::fabs(a) - kFullTurn) <= tol) a = 0.0;
+    if (std::fabs(std::fabs(a) - kTableTwoPi) <= tol) a = 0.0;
     *angle = a;
     return within;
 }

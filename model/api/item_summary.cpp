@@ -22,8 +22,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 // The words of the summary that every type shares.
 void fill_common(const ItemRecord *item, int integers[28]) {
     integers[0] = std::abs(item->type);

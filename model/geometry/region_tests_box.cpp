@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/geometry/vectors.h"
 #include "model/geometry/plane_tests.h"
@@ -15,7 +16,6 @@ namespace {
 
 const double kFaceTolerance = 1e-4;
 const double kInfinity = 1e20;
-const double kPi = 3.14159265358979323846;
 
 const double *corner(const double corners[24], int k) { return &corners[3 * (k - 1)]; }
 

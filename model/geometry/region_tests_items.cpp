@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/vectors.h"
 #include "model/api/api_model_ops.h"
 #include "model/geometry/geometry_placements.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using Points = std::vector<std::array<double, 3>>;
-
-const double kHalfTurn = 3.141593;
 
 struct Test {
     bool crossing;
@@ -85,7 +84,7 @@ bool arc_test(const ItemRecord *item, const Test &t) {
     const double radius = item_real(item, arc_layout::radius), sweep = item_real(item, arc_layout::sweep);
     double side[3];
     vecpro(normal.data(), start.data(), side);
-    const int steps = std::fabs(sweep) > kHalfTurn ? 15 : 7;
+    const int steps = std::fabs(sweep) > kTablePi ? 15 : 7;
     Points points;
     for (int k = 0; k <= steps; ++k) {
         const double angle = sweep / steps * k, c = radius * std::cos(angle), s = radius * std::sin(angle);

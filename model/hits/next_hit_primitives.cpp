@@ -2,14 +2,13 @@
 // acceptance rule, with the arc helpers (model/hits/next_hit.h).
 #include <cmath>
 
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/geometry/vectors.h"
 #include "model/hits/next_hit.h"
 
 namespace {
 
-const double kHalfTurn = 3.141593;
-const double kFullTurn = 6.283185;
 const double kNone = 1e20;
 const double kAngleTie = 1e-14;
 
@@ -19,7 +18,7 @@ bool coincide(const double a[3], const double b[3], double tol) { return dist3d(
 
 // The whole circle of an arc item, and of an arc path, for their crossings.
 MeetCurve item_circle(const double centre[3], const double start_dir[3], const double normal[3], double radius) {
-    return meet_arc(centre, start_dir, normal, radius, kFullTurn);
+    return meet_arc(centre, start_dir, normal, radius, kTableTwoPi);
 }
 
 MeetCurve path_circle(const NextHitPath &path) {
@@ -27,8 +26,8 @@ MeetCurve path_circle(const NextHitPath &path) {
 }
 
 double normalized(double angle) {
-    angle = std::fmod(angle, kFullTurn);
-    return angle < 0.0 ? angle + kFullTurn : angle;
+    angle = std::fmod(angle, kTableTwoPi);
+    return angle < 0.0 ? angle + kTableTwoPi : angle;
 }
 
 // The direction back along the path at x.
@@ -61,7 +60,7 @@ double turning(const NextHitPath &path, const double x[3], const double point[3]
 bool accept(NextHitPath *path, NextHitBest *best, double distance, double angle, const double point[3], double radius,
             int sense, Kind kind) {
     const double tol = path->tol;
-    if (path->turn_limit && angle > kHalfTurn + tol) {
+    if (path->turn_limit && angle > kTablePi + tol) {
         if (path->reversal == 0) path->reversal = -1;
         return false;
     }
@@ -158,7 +157,7 @@ void arc_ends(const double centre[3], const double start_dir[3], const double no
     vec_copy(best->arc_start_dir, start_dir);
     vec_copy(best->arc_normal, normal);
     best->arc_sweep = sweep;
-    best->full_circle = std::fabs(std::fabs(sweep) - kFullTurn) < 1e-4;
+    best->full_circle = std::fabs(std::fabs(sweep) - kTableTwoPi) < 1e-4;
 }
 
 }  // namespace
@@ -205,7 +204,7 @@ int line_hits_segment(NextHitPath *path, const double a[3], const double b[3], N
         const double *other = a_on ? b : a, *on = a_on ? a : b;
         double ahead[3] = {other[0] - path->s[0], other[1] - path->s[1], other[2] - path->s[2]};
         if (vec_dot(ahead, path->direction) <= 0.0) return 1;
-        if (!accept(path, best, best->distance, kHalfTurn, path->e, kNone, 0, kStraightItem)) return 1;
+        if (!accept(path, best, best->distance, kTablePi, path->e, kNone, 0, kStraightItem)) return 1;
         vec_copy(best->first, on);
         vec_copy(best->second, other);
         return 0;
@@ -272,7 +271,7 @@ int line_hits_arc(NextHitPath *path, const double centre[3], const double start_
             ros3d(q, centre, to_centre);
             movdc(q, q, to_centre, &step);
             ros3d(x[k], q, v);
-            w = vec_dot(v, back) >= 0.0 ? 0.0 : kFullTurn;
+            w = vec_dot(v, back) >= 0.0 ? 0.0 : kTableTwoPi;
             tangent_turn_angle(*path, x[k], from, centre, start_dir, normal, sweep, &way);
         } else {
             double reference[3];

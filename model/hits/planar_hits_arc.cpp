@@ -43,7 +43,7 @@ std::vector<Candidate> circle_meets_carrier(const HitPath &path, const double t[
     const double foot[2] = {t[0] - along * w[0], t[1] - along * w[1]};
     const double B = std::hypot(foot[0], foot[1]);
     if (r - B < -touch) return out;
-    const double phi = B > 1e-12 ? std::atan2(foot[1], foot[0]) : std::atan2(w[1], w[0]) - kQuarterTurn;
+    const double phi = B > 1e-12 ? std::atan2(foot[1], foot[0]) : std::atan2(w[1], w[0]) - kTableHalfPi;
     std::vector<double> angles;
     if (r - B < touch) {
         angles.push_back(phi);

@@ -2,13 +2,11 @@
 // tolerances, points moved into the path's frame, turning angles and the
 // acceptance of a candidate by the tie rule.
 #pragma once
+#include "kernel/geometry/constants.h"
 #include "model/hits/planar_hits.h"
 
 namespace planar {
 
-const double kHalfTurn = 3.141593;
-const double kQuarterTurn = 1.570796;
-const double kFullTurn = 6.283185;
 // Parallel carriers and a segment's carrier touching an arc path's circle
 // are judged with the kernel's coincidence tolerance.
 const double kCoincidence = 0.0001;

@@ -39,7 +39,7 @@ void plane_line_hits_segment(HitPath *path, const double p1[3], const double p2[
         const bool a_near = a[0] <= b[0];
         const double *near_end = a_near ? a : b, *far_end = a_near ? b : a;
         if (!(far_end[0] > L + e) || near_end[0] > L + e) return;
-        if (accept(path, best, L, e, kHalfTurn, 1e20, 0, false)) {
+        if (accept(path, best, L, e, kTablePi, 1e20, 0, false)) {
             *continuation = a_near ? 2 : 1;
             *status = 0;
         }
@@ -84,7 +84,7 @@ void plane_line_hits_line(HitPath *path, const double p[3], const double d[3], c
     const double L = path->length, e = *tol;
     if (std::fabs(u[1]) < kCoincidence) {
         if (std::fabs(q[1]) > e) return;
-        if (accept(path, best, L, e, kHalfTurn, 1e20, 0, false)) {
+        if (accept(path, best, L, e, kTablePi, 1e20, 0, false)) {
             *continuation = u[0] >= 0.0 ? 1 : 2;
             *status = 0;
         }
@@ -137,7 +137,7 @@ void plane_line_hits_arc(HitPath *path, const double centre[3], const double *ra
         const double angle = std::atan2(-o[1], x - o[0]);
         const double from_start = normalized(angle - a_start);
         if (!(from_start <= sweep + T || from_start >= 2.0 * M_PI - T)) continue;
-        double turn = normalized(k == 0 ? 1.5 * kHalfTurn - angle : kQuarterTurn - angle);
+        double turn = normalized(k == 0 ? 1.5 * kTablePi - angle : kTableHalfPi - angle);
         int hit_sense = k == 0 ? -1 : 1;
         double position = std::fabs(x - L) <= A ? L : x;
         if (at_e && position == L) {
@@ -145,7 +145,7 @@ void plane_line_hits_arc(HitPath *path, const double centre[3], const double *ra
             const double a_at = std::atan2(at_e[1] - o[1], at_e[0] - o[0]);
             const bool is_ccw_start = std::fabs(normalized(a_at - a_start)) < T ||
                                       std::fabs(normalized(a_at - a_start) - 2.0 * M_PI) < T;
-            turn = normalized(is_ccw_start ? kQuarterTurn - a_at : 1.5 * kHalfTurn - a_at);
+            turn = normalized(is_ccw_start ? kTableHalfPi - a_at : 1.5 * kTablePi - a_at);
             hit_sense = is_ccw_start ? 1 : -1;
         }
         if (accept(path, best, position, A, turn, r, hit_sense, true)) {

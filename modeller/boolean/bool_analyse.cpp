@@ -14,11 +14,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // The highest face tag of the result when the analysis began: copied tags
 // are moved above it.
 int32_t g_tag_base = 0;
@@ -41,7 +36,7 @@ int copy_box(const SolidDefinition *def, int32_t min_id, int32_t max_id, SolidDe
     const double *lo = brep_point(def, min_id), *hi = brep_point(def, max_id);
     if (!lo || !hi) return 1;
     BrepGeometry *a = brep_new_geometry_at(target, lo), *b = brep_new_geometry_at(target, hi);
-    if (!a || !b) return fail("\nError - failed to create a geometry record\n");
+    if (!a || !b) return modeller_fail("\nError - failed to create a geometry record\n");
     *out_min = a->id;
     *out_max = b->id;
     return 1;
@@ -124,7 +119,7 @@ int copy_loop(SolidDefinition *def, BrepShell *shell, BrepLoop *l, BrepLoop *nl)
         const int32_t next = positive ? k->pccw : k->nccw;
         at = positive ? k->vend : k->vstart;
         if (next > 0 && !(k = need_edge(def, next))) return 0;
-        if (sides > limit) return fail("\nError - failed to get an edge from an edge\n");
+        if (sides > limit) return modeller_fail("\nError - failed to get an edge from an edge\n");
     } while (!(k == first && at == start));
     nl->edge_count = sides;
     return 1;
@@ -139,7 +134,7 @@ int ANFACE(SolidDefinition *def, BrepShell *shell, BrepFace *src, BrepFace *dst,
     dst->copy_link = src->id;
     if (!copy_box(def, src->box_min, src->box_max, target, &dst->box_min, &dst->box_max)) return 0;
     if (src->normal > 0 && (dst->normal = copy_normal(def, src->normal, target, normal_scale)) < 0)
-        return fail("\nError - failed to create a geometry record\n");
+        return modeller_fail("\nError - failed to create a geometry record\n");
     for (BrepLoop *l = brep_find_loop(def, src->first_loop); l; l = brep_find_loop(def, l->next)) {
         BrepLoop *nl = brep_new_loop(dst, target);
         if (!nl || !copy_loop(def, shell, l, nl)) return 0;
@@ -158,7 +153,7 @@ int bool_copy_shell(SolidDefinition *def, SolidDefinition *target, BrepShell *sr
         BrepVertex *c = brep_new_vertex(dst, target);
         const double *p = brep_vertex_point(def, v);
         BrepGeometry *g = c && p ? brep_new_geometry_at(target, p) : nullptr;
-        if (!g) return fail(kMsgOutOfMemory);
+        if (!g) return modeller_fail(kMsgOutOfMemory);
         c->point = g->id;
         c->valence = v->valence;
         c->copy_link = v->id;
@@ -183,7 +178,7 @@ int bool_copy_shell(SolidDefinition *def, SolidDefinition *target, BrepShell *sr
         raise_tag(target, c->tag);
         if (!copy_box(def, f->box_min, f->box_max, target, &c->box_min, &c->box_max)) return 0;
         if (f->normal > 0 && (c->normal = copy_normal(def, f->normal, target, normal_scale)) < 0)
-            return fail("\nError - failed to create a geometry record\n");
+            return modeller_fail("\nError - failed to create a geometry record\n");
         c->copy_link = f->id;
         f->copy_link = c->id;
         for (BrepLoop *l = brep_find_loop(def, f->first_loop); l; l = brep_find_loop(def, l->next)) {
@@ -219,17 +214,17 @@ int TIDY(SolidDefinition *def, SolidDefinition *target, BrepShell *dst, int reve
     };
     for (BrepVertex *v = brep_find_vertex(target, dst->first_vertex); v; v = brep_find_vertex(target, v->next)) {
         const BrepVertex *src = brep_find_vertex(def, v->copy_link);
-        if (!src) return fail(kMsgFailedToFindAddress);
-        if ((v->edge = edge_link(src->edge)) < 0) return fail(kMsgFailedToFindAddress);
+        if (!src) return modeller_fail(kMsgFailedToFindAddress);
+        if ((v->edge = edge_link(src->edge)) < 0) return modeller_fail(kMsgFailedToFindAddress);
         v->copy_link = 0;
     }
     for (BrepEdge *e = brep_find_edge(target, dst->first_edge); e; e = brep_find_edge(target, e->next)) {
         const BrepEdge *src = brep_find_edge(def, e->copy_link);
-        if (!src) return fail(kMsgFailedToFindAddress);
+        if (!src) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t nloop = loop_link(src->nloop), ploop = loop_link(src->ploop);
         const int32_t pccw = edge_link(src->pccw), nccw = edge_link(src->nccw);
         const int32_t pcw = edge_link(src->pcw), ncw = edge_link(src->ncw);
-        if (nloop < 0 || ploop < 0 || pccw < 0 || nccw < 0 || pcw < 0 || ncw < 0) return fail(kMsgFailedToFindAddress);
+        if (nloop < 0 || ploop < 0 || pccw < 0 || nccw < 0 || pcw < 0 || ncw < 0) return modeller_fail(kMsgFailedToFindAddress);
         if (reverse) {
             e->nloop = ploop;
             e->ploop = nloop;
@@ -259,8 +254,8 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
             BrepShell *ns = target ? brep_new_shell(target) : nullptr;
             if (!ns) return 0;
             if (!bool_copy_shell(def, target, s, ns, scale))
-                return fail("\nError - failed to copy shell information\n");
-            if (!TIDY(def, target, ns, reverse)) return fail("\nError - failed to tidy up topology\n");
+                return modeller_fail("\nError - failed to copy shell information\n");
+            if (!TIDY(def, target, ns, reverse)) return modeller_fail("\nError - failed to tidy up topology\n");
             continue;
         }
         if (s->class_word != 0) continue;
@@ -272,10 +267,10 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
             if (!first) return 0;
             first->tag = based_tag(seed->tag);
             raise_tag(target, first->tag);
-            if (!ANFACE(def, ns, seed, first, scale)) return fail("\nError - failed to copy face information\n");
+            if (!ANFACE(def, ns, seed, first, scale)) return modeller_fail("\nError - failed to copy face information\n");
             for (BrepFace *cur = first; cur; cur = brep_find_face(target, cur->next)) {
                 BrepFace *src = brep_find_face(def, cur->copy_link);
-                if (!src) return fail(kMsgFailedToFindAddress);
+                if (!src) return modeller_fail(kMsgFailedToFindAddress);
                 cur->copy_link = 0;
                 for (BrepLoop *l = brep_find_loop(def, src->first_loop); l; l = brep_find_loop(def, l->next)) {
                     if (l->ring_edge <= 0) continue;
@@ -298,7 +293,7 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
                             copy->tag = based_tag(of->tag);
                             raise_tag(target, copy->tag);
                             if (!ANFACE(def, ns, of, copy, scale))
-                                return fail("\nError - failed to copy face information\n");
+                                return modeller_fail("\nError - failed to copy face information\n");
                             // Only faces of the plane that carry no glue class become
                             // section faces: a piece bounded by several intersection
                             // loops (a tube's ring) keeps the class of each loop's
@@ -310,11 +305,11 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
                         at = positive ? k->vend : k->vstart;
                         if (next > 0 && !(k = need_edge(def, next))) return 0;
                         if (k == first_edge && at == start) break;
-                        if (sides > limit) return fail("\nError - failed to get an edge from an edge\n");
+                        if (sides > limit) return modeller_fail("\nError - failed to get an edge from an edge\n");
                     }
                 }
             }
-            if (!TIDY(def, target, ns, reverse)) return fail("\nError - failed to tidy up topology\n");
+            if (!TIDY(def, target, ns, reverse)) return modeller_fail("\nError - failed to tidy up topology\n");
         }
     }
     return 1;
@@ -333,7 +328,7 @@ int transform_shell(SolidDefinition *def, BrepShell *s, const double m[16], cons
     move_box(s->box_min, s->box_max);
     for (BrepVertex *v = brep_find_vertex(def, s->first_vertex); v; v = brep_find_vertex(def, v->next)) {
         BrepGeometry *g = brep_find_geometry(def, v->point);
-        if (!g) return fail(kMsgFailedToFindAddress);
+        if (!g) return modeller_fail(kMsgFailedToFindAddress);
         double q[3];
         mat4_apply_point(m, g->xyz, q);
         vec_copy3(q, g->xyz);
@@ -344,7 +339,7 @@ int transform_shell(SolidDefinition *def, BrepShell *s, const double m[16], cons
         if (!g) continue;
         double q[3];
         mat3_apply_vector(n, g->xyz, q);
-        if (!vec_unit3(q, g->xyz)) return fail("\nError - invalid face equation\n");
+        if (!vec_unit3(q, g->xyz)) return modeller_fail("\nError - invalid face equation\n");
     }
     const double *lo = brep_point(def, s->box_min), *hi = brep_point(def, s->box_max);
     if (lo && hi && (!grow_box(def, &def->box_min, &def->box_max, lo) || !grow_box(def, &def->box_min, &def->box_max, hi)))
@@ -362,8 +357,8 @@ int bool_mirror_copy_shells(SolidDefinition *def, const double m[16], const doub
     for (BrepShell *s : originals) {
         BrepShell *copy = brep_new_shell(def);
         if (!copy) return 0;
-        if (!bool_copy_shell(def, def, s, copy, 1.0)) return fail("\nError - failed to copy shell information\n");
-        if (!TIDY(def, def, copy, 1)) return fail("\nError - failed to tidy up topology\n");
+        if (!bool_copy_shell(def, def, s, copy, 1.0)) return modeller_fail("\nError - failed to copy shell information\n");
+        if (!TIDY(def, def, copy, 1)) return modeller_fail("\nError - failed to tidy up topology\n");
         if (!transform_shell(def, copy, m, n)) return 0;
         copy->class_word = 0;
         for (BrepFace *f = brep_find_face(def, s->first_face); f; f = brep_find_face(def, f->next)) {

@@ -4,17 +4,12 @@
 // comparison must list.
 #include <array>
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The neighbourhood of one edge and whether the edge is concave.
 struct Side {
@@ -122,30 +117,30 @@ int EDGEONEDGE(int op, const BrepEdge *ea, const BrepEdge *eb, int32_t v, int *i
     const char *const kInconsistent = "\nError - face classification inconsistency\n";
     bool coplanar = false;
     if (c_ra == kClassOnRight) {
-        if (c_rb != kClassOnRight) return fail(kError);
+        if (c_rb != kClassOnRight) return modeller_fail(kError);
         retable(&c_ra, a.n_r, &c_rb, b.n_r);
         if (c_la != kClassOnLeft) *face_a = a.l, *face_b = b.l;
         coplanar = true;
     } else if (c_ra == kClassOnLeft) {
-        if (c_lb != kClassOnRight) return fail(kError);
+        if (c_lb != kClassOnRight) return modeller_fail(kError);
         retable(&c_ra, a.n_r, &c_lb, b.n_l);
         if (c_la != kClassOnRight) *face_a = a.l, *face_b = b.r;
         coplanar = true;
     }
     if (c_la == kClassOnRight) {
-        if (c_rb != kClassOnLeft) return fail(kError);
+        if (c_rb != kClassOnLeft) return modeller_fail(kError);
         retable(&c_la, a.n_l, &c_rb, b.n_r);
         *face_a = a.r, *face_b = b.l;
         coplanar = true;
     } else if (c_la == kClassOnLeft) {
-        if (c_lb != kClassOnLeft) return fail(kError);
+        if (c_lb != kClassOnLeft) return modeller_fail(kError);
         retable(&c_la, a.n_l, &c_lb, b.n_l);
         *face_a = a.r, *face_b = b.r;
         coplanar = true;
     }
     if (!coplanar) {
         auto on = [](int c) { return c == kClassOnLeft || c == kClassOnRight; };
-        if (on(c_rb) || on(c_lb)) return fail(kInconsistent);
+        if (on(c_rb) || on(c_lb)) return modeller_fail(kInconsistent);
         if (c_ra == kClassInside && c_la == kClassOutside) *face_a = a.r;
         if (c_ra == kClassOutside && c_la == kClassInside) *face_a = a.l;
         if (c_rb == kClassInside && c_lb == kClassOutside) *face_b = b.r;
@@ -165,12 +160,12 @@ int EDGEONEDGE(int op, const BrepEdge *ea, const BrepEdge *eb, int32_t v, int *i
         const bool non_manifold = (op == kBoolUnion && c_ra == 1 && c_rb == 1) ||
                                   (op == kBoolDifference && c_ra == 1 && c_rb == -1) ||
                                   (op == kBoolIntersection && c_ra == -1 && c_rb == -1);
-        return non_manifold ? fail("\nError - a non-manifold will result\n") : 1;
+        return non_manifold ? modeller_fail("\nError - a non-manifold will result\n") : 1;
     }
     if (c_ra != c_la && c_rb != c_lb) {
         *intersect = 1;
         *direction = (v == ea->vstart && c_la == kClassInside) || (v == ea->vend && c_ra == kClassInside) ? 1 : 0;
         return 1;
     }
-    return fail(kInconsistent);
+    return modeller_fail(kInconsistent);
 }

@@ -2,7 +2,6 @@
 // the edge's neighbourhood, the coplanar table and EDGEONFACE.
 #include "modeller/boolean/bool_classify.h"
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
@@ -14,11 +13,6 @@ namespace {
 const int kCoplanarTable[12] = {1, -1, -1, -1, -1, 1, 1, 1, -1, 1, 1, 1};
 
 int table_row(int op) { return op == kBoolUnion || op == kBoolDifference ? op : kBoolIntersection; }
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // -1 when x < -t, 1 when x > t, 0 when it is neither.
 int sign_beyond_tol(double x) { return tol_beyond(x, 0.0) ? 1 : tol_below(x, 0.0) ? -1 : 0; }
@@ -42,16 +36,16 @@ int bool_edge_neighbourhood(const SolidDefinition *def, const BrepEdge *edge, Br
     const double *nl = *l ? brep_point(def, (*l)->normal) : nullptr;
     const double *p = brep_vertex_point(def, brep_find_vertex(def, edge->vstart));
     const double *q = brep_vertex_point(def, brep_find_vertex(def, edge->vend));
-    if (!nr || !nl || !p || !q) return fail(kMsgFailedToFindAddress);
+    if (!nr || !nl || !p || !q) return modeller_fail(kMsgFailedToFindAddress);
     vec_copy3(nr, n_r);
     vec_copy3(nl, n_l);
     double d[3], e[3], c[3];
     vec_sub3(q, p, d);
-    if (!vec_unit3(d, e)) return fail("\nError - cannot classify a null edge\n");
+    if (!vec_unit3(d, e)) return modeller_fail("\nError - cannot classify a null edge\n");
     vec_cross(e, n_r, c);
-    if (!vec_unit3(c, i_r)) return fail("\nError - invalid face normal\n");
+    if (!vec_unit3(c, i_r)) return modeller_fail("\nError - invalid face normal\n");
     vec_cross(n_l, e, c);
-    if (!vec_unit3(c, i_l)) return fail("\nError - invalid face normal\n");
+    if (!vec_unit3(c, i_l)) return modeller_fail("\nError - invalid face normal\n");
     return 1;
 }
 
@@ -67,7 +61,7 @@ int EDGEONFACE(int side, int op, const BrepEdge *edge, int32_t v, const BrepFace
     const bool on_r = vec_parallel(n_r, n) != 0, on_l = vec_parallel(n_l, n) != 0;
     int c_r = on_r ? 0 : sign_beyond_tol(vec_dot3(i_r, n));
     int c_l = on_l ? 0 : sign_beyond_tol(vec_dot3(i_l, n));
-    if ((!on_r && c_r == 0) || (!on_l && c_l == 0)) return fail("\nError - inconsistent face normals\n");
+    if ((!on_r && c_r == 0) || (!on_l && c_l == 0)) return modeller_fail("\nError - inconsistent face normals\n");
     // The table entries of this edge's operand (own) and of the face's.
     auto own = [&](const double *nf) {
         const bool same = vec_same_dir(nf, n) != 0;
@@ -112,6 +106,6 @@ int EDGEONFACE(int side, int op, const BrepEdge *edge, int32_t v, const BrepFace
                               (op == kBoolDifference && side == 0 && es == 1 && fs == -1) ||
                               (op == kBoolDifference && side == 2 && es == -1 && fs == 1) ||
                               (op == kBoolIntersection && es == -1 && fs == -1);
-    if (non_manifold) return fail("\nError - a non-manifold will result\n");
+    if (non_manifold) return modeller_fail("\nError - a non-manifold will result\n");
     return 1;
 }

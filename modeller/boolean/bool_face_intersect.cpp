@@ -18,11 +18,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // The corners of a box held by two geometry ids; false when either is
 // missing.
 bool box_of(const SolidDefinition *def, int32_t min_id, int32_t max_id, const double **min, const double **max) {
@@ -74,10 +69,10 @@ int face_intervals(SolidDefinition *def, int op, BrepFace *f, const double n[3],
         }
     }
     if (!PLANEVFACE(def, f, n, p, nc, pc, p0, d, x, near ? near_lo : nullptr, near ? near_hi : nullptr))
-        return fail("\nError - failed to intersect plane with face\n");
+        return modeller_fail("\nError - failed to intersect plane with face\n");
     if (!*x || broken()) return 2;
     if (!bool_form_intervals(def, op, f->id, *x, d, n, iv)) {
-        if (op != kBoolSelfIntersection) return fail("\nError - failed to form list of intervals\n");
+        if (op != kBoolSelfIntersection) return modeller_fail("\nError - failed to form list of intervals\n");
         *found = 1;
         return 2;
     }
@@ -94,7 +89,7 @@ int classify_whole_shells(int op, SolidDefinition *def, const SolidDefinition *o
         }
         const BrepVertex *v = brep_find_vertex(def, s->first_vertex);
         const double *p = v ? brep_vertex_point(def, v) : nullptr;
-        if (!p) return fail(kMsgFailedToFindAddress);
+        if (!p) return modeller_fail(kMsgFailedToFindAddress);
         int side = 0;
         if (!brep_point_in_solid(other, p, &side)) {
             vel_printf("\nWarning - point in solid test failed\n");
@@ -122,7 +117,7 @@ int bool_face_plane(const SolidDefinition *def, const BrepFace *f, const double 
         v = brep_find_vertex(def, l->ring_vertex);
     }
     const double *p = v ? brep_vertex_point(def, v) : nullptr;
-    if (!*normal || !p) return fail(kMsgFailedToFindAddress);
+    if (!*normal || !p) return modeller_fail(kMsgFailedToFindAddress);
     vec_copy3(p, point);
     return 1;
 }
@@ -144,7 +139,7 @@ int FACEvFACE(int op, BrepFace *fa, const double na[3], const double pa[3], Brep
     if (step != 1) return finish(step == 2 ? 1 : 0);
     if (op == kBoolSplit) {
         if (!bool_form_intervals(uptr_b, op, fb->id, xa, d, nb, &ib))
-            return finish(fail("\nError - failed to form list of intervals\n"));
+            return finish(modeller_fail("\nError - failed to form list of intervals\n"));
     } else if ((step = face_intervals(uptr_b, op, fb, nb, pb, na, pa, p0, d, &xb, &ib, found,
                                       boolean ? uptr_a : nullptr, boolean ? fa : nullptr)) != 1) {
         return finish(step == 2 ? 1 : 0);
@@ -154,7 +149,7 @@ int FACEvFACE(int op, BrepFace *fa, const double na[3], const double pa[3], Brep
                              ? bool_clash_intervals(op, fa, fb, ia, ib, na, nb, found, class_a, class_b)
                              : bool_merge_intervals(op, fa, fb, ia, ib, na, nb, list_a, list_b, found, class_a,
                                                     class_b);
-    if (!compared) return finish(fail("\nError - failed to compare intersection intervals\n"));
+    if (!compared) return finish(modeller_fail("\nError - failed to compare intersection intervals\n"));
     broken();
     return finish(1);
 }
@@ -173,7 +168,7 @@ int bool_intersect_shells(int op, BrepShell *sa, BrepShell *sb, const double b_m
             if (!bool_face_plane(uptr_a, fa, &na, pa) || !bool_face_plane(uptr_b, fb, &nb, pb)) return 0;
             if (vec_parallel(na, nb)) continue;
             if (!FACEvFACE(op, fa, na, pa, fb, nb, pb, list_a, list_b, found, class_a, class_b))
-                return fail("\nError - failed to intersect faces\n");
+                return modeller_fail("\nError - failed to intersect faces\n");
             if (op == kBoolClash && *found) return 1;
             if (broken()) return 1;
         }
@@ -192,7 +187,7 @@ int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **
     const double *amin, *amax, *bmin, *bmax;
     if (!box_of(uptr_a, uptr_a->box_min, uptr_a->box_max, &amin, &amax) ||
         !box_of(uptr_b, uptr_b->box_min, uptr_b->box_max, &bmin, &bmax))
-        return fail(kMsgFailedToFindAddress);
+        return modeller_fail(kMsgFailedToFindAddress);
     const bool boolean = op == kBoolUnion || op == kBoolDifference || op == kBoolIntersection;
     if (boolean && box_overlap(amin, amax, bmin, bmax) && !bool_record_edge_crossings(uptr_a, uptr_b)) {
         empty_pools();
@@ -209,13 +204,13 @@ int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **
                 const double *smin, *smax;
                 if (!box_of(uptr_b, sb->box_min, sb->box_max, &smin, &smax)) {
                     empty_pools();
-                    return fail(kMsgFailedToFindAddress);
+                    return modeller_fail(kMsgFailedToFindAddress);
                 }
                 if (!boxes_meet(uptr_a, sa->box_min, sa->box_max, uptr_b, sb->box_min, sb->box_max)) continue;
                 int found = 0, class_b = 0;
                 if (!bool_intersect_shells(op, sa, sb, smin, smax, list_a, list_b, &found, &class_a, &class_b)) {
                     empty_pools();
-                    return fail("\nError - failed to intersect shells\n");
+                    return modeller_fail("\nError - failed to intersect shells\n");
                 }
                 if (found) {
                     if (op == kBoolClash) {

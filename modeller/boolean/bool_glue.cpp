@@ -16,11 +16,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 int32_t other_end(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->vend : e->vstart; }
 
 // An edge at v and the side flag that select loop (side rule); false when
@@ -85,12 +80,12 @@ int join_collinear(SolidDefinition *def, BrepVertex *v) {
     if (!a || !b || a == b) return 1;
     const double *p = brep_vertex_point(def, v), *pa = point_of(def, other_end(a, v->id)),
                  *pb = point_of(def, other_end(b, v->id));
-    if (!p || !pa || !pb) return fail(kMsgFailedToFindAddress);
+    if (!p || !pa || !pb) return modeller_fail(kMsgFailedToFindAddress);
     double d1[3], d2[3];
     vec_sub3(p, pa, d1);
     vec_sub3(pb, p, d2);
     if (!vec_same_dir(d1, d2)) return 1;
-    if (!brep_kvje(def, v, a)) return fail("\nError - failed to kill vertex join edges\n");
+    if (!brep_kvje(def, v, a)) return modeller_fail("\nError - failed to kill vertex join edges\n");
     return 1;
 }
 
@@ -100,11 +95,11 @@ int remove_dangling(SolidDefinition *def, BrepVertex *v) {
         BrepEdge *e = brep_find_edge(def, v->edge);
         if (!e || e->nloop != e->ploop) return 1;
         BrepVertex *w = brep_find_vertex(def, other_end(e, v->id));
-        if (!brep_kev(def, e, v)) return fail("\nError - failed to kill vertex edge\n");
+        if (!brep_kev(def, e, v)) return modeller_fail("\nError - failed to kill vertex edge\n");
         v = w;
     }
     if (v && v->valence == 0 && v->ring_loop > 0 && !brep_kvr(def, v))
-        return fail("\nError - failed to kill vertex ring\n");
+        return modeller_fail("\nError - failed to kill vertex ring\n");
     return 1;
 }
 
@@ -130,7 +125,7 @@ int TAGEDGE(const SolidDefinition *def, const BrepFace *f, int32_t value, BrepLo
         if (l->ring_edge <= 0) continue;
         std::vector<BrepEdge *> edges;
         std::vector<int32_t> from;
-        if (!loop_sequence(def, l, &edges, &from)) return fail(kMsgFailedToFindAddress);
+        if (!loop_sequence(def, l, &edges, &from)) return modeller_fail(kMsgFailedToFindAddress);
         for (BrepEdge *e : edges)
             if (e->class_word == value) {
                 *loop = l;
@@ -143,18 +138,18 @@ int TAGEDGE(const SolidDefinition *def, const BrepFace *f, int32_t value, BrepLo
 
 int bool_coplanar_merge(SolidDefinition *def, BrepEdge *e, int tag_flag, int glue_flag, BrepVertex *exempt) {
     BrepVertex *vs = brep_find_vertex(def, e->vstart), *ve = brep_find_vertex(def, e->vend);
-    if (!vs || !ve) return fail(kMsgFailedToFindAddress);
+    if (!vs || !ve) return modeller_fail(kMsgFailedToFindAddress);
     if (e->nloop == e->ploop) {
         // A bridge left inside one face: a dangling end goes with it.
         if (vs->valence == 1 && vs != exempt) {
-            if (!brep_kev(def, e, vs)) return fail("\nError - failed to kill vertex edge\n");
+            if (!brep_kev(def, e, vs)) return modeller_fail("\nError - failed to kill vertex edge\n");
             return remove_dangling(def, ve == exempt ? nullptr : ve);
         }
         if (ve->valence == 1 && ve != exempt) {
-            if (!brep_kev(def, e, ve)) return fail("\nError - failed to kill vertex edge\n");
+            if (!brep_kev(def, e, ve)) return modeller_fail("\nError - failed to kill vertex edge\n");
             return remove_dangling(def, vs == exempt ? nullptr : vs);
         }
-        if (!brep_kemr(def, e, 1)) return fail("\nError - failed to kill edge make ring\n");
+        if (!brep_kemr(def, e, 1)) return modeller_fail("\nError - failed to kill edge make ring\n");
         return 1;
     }
     if (tag_flag) {
@@ -162,7 +157,7 @@ int bool_coplanar_merge(SolidDefinition *def, BrepEdge *e, int tag_flag, int glu
         return 1;
     }
     BrepFace *fn = face_on(def, e->nloop), *fp = face_on(def, e->ploop);
-    if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+    if (!fn || !fp) return modeller_fail(kMsgFailedToFindAddress);
     const double *nn = brep_point(def, fn->normal), *np = brep_point(def, fp->normal);
     if (fn == fp || !nn || !np || !vec_same_dir(nn, np)) return 1;
     BrepFace *gone;
@@ -170,7 +165,7 @@ int bool_coplanar_merge(SolidDefinition *def, BrepEdge *e, int tag_flag, int glu
         gone = fn->class_word < 0 ? fp : fn;
     else
         gone = fn->first_loop == e->nloop ? fn : fp;
-    if (!brep_kef(def, e, gone)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kef(def, e, gone)) return modeller_fail("\nError - failed to kill edge face\n");
     for (BrepVertex *v : {vs, ve}) {
         if (v == exempt) continue;
         if (!remove_dangling(def, v) || (v->id > 0 && !join_collinear(def, v))) return 0;
@@ -182,7 +177,7 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
     BrepLoop *l1, *l2;
     BrepEdge *e1, *e2;
     if (!TAGEDGE(def, f1, -1, &l1, &e1) || !TAGEDGE(def, f2, -1, &l2, &e2))
-        return fail("\nError - failed to find initial glue edge\n");
+        return modeller_fail("\nError - failed to find initial glue edge\n");
     e1->class_word = 0;
     e2->class_word = 0;
     // The two loops in walk order; the glue runs l1 forward and l2
@@ -190,7 +185,7 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
     std::vector<BrepEdge *> s1, s2;
     std::vector<int32_t> v1s, v2s;
     if (!loop_sequence(def, l1, &s1, &v1s) || !loop_sequence(def, l2, &s2, &v2s) || s1.size() != s2.size())
-        return fail("\nError - gluing vertices are not coincident\n");
+        return modeller_fail("\nError - gluing vertices are not coincident\n");
     const size_t m = s1.size();
     size_t i1 = 0, i2 = 0;
     while (i1 < m && s1[i1] != e1) ++i1;
@@ -202,7 +197,7 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
     if (!coincide(def, v1, other_end(s2[j2], v2s[j2]))) {
         const int32_t alt = v1s[(i1 + 1) % m];
         if (!coincide(def, alt, other_end(s2[j2], v2s[j2])))
-            return fail("\nError - gluing vertices are not coincident\n");
+            return modeller_fail("\nError - gluing vertices are not coincident\n");
         i1 = (i1 + 1) % m;
     }
     const int32_t start1 = v1s[i1];
@@ -214,42 +209,42 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
     }
     for (size_t k = 0; k < m; ++k) {
         const int32_t a = v1s[(i1 + k) % m], b = other_end(backward2[k], v2s[(j2 + m - k) % m]);
-        if (!coincide(def, a, b)) return fail("\nError - gluing vertices are not coincident\n");
+        if (!coincide(def, a, b)) return modeller_fail("\nError - gluing vertices are not coincident\n");
     }
     if (f1->shell == f2->shell) {
-        if (!brep_kfmrg(def, f1, f2)) return fail("\nError - failed to kill face make hole ring\n");
+        if (!brep_kfmrg(def, f1, f2)) return modeller_fail("\nError - failed to kill face make hole ring\n");
     } else if (!brep_kfsmr(def, f1, f2)) {
-        return fail("\nError - failed to kill face shell make ring\n");
+        return modeller_fail("\nError - failed to kill face shell make ring\n");
     }
     BrepVertex *a = brep_find_vertex(def, start1), *c = brep_find_vertex(def, start2);
     BrepEdge *ea, *ec, *x;
     int sa, sc;
     if (!a || !c || !loop_side_at(def, a, l1->id, &ea, &sa) || !loop_side_at(def, c, l2->id, &ec, &sc))
-        return fail(kMsgFailedToFindAddress);
-    if (!brep_mekr(def, a, sa, ea, c, sc, ec, 0, &x)) return fail("\nError - failed to make edge kill ring\n");
-    if (!brep_kejv(def, x, a)) return fail("\nError - failed to kill edge join vertices\n");
+        return modeller_fail(kMsgFailedToFindAddress);
+    if (!brep_mekr(def, a, sa, ea, c, sc, ec, 0, &x)) return modeller_fail("\nError - failed to make edge kill ring\n");
+    if (!brep_kejv(def, x, a)) return modeller_fail("\nError - failed to kill edge join vertices\n");
     std::vector<BrepEdge *> stitched;
     for (size_t k = 0; k + 1 < m; ++k) {
         BrepEdge *j1 = forward1[k], *k2 = backward2[k];
         const int32_t cur = c->id;
         BrepVertex *p2 = brep_find_vertex(def, other_end(k2, cur)), *n1 = brep_find_vertex(def, other_end(j1, cur));
-        if (!p2 || !n1) return fail(kMsgFailedToFindAddress);
+        if (!p2 || !n1) return modeller_fail(kMsgFailedToFindAddress);
         if (!pt_coincident(brep_vertex_point(def, p2), brep_vertex_point(def, n1), 0))
-            return fail("\nError - gluing vertices are not coincident\n");
+            return modeller_fail("\nError - gluing vertices are not coincident\n");
         const int32_t m_loop = f2->first_loop;
         BrepEdge *ep, *en, *n;
         int spp, snn;
         BrepFace *d;
         if (!loop_side_at(def, p2, m_loop, &ep, &spp) || !loop_side_at(def, n1, m_loop, &en, &snn))
-            return fail(kMsgFailedToFindAddress);
+            return modeller_fail(kMsgFailedToFindAddress);
         if (!brep_mef(def, p2, spp, ep, n1, snn, en, 0, kMefNoGeometry, nullptr, &n, &d))
-            return fail("\nError - failed to make edge face\n");
-        if (!brep_kef(def, j1, d)) return fail("\nError - failed to kill edge face\n");
-        if (!brep_kejv(def, n, n1)) return fail("\nError - failed to kill edge join vertices\n");
+            return modeller_fail("\nError - failed to make edge face\n");
+        if (!brep_kef(def, j1, d)) return modeller_fail("\nError - failed to kill edge face\n");
+        if (!brep_kejv(def, n, n1)) return modeller_fail("\nError - failed to kill edge join vertices\n");
         stitched.push_back(k2);
         c = p2;
     }
-    if (!brep_kef(def, forward1[m - 1], f2)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kef(def, forward1[m - 1], f2)) return modeller_fail("\nError - failed to kill edge face\n");
     stitched.push_back(backward2[m - 1]);
     for (BrepEdge *e : stitched) {
         if (e->id <= 0) continue;  // merged away already
@@ -275,8 +270,8 @@ int GLUE(SolidDefinition *def, int n, int glue_flag) {
         if (bool_break_requested()) return 1;
         BrepFace *f1 = brep_find_face(def, pairs[size_t(k)].first), *f2 = brep_find_face(def, pairs[size_t(k)].second);
         const bool kept = f1 && f2 && f1->class_word == k && f2->class_word == k;
-        if (!kept && !TAGFACE(def, k, &f1, &f2)) return fail("\nError - failed to find a pair of glue faces\n");
-        if (!bool_glue_faces(def, f1, f2, glue_flag)) return fail("\nError - failed to glue faces\n");
+        if (!kept && !TAGFACE(def, k, &f1, &f2)) return modeller_fail("\nError - failed to find a pair of glue faces\n");
+        if (!bool_glue_faces(def, f1, f2, glue_flag)) return modeller_fail("\nError - failed to glue faces\n");
     }
     return 1;
 }

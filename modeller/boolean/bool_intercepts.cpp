@@ -18,11 +18,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // Walks the loops of face f in list order. on_ring(loop, vertex) and
 // on_edge(edge, from vertex, to vertex, from point, to point) return the
 // number of intercepts they listed, or -1 on failure; after_loop(loop,
@@ -43,20 +38,20 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
     size_t at_only = 0;
     for (int32_t lid = only ? (only->empty() ? 0 : (*only)[0]) : f->first_loop; lid > 0;) {
         BrepLoop *l = brep_find_loop(def, lid);
-        if (!l) return fail(kMsgFailedToFindAddress);
+        if (!l) return modeller_fail(kMsgFailedToFindAddress);
         int found = 0;
         const bool substituted = subst_loop > 0 && l->id == subst_loop;
         if (!substituted && l->ring_edge > 0 && skip(l)) {
             // Passed over: no edge of it reaches the line.
         } else if (l->ring_edge <= 0 || substituted) {
             BrepVertex *v = brep_find_vertex(def, substituted ? subst_vertex : l->ring_vertex);
-            if (!v) return fail(kMsgFailedToFindAddress);
+            if (!v) return modeller_fail(kMsgFailedToFindAddress);
             const int r = on_ring(l, v);
             if (r < 0) return 0;
             found += r;
         } else {
             BrepEdge *ring = brep_find_edge(def, l->ring_edge);
-            if (!ring) return fail(kMsgFailedToFindAddress);
+            if (!ring) return modeller_fail(kMsgFailedToFindAddress);
             const int32_t start = ring->ploop == l->id ? ring->vstart : ring->vend;
             BrepEdge *k = ring;
             int32_t at = start;
@@ -64,8 +59,8 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
             int steps = 0;
             do {
                 ++steps;
-                if (limit > 0 && steps > limit) return fail("\nError - failed to analyze face \n");
-                if (steps > guard) return fail("\nError - failed to get edge from edge\n");
+                if (limit > 0 && steps > limit) return modeller_fail("\nError - failed to analyze face \n");
+                if (steps > guard) return modeller_fail("\nError - failed to get edge from edge\n");
                 const bool positive = at == k->vstart;
                 const int32_t to = positive ? k->vend : k->vstart;
                 const int32_t next = positive ? k->pccw : k->nccw;
@@ -78,14 +73,14 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
                     BrepVertex *vc = brep_find_vertex(def, at), *vd = brep_find_vertex(def, to);
                     const double *c = vc ? brep_vertex_point(def, vc) : nullptr;
                     const double *d = vd ? brep_vertex_point(def, vd) : nullptr;
-                    if (!c || !d) return fail(kMsgFailedToFindAddress);
+                    if (!c || !d) return modeller_fail(kMsgFailedToFindAddress);
                     const int r = on_edge(k, vc, vd, c, d);
                     if (r < 0) return 0;
                     found += r;
                 }
                 if (next > 0) {
                     k = brep_find_edge(def, next);
-                    if (!k) return fail(kMsgFailedToFindAddress);
+                    if (!k) return modeller_fail(kMsgFailedToFindAddress);
                 }
                 at = to;
             } while (!(k == ring && at == start));
@@ -281,7 +276,7 @@ int list_edge_v_plane(Intercept **list, BrepEdge *e, BrepVertex *vc, BrepVertex 
 // A ring vertex on the plane p . x = c is listed; the count or -1.
 int list_ring_vertex(Intercept **list, BrepVertex *v, const double *pt, const double p[3], double c,
                      const double p0[3], const double d[3]) {
-    if (!pt) return fail(kMsgFailedToFindAddress) - 1;
+    if (!pt) return modeller_fail(kMsgFailedToFindAddress) - 1;
     if (!tol_zero(vec_dot3(p, pt) - c)) return 0;
     return list_at(list, v, nullptr, pt, p0, d);
 }
@@ -300,7 +295,7 @@ int bool_list_intercept(Intercept **list, BrepVertex *vertex, BrepEdge *edge, do
                 link = &r->next;
                 break;
             }
-            if (r->edge) return fail("\nError - invalid solid definition\n");
+            if (r->edge) return modeller_fail("\nError - invalid solid definition\n");
             break;
         }
     }
@@ -331,7 +326,7 @@ int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const d
             const BrepLoop *other = brep_find_loop(def, walked == e->ploop ? e->nloop : e->ploop);
             const BrepFace *nb = other ? brep_find_face(def, other->face) : nullptr;
             const double *nn = nb ? brep_point(def, nb->normal) : nullptr;
-            if (!nn) return fail(kMsgFailedToFindAddress) - 1;
+            if (!nn) return modeller_fail(kMsgFailedToFindAddress) - 1;
             double x[3];
             if (plane3_point(nf, pf, nc, pc, nn, c_pt, x)) {
                 int code = 0;

@@ -18,11 +18,6 @@ namespace {
 
 const char *const kMsgInconsistent = "\nError - intersection intervals inconsistent\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 bool is_bridge(const BrepEdge *e) { return e->ploop == e->nloop; }
 
 bool loop_in_face(const SolidDefinition *def, int32_t loop_id, int32_t face_id) {
@@ -58,7 +53,7 @@ int direction_at(const Sweep &sw, const BrepEdge *e, const BrepVertex *v, EdgeDi
     const BrepVertex *other = brep_find_vertex(sw.def, e->vstart == v->id ? e->vend : e->vstart);
     const double *q = other ? brep_vertex_point(sw.def, other) : nullptr;
     const double *p = brep_vertex_point(sw.def, v);
-    if (!q || !p) return fail(kMsgFailedToFindAddress);
+    if (!q || !p) return modeller_fail(kMsgFailedToFindAddress);
     double w[3];
     vec_sub3(q, p, w);
     const double y = vec_dot3(w, sw.s), x = vec_dot3(w, sw.d);
@@ -123,7 +118,7 @@ int edge_crossing(Sweep *sw, const Intercept *c) {
     const bool forward = is_bridge(e) || loop_in_face(sw->def, e->ploop, sw->face);
     const double *a = brep_vertex_point(sw->def, brep_find_vertex(sw->def, forward ? e->vstart : e->vend));
     const double *b = brep_vertex_point(sw->def, brep_find_vertex(sw->def, forward ? e->vend : e->vstart));
-    if (!a || !b) return fail(kMsgFailedToFindAddress);
+    if (!a || !b) return modeller_fail(kMsgFailedToFindAddress);
     double cd[3];
     vec_sub3(b, a, cd);
     const bool left = vec_dot3(cd, sw->s) <= 0;  // q <= 0
@@ -132,7 +127,7 @@ int edge_crossing(Sweep *sw, const Intercept *c) {
         close_interval(sw, c, nullptr, nullptr, left ? e : nullptr);
         return open_interval(sw, c, nullptr, nullptr, left ? e : nullptr, left ? nullptr : e);
     }
-    if (sw->status == 0) return sw->op == kBoolSelfIntersection ? 0 : fail(kMsgInconsistent);
+    if (sw->status == 0) return sw->op == kBoolSelfIntersection ? 0 : modeller_fail(kMsgInconsistent);
     if (sw->status == 1) {
         sw->status = -1;
         return open_interval(sw, c, nullptr, nullptr, left ? e : nullptr, left ? nullptr : e);
@@ -150,7 +145,7 @@ int sector_pair(Sector *x, BrepEdge *S, const EdgeDirection &ds, BrepEdge *N, co
         const bool plus = ds.side == 1;
         if (dn.side == ds.side) {
             const double diff = dn.angle - ds.angle, t = (std::fabs(diff) + 1.0) * modeller_tol;
-            if (std::fabs(diff) <= t) return fail("\nError - the solid has coincident edges\n");
+            if (std::fabs(diff) <= t) return modeller_fail("\nError - the solid has coincident edges\n");
             if (diff > t) {
                 if (plus) {
                     x->e2 = S;
@@ -251,7 +246,7 @@ int read_sector(Sweep *sw, Intercept *c, Sector *x, BrepEdge **f_out, BrepEdge *
                 break;
             }
         }
-        if (!F) return fail(kMsgInconsistent);  // only bridge edges at the vertex
+        if (!F) return modeller_fail(kMsgInconsistent);  // only bridge edges at the vertex
     }
     c->edge = F;
     *f_out = F;
@@ -268,30 +263,30 @@ int read_sector(Sweep *sw, Intercept *c, Sector *x, BrepEdge **f_out, BrepEdge *
         S = N;
         ds = dn;
     }
-    return fail("\nError - failed to get edge from edge\n");
+    return modeller_fail("\nError - failed to get edge from edge\n");
 }
 
 // The edges of the face's loops that leave v in their loop's direction,
 // other than skip and bridges: one per further visit of a loop to v.
 int other_visits(const Sweep &sw, const BrepVertex *v, const BrepEdge *skip, std::vector<BrepEdge *> *out) {
     const BrepFace *f = brep_find_face(sw.def, sw.face);
-    if (!f) return fail(kMsgFailedToFindAddress);
+    if (!f) return modeller_fail(kMsgFailedToFindAddress);
     for (int32_t lid = f->first_loop; lid > 0;) {
         const BrepLoop *l = brep_find_loop(sw.def, lid);
-        if (!l) return fail(kMsgFailedToFindAddress);
+        if (!l) return modeller_fail(kMsgFailedToFindAddress);
         if (l->ring_edge > 0) {
             BrepEdge *ring = brep_find_edge(sw.def, l->ring_edge), *k = ring;
-            if (!ring) return fail(kMsgFailedToFindAddress);
+            if (!ring) return modeller_fail(kMsgFailedToFindAddress);
             const int32_t start = ring->ploop == l->id ? ring->vstart : ring->vend;
             int32_t at = start;
             const int guard = loop_walk_limit(l);
             for (int steps = 0;; ++steps) {
-                if (steps > guard) return fail("\nError - failed to get edge from edge\n");
+                if (steps > guard) return modeller_fail("\nError - failed to get edge from edge\n");
                 const bool positive = at == k->vstart;
                 if (at == v->id && k != skip && !is_bridge(k)) out->push_back(k);
                 const int32_t next = positive ? k->pccw : k->nccw;
                 at = positive ? k->vend : k->vstart;
-                if (next > 0 && !(k = brep_find_edge(sw.def, next))) return fail(kMsgFailedToFindAddress);
+                if (next > 0 && !(k = brep_find_edge(sw.def, next))) return modeller_fail(kMsgFailedToFindAddress);
                 if (k == ring && at == start) break;
             }
         }
@@ -336,7 +331,7 @@ int vertex_intercept(Sweep *sw, Intercept *c) {
     if (!sector_consistent(*sw, x) && !is_bridge(F)) {
         if (!merge_other_visits(sw, c, F, &x)) return 0;
     }
-    if (!sector_consistent(*sw, x)) return fail(kMsgInconsistent);
+    if (!sector_consistent(*sw, x)) return modeller_fail(kMsgInconsistent);
     const int old_status = sw->status;
     sw->status = x.outgoing ? 0 : (x.e1 || x.e2) ? -1 : 1;
     if (old_status != 1) close_interval(sw, c, c->vertex, x.e3, x.e4);
@@ -350,7 +345,7 @@ int vertex_intercept(Sweep *sw, Intercept *c) {
 }
 
 int ring_vertex(Sweep *sw, const Intercept *c) {
-    if (sw->status == 1) return fail(kMsgInconsistent);
+    if (sw->status == 1) return modeller_fail(kMsgInconsistent);
     close_interval(sw, c, c->vertex, nullptr, nullptr);
     return open_interval(sw, c, c->vertex, nullptr, nullptr, nullptr);
 }

@@ -8,17 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // Every record of shell s killed, then the shell.
 int kill_shell_records(SolidDefinition *def, BrepShell *s) {
@@ -95,7 +89,7 @@ int walk_loop(SolidDefinition *def, BrepLoop *l, int32_t p, Labelled *out, Fn fn
             at = positive ? k->vend : k->vstart;
             if (next > 0 && !(k = need_edge(def, next))) return 0;
             if (k == first && at == start) break;
-            if (sides > limit) return fail("\nError - failed to get an edge from an edge\n");
+            if (sides > limit) return modeller_fail("\nError - failed to get an edge from an edge\n");
         }
     }
     return 1;
@@ -113,7 +107,7 @@ int reset_shell_box(SolidDefinition *def, BrepShell *s) {
     bool first = true;
     for (BrepVertex *v = brep_find_vertex(def, s->first_vertex); v; v = brep_find_vertex(def, v->next)) {
         const double *p = brep_vertex_point(def, v);
-        if (!p) return fail(kMsgFailedToFindAddress);
+        if (!p) return modeller_fail(kMsgFailedToFindAddress);
         if (first ? !set_box(def, &s->box_min, &s->box_max, p) : !grow_box(def, &s->box_min, &s->box_max, p))
             return 0;
         first = false;
@@ -359,7 +353,7 @@ int bool_keep_in_place(SolidDefinition *def, int selector) {
             continue;
         }
         const int done = s->class_word != 0 ? kill_shell_records(def, s) : keep_pieces(def, s, selector);
-        if (!done) return fail("\nError - failed to copy shell information\n");
+        if (!done) return modeller_fail("\nError - failed to copy shell information\n");
     }
     // What a copy would not carry, cleared on every kept record.
     brep_for_each_live<BrepFace>(def, [](BrepFace &f) { clear_kept(&f); });

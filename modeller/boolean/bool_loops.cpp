@@ -17,11 +17,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 IntersectionEdge *none(const char *message) {
     vel_printf("%s", message);
     return nullptr;
@@ -73,7 +68,7 @@ int make_null_edge(SolidDefinition *def, IntersectionEdge *c, BrepEdge *found, B
                    int crossed, int take_over, int turn, const double p[3], BrepVertex **v, BrepEdge **null_edge,
                    BrepVertex **w) {
     if (c->end_label <= 0) {
-        if (!brep_mvr(def, face1, p, v)) return fail("\nError - failed to make vertex ring\n");
+        if (!brep_mvr(def, face1, p, v)) return modeller_fail("\nError - failed to make vertex ring\n");
         found = nullptr;
     } else {
         *v = c->end_vertex;
@@ -101,12 +96,12 @@ int make_null_edge(SolidDefinition *def, IntersectionEdge *c, BrepEdge *found, B
     }
     if (split) {
         if (!brep_svme(def, *v, face2->id, face1->id, 0, p, null_edge, w))
-            return fail("\nError - failed to split vertex make edge\n");
+            return modeller_fail("\nError - failed to split vertex make edge\n");
         return 1;
     }
     const int side = found ? side_in_face(def, found, (*v)->id, face1) : 0;
     if (!brep_mev(def, *v, side, found, 0, take_over, p, w, null_edge))
-        return fail("\nError - failed to make edge vertex\n");
+        return modeller_fail("\nError - failed to make edge vertex\n");
     return 1;
 }
 
@@ -215,15 +210,15 @@ IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, Inters
 
 int bool_add_null_edge_a(int op, IntersectionFace *list_a, IntersectionEdge *c, IntersectionEdge **next,
                          BrepEdge **null_edge, BrepVertex **in, BrepVertex **out) {
-    if (c->end_label >= 0 && !c->end_vertex) return fail("\nError - cannot find next intersection edge\n");
-    if (c->end_label == c->owner->label) return fail("\nError - intersection edge inconsistency\n");
+    if (c->end_label >= 0 && !c->end_vertex) return modeller_fail("\nError - cannot find next intersection edge\n");
+    if (c->end_label == c->owner->label) return modeller_fail("\nError - intersection edge inconsistency\n");
     const int turn = op == kBoolIntersection ? 0 : 1;
     BrepEdge *found;
     BrepFace *face1, *face2;
     int crossed;
     *next = bool_next_intersection_edge(uptr_a, list_a, c, turn, &found, &face1, &face2, &crossed,
                                         op == kBoolDifference);
-    if (!*next) return fail("\nError - failed to find next intersection\n");
+    if (!*next) return modeller_fail("\nError - failed to find next intersection\n");
     BrepVertex *v, *w;
     if (!make_null_edge(uptr_a, c, found, face1, face2, crossed, crossed, turn, (*next)->owner->point, &v, null_edge,
                         &w))
@@ -235,7 +230,7 @@ int bool_add_null_edge_a(int op, IntersectionFace *list_a, IntersectionEdge *c, 
 
 int bool_add_null_edge_b(IntersectionFace *list_b, IntersectionEdge *c, IntersectionEdge *expected,
                          BrepEdge **null_edge, BrepVertex **in, BrepVertex **out) {
-    if (c->end_label != expected->owner->label) return fail("\nError - intersection edges are inconsistent\n");
+    if (c->end_label != expected->owner->label) return modeller_fail("\nError - intersection edges are inconsistent\n");
     BrepEdge *found;
     BrepFace *face1, *face2;
     int crossed;
@@ -257,7 +252,7 @@ int bool_add_null_edge_b(IntersectionFace *list_b, IntersectionEdge *c, Intersec
         n = turn_around_vertex(uptr_b, list_b, c->owner->owner->face, c->end_vertex, e0, c->end_label, turn ? 1 : 0,
                                expected, &face1, &face2, &crossed);
     }
-    if (n != expected) return fail("\nError - failed to find next intersection\n");
+    if (n != expected) return modeller_fail("\nError - failed to find next intersection\n");
     BrepVertex *v, *w;
     if (!make_null_edge(uptr_b, c, found, face1, face2, crossed, attempt, attempt ? 0 : 1, expected->owner->point, &v,
                         null_edge, &w))
@@ -281,10 +276,10 @@ int bool_form_intersection_loops(int op, IntersectionFace **list_a, Intersection
                     IntersectionEdge *n;
                     NullEdgePair pair{};
                     if (!bool_add_null_edge_a(op, *list_a, c, &n, &pair.a_null, &pair.a_in, &pair.a_out))
-                        return fail("\nError - failed to add a null edge in A\n");
-                    if (n->loop && n->loop != loop) return fail("\nError - intersection loop incomplete\n");
+                        return modeller_fail("\nError - failed to add a null edge in A\n");
+                    if (n->loop && n->loop != loop) return modeller_fail("\nError - intersection loop incomplete\n");
                     if (!bool_add_null_edge_b(*list_b, c->twin, n->twin, &pair.b_null, &pair.b_in, &pair.b_out))
-                        return fail("\nError - failed to add a null edge in B\n");
+                        return modeller_fail("\nError - failed to add a null edge in B\n");
                     pair.a_existing = n->existing;
                     pair.b_existing = n->twin->existing;
                     NullEdgePair *p = pool_get_null_edge_pair();

@@ -5,7 +5,6 @@
 // flag is set.
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_edge_crossings.h"
 #include "modeller/boolean/bool_intersect.h"
@@ -16,11 +15,6 @@
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The tenfold tolerance band of a difference x, with which the clash and
 // self-intersection tests see two intervals touch.
@@ -53,7 +47,7 @@ BrepEdge *end_edge(const Interval *i) { return i->edge3 ? i->edge3 : i->edge4; }
 // Splits edge e of def at p; the new vertex in *v and the new edge (from
 // the vertex to e's old end) in *n.
 int split_edge(SolidDefinition *def, BrepEdge *e, const double p[3], BrepVertex **v, BrepEdge **n) {
-    if (!e || !brep_semv(def, e, p, n, v)) return fail("\nError - failed to split edge make vertex\n");
+    if (!e || !brep_semv(def, e, p, n, v)) return modeller_fail("\nError - failed to split edge make vertex\n");
     return 1;
 }
 
@@ -164,7 +158,7 @@ int classify_overlap(int op, const Interval *ia, const Interval *ib, BrepFace *f
         BrepFace *ra = nullptr, *rb = nullptr;
         const int32_t v = ia->start_vertex ? ia->start_vertex->id : 0;
         if (!EDGEONEDGE(op, ia->along, ib->along, v, intersect, direction, &ra, &rb, class_a, class_b))
-            return fail("\nError - failed to classify edge on edge\n");
+            return modeller_fail("\nError - failed to classify edge on edge\n");
         if (ra) *list_fa = ra;
         if (rb) *list_fb = rb;
         return 1;
@@ -176,7 +170,7 @@ int classify_overlap(int op, const Interval *ia, const Interval *ib, BrepFace *f
     const int32_t v = own->start_vertex ? own->start_vertex->id : 0;
     if (!EDGEONFACE(side_a ? 0 : 2, op, own->along, v, side_a ? fb : fa, side_a ? nb : na, intersect, direction,
                     &face, &edge_status, &face_status))
-        return fail("\nError - failed to classify edge on face\n");
+        return modeller_fail("\nError - failed to classify edge on face\n");
     if (side_a) {
         if (face) *list_fa = face;
         *class_a = edge_status;
@@ -292,7 +286,7 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
                                                  start, list_a, list_b)
                                         : INSERT(lfa, lfb, a.start, a.end, a.along, b.start, b.end, b.along, start,
                                                  end, list_a, list_b);
-        if (!listed) return fail("\nError - failed to list an intersection\n");
+        if (!listed) return modeller_fail("\nError - failed to list an intersection\n");
         if (next_a) ia = ia->next;
         if (next_b) ib = ib->next;
     }

@@ -4,7 +4,6 @@
 // again, which separates each operand into pieces along the loop.
 #include <utility>
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
@@ -16,11 +15,6 @@
 #include "kernel/geometry/vectors.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 int32_t face_id_of_loop(const SolidDefinition *def, int32_t loop_id) {
     const BrepLoop *l = loop_id > 0 ? brep_find_loop(def, loop_id) : nullptr;
@@ -52,7 +46,7 @@ int box_made_face(SolidDefinition *def, BrepFace *f) {
                    })) {
             return 0;
         }
-        if (!grown) return fail(kMsgFailedToFindAddress);
+        if (!grown) return modeller_fail(kMsgFailedToFindAddress);
         if (l->next <= 0) break;
     }
     return 1;
@@ -231,13 +225,13 @@ int split_strip(SolidDefinition *def, BrepEdge *null_edge, BrepFace **kept, Brep
         h = need_edge(def, null_edge->nccw);
         if (!h) return 0;
         far = h->nloop == own_loop ? h->ploop : h->nloop;
-        if (!first_loop(def, far)) return fail("\nError - cannot successfully split solid\n");
+        if (!first_loop(def, far)) return modeller_fail("\nError - cannot successfully split solid\n");
         *ring = 0;
     }
     *kept = need_face(def, face_id_of_loop(def, own_loop));
     if (!*kept) return 0;
-    if (!brep_kemr(def, null_edge, *ring)) return fail("\nError - failed to kill edge make ring\n");
-    if (!brep_mfkrg(def, *kept, h, made)) return fail("\nError - failed to make face kill ring genus\n");
+    if (!brep_kemr(def, null_edge, *ring)) return modeller_fail("\nError - failed to kill edge make ring\n");
+    if (!brep_mfkrg(def, *kept, h, made)) return modeller_fail("\nError - failed to make face kill ring genus\n");
     return 1;
 }
 
@@ -248,7 +242,7 @@ int loop_turn(const SolidDefinition *def, const IntersectionLoop *loop, double n
     for (const NullEdgePair *p = loop->first_pair; p; p = p->next) {
         const NullEdgePair *q = p->next ? p->next : loop->first_pair;
         const double *a = brep_vertex_point(def, p->a_in), *b = brep_vertex_point(def, q->a_in);
-        if (!a || !b) return fail(kMsgFailedToFindAddress);
+        if (!a || !b) return modeller_fail(kMsgFailedToFindAddress);
         vec_newell_add(n, a, b);
     }
     return 1;
@@ -259,7 +253,7 @@ int face_turn(const SolidDefinition *def, const BrepFace *f, double n[3]) {
     n[0] = n[1] = n[2] = 0.0;
     const BrepLoop *l = brep_find_loop(def, f->first_loop);
     const BrepEdge *first = l ? brep_find_edge(def, l->ring_edge) : nullptr;
-    if (!first) return fail(kMsgFailedToFindAddress);
+    if (!first) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t start = first->ploop == l->id ? first->vstart : first->vend;
     const BrepEdge *k = first;
     int32_t at = start;
@@ -269,13 +263,13 @@ int face_turn(const SolidDefinition *def, const BrepFace *f, double n[3]) {
         const int32_t to = positive ? k->vend : k->vstart;
         const double *a = brep_vertex_point(def, brep_find_vertex(def, at));
         const double *b = brep_vertex_point(def, brep_find_vertex(def, to));
-        if (!a || !b) return fail(kMsgFailedToFindAddress);
+        if (!a || !b) return modeller_fail(kMsgFailedToFindAddress);
         vec_newell_add(n, a, b);
         at = to;
-        if (next > 0 && !(k = brep_find_edge(def, next))) return fail(kMsgFailedToFindAddress);
+        if (next > 0 && !(k = brep_find_edge(def, next))) return modeller_fail(kMsgFailedToFindAddress);
         if (k == first && at == start) return 1;
     }
-    return fail(kMsgFailedToFindAddress);
+    return modeller_fail(kMsgFailedToFindAddress);
 }
 
 }  // namespace
@@ -294,7 +288,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
                 same_loop = loops1[i] == loops2[j];
             }
         }
-    if (!face) return fail("\nError - null edges have no common faces\n");
+    if (!face) return modeller_fail("\nError - null edges have no common faces\n");
     const double *normal = brep_point(def, face->normal);
     // Where the intersection goes on along an existing edge beyond a null
     // edge, the copy made here must lie on the other side of the null edge
@@ -323,17 +317,17 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         same_loop = side_rule_loop(e1, in1->id, s1) == side_rule_loop(e2, in2->id, s2);
         if (same_loop) {
             if (!brep_mef(def, in1, s1, e1, in2, s2, e2, 0, normal ? kMefRingTransfer : 0, normal, &made, &new_face))
-                return fail("\nError - failed to make edge face\n");
+                return modeller_fail("\nError - failed to make edge face\n");
             new_face->tag = face->tag;
         } else if (!brep_mekr(def, in1, s1, e1, in2, s2, e2, 0, &made)) {
-            return fail("\nError - failed to make edge kill ring\n");
+            return modeller_fail("\nError - failed to make edge kill ring\n");
         }
         made->class_word = class_value;
         s1 = 1;
         s2 = 0;
         sides(e1, out1, &s1, e1_other, e2, out2, &s2, e2_other);
         if (!brep_mef(def, out1, s1, e1, out2, s2, e2, 0, kMefNoGeometry, nullptr, &made, &new_face))
-            return fail("\nError - failed to make edge face\n");
+            return modeller_fail("\nError - failed to make edge face\n");
         made->class_word = class_value;
         return box_made_face(def, new_face);
     }
@@ -343,7 +337,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     existing->class_word = class_value;
     BrepVertex *xp = ends_at(existing, in1) ? in1 : ends_at(existing, out1) ? out1 : nullptr;
     BrepVertex *xq = ends_at(existing, in2) ? in2 : ends_at(existing, out2) ? out2 : nullptr;
-    if (!xp || !xq) return fail("\nError - intersection edge does not correspond\n");
+    if (!xp || !xq) return modeller_fail("\nError - intersection edge does not correspond\n");
     BrepVertex *u1 = xp == in1 ? out1 : in1, *u2 = xq == in2 ? out2 : in2;
     s1 = u1 == out1 ? 1 : 0;
     s2 = u2 == out2 ? 0 : 1;
@@ -355,7 +349,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         sides(e2, u2, &s2, e2_other, e1, u1, &s1, e1_other);
         ok = brep_mef(def, u2, s2, e2, u1, s1, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
     }
-    if (!ok) return fail("\nError - failed to make edge face\n");
+    if (!ok) return modeller_fail("\nError - failed to make edge face\n");
     made->class_word = class_value;
     // Along an existing edge the face made here can be the piece of the
     // split face that lives on into the result (the plate's top where a
@@ -363,7 +357,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     // the face it came from.
     if (normal && new_face->normal <= 0) {
         BrepGeometry *g = brep_new_geometry_at(def, normal);
-        if (!g) return fail(kMsgOutOfMemory);
+        if (!g) return modeller_fail(kMsgOutOfMemory);
         new_face->normal = g->id;
     }
     return box_made_face(def, new_face);
@@ -405,7 +399,7 @@ int bool_join_null_edges(int op, IntersectionLoop *loops) {
                                           p->a_existing, previous->a_existing, q->a_existing) ||
                 !bool_join_null_edge_pair(uptr_b, value, q->b_null, q->b_in, q->b_out, p->b_null, p->b_in, p->b_out,
                                           p->b_existing, q->b_existing, previous->b_existing))
-                return fail("\nError - failed to join two null edges\n");
+                return modeller_fail("\nError - failed to join two null edges\n");
         }
     }
     return 1;
@@ -422,7 +416,7 @@ int bool_kill_null_edges(IntersectionLoop *loops, int *count) {
                 BrepFace *fb = need_face(uptr_b, face_id_of_loop(uptr_b, p->b_null->ploop));
                 if (!fa || !fb) return 0;
                 if (!brep_kef(uptr_a, p->a_null, fa) || !brep_kef(uptr_b, p->b_null, fb))
-                    return fail("\nError - failed to kill edge face\n");
+                    return modeller_fail("\nError - failed to kill edge face\n");
                 continue;
             }
             BrepFace *a_kept, *a_made, *b_kept, *b_made;

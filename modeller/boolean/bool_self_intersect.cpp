@@ -3,18 +3,12 @@
 // test; touching along a shared edge or at a shared vertex does not count.
 // Blends and fillets use it with a tag limit to test only the faces they
 // added against the old ones.
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The box of a record held by two geometry ids, or null corners.
 bool box_of(int32_t min_id, int32_t max_id, const double **min, const double **max) {
@@ -39,7 +33,7 @@ int test_pair(BrepFace *r, BrepFace *f, int *found) {
     if (vec_parallel(nr, nf)) return 1;
     int class_a = 0, class_b = 0;
     if (!FACEvFACE(kBoolSelfIntersection, r, nr, pr, f, nf, pf, nullptr, nullptr, found, &class_a, &class_b))
-        return fail("\nError - failed to intersect two faces\n");
+        return modeller_fail("\nError - failed to intersect two faces\n");
     return 1;
 }
 

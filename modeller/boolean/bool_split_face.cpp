@@ -3,7 +3,6 @@
 // each shell the plane missed is classed by the side it lies on.
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
@@ -11,11 +10,6 @@
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The side of point q against the plane through p with unit normal n:
 // 0 in the plane (the unit vector from p to q has no component along n at
@@ -42,11 +36,11 @@ int bool_intersect_split_face(int op, IntersectionFace **list_a, IntersectionFac
     brep_for_each_live<BrepFace>(uptr_b, [&](BrepFace &f) {
         if (!cut && f.class_word == 1) cut = &f;
     });
-    if (!cut) return fail("\nError - failed to find splitting face\n");
+    if (!cut) return modeller_fail("\nError - failed to find splitting face\n");
     const double *cmin = brep_point(uptr_b, cut->box_min), *cmax = brep_point(uptr_b, cut->box_max);
     const double *ns;
     double ps[3];
-    if (!cmin || !cmax || !bool_face_plane(uptr_b, cut, &ns, ps)) return fail(kMsgFailedToFindAddress);
+    if (!cmin || !cmax || !bool_face_plane(uptr_b, cut, &ns, ps)) return modeller_fail(kMsgFailedToFindAddress);
     for (BrepShell *s = brep_find_shell(uptr_a, uptr_a->first_shell); s; s = brep_find_shell(uptr_a, s->next)) {
         int found = 0;
         if (boxes_meet(uptr_a, s->box_min, s->box_max, cmin, cmax)) {
@@ -64,7 +58,7 @@ int bool_intersect_split_face(int op, IntersectionFace **list_a, IntersectionFac
                 }
                 int class_a = 0, class_b = 0;
                 if (!FACEvFACE(kBoolSplit, f, nf, pf, cut, ns, ps, list_a, list_b, &found, &class_a, &class_b))
-                    return fail("\nError - failed to intersect two faces\n");
+                    return modeller_fail("\nError - failed to intersect two faces\n");
                 if (bool_break_requested()) return 1;
             }
         }
@@ -77,7 +71,7 @@ int bool_intersect_split_face(int op, IntersectionFace **list_a, IntersectionFac
         for (BrepVertex *v = brep_find_vertex(uptr_a, s->first_vertex); v && !side;
              v = brep_find_vertex(uptr_a, v->next)) {
             const double *q = brep_vertex_point(uptr_a, v);
-            if (!q) return fail("\nError - failed to classify shell\n");
+            if (!q) return modeller_fail("\nError - failed to classify shell\n");
             side = side_of(q, ns, ps);
         }
         s->class_word = side;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/plot/plot_writer.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
@@ -24,8 +25,6 @@
 #include "plotutil/settings/pen_switches.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Reader {
     bool swapped = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
@@ -16,8 +17,6 @@
 #include "plotutil/settings/pen_switches.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool interrupted() {
     int flag = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plugins/vrml/vpi/vpi.h"
 #include "plugins/vrml/vrml_writer.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 // The name buffer the file name is copied into, its comma included.
 constexpr size_t kNameBuffer = 100;
-
-constexpr double kRadiansPerDegree = 0.01745329;
 
 void creation_failed() {
     VPI_sendMessage("** Error creating the file.");
@@ -91,7 +90,7 @@ void vrml_write_light(const VpiLightRecord &light) {
         if (light.kind == 5) {
             vrml_line("\t\tdirection %lf %lf %lf ", second[0], second[1], second[2]);
             vrml_line("\t\tdropOffRate %lf ", double(light.drop_off_rate));
-            vrml_line("\t\tcutOffAngle %lf ", light.cut_off_angle * kRadiansPerDegree);
+            vrml_line("\t\tcutOffAngle %lf ", light.cut_off_angle * kTableRadiansPerDegree);
         }
     }
     vrml_line("\t}");

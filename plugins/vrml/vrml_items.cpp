@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "plugins/vrml/vpi/vpi.h"
 #include "plugins/vrml/vrml_writer.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.01745329;
 
 struct Polygon {
     std::vector<double> points;
@@ -140,7 +139,7 @@ void vrml_arc_points(const double centre[3], const double start[3], const double
                      double angle, std::vector<double> *points) {
     int segments_per_circle = 0;
     VPI_getApproximation(&segments_per_circle);
-    const double degrees = angle / kRadiansPerDegree;
+    const double degrees = angle / kTableRadiansPerDegree;
     int k = int(double(int(std::fabs(degrees))) / 360.0 * segments_per_circle);
     if (k < 1) k = 1;  // an arc shorter than one segment still gets one
     const double step = degrees / k;
@@ -149,7 +148,7 @@ void vrml_arc_points(const double centre[3], const double start[3], const double
     points->assign(3 * size_t(k + 1), 0.0);
     VPI_moveAlongDircos(centre, points->data(), start, &radius);
     for (int j = 1; j <= k; ++j) {
-        const double t = step * j * kRadiansPerDegree;
+        const double t = step * j * kTableRadiansPerDegree;
         const double s1 = radius * std::cos(t), s2 = radius * std::sin(t);
         VPI_moveAlongTwoDirections(centre, points->data() + 3 * j, start, &s1, q, &s2);
     }

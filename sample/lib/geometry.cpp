@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/vectors.h"
 #include "model/geometry/region_tests.h"
 #include "sample/lib/velkomodel.h"
@@ -11,14 +12,13 @@
 namespace {
 // The library's full turn: seven significant digits, not the exact 2 pi,
 // so that angles convert as files written by the library always had them.
-const double kFullTurn = 6.283185;
 }  // namespace
 
 extern "C" {
 
-double lib_deg_to_rad(double degrees) { return degrees * kFullTurn / 360.0; }
+double lib_deg_to_rad(double degrees) { return degrees * kTableTwoPi / 360.0; }
 
-double lib_rad_to_deg(double radians) { return radians * 360.0 / kFullTurn; }
+double lib_rad_to_deg(double radians) { return radians * 360.0 / kTableTwoPi; }
 
 void lib_vec_rot90(const double in[3], double out[3]) {
     const double x = in[0], y = in[1], z = in[2];
@@ -52,7 +52,7 @@ double lib_arc_from_angles(const double centre[3], double radius, double start_a
     lib_unit_dir(centre, end, end_dir);
     vecpro(normal, start_dir, perpendicular);
     double sweep = std::atan2(vec_dot(perpendicular, end_dir), vec_dot(start_dir, end_dir));
-    if (sweep < 0.0) sweep += kFullTurn;
+    if (sweep < 0.0) sweep += kTableTwoPi;
     return sweep;
 }
 
@@ -62,7 +62,7 @@ void lib_point_angle(int flag, const double centre[3], const double point_a[3], 
     double d[3] = {p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]}, unit[3], length = 0.0;
     if (vec_normalise(d, unit, &length)) std::memcpy(d, unit, sizeof d);
     *radians = std::atan2(d[1], d[0]);
-    *degrees = *radians * 360.0 / kFullTurn;
+    *degrees = *radians * 360.0 / kTableTwoPi;
 }
 
 int lib_points_in_view(const double *points, const int *n, const int *stride) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "model/files/model_file_points.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
@@ -24,8 +25,6 @@
 using namespace samplelib;
 
 namespace {
-
-const double kFullTurn = 6.283185;
 
 int32_t word(const ItemRecord *item, size_t at) { return at + 4 <= item->size ? block_get_int(item->data, at) : 0; }
 double real(const ItemRecord *item, size_t at) { return at + 8 <= item->size ? block_get_real(item->data, at) : 0.0; }
@@ -62,7 +61,7 @@ int lib_read_arc(const ItemRecord *item, int *layer, int *pen_word, double *swee
     *layer = layer_of(item);
     *pen_word = word(item, arc_layout::pen);
     *sweep = real(item, arc_layout::sweep);
-    *degrees = *sweep * 360.0 / kFullTurn;
+    *degrees = *sweep * 360.0 / kTableTwoPi;
     *radius = real(item, arc_layout::radius);
     point(item, arc_layout::centre, centre);
     point(item, arc_layout::normal, normal);

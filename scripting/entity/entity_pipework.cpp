@@ -42,16 +42,18 @@ void route_to(const Point &p) { smt_ite_add_point(p.v); }
 
 using script::int32_arg;
 
-}  // namespace
-
-PyObject *cylinder(PyObject *, PyObject *args, PyObject *keywords) {
+// A piece given by its two points and one diameter (the keywords layer,
+// pen, col, ren, s, e and d; format names the method for Python's
+// messages): the run begun at s with the diameter, route lays the piece.
+// No piece without a positive diameter.
+PyObject *two_point_piece(PyObject *args, PyObject *keywords, const char *format,
+                          void (*route)(const Point &start, const Point &end)) {
     static const char *keyword_list[] = {"layer", "pen", "col", "ren", "s", "e", "d", nullptr};
     PipeAttributes a;
     PyObject *s = nullptr, *e = nullptr;
     double d = -1.0;
-    if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O&O&O&O&OOd:cylinder", const_cast<char **>(keyword_list),
-                                     int32_arg, &a.layer, int32_arg, &a.pen, int32_arg, &a.col, int32_arg, &a.ren, &s,
-                                     &e, &d))
+    if (!PyArg_ParseTupleAndKeywords(args, keywords, format, const_cast<char **>(keyword_list), int32_arg, &a.layer,
+                                     int32_arg, &a.pen, int32_arg, &a.col, int32_arg, &a.ren, &s, &e, &d))
         return nullptr;
     Point start, end;
     if (!script::point_arg(s, &start) || !script::point_arg(e, &end)) return nullptr;
@@ -60,10 +62,18 @@ PyObject *cylinder(PyObject *, PyObject *args, PyObject *keywords) {
     script::CurrentPointKeeper keep;
     begin_run(a, start);
     pipe_set_diameter(d, 1);
-    route_to(start);
-    route_to(end);
+    route(start, end);
     smt_ite_execute();
     return script::created_item(before);
+}
+
+}  // namespace
+
+PyObject *cylinder(PyObject *, PyObject *args, PyObject *keywords) {
+    return two_point_piece(args, keywords, "|O&O&O&O&OOd:cylinder", [](const Point &start, const Point &end) {
+        route_to(start);
+        route_to(end);
+    });
 }
 
 PyObject *reducer(PyObject *, PyObject *args, PyObject *keywords) {
@@ -113,25 +123,9 @@ PyObject *eccentric_reducer(PyObject *, PyObject *args, PyObject *keywords) {
 }
 
 PyObject *dished_end(PyObject *, PyObject *args, PyObject *keywords) {
-    static const char *keyword_list[] = {"layer", "pen", "col", "ren", "s", "e", "d", nullptr};
-    PipeAttributes a;
-    PyObject *s = nullptr, *e = nullptr;
-    double d = -1.0;
-    if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O&O&O&O&OOd:dishedEnd", const_cast<char **>(keyword_list),
-                                     int32_arg, &a.layer, int32_arg, &a.pen, int32_arg, &a.col, int32_arg, &a.ren, &s,
-                                     &e, &d))
-        return nullptr;
-    Point start, end;
-    if (!script::point_arg(s, &start) || !script::point_arg(e, &end)) return nullptr;
-    if (!(d > 0)) return script::none();
-    const int before = last_item_handle();
-    script::CurrentPointKeeper keep;
-    begin_run(a, start);
-    pipe_set_diameter(d, 1);
     // The route's end cap (PIPES' "cd"): a dished end from s to e.
-    pipe_stub_to(end.v);
-    smt_ite_execute();
-    return script::created_item(before);
+    return two_point_piece(args, keywords, "|O&O&O&O&OOd:dishedEnd",
+                           [](const Point &, const Point &end) { pipe_stub_to(end.v); });
 }
 
 PyObject *sphere(PyObject *, PyObject *args, PyObject *keywords) {

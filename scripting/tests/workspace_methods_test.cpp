@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/polygon_region.h"
 #include "model/geometry/service_hooks.h"
 #include "cmdlang/functions/value_hooks.h"
@@ -268,7 +269,7 @@ TEST_F(Workspace, CreationDefaults) {
     EXPECT_EQ(a.boxed, 1);
     EXPECT_EQ(a.underlined, 2);
     EXPECT_EQ(a.fragment, 7);
-    EXPECT_NEAR(a.text_angle, 1.5707963267948966, 1e-12);
+    EXPECT_NEAR(a.text_angle, kHalfPi, 1e-12);
     EXPECT_DOUBLE_EQ(pipe_program_defaults().diameter, 80.0);
     EXPECT_DOUBLE_EQ(pipe_program_defaults().bend_factor, 2.0);
     EXPECT_EQ(defaults_block().arrow, 3);

@@ -2,6 +2,7 @@
 // test, then goes to the DEFAULT statement's item (which keeps it in the
 // defaults block, with its range messages) and becomes the value that new
 // items take (the current text settings, fragment and pipe sizes).
+#include "kernel/geometry/constants.h"
 #include "scripting/workspace/workspace_methods.h"
 
 #include <string>
@@ -51,7 +52,7 @@ PyObject *def_angle(PyObject *, PyObject *args) {
     double angle = 0;
     if (!parse_double(args, "d:defAngle", &angle)) return nullptr;
     double radians = angle_to_radians(angle);
-    default_angle(radians * 180.0 / 3.141592653589793);
+    default_angle(radians * 180.0 / kPi);
     set_current_text_angle(&radians);
     return script::none();
 }

@@ -63,29 +63,11 @@
 
 namespace {
 
-std::string g_scenario;
-
-void wait_for_window(CMainFrame &frame) {
-    if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
-        smoke_fail("the main window was never painted");
-    smoke_pump(200);
-}
-
-void end_program(CMainFrame &frame) {
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
-}
-
 // The share of the image's pixels that have the colour (0x00RRGGBB).
 double share_of(const wxImage &image, uint32_t colour) {
     const long n = long(image.GetWidth()) * image.GetHeight();
     if (n == 0) return 0;
-    long hits = 0;
-    const unsigned char *p = image.GetData();
-    for (long i = 0; i < n; ++i)
-        if ((uint32_t(p[3 * i]) << 16 | uint32_t(p[3 * i + 1]) << 8 | p[3 * i + 2]) == colour) ++hits;
-    return double(hits) / double(n);
+    return double(smoke_pixels_of(image, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF)) / double(n);
 }
 
 std::string colour_text(uint32_t c) {
@@ -110,7 +92,7 @@ double border_share(CChildFrame *c, uint32_t colour) {
 }
 
 void frame_border(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MdiArea *area = frame.area();
     smoke_type_line(frame, "LINES;A (0,0,0),(100,100,0);;");
     smoke_type_line(frame, "GWINDOW 2, width=400, height=300, background=3");
@@ -167,11 +149,11 @@ void frame_border(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return share_of(smoke_screen_rect(overlap), green) > 0.95; }))
         smoke_fail("window 2 made active did not come to the front");
     smoke_save_screen("frame-border-three.png");
-    end_program(frame);
+    smoke_end_program(frame);
 }
 
 void frame_bar(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MdiArea *area = frame.area();
     smoke_type_line(frame, "GWINDOW 2, width=400, height=300, title='two'");
     if (!smoke_wait_for([&] { return area->child(2) && area->child(2)->IsShownOnScreen(); }))
@@ -221,7 +203,7 @@ void frame_bar(CMainFrame &frame) {
     for (wxWindow *w : two->GetChildren())
         if (w != two->view() && w->IsShown() && w->GetScreenRect().y >= alone.y)
             smoke_fail("PANEL off left a window in the frame beside the view");
-    end_program(frame);
+    smoke_end_program(frame);
 }
 
 // Runs a Python check with PIL; its first line of output.
@@ -254,7 +236,7 @@ print(kind, mode, size[0], size[1], round(mean, 2), round(100.0 * far / (size[0]
 )";
 
 void window_image(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     wxInitAllImageHandlers();
     GraphicsView *view = frame.graphics_view();
     // A picture of many colours through OpenGL.
@@ -382,7 +364,7 @@ void window_image(CMainFrame &frame) {
     if (CEBitmap::DialogFrame(view) != 0) smoke_fail("the view has a frame to trim");
     boxed->Destroy();
     smoke_save_screen("window-image.png");
-    end_program(frame);
+    smoke_end_program(frame);
 }
 
 std::string rect_text(const wxRect &r) {
@@ -409,7 +391,7 @@ std::pair<int, int> drawn_rows(const wxImage &image) {
 }
 
 void first_frame(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MdiArea *area = frame.area();
     CChildFrame *one = area->child(1);
     if (!one) smoke_fail("window 1 has no MDI frame");
@@ -480,11 +462,11 @@ void first_frame(CMainFrame &frame) {
                    rect_text(area->GetScreenRect()));
     }
     smoke_save_screen("first-frame-bar.png");
-    end_program(frame);
+    smoke_end_program(frame);
 }
 
 void page_background(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MdiArea *area = frame.area();
     smoke_type_line(frame, "GWINDOW 2, width=400, height=300, background=3");
     if (!smoke_wait_for([&] { return area->child(2) && area->child(2)->IsShownOnScreen(); }))
@@ -513,24 +495,20 @@ void page_background(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return share_of(smoke_screen_rect(edges[0]), 0) == 0 && share_of(smoke_screen_rect(edges[0]), green) > 0.98; }))
         smoke_fail("after REDRAW the view's bottom rows are not the background");
     smoke_save_screen("page-background.png");
-    end_program(frame);
+    smoke_end_program(frame);
 }
 
-void drive(CMainFrame &frame) {
-    if (g_scenario == "frame_border") frame_border(frame);
-    else if (g_scenario == "frame_bar") frame_bar(frame);
-    else if (g_scenario == "window_image") window_image(frame);
-    else if (g_scenario == "first_frame") first_frame(frame);
-    else if (g_scenario == "page_background") page_background(frame);
-    else smoke_fail("no scenario " + g_scenario);
-}
+// A tool file every scenario may open.
+void write_tool_file() { smoke_write("lines.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"); }
+
+const SmokeScenario kScenarios[] = {
+    {"frame_border", frame_border, "-mdi"},
+    {"frame_bar", frame_bar, "-mdi"},
+    {"window_image", window_image},
+    {"first_frame", first_frame, "-mdi"},
+    {"page_background", page_background, "-mdi"},
+};
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc < 2) smoke_fail("name a scenario");
-    g_scenario = argv[1];
-    smoke_make_home();
-    smoke_write("lines.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n");
-    smoke_run(g_scenario != "window_image", drive);
-}
+int main(int argc, char **argv) { smoke_main(argc, argv, kScenarios, write_tool_file); }

@@ -65,19 +65,6 @@
 
 namespace {
 
-std::string g_scenario;
-
-void wait_for_window(CMainFrame &frame) {
-    if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
-        smoke_fail("the main window was never painted");
-    smoke_pump(200);
-}
-
-void expect_message(CMainFrame &frame, const std::string &part, const char *why) {
-    if (!smoke_wait_for([&] { return smoke_message_text(frame).find(part) != std::string::npos; }))
-        smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
-}
-
 // The message window's height on the screen for n lines: the start-up's
 // rule, (n + 1) character heights and 8 pixels; the pane may add its
 // border.
@@ -89,7 +76,7 @@ bool message_height_is(CMainFrame &frame, int lines) {
 }
 
 void dialogue(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     for (int lines : {5, 12, 3}) {
         smoke_type_line(frame, "DIALOGUE " + std::to_string(lines));
         if (!smoke_wait_for([&] { return message_height_is(frame, lines); }))
@@ -128,7 +115,7 @@ void dialogue(CMainFrame &frame) {
     smoke_type_line(frame, "DIALOGUE on");
     if (!smoke_wait_for([&] { return frame.message_bar()->IsShownOnScreen() && message_height_is(frame, 12); }))
         smoke_fail("DIALOGUE on did not bring the message window back");
-    expect_message(frame, "while hidden", "the line typed while the window was hidden");
+    smoke_expect_message(frame, "while hidden", "the line typed while the window was hidden");
     // The close button of its caption switches it off as DIALOGUE off does.
     wxAuiPaneInfo &pane = frame.bars().GetPane(frame.message_bar());
     if (!pane.IsOk() || !pane.HasCloseButton()) smoke_fail("the titled message window has no close button");
@@ -139,15 +126,13 @@ void dialogue(CMainFrame &frame) {
         smoke_fail("the close button left the message window");
     smoke_type_line(frame, "DIALOGUE on");
     if (!smoke_wait_for([&] { return frame.message_bar()->IsShownOnScreen(); })) smoke_fail("DIALOGUE on after the close");
-    expect_message(frame, "\ndia off", "the close button's line in the message window");
+    smoke_expect_message(frame, "\ndia off", "the close button's line in the message window");
     // DIALOGUE alone toggles it.
     smoke_type_line(frame, "DIALOGUE");
     if (!smoke_wait_for([&] { return !frame.message_bar()->IsShown(); })) smoke_fail("DIALOGUE did not toggle it off");
     smoke_type_line(frame, "DIALOGUE");
     if (!smoke_wait_for([&] { return frame.message_bar()->IsShown(); })) smoke_fail("DIALOGUE did not toggle it on");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 void press(CMessageBoxDialog *box, const std::string &label) {
@@ -160,7 +145,7 @@ void press(CMessageBoxDialog *box, const std::string &label) {
 }
 
 void question(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     // The question in a box: the text with the yes/no hint, Yes and No.
     for (const char *answer : {"&No", "&Yes"}) {
         smoke_answer_dialog<CMessageBoxDialog>(frame, "? 'Go on'", [&](CMessageBoxDialog *box) {
@@ -172,7 +157,7 @@ void question(CMainFrame &frame) {
         });
         smoke_type_line(frame, "IFYES TELL 'answered yes'");
         smoke_type_line(frame, "IFNO TELL 'answered no'");
-        expect_message(frame, std::string(answer) == "&No" ? "\nanswered no" : "\nanswered yes", "the box's answer");
+        smoke_expect_message(frame, std::string(answer) == "&No" ? "\nanswered no" : "\nanswered yes", "the box's answer");
     }
     if (smoke_message_text(frame).find("\nanswered yes") < smoke_message_text(frame).find("\nanswered no"))
         smoke_fail("the answers came in the wrong order: [" + smoke_message_text(frame) + "]");
@@ -199,11 +184,9 @@ void question(CMainFrame &frame) {
         wxUIActionSimulator sim;
         sim.Char(WXK_RETURN);
     });
-    expect_message(frame, "\nblue chosen", "the chosen row's command");
+    smoke_expect_message(frame, "\nblue chosen", "the chosen row's command");
     if (smoke_message_text(frame).find("\nred chosen") != std::string::npos) smoke_fail("the other row ran as well");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 // A plug-in's control class: a swatch that paints itself green until it is
@@ -254,13 +237,13 @@ std::vector<int> page_through(CMainFrame &frame, const std::string &mark, const 
 }
 
 void paging(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     // The start-up's page: DIALOGLINES' 8 lines.
     std::vector<int> at = page_through(frame, "first listing", {"&Yes", "&No"});
     if (at != std::vector<int>({8, 16}))
         smoke_fail("the pauses came after entries " + std::to_string(at[0]) + " and " + std::to_string(at[1]));
     smoke_type_line(frame, "TELL 'after the listing'");
-    expect_message(frame, "after the listing", "a line after the stopped listing");
+    smoke_expect_message(frame, "after the listing", "a line after the stopped listing");
     if (listed_after(frame, "first listing") != 16)
         smoke_fail("No did not end the listing: [" + smoke_message_text(frame) + "]");
     // DIALOGUE 4: a page of four lines.
@@ -269,16 +252,14 @@ void paging(CMainFrame &frame) {
     if (at != std::vector<int>({4, 8, 12}))
         smoke_fail("with DIALOGUE 4 the pauses came after entries " + std::to_string(at[0]) + ", " +
                    std::to_string(at[1]) + ", " + std::to_string(at[2]));
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 void long_line(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     const std::string line = "TELL '" + std::string(140, 'x') + "'";
     smoke_type_line(frame, line);
-    expect_message(frame, "A typed line holds at most 131 characters: this one of 147 is not run",
+    smoke_expect_message(frame, "A typed line holds at most 131 characters: this one of 147 is not run",
                    "the refusal of the long line");
     smoke_pump(200);
     if (frame.command_edit()->GetValue().ToStdString() != line)
@@ -287,13 +268,11 @@ void long_line(CMainFrame &frame) {
         smoke_fail("a part of the long line ran: [" + smoke_message_text(frame) + "]");
     smoke_save_screen("long-line.png");
     frame.command_edit()->Clear();
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 void first_maximized(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     CChildFrame *first = frame.area()->child(1);
     if (!first) smoke_fail("there is no frame of graphics window 1");
     if (!smoke_wait_for([&] { return first->zoomed(); })) smoke_fail("the first window's frame is not maximised");
@@ -303,9 +282,7 @@ void first_maximized(CMainFrame &frame) {
                    std::to_string(first->GetSize().y) + " in an area of " + std::to_string(area.x) + " x " +
                    std::to_string(area.y));
     smoke_save_screen("first-maximized.png");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 void *swatch_create(const char *, int) { return &g_swatch_clicks; }
@@ -324,14 +301,11 @@ void swatch_click(void *state, int, int, int button) {
 // The share of the window's pixels on the screen that have the colour.
 double share_of(wxWindow *w, unsigned char r, unsigned char g, unsigned char b) {
     const wxImage shot = smoke_screen_image(w);
-    long n = 0;
-    const unsigned char *p = shot.GetData();
-    for (long i = 0; i < long(shot.GetWidth()) * shot.GetHeight(); ++i, p += 3) n += p[0] == r && p[1] == g && p[2] == b;
-    return double(n) / double(std::max(1L, long(shot.GetWidth()) * shot.GetHeight()));
+    return double(smoke_pixels_of(shot, r, g, b)) / double(std::max(1L, long(shot.GetWidth()) * shot.GetHeight()));
 }
 
 void panel_graphics(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     WxPanelShell &panels = wx_panel_shell();
     smoke_write("gfx.tab", "1,1,1,26,12,0,1,502,'2':\n");
     smoke_type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=28, row=30, title='View'");
@@ -382,7 +356,7 @@ void panel_graphics(CMainFrame &frame) {
     intptr_t made = 0;
     create_dll_control("Swatch", "", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &made);
     if (made != 0) smoke_fail("an unregistered class made a control");
-    expect_message(frame, "no plug-in registered that class", "the refusal of an unregistered class");
+    smoke_expect_message(frame, "no plug-in registered that class", "the refusal of an unregistered class");
     if (!velko_register_control_class("Swatch", &swatch)) smoke_fail("the class was not registered");
     create_dll_control("swatch", "", &code, &id, &panel, &second, &style, &x, &y, &width, &height, &made);
     auto *control = reinterpret_cast<wxWindow *>(made);
@@ -406,39 +380,32 @@ void panel_graphics(CMainFrame &frame) {
     if (!smoke_wait_for([] { return GIF2_get_window_handle_if_used(2) == kNoWindow; }))
         smoke_fail("PANEL off left graphics window 2");
     smoke_type_line(frame, "TELL 'still here'");
-    expect_message(frame, "\nstill here", "a line after the panel went");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_expect_message(frame, "\nstill here", "a line after the panel went");
+    smoke_end_program(frame);
 }
 
-void drive(CMainFrame &frame) {
-    if (g_scenario == "dialogue") dialogue(frame);
-    else if (g_scenario == "question") question(frame);
-    else if (g_scenario == "paging") paging(frame);
-    else if (g_scenario == "long_line") long_line(frame);
-    else if (g_scenario == "first_maximized") first_maximized(frame);
-    else if (g_scenario == "panel_graphics") panel_graphics(frame);
-    else if (g_scenario == "password_mask") password_mask(frame);
-    else if (g_scenario == "history_icon") history_icon(frame);
-    else smoke_fail("no scenario " + g_scenario);
+// A titled message window: its caption has the close button.
+void setup_dialogue() {
+    setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+    setenv("MESSAGE_TITLE", "Messages", 1);
 }
+
+void setup_first_maximized() {
+    setenv("GWINDOW_INITIAL_MAXIMIZED", "yes", 1);
+    setenv("DEFAULT_GWINDOW", "YES", 1);
+}
+
+const SmokeScenario kScenarios[] = {
+    {"dialogue", dialogue, nullptr, setup_dialogue},
+    {"question", question},
+    {"paging", paging},
+    {"long_line", long_line},
+    {"first_maximized", first_maximized, "-mdi", setup_first_maximized},
+    {"panel_graphics", panel_graphics},
+    {"password_mask", password_mask},
+    {"history_icon", history_icon, nullptr, history_icon_setting},
+};
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc < 2) smoke_fail("name a scenario");
-    g_scenario = argv[1];
-    smoke_make_home();
-    if (g_scenario == "history_icon") history_icon_setting();
-    // A titled message window: its caption has the close button.
-    if (g_scenario == "dialogue") {
-        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
-        setenv("MESSAGE_TITLE", "Messages", 1);
-    }
-    if (g_scenario == "first_maximized") {
-        setenv("GWINDOW_INITIAL_MAXIMIZED", "yes", 1);
-        setenv("DEFAULT_GWINDOW", "YES", 1);
-    }
-    smoke_run(g_scenario == "first_maximized", drive);
-}
+int main(int argc, char **argv) { smoke_main(argc, argv, kScenarios); }

@@ -1,4 +1,4 @@
-// The shared steps of the window scenarios outside gui_smoke.cpp.
+// The steps and the start that every window scenario program shares.
 #include "apps/velko-occ/smoke/smoke_support.h"
 
 #include <X11/Xlib.h>
@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/shipped_login.h"
 #include "apps/velko-occ/window_layer.h"
 #include "shell/command_line.h"
 #include "shell/wx/frame/main_frame.h"
@@ -119,12 +120,24 @@ long smoke_non_background_pixels(const wxImage &a) {
     return n;
 }
 
-void smoke_save_screen(const char *name) {
+long smoke_pixels_of(const wxImage &image, unsigned char r, unsigned char g, unsigned char b) {
+    long count = 0;
+    const unsigned char *p = image.GetData();
+    for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+        if (p[0] == r && p[1] == g && p[2] == b) ++count;
+    return count;
+}
+
+void smoke_save_screen_rect(const wxRect &rect, const char *name) {
     const char *folder = std::getenv("VELKO_GUI_SHOTS");
     if (!folder || !*folder) return;
     wxInitAllImageHandlers();
+    smoke_screen_rect(rect).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+void smoke_save_screen(const char *name) {
     const wxSize size = wxGetDisplaySize();
-    smoke_screen_rect(wxRect(0, 0, size.x, size.y)).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    smoke_save_screen_rect(wxRect(0, 0, size.x, size.y), name);
 }
 
 void smoke_write(const char *name, const std::string &text) {
@@ -144,15 +157,19 @@ void smoke_make_home() {
 }
 
 namespace {
+
+std::string g_scenario;
 void (*g_driver)(CMainFrame &) = nullptr;
 void drive(CMainFrame &frame) { g_driver(frame); }
-}  // namespace
 
-void smoke_run(bool mdi, void (*driver)(CMainFrame &frame)) {
-    g_driver = driver;
-    const char *args[] = {"velko-occ", "-mdi"};
-    CommandLineOptions options = parse_command_line(mdi ? 2 : 1, args);
+// Starts the windowed program with the scenario's option and runs the
+// driver once the main window is up.
+[[noreturn]] void run(const SmokeScenario &scenario) {
+    g_driver = scenario.drive;
+    const char *args[] = {"velko-occ", scenario.option};
+    CommandLineOptions options = parse_command_line(scenario.option ? 2 : 1, args);
     apply_settings_source(options);
+    if (scenario.shipped_login) use_shipped_login(options);
     set_command_line_values(options);
     if (!shell_display_available()) smoke_fail("no display");
     char name[] = "velko-occ";
@@ -160,6 +177,45 @@ void smoke_run(bool mdi, void (*driver)(CMainFrame &frame)) {
     if (shell_run_windowed(1, wx_argv, options, program_attach_services, drive) != 0)
         smoke_fail("the windowed program did not start");
     smoke_fail("the message loop ended without the kernel ending the program");
+}
+
+}  // namespace
+
+void smoke_main(int argc, char **argv, const SmokeScenario *scenarios, size_t count, void (*setup_all)()) {
+    if (argc < 2) smoke_fail("name a scenario");
+    g_scenario = argv[1];
+    const SmokeScenario *scenario = nullptr;
+    for (size_t k = 0; k < count && !scenario; ++k)
+        if (g_scenario == scenarios[k].name) scenario = &scenarios[k];
+    if (!scenario) smoke_fail("no scenario " + g_scenario);
+    smoke_make_home();
+    if (setup_all) setup_all();
+    if (scenario->setup) scenario->setup();
+    run(*scenario);
+}
+
+const std::string &smoke_scenario() { return g_scenario; }
+
+void smoke_wait_for_window(CMainFrame &frame) {
+    if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        smoke_fail("the main window was never painted");
+    smoke_pump(200);
+}
+
+void smoke_expect_message(CMainFrame &frame, const std::string &part, const char *why) {
+    if (!smoke_wait_for([&] { return smoke_message_text(frame).find(part) != std::string::npos; }))
+        smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
+}
+
+void smoke_expect_no_error(CMainFrame &frame, const char *why) {
+    if (smoke_message_text(frame).find("(E)") != std::string::npos)
+        smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
+}
+
+void smoke_end_program(CMainFrame &frame) {
+    smoke_type_line(frame, "END");
+    smoke_pump(2000);
+    smoke_fail("END did not end the program");
 }
 
 void smoke_click(const wxPoint &at) {

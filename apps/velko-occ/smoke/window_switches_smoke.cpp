@@ -56,19 +56,6 @@
 
 namespace {
 
-std::string g_scenario;
-
-void wait_for_window(CMainFrame &frame) {
-    if (!smoke_wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
-        smoke_fail("the main window was never painted");
-    smoke_pump(200);
-}
-
-void expect_message(CMainFrame &frame, const std::string &part, const char *why) {
-    if (!smoke_wait_for([&] { return smoke_message_text(frame).find(part) != std::string::npos; }))
-        smoke_fail(std::string(why) + ": [" + smoke_message_text(frame) + "]");
-}
-
 std::string focus_name(wxWindow *edits[3], wxWindow *plugin) {
     wxWindow *f = wxWindow::FindFocus();
     for (int k = 0; k < 3; ++k)
@@ -92,7 +79,7 @@ void tab_to(wxWindow *wanted, bool backwards, wxWindow *edits[3], wxWindow *plug
 }
 
 void override_control(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     WxPanelShell &panels = wx_panel_shell();
     const char *plugin = std::getenv("VELKO_CONTROL_PLUGIN");
     if (!plugin) smoke_fail("VELKO_CONTROL_PLUGIN names no plug-in");
@@ -112,7 +99,7 @@ void override_control(CMainFrame &frame) {
 
     smoke_type_line(frame, std::string("LOAD ") + plugin);
     smoke_type_line(frame, "PLUGBUTTON 5, 2, 160, 45");
-    expect_message(frame, "plug-in button made, before found, after found, stopped at 3",
+    smoke_expect_message(frame, "plug-in button made, before found, after found, stopped at 3",
                    "the plug-in's button did not take the second edit's place");
     wxWindow *button = nullptr;
     if (!smoke_wait_for([&] {
@@ -140,17 +127,15 @@ void override_control(CMainFrame &frame) {
     if (!smoke_wait_for([&] { return panels.control_view(6, 2).window != nullptr; }))
         smoke_fail("the toolbar's buttons were not made: [" + smoke_message_text(frame) + "]");
     smoke_type_line(frame, "PLUGBUTTON 6, 2, 10, 10");
-    expect_message(frame, "MFCVK_TOOLBAR", "the toolbar was not named when it refused the plug-in's button");
-    expect_message(frame, "override control is possible oonly on a DialogBar.",
+    smoke_expect_message(frame, "MFCVK_TOOLBAR", "the toolbar was not named when it refused the plug-in's button");
+    smoke_expect_message(frame, "override control is possible oonly on a DialogBar.",
                    "the override on a toolbar was not refused");
-    expect_message(frame, "plug-in button not made", "the toolbar took the plug-in's button");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_expect_message(frame, "plug-in button not made", "the toolbar took the plug-in's button");
+    smoke_end_program(frame);
 }
 
 void command_window(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     WxPanelShell &panels = wx_panel_shell();
     // A button on a bar at the side brings the command window back.
     smoke_write("show.tab", "1,1,1,12,3,0,1,1,'Show':COMMAND on\n");
@@ -201,14 +186,12 @@ void command_window(CMainFrame &frame) {
     smoke_pump(300);
     smoke_save_screen("command-window-on.png");
     smoke_type_line(frame, "TELL 'typed again'");
-    expect_message(frame, "\ntyped again", "a line typed into the command window shown again");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_expect_message(frame, "\ntyped again", "a line typed into the command window shown again");
+    smoke_end_program(frame);
 }
 
 void menu_bar_switch(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MessageText *text = frame.message_text();
     const int line = text->GetCharHeight();
     // MESSAGE_LINES gave the message window 3 lines at the start.
@@ -217,7 +200,7 @@ void menu_bar_switch(CMainFrame &frame) {
     smoke_write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n");
     smoke_write("bar.tab", "tools\n");
     smoke_type_line(frame, "BAR file=bar, on");
-    expect_message(frame, "GIF_resizeWindow now !!!!", "BAR on did not resize the graphics window");
+    smoke_expect_message(frame, "GIF_resizeWindow now !!!!", "BAR on did not resize the graphics window");
     // DIALOGLINES 6: the message window shows 7 lines (its caption aside).
     if (!smoke_wait_for([&] { return text->GetSize().y >= start + 3 * line; }))
         smoke_fail("BAR on did not give the message window its dialogue lines: " + std::to_string(text->GetSize().y) +
@@ -248,9 +231,7 @@ void menu_bar_switch(CMainFrame &frame) {
     if (view->shown_width() != view->GetClientSize().x || view->shown_height() != view->GetClientSize().y)
         smoke_fail("after BAR off the graphics window's picture does not fill its view");
     smoke_save_screen("menu-bar-off.png");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 // The shades of green (red and blue 0) that fill at least a share of the
@@ -270,7 +251,7 @@ int green_shades_of(const wxImage &shot) {
 int green_shades(wxWindow *window) { return green_shades_of(smoke_screen_image(window)); }
 
 void opengl_second_window(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     MdiArea *area = frame.area();
     if (!area || !area->child(1)) smoke_fail("no frame of window 1");
     GraphicsView *one = area->child(1)->view();
@@ -334,13 +315,11 @@ void opengl_second_window(CMainFrame &frame) {
     if (right >= 0 && (right - left >= kCursorMark || bottom - top >= kCursorMark))
         smoke_fail("drawing in window 1 changed window 2: pixels from (" + std::to_string(left) + "," +
                    std::to_string(top) + ") to (" + std::to_string(right) + "," + std::to_string(bottom) + ") differ");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 void opengl_off_and_on(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     GraphicsView *view = frame.graphics_view();
     for (const char *line : {"MOVE (0,0,0)", "SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0),u400;", "LAST 1",
                              "MODIFY col=3", "ZROTATE 20", "OPENGL on", "SET glmode=shade", "ISOMETRIC 1", "FIT"})
@@ -368,9 +347,7 @@ void opengl_off_and_on(CMainFrame &frame) {
     if (!GIF2_is_opengl_active()) smoke_fail("OPENGL on again does not draw through OpenGL");
     smoke_pump(300);
     smoke_save_screen("opengl-on-again.png");
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
 // Two queues to choose from; the jobs are recorded, not sent.
@@ -390,7 +367,7 @@ wxSpinCtrl *page_field(wxDialog *dialog, const char *name) {
 }
 
 void print_pages(CMainFrame &frame) {
-    wait_for_window(frame);
+    smoke_wait_for_window(frame);
     namespace pq = velko::printqueue;
     pq::replace_print_manager(std::make_unique<TwoQueues>());
     pq::set_destination_maker(pq::make_recording_destination);
@@ -410,7 +387,7 @@ void print_pages(CMainFrame &frame) {
         smoke_save_screen("print-pages.png");
         d->EndModal(wxID_OK);
     });
-    expect_message(frame, "notes.dat printed on office: 3 pages", "the file was not printed whole");
+    smoke_expect_message(frame, "notes.dat printed on office: 3 pages", "the file was not printed whole");
     if (pq::recorded_jobs().size() != 1) smoke_fail(std::to_string(pq::recorded_jobs().size()) + " jobs, not one");
     smoke_answer_dialog<wxDialog>(frame, "PRINT notes.dat, setup=on", [&](wxDialog *d) {
         wxSpinCtrl *from = page_field(d, "from_page"), *to = page_field(d, "to_page");
@@ -425,30 +402,25 @@ void print_pages(CMainFrame &frame) {
     });
     if (pq::recorded_jobs().size() != 1) smoke_fail("a cancelled print dialog printed");
     pq::set_destination_maker(nullptr);
-    smoke_type_line(frame, "END");
-    smoke_pump(2000);
-    smoke_fail("END did not end the program");
+    smoke_end_program(frame);
 }
 
-void drive(CMainFrame &frame) {
-    if (g_scenario == "print_pages") print_pages(frame);
-    else if (g_scenario == "opengl_second_window") opengl_second_window(frame);
-    else if (g_scenario == "opengl_off_and_on") opengl_off_and_on(frame);
-    else if (g_scenario == "override_control") override_control(frame);
-    else if (g_scenario == "command_window") command_window(frame);
-    else if (g_scenario == "menu_bar_switch") menu_bar_switch(frame);
-    else smoke_fail("no scenario " + g_scenario);
+// The heights of the message and dialog windows that the menu bar switch
+// scenario starts with.
+void setup_menu_bar_switch() {
+    setenv("MESSAGE_LINES", "3", 1);
+    setenv("DIALOGLINES", "6", 1);
 }
+
+const SmokeScenario kScenarios[] = {
+    {"print_pages", print_pages},
+    {"opengl_second_window", opengl_second_window, "-mdi"},
+    {"opengl_off_and_on", opengl_off_and_on},
+    {"override_control", override_control},
+    {"command_window", command_window},
+    {"menu_bar_switch", menu_bar_switch, nullptr, setup_menu_bar_switch},
+};
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc < 2) smoke_fail("name a scenario");
-    g_scenario = argv[1];
-    smoke_make_home();
-    if (g_scenario == "menu_bar_switch") {
-        setenv("MESSAGE_LINES", "3", 1);
-        setenv("DIALOGLINES", "6", 1);
-    }
-    smoke_run(g_scenario == "opengl_second_window", drive);
-}
+int main(int argc, char **argv) { smoke_main(argc, argv, kScenarios); }

@@ -38,6 +38,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
 #include "gwin/window_events.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal.h"
 #include "kernel/state/journal_values.h"
@@ -161,7 +162,7 @@ TEST_F(Picking, ArcsSnapAtTheirEndsMiddleTangentAndRadius) {
     // A quarter circle about (500,500) of radius 100 from (600,500).
     const int layer = 1, pen = 1;
     const double centre[3] = {500, 500, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
-    const double radius = 100, sweep = 1.5707963267948966;
+    const double radius = 100, sweep = kHalfPi;
     int id = 0, error = 0;
     ASSERT_TRUE(addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &id, &error));
     const double r2 = 0.7071067811865476 * 100;
@@ -211,7 +212,7 @@ TEST_F(Picking, IntersectionsMeetArcsAndPassOverParallelLines) {
     // line y = 520 across it: they meet at x = 500 -+ sqrt(500).
     const int layer = 1, pen = 1;
     const double centre[3] = {500, 500, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
-    const double radius = 30, half_turn = 3.141592653589793;
+    const double radius = 30, half_turn = kPi;
     int id = 0, error = 0;
     ASSERT_TRUE(addarc(&layer, centre, start, normal, &radius, &half_turn, &pen, &id, &error));
     bridge_enter_line("MOVE (0,520,0)");
@@ -565,7 +566,7 @@ TEST_F(Picking, AnOrbitDragTurnsA3dViewAboutItsFocus) {
     const double width = p.x1 - p.x0, height = p.y1 - p.y0;
     ASSERT_NE(gwin_input_hooks().spin_view, nullptr);
     gwin_input_hooks().spin_view(90, 0);
-    const double azimuth = std::atan2(v.direction[1], v.direction[0]) / 0.017453292519943295;
+    const double azimuth = std::atan2(v.direction[1], v.direction[0]) / kRadiansPerDegree;
     EXPECT_NEAR(azimuth, 90 + 90 * 360 / width, 1e-9);
     // The eye keeps its distance from the focus.
     const double d = std::hypot(v.eye[0] - focus[0], v.eye[1] - focus[1], v.eye[2] - focus[2]);
@@ -573,7 +574,7 @@ TEST_F(Picking, AnOrbitDragTurnsA3dViewAboutItsFocus) {
     // Upward the elevation stops short of the pole: a move past it changes
     // nothing.
     gwin_input_hooks().spin_view(0, int(height * 89.0 / 90.0));
-    const double elevation = std::asin(v.direction[2]) / 0.017453292519943295;
+    const double elevation = std::asin(v.direction[2]) / kRadiansPerDegree;
     EXPECT_NEAR(elevation, 89.0, 0.2);
     const double before[3] = {v.eye[0], v.eye[1], v.eye[2]};
     gwin_input_hooks().spin_view(0, int(height / 45.0) + 1);
@@ -694,7 +695,7 @@ TEST_F(Picking, PickedGeometryLandsInNumberedVariables) {
     // left where it was, radius and angle as values.
     const int layer = 1, pen = 1;
     const double centre[3] = {500, 500, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
-    const double radius = 50, sweep = 6.283185307179586;
+    const double radius = 50, sweep = kTwoPi;
     int id = 0, error = 0;
     ASSERT_TRUE(addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &id, &error));
     const double current[3] = {1, 2, 3};

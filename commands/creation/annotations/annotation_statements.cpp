@@ -21,6 +21,7 @@
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
+#include "commands/family/family_parser.h"
 #include "kernel/text/attribute_codes.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -58,6 +59,8 @@ const AnnotationWord kWords[] = {
 const int kWordCount = int(sizeof kWords / sizeof kWords[0]);
 
 int g_statement = 0;  // AnnotationStatement of the definition open
+
+const FamilyOptionWord kQdimPositionWords[] = {{kOwYes, "yes", 1}, {kOwNo, "no", 1}};
 
 bool dimension_kind() {
     const int kind = creation_params().kind;
@@ -109,8 +112,7 @@ bool annotation_register_words(int word_set) {
         // from the current point), which the creation words register.
         case kWordsQdimEnd: return true;
         case kWordsQdimPosition:
-            primer_add(kOwYes, "yes", 1);
-            primer_add(kOwNo, "no", 1);
+            family_register_words(kQdimPositionWords);
             return true;
         default: return false;
     }

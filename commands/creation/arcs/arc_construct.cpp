@@ -13,6 +13,7 @@
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/messages.h"
@@ -24,9 +25,6 @@
 #include "model/public/velko_api.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kFullTurn = 2 * kPi;
 
 ArcResult g_result;
 
@@ -95,7 +93,7 @@ bool three_points(const double s[3], const double m[3], const double e[3], bool 
     frame_from_points(s, m, e, arc->centre, &arc->radius, arc->u, arc->normal, &arc->angle, &status);
     if (status != 0) return refuse(64);
     if (p.value_given[0] && std::fabs(arc->radius - p.value[0]) > 0.001 * std::fabs(p.value[0])) return refuse(63);
-    if (circle) arc->angle = kFullTurn;
+    if (circle) arc->angle = kTwoPi;
     return true;
 }
 
@@ -108,13 +106,13 @@ bool centre_two(const double a[3], const double b[3], bool circle, const ItemCre
     arc_centre_two_points(arc->centre, a, b, arc->normal, arc->u, &arc->angle, &arc->radius, &status);
     if (status != 0) return refuse(64);
     if (circle) {
-        arc->angle = kFullTurn;
+        arc->angle = kTwoPi;
     } else if (p.integer_given[2]) {
         if (vec_dot(arc->normal, given) < 0) {
             vec_negate(arc->normal);
-            arc->angle = kFullTurn - arc->angle;
+            arc->angle = kTwoPi - arc->angle;
         }
-        if (p.integer_value[2] == 1) arc->angle -= kFullTurn;
+        if (p.integer_value[2] == 1) arc->angle -= kTwoPi;
     }
     return true;
 }
@@ -129,7 +127,7 @@ bool fillet(bool circle, const ItemCreationParams &p, Arc *arc) {
     arc->fillet = true;
     std::memcpy(arc->a, p.point[5], sizeof arc->a);
     std::memcpy(arc->c, p.point[7], sizeof arc->c);
-    if (circle) arc->angle = kFullTurn;
+    if (circle) arc->angle = kTwoPi;
     return true;
 }
 
@@ -202,7 +200,7 @@ bool centre_and_point(const double point[3], bool circle, const ItemCreationPara
     if (!unit(radial, arc->u)) return refuse(64);
     default_normal(p, arc->normal);
     if (std::fabs(vec_dot(arc->u, arc->normal)) > 1e-5) return refuse(63);
-    arc->angle = kFullTurn;
+    arc->angle = kTwoPi;
     return true;
 }
 
@@ -213,7 +211,7 @@ bool radius_circle(const ItemCreationParams &p, Arc *arc) {
     if (arc->radius <= 0) return refuse(62);
     default_normal(p, arc->normal);
     start_in_xz(arc->normal, arc->u);
-    arc->angle = kFullTurn;
+    arc->angle = kTwoPi;
     return true;
 }
 
@@ -244,7 +242,7 @@ bool interactive_circle(Arc *arc) {
     if (arc->radius <= 0) return refuse(62);
     view_normal(arc->normal);
     start_in_xz(arc->normal, arc->u);
-    arc->angle = kFullTurn;
+    arc->angle = kTwoPi;
     return true;
 }
 
@@ -296,7 +294,7 @@ void settle(Arc *arc) {
         vec_negate(arc->normal);
         arc->angle = -arc->angle;
     }
-    if (std::fabs(std::fabs(arc->angle) - kFullTurn) < 1e-4) arc->angle = arc->angle < 0 ? -kFullTurn : kFullTurn;
+    if (std::fabs(std::fabs(arc->angle) - kTwoPi) < 1e-4) arc->angle = arc->angle < 0 ? -kTwoPi : kTwoPi;
 }
 
 void fill_result(const Arc &arc, int pen) {

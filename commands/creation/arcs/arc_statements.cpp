@@ -11,6 +11,7 @@
 #include "commands/creation/arcs/arc_construct.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 
 namespace {
@@ -100,7 +101,7 @@ void create_points_from_arc(const double centre[3], const double start[3], const
     smt_ite_set_point(centre, 3, 1);
     smt_ite_set_point(direction, 4, 1);
     smt_ite_set_point(m, 8, 1);
-    smt_ite_set_value(*angle * 180.0 / 3.14159265358979323846, 1, 1);
+    smt_ite_set_value(*angle * 180.0 / kPi, 1, 1);
     const int mode = -2;
     arc_construct(&mode);
     const ArcResult &r = arc_result();

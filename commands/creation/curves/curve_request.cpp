@@ -107,7 +107,7 @@ int curve_fetch_point(int k, double p[3]) {
         p[0] = p[1] = p[2] = 0;
         return 0;
     }
-    return p[0] == kUnsetPointX ? 0 : 1;
+    return p[0] == kUndefinedPointValue ? 0 : 1;
 }
 
 CurvePoint curve_point_at(int k) {

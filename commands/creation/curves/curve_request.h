@@ -7,8 +7,9 @@
 
 #include <array>
 
+#include "kernel/geometry/constants.h"
+
 constexpr int kCurveNameBytes = 32;     // a point name: 31 characters and a zero
-constexpr double kUnsetPointX = 0.01745329;  // x of a point that was never given
 constexpr int kNoOutputTarget = -12345;
 constexpr int kCurveOutputLimit = 4096;  // output points of one curve
 constexpr int kCallerPointCount = 32;
@@ -58,7 +59,7 @@ CurvePointSource &curve_point_source();
 int curve_point_table_size(void);
 
 // Point k of the source into p, cleared to (0, 0, 0) first. 1 when read;
-// 0 when the point is missing or unset (its x is kUnsetPointX).
+// 0 when the point is missing or unset (its x is kUndefinedPointValue).
 int curve_fetch_point(int k, double p[3]);
 
 // The layer (the record's fragment, or the current one for -1) and the

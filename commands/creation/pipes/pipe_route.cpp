@@ -19,6 +19,7 @@
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -28,8 +29,6 @@
 #include "model/store/model_stack.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 void copy(double out[3], const double in[3]) { vec_copy(out, in); }
 bool same(const double a[3], const double b[3]) { return vec_equal(a, b) != 0; }

@@ -23,6 +23,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const double kTwoPi = 2.0 * M_PI;
 // The walk's plane: paths and elements lie in z = 0 of the plan.
 const double kPlanNormal[3] = {0.0, 0.0, 1.0};
 

@@ -13,6 +13,7 @@
 #include "commands/creation/regions/boundary_trace.h"
 #include "graphics/labels.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/files/file_names.h"
 #include "kernel/state/flags.h"
@@ -31,7 +32,6 @@
 namespace {
 
 // A point whose x is this value was never given.
-const double kUnsetPointMarker = 0.01745329;
 
 void message_with_point(int group, int number, const double point[3]) {
     if (messages_are_suppressed()) return;
@@ -237,7 +237,7 @@ void flood_area(void) {
                 } else {
                     std::memcpy(island, f.islands[k], sizeof island);
                 }
-                if (island[0] == kUnsetPointMarker) {
+                if (island[0] == kUndefinedPointValue) {
                     // A point never given is no island.
                     message_with_point(2, 27, island);
                     continue;

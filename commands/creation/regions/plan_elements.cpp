@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
@@ -15,8 +16,6 @@
 #include "model/index/traversal.h"
 
 namespace {
-
-const double kTwoPi = 2.0 * M_PI;
 
 double cross2(const double a[2], const double b[2]) { return a[0] * b[1] - a[1] * b[0]; }
 double dot2(const double a[2], const double b[2]) { return a[0] * b[0] + a[1] * b[1]; }

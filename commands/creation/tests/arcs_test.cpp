@@ -13,11 +13,10 @@
 #include "commands/creation/tests/creation_fixture.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 class ArcsTest : public CreationTest {
 protected:

@@ -1,7 +1,8 @@
 // The family frame run by hand-written parsers: the command word comes
 // first, the terminator goes back to the input, the result protocol, words
-// a family does not parse, and a nested run that keeps the outer run's
-// read-ahead and option words.
+// a family does not parse, a nested run that keeps the outer run's
+// read-ahead and option words, and an inner statement run for another
+// family from inside a statement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/tokens.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "commands/family/family_parser.h"
 
@@ -69,6 +71,33 @@ int outer_statement() {
     return family_run_statement(grammar);
 }
 
+// An outer statement that runs the rest of its statement as the inner
+// statement of the case (family, command word, refused) and then reads on
+// to its own end.
+struct InnerCase {
+    const char *name;
+    int family;
+    bool refused;
+    const char *answer;  // what the message window must show ("" for nothing)
+    std::vector<int> inner_tokens;  // what the inner parser must see
+};
+const InnerCase *g_case = nullptr;
+double g_inner_number = -1;
+
+int runner_parse() {
+    SemanticValue value{};
+    g_seen.push_back(family_next_token(g_outer, &value));  // the command word
+    SemanticValue inner{};
+    family_run_inner_statement(g_outer, g_case->family, CMD_ZOOM, "zoom", g_case->refused, &inner);
+    g_inner_number = inner.number;
+    return read_to_end(g_outer, g_seen);
+}
+
+int runner_statement() {
+    static const FamilyGrammar grammar{kFamilyDisplay, &g_outer, outer_parses, nullptr, runner_parse, nullptr};
+    return family_run_statement(grammar);
+}
+
 class FamilyParserTest : public GrammarTest {
 protected:
     void SetUp() override {
@@ -114,6 +143,38 @@ TEST_F(FamilyParserTest, AWordTheFamilyDoesNotParseGetsTheNotAvailableAnswer) {
     EXPECT_EQ(run("fit box\n"), 0);
     EXPECT_NE(out.text().find("(E) Display commands are not available: fit"), std::string::npos) << out.text();
     EXPECT_TRUE(g_seen.empty());
+}
+
+TEST_F(FamilyParserTest, AnInnerStatementRunsInItsFamilyAndLeavesTheOuterItsTerminator) {
+    const InnerCase cases[] = {
+        {"a family with a grammar", kFamilySettings, false, "", {0, CMD_ZOOM, TK_INTEGER}},
+        {"a word the family refuses", kFamilySettings, true, "(E) ", {}},
+        {"a family without a grammar", kFamilyGui, false, "(E) ", {}},
+    };
+    for (const InnerCase &c : cases) {
+        g_case = &c;
+        g_seen.clear();
+        g_inner_seen.clear();
+        g_inner_number = -1;
+        statement_hooks().family_grammar[kFamilyDisplay] = runner_statement;
+        statement_hooks().family_grammar[kFamilyGui] = nullptr;
+        OutputCapture out;
+        EXPECT_EQ(run("show 12; numerics v1\n"), 0) << c.name;
+        EXPECT_EQ(g_inner_seen, c.inner_tokens) << c.name;
+        // The inner statement's result; the outer statement read nothing
+        // after it but its own terminator, which went back for the next
+        // statement.
+        EXPECT_EQ(g_inner_number, 0) << c.name;
+        EXPECT_EQ(g_seen, std::vector<int>({CMD_SHOW})) << c.name;
+        if (*c.answer) EXPECT_NE(out.text().find(c.answer), std::string::npos) << c.name << ": " << out.text();
+        else EXPECT_EQ(out.text().find("(E)"), std::string::npos) << c.name << ": " << out.text();
+        EXPECT_EQ(run(""), 0) << c.name;
+    }
+}
+
+TEST(FamilyEndsStatement, TheTerminatorsAndNothingElse) {
+    for (int token : {int(';'), int('\n'), 0}) EXPECT_TRUE(family_ends_statement(token)) << token;
+    for (int token : {int(','), int('='), int('('), int(CMD_ZOOM), 1}) EXPECT_FALSE(family_ends_statement(token)) << token;
 }
 
 }  // namespace

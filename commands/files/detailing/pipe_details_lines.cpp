@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/files/detailing/detailing_run.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
@@ -16,8 +17,6 @@
 #include "model/public/velko_api.h"
 
 namespace {
-
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
 // One line as written: fields 1 to 14.
 struct DetailLine {
@@ -72,7 +71,7 @@ double angle_between(const double u[3], const double v[3]) {
     ros3d(zero, v, b);
     double c = vec_dot(a, b);
     c = c > 1 ? 1 : c < -1 ? -1 : c;
-    return std::acos(c) * kDegrees;
+    return std::acos(c) * kDegreesPerRadian;
 }
 
 // The sizes of a piece's item: pipes and bends their two size values.
@@ -152,7 +151,7 @@ double component_roll(const PipePiece &p, const double start[3], const double en
     reference_across(axis, reference);
     double turn[3];
     vecpro(reference, rolled, turn);
-    double angle = std::atan2(vec_dot(turn, axis), vec_dot(reference, rolled)) * kDegrees;
+    double angle = std::atan2(vec_dot(turn, axis), vec_dot(reference, rolled)) * kDegreesPerRadian;
     if (angle < 0) angle += 360;
     if (std::fabs(angle) < 1e-9 || std::fabs(angle - 360) < 1e-9) angle = 0;
     return angle;

@@ -9,6 +9,7 @@
 #include "commands/files/save_actions.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 constexpr int kMenuSquares = 80;
 
 void integer_after(int value) {
@@ -64,7 +64,7 @@ void status_digitiser(void) {
         print_real(scale_y);
         print_real(g.offset[0]);
         print_real(g.offset[1]);
-        print_real(std::atan2(g.s, g.c) * kDegrees);
+        print_real(std::atan2(g.s, g.c) * kDegreesPerRadian);
     }
     status_label(3, 26);
     for (int square = 1; square <= kMenuSquares && !paged_output_stopped(); ++square) {

@@ -11,6 +11,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/views/view_operations.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/journal.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 constexpr int kDirectionKind = 11;
 
 double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
@@ -99,14 +99,14 @@ void status_view(void) {
     const double n = length3(dir);
     if (n > 0)
         for (double &c : dir) c /= n;
-    status_value(4, 19, std::asin(std::fmax(-1.0, std::fmin(1.0, dir[2]))) * kDegrees);
-    double azimuth = std::atan2(dir[1], dir[0]) * kDegrees;
+    status_value(4, 19, std::asin(std::fmax(-1.0, std::fmin(1.0, dir[2]))) * kDegreesPerRadian);
+    double azimuth = std::atan2(dir[1], dir[0]) * kDegreesPerRadian;
     if (azimuth < 0) azimuth += 360.0;
     status_value(4, 13, azimuth);
     if (p.far_value != 1e20) status_value(4, 33, p.far_value);
-    status_value(4, 16, p.view_angle * kDegrees);
+    status_value(4, 16, p.view_angle * kDegreesPerRadian);
     // The turn of the view about its line of sight: how far the window's
     // x axis (the first row of R) leaves the horizontal.
     const double x_axis_z = p.rotation[6];
-    status_value(4, 17, std::asin(std::fmax(-1.0, std::fmin(1.0, x_axis_z))) * kDegrees);
+    status_value(4, 17, std::asin(std::fmax(-1.0, std::fmin(1.0, x_axis_z))) * kDegreesPerRadian);
 }

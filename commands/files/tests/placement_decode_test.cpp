@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "commands/files/placement_decode.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
-
-constexpr double kDegree = 0.017453292519943295;
 
 void expect_vec(const double *v, double x, double y, double z) {
     EXPECT_NEAR(v[0], x, 1e-12);
@@ -63,7 +62,7 @@ TEST_F(PlacementDecodeTest, DirectionPointsAt80DegreesRefusedAt88Accepted) {
     for (const Case &c : cases) {
         file_params_reset();
         const double first[3] = {1, 0, 0};
-        const double second[3] = {std::cos(c.degrees * kDegree), std::sin(c.degrees * kDegree), 0};
+        const double second[3] = {std::cos(c.degrees * kRadiansPerDegree), std::sin(c.degrees * kRadiansPerDegree), 0};
         file_params_set_direction(first, second);
         PlacementDecoded decoded;
         insert_placement_decode(p, context, &decoded);

@@ -17,6 +17,7 @@
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
 #include "kernel/text/attribute_codes.h"
@@ -47,6 +48,12 @@ const OptionWord kOptions[] = {
 };
 
 bool owns(int command) { return command == CMD_MODIFY; }
+
+const FamilyOptionWord kUnderlineWords[] = {{kMdOn, "on", 2}, {kMdOff, "off", 3}};
+
+const FamilyOptionWord kTransparencyWords[] = {{kMdOn, "on", 2}, {kMdOff, "off", 2}};
+
+const FamilyOptionWord kQualifierWords[] = {{kMdQA, "a", 1}, {kMdQR, "r", 1}};
 
 // Every option word may come again in the statement: the table is filled
 // again after each option.
@@ -128,18 +135,15 @@ int modify_token(SemanticValue *value) {
             break;
         case kMdAb:
         case kMdUnderline:
-            primer_add(kMdOn, "on", 2);
-            primer_add(kMdOff, "off", 3);
+            family_register_words(kUnderlineWords);
             break;
         case kMdTransparency:
-            primer_add(kMdOn, "on", 2);
-            primer_add(kMdOff, "off", 2);
+            family_register_words(kTransparencyWords);
             break;
         case kMdOn: primer_disable_token(kMdOff, 0); break;
         case kMdOff: primer_disable_token(kMdOn, 0); break;
         case kMdQ:
-            primer_add(kMdQA, "a", 1);
-            primer_add(kMdQR, "r", 1);
+            family_register_words(kQualifierWords);
             break;
         case kMdQA: primer_disable_token(kMdQR, 0); break;
         case kMdQR: primer_disable_token(kMdQA, 0); break;

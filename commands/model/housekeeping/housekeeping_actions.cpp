@@ -17,6 +17,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/selection/background_mask.h"
 #include "commands/model/housekeeping/item_nodes.h"
 #include "commands/model/housekeeping/item_order.h"
@@ -55,6 +56,8 @@ HousekeepingState &hs() {
     static HousekeepingState state;
     return state;
 }
+
+const FamilyOptionWord kMaskFlagWords[] = {{kMwOn, "on", 2}, {kMwOff, "off", 3}};
 
 // The partition is needed switched on: message (13,13) (silent while
 // messages are suppressed) and IF-error 3 when it is not.
@@ -194,13 +197,9 @@ void hk_background(int code) { hs().background_code = code; }
 // NODE's option words; pn is a word beginning with pn, t? is t followed by
 // a number, t. is t followed by a point variable.
 enum { kMwPn = 4520, kMwT = 4521, kMwTNumber = 4522, kMwTPoint = 4523 };
+const FamilyOptionWord kNodeWords[] = {{kMwPn, "pn*", 2}, {kMwT, "t", 1}, {kMwTNumber, "t?", 1}, {kMwTPoint, "t.", 1}};
 
-void hk_node_words(void) {
-    primer_add(kMwPn, "pn*", 2);
-    primer_add(kMwT, "t", 1);
-    primer_add(kMwTNumber, "t?", 1);
-    primer_add(kMwTPoint, "t.", 1);
-}
+void hk_node_words(void) { family_register_words(kNodeWords); }
 
 namespace {
 
@@ -295,8 +294,7 @@ void hk_split_erase(void) {
 
 void hk_mask_flag(int on) {
     mask_set_flag(on);
-    primer_add(kMwOn, "on", 2);
-    primer_add(kMwOff, "off", 3);
+    family_register_words(kMaskFlagWords);
 }
 
 void hk_mask_name(const char *name) { mask_set_name(name); }

@@ -4,6 +4,7 @@
 // reader.
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/scanner/option_words.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/housekeeping/housekeeping_actions.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
@@ -18,6 +19,16 @@ namespace {
 
 // STRETCH's axis words.
 enum { kMwStretchX = 4504, kMwStretchY = 4505, kMwStretchZ = 4506 };
+
+const FamilyOptionWord kStretchWords[] = {{kMwStretchX, "x=", 1}, {kMwStretchY, "y=", 1}, {kMwStretchZ, "z=", 1}};
+
+const FamilyOptionWord kBackgroundWords[] = {
+    {kMwReverse, "reverse", 1}, {kMwPartition, "partition", 1}, {kMwOff, "off", 3}, {kMwOn, "on", 2}};
+
+const FamilyOptionWord kOrderWords[] = {
+    {kMwPartition, "partition", 1}, {kMwBackground, "background", 1}, {kMwOn, "on", 2}, {kMwOff, "off", 3}};
+
+const FamilyOptionWord kMaskWords[] = {{kMwOn, "on", 2}, {kMwOff, "off", 3}, {kMwX, "x=", 1}};
 
 bool owns(int command) {
     switch (command) {
@@ -35,30 +46,20 @@ void register_words(int command) {
     switch (command) {
         case CMD_ROLL: register_transform_tail_words(command); break;
         case CMD_STRETCH:
-            primer_add(kMwStretchX, "x=", 1);
-            primer_add(kMwStretchY, "y=", 1);
-            primer_add(kMwStretchZ, "z=", 1);
+            family_register_words(kStretchWords);
             register_transform_tail_words(command);
             break;
         case CMD_BACKGROUND:
-            primer_add(kMwReverse, "reverse", 1);
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwOff, "off", 3);
-            primer_add(kMwOn, "on", 2);
+            family_register_words(kBackgroundWords);
             break;
         case CMD_SPLIT: primer_add(kMwErase, "erase", 1); break;
         case CMD_EXPAND: primer_add(kMwRestore, "restore", 1); break;
         case CMD_NODE: hk_node_words(); break;
         case CMD_ORDER:
-            primer_add(kMwPartition, "partition", 1);
-            primer_add(kMwBackground, "background", 1);
-            primer_add(kMwOn, "on", 2);
-            primer_add(kMwOff, "off", 3);
+            family_register_words(kOrderWords);
             break;
         case CMD_MASK:
-            primer_add(kMwOn, "on", 2);
-            primer_add(kMwOff, "off", 3);
-            primer_add(kMwX, "x=", 1);
+            family_register_words(kMaskWords);
             break;
         default: break;
     }

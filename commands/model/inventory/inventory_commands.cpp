@@ -79,8 +79,6 @@ InventoryLexState &ls() {
     return state;
 }
 
-bool is_terminator(int token) { return token == ';' || token == '\n' || token == 0; }
-
 // Hands a token read raw back to the family reader, which gives it its
 // grammar token.
 int classified(int token, const SemanticValue &raw, SemanticValue *value) {
@@ -96,7 +94,7 @@ int element_token(SemanticValue *value) {
     // "partition" is the source only as the first element; later a name
     // that begins like it ("p*") is a name.
     if (token == kIwPartition && ls().element > 0) token = TK_WORD;
-    if (is_terminator(token) || token == ',' || token == '$' || (token >= kIwPartition && token <= kIwR))
+    if (family_ends_statement(token) || token == ',' || token == '$' || (token >= kIwPartition && token <= kIwR))
         return classified(token, raw, value);
     mdl_read_file_name(token, raw, value);
     return kItFile;

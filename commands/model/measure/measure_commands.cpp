@@ -11,6 +11,7 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/measure/measure_params.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
@@ -31,6 +32,8 @@ GroupState &gs() {
     return state;
 }
 
+const FamilyOptionWord kMeasureWords[] = {{kMwPoint, "point=", 1}, {kMwId, "id=", 1}, {kMwResult, "result=", 1}};
+
 bool owns(int command) {
     return command == CMD_AREA || command == CMD_LENGTH || command == CMD_VOLUME || command == CMD_MASS ||
            command == CMD_ZONE || command == CMD_POINTINBODY || command == CMD_POINTINSHAPE;
@@ -40,9 +43,7 @@ bool point_test(int command) { return command == CMD_POINTINBODY || command == C
 
 void register_words(int command) {
     if (point_test(command)) {
-        primer_add(kMwPoint, "point=", 1);
-        primer_add(kMwId, "id=", 1);
-        primer_add(kMwResult, "result=", 1);
+        family_register_words(kMeasureWords);
         return;
     }
     if (command == CMD_ZONE) return;

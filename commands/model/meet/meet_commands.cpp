@@ -15,6 +15,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/meet/clump_items.h"
 #include "commands/model/meet/meet_items.h"
 #include "commands/model/meet/meet_params.h"
@@ -45,28 +46,21 @@ bool clump_command(int command) { return command == CMD_CLUMP || command == CMD_
 
 bool owns(int command) { return meet_command(command) || clump_command(command); }
 
+const FamilyOptionWord kMeetWords[] = {
+    {kMeetFigureL, "l=", 1}, {kMeetFigureC, "c=", 1}, {kMeetFigureO, "o=", 1}, {kMeetHighlight, "highlight", 1},
+    {kMeetInclude, "include", 1}, {kMeetLineMode, "l", 1}, {kMeetVectorMode, "v", 1}};
+
+const FamilyOptionWord kClumpWords[] = {
+    {kMeetRegionR, "r=", 1}, {kMeetRegionB, "b=", 1}, {kMeetRegionC, "c=", 1}, {kMeetRegionS, "s=", 1},
+    {kMeetVolume, "volume=", 2}, {kMeetBox, "box", 1}, {kMeetViewport, "viewport", 1}, {kMeetJ, "j", 1},
+    {kMeetHighlight, "highlight", 1}, {kMeetText, "text", 1}, {kMeetPartition, "partition", 1}};
+
 void register_words(int command) {
     if (meet_command(command)) {
-        primer_add(kMeetFigureL, "l=", 1);
-        primer_add(kMeetFigureC, "c=", 1);
-        primer_add(kMeetFigureO, "o=", 1);
-        primer_add(kMeetHighlight, "highlight", 1);
-        primer_add(kMeetInclude, "include", 1);
-        primer_add(kMeetLineMode, "l", 1);
-        primer_add(kMeetVectorMode, "v", 1);
+        family_register_words(kMeetWords);
         if (command == CMD_LOCALMEET) primer_add(kMeetA, "a=", 1);
     } else if (clump_command(command)) {
-        primer_add(kMeetRegionR, "r=", 1);
-        primer_add(kMeetRegionB, "b=", 1);
-        primer_add(kMeetRegionC, "c=", 1);
-        primer_add(kMeetRegionS, "s=", 1);
-        primer_add(kMeetVolume, "volume=", 2);
-        primer_add(kMeetBox, "box", 1);
-        primer_add(kMeetViewport, "viewport", 1);
-        primer_add(kMeetJ, "j", 1);
-        primer_add(kMeetHighlight, "highlight", 1);
-        primer_add(kMeetText, "text", 1);
-        primer_add(kMeetPartition, "partition", 1);
+        family_register_words(kClumpWords);
     }
 }
 

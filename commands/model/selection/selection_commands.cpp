@@ -15,6 +15,7 @@
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/housekeeping/list_items.h"
 #include "commands/model/housekeeping/loci_recording.h"
 #include "commands/model/model_groups.h"
@@ -27,6 +28,18 @@
 int sel_yyparse(void);
 
 namespace {
+
+const FamilyOptionWord kPickWords[] = {
+    {kSwHighlight, "highlight", 1}, {kSwBuffer, "buffer", 1}, {kSwAny, "any", 3}, {kSwPfile, "pfile=", 1}};
+
+const FamilyOptionWord kSelectWords[] = {{kSwAll, "all", 3}, {kSwOff, "off", 3}};
+
+const FamilyOptionWord kCheckWords[] = {
+    {kSwAll, "all", 3}, {kSwPartition, "partition", 1}, {kSwBackground, "background", 1}, {kSwX, "x=", 1},
+    {kSwFile, "file=", 1}, {kSwLong, "l", 1}};
+
+const FamilyOptionWord kLociWords[] = {
+    {kSwOn, "on", 2}, {kSwOff, "off", 3}, {kSwTrace, "trace", 1}, {kSwFile, "file=", 1}, {kSwInc, "inc=", 1}};
 
 bool pick_command(int command) {
     return command == CMD_SELECT || command == CMD_NEAREST || command == CMD_IDENTIFY || command == CMD_INCLUDE ||
@@ -64,16 +77,12 @@ void register_words(int command) {
     g.elements = 0;
     if (pick_command(command)) {
         selection_params_clear();
-        primer_add(kSwHighlight, "highlight", 1);
-        primer_add(kSwBuffer, "buffer", 1);
-        primer_add(kSwAny, "any", 3);
-        primer_add(kSwPfile, "pfile=", 1);
+        family_register_words(kPickWords);
         primer_add(kSwLetter, kTypeLetters, 1);
         primer_add(kSwShapeLetter, kShapeLetters, 1);
         if (command == CMD_NEAREST) primer_add(kSwTolerance, "tolerance", 3);
         if (command == CMD_SELECT) {
-            primer_add(kSwAll, "all", 3);
-            primer_add(kSwOff, "off", 3);
+            family_register_words(kSelectWords);
         }
     } else if (command == CMD_HIGHLIGHT) {
         primer_add(kSwSkip, "skip=", 1);
@@ -82,12 +91,7 @@ void register_words(int command) {
         g.check_long = 0;
         g.check_index.clear();
         g.check_file.clear();
-        primer_add(kSwAll, "all", 3);
-        primer_add(kSwPartition, "partition", 1);
-        primer_add(kSwBackground, "background", 1);
-        primer_add(kSwX, "x=", 1);
-        primer_add(kSwFile, "file=", 1);
-        primer_add(kSwLong, "l", 1);
+        family_register_words(kCheckWords);
     } else if (command == CMD_LOCI) {
         LociState &l = loci_state();
         l.trace = 0;
@@ -95,11 +99,7 @@ void register_words(int command) {
         l.increment = 0.0;
         l.file_name.clear();
         g.loci_stop = true;
-        primer_add(kSwOn, "on", 2);
-        primer_add(kSwOff, "off", 3);
-        primer_add(kSwTrace, "trace", 1);
-        primer_add(kSwFile, "file=", 1);
-        primer_add(kSwInc, "inc=", 1);
+        family_register_words(kLociWords);
     }
 }
 

@@ -5,14 +5,19 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/scanner/option_words.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/transforms/transforms.h"
 
+namespace {
+
+const FamilyOptionWord kTransformTailWords[] = {
+    {kMwPoints, "points", 1}, {kMwRegionR, "r=", 1}, {kMwRegionB, "b=", 1}, {kMwRegionC, "c=", 1},
+    {kMwRegionS, "s=", 1}};
+
+}  // namespace
+
 void register_transform_tail_words(int command) {
-    primer_add(kMwPoints, "points", 1);
-    primer_add(kMwRegionR, "r=", 1);
-    primer_add(kMwRegionB, "b=", 1);
-    primer_add(kMwRegionC, "c=", 1);
-    primer_add(kMwRegionS, "s=", 1);
+    family_register_words(kTransformTailWords);
     if (command == CMD_XROTATE || command == CMD_YROTATE || command == CMD_ZROTATE) primer_add(kMwH, "h", 1);
 }
 

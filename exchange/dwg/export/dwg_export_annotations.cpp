@@ -19,6 +19,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/text/text_state.h"
 #include "kernel/files/file_names.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "model/geometry/geometry_texts.h"
 #include "model/store/item_access.h"
@@ -26,8 +27,6 @@
 using kit::Point3;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Annotation {
     Point3 base;
@@ -75,8 +74,8 @@ bool read_annotation(const ItemRecord *item, Annotation *a) {
     }
     // The angle in [0, 2 pi); a text pointing leftwards is turned upright
     // unless the drawing keeps texts at their own angle.
-    while (a->angle > 6.283185307179586) a->angle -= 2 * kPi;
-    while (a->angle < 0) a->angle += 2 * kPi;
+    while (a->angle > kTwoPi) a->angle -= kTwoPi;
+    while (a->angle < 0) a->angle += kTwoPi;
     if (!text_state().upside_down && a->angle >= 1.5707964267948966 && a->angle <= 4.71238908038469) {
         a->angle -= kPi;
         a->flip = true;

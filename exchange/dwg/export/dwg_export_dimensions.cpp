@@ -19,6 +19,7 @@
 #include "exchange/dwg/mapping_tables.h"
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/projection/view_angles.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/edit/item_edit.h"
 #include "model/store/item_access.h"
@@ -29,8 +30,6 @@ using kit::ObjectId;
 using kit::Point3;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct V {
     double x = 0, y = 0, z = 0;

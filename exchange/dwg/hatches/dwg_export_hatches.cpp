@@ -18,6 +18,7 @@
 #include "exchange/dwg/ocs.h"
 #include "graphics/placed/surface_items.h"
 #include "graphics/styles/hatches.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/edit/hatch_description.h"
 #include "model/edit/item_slot3_values.h"
@@ -28,8 +29,6 @@ using kit::Point3;
 
 namespace {
 
-const double kDegree = 3.14159265358979323846 / 180.0;
-
 int colour_word(int colour) {
     int word = pack_pen_word(colour, 0, 0);
     return word;
@@ -39,10 +38,10 @@ int colour_word(int colour) {
 // area whose first point is at reference (in the plane's own axes).
 std::vector<HatchWriteLine> pattern_lines(const HatchState &s, const double reference[2]) {
     std::vector<HatchWriteLine> out;
-    const double ca = std::cos(s.angle * kDegree), sa = std::sin(s.angle * kDegree);
+    const double ca = std::cos(s.angle * kRadiansPerDegree), sa = std::sin(s.angle * kRadiansPerDegree);
     for (const HatchPatternLine &l : s.lines) {
         HatchWriteLine w;
-        w.angle = l.angle * kDegree;
+        w.angle = l.angle * kRadiansPerDegree;
         const double ox = s.origin[0] + l.x_origin, oy = s.origin[1] + l.y_origin;
         w.base[0] = reference[0] + ox * ca - oy * sa;
         w.base[1] = reference[1] + ox * sa + oy * ca;
@@ -89,7 +88,7 @@ int dwg_export_surface_hatch(const ItemRecord *item) {
     if (hatch_file_load() && format_hatch_description(item, &description) && hatch_pattern_select(description.c_str())) {
         const HatchState &s = hatch_get_state();
         fill.pattern = s.name;
-        fill.angle = s.angle * kDegree;
+        fill.angle = s.angle * kRadiansPerDegree;
         fill.scale = s.scale;
         // The pattern is measured from the area's first point in the
         // axes the drawing lays it in.
@@ -112,7 +111,7 @@ int dwg_export_surface_hatch(const ItemRecord *item) {
         if (lines && (!mapped || line_flag != 0)) return dwg_export_hatch_block(model_loops, nv, hatch);
         if (!mapped) return 0;
         fill.scale = scale;
-        fill.angle = angle * kDegree;
+        fill.angle = angle * kRadiansPerDegree;
         if (entry && entry->defined) dwg_export_pen(entry->pens[0]);
     } else {
         return 0;

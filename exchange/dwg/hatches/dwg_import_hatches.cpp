@@ -20,6 +20,7 @@
 #include "exchange/dwg/mapping_tables.h"
 #include "exchange/dwg/ocs.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"
 #include "model/build/item_builders.h"
@@ -32,7 +33,6 @@ using kit::GroupValue;
 using P2 = std::array<double, 2>;
 using Loop = std::vector<P2>;
 
-const double kPi = 3.14159265358979323846;
 const double kDegree = kPi / 180;
 const double kTolerance = 1e-7;
 

@@ -11,6 +11,7 @@
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/ocs.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/messages/output.h"
 #include "model/build/item_builders.h"
@@ -21,7 +22,6 @@ namespace {
 // The turn of the angle rules, kept as the drawings of this system were
 // always converted with it.
 constexpr double kTurn = 6.283186, kHalf = 3.141593, kQuarter = 1.570796;
-constexpr double kFullSweep = 6.283185307179586;
 constexpr int kVertexBuffer = 4095;
 constexpr int kEllipseStepsMax = 341;
 
@@ -69,7 +69,7 @@ void add_arc(const double centre[3], const double start_dir[3], const double nor
         // u the start direction, v a quarter turn on about the normal.
         const double *u = start_dir, *n = normal;
         const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
-        const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / kFullSweep * kSeriesSegmentsPerTurn)));
+        const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / kTwoPi * kSeriesSegmentsPerTurn)));
         std::vector<kit::Point3> points;
         for (int k = 0; k <= steps; ++k) {
             const double t = sweep * k / steps, a = radius * std::cos(t), b = radius * std::sin(t);
@@ -121,7 +121,7 @@ void dwg_arc_add(const kit::Point3 &centre, int is_arc, double start, double end
         if (end == 0) end = kTurn;
     } else {
         start = 0;
-        end = kFullSweep;
+        end = kTwoPi;
     }
     double sweep = end - start;
     if (sweep < 0) sweep += kTurn;

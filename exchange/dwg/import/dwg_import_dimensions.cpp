@@ -16,6 +16,7 @@
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
 #include "graphics/projection/view_angles.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "commands/creation/commit.h"
 #include "model/edit/item_edit.h"
@@ -26,7 +27,6 @@ namespace {
 using kit::GroupValue;
 using kit::Point3;
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
 constexpr double kTolerance = 1e-7;
 // The gap this system leaves between a dimension line and its text, in
 // text heights: a drawing's dimension with another gap was laid out by its
@@ -143,7 +143,7 @@ double measurement_of(const kit::Entity &e, int kind) {
     const Point3 x1 = point_of(e.values, 13), x2 = point_of(e.values, 14);
     switch (kind) {
     case 0: {
-        const double a = kit::group_real(e.values, 50, 0) * kDegree;
+        const double a = kit::group_real(e.values, 50, 0) * kRadiansPerDegree;
         return std::fabs(dot(sub(x2, x1), Point3{std::cos(a), std::sin(a), 0}));
     }
     case 1: return length(sub(x2, x1));
@@ -181,9 +181,9 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     const DwgImportSettings &settings = dwg_import_state();
     const double measurement = measurement_of(e, kind);
     double angle = 0;
-    if (kind == 0) angle = kit::group_real(e.values, 50, 0) * kDegree;
-    else if (kind == 1) angle = kit::group_real(e.values, 52, 0) * kDegree;
-    else if (kind >= 3) angle = kit::group_real(e.values, 53, 0) * kDegree;
+    if (kind == 0) angle = kit::group_real(e.values, 50, 0) * kRadiansPerDegree;
+    else if (kind == 1) angle = kit::group_real(e.values, 52, 0) * kRadiansPerDegree;
+    else if (kind >= 3) angle = kit::group_real(e.values, 53, 0) * kRadiansPerDegree;
 
     // The text: the override, or what the dimension's block shows.
     std::string text = kit::group_text(e.values, 1, "").substr(0, 255);
@@ -198,7 +198,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
                 if (text.empty() && s[0] != 'O') text = s;
                 height = kit::group_real(b.values, 40, 0);
                 width = kit::group_real(b.values, 41, 1);
-                rotation = kit::group_real(b.values, 50, 0) * kDegree;
+                rotation = kit::group_real(b.values, 50, 0) * kRadiansPerDegree;
                 found = true;
             } else if (b.type == "MTEXT") {
                 std::string s;
@@ -209,7 +209,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
                 text = s.substr(0, 255);
                 height = kit::group_real(b.values, 40, 0);
                 width = 1;
-                rotation = kit::group_real(b.values, 50, 0) * kDegree;
+                rotation = kit::group_real(b.values, 50, 0) * kRadiansPerDegree;
                 found = true;
             }
         }
@@ -254,7 +254,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
             if (st.dimse2) from_x2 = swapped ? e1b : e2b;
         }
         if (kind == 0) {
-            if (std::fabs(angle - 1.570796) < 1e-4) l2.x = l1.x;
+            if (std::fabs(angle - kTableHalfPi) < 1e-4) l2.x = l1.x;
             else if (angle == 0) l2.y = l1.y;
         }
     } else if (kind == 2 || kind == 5) {

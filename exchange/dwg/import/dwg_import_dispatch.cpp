@@ -13,6 +13,7 @@
 #include "exchange/dwg/import/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
 #include "exchange/dwg/ocs.h"
+#include "kernel/geometry/constants.h"
 #include "model/store/item_chain.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
@@ -21,8 +22,6 @@ namespace {
 
 using kit::GroupValue;
 using kit::Point3;
-
-constexpr double kDegree = 3.14159265358979323846 / 180;
 
 Point3 point_of(const std::vector<GroupValue> &v, int code) {
     return Point3{kit::group_real(v, code, 0), kit::group_real(v, code + 10, 0), kit::group_real(v, code + 20, 0)};
@@ -63,8 +62,8 @@ private:
     void convert(const kit::Database &, const kit::Entity &e, int) const override {
         const Point3 n = normal_of(e.values);
         const Point3 centre = ocs_of(n).to_world(point_of(e.values, 10));
-        dwg_arc_add(centre, arc_ ? 1 : 0, kit::group_real(e.values, 50, 0) * kDegree,
-                    kit::group_real(e.values, 51, 0) * kDegree, kit::group_real(e.values, 40, 0), n);
+        dwg_arc_add(centre, arc_ ? 1 : 0, kit::group_real(e.values, 50, 0) * kRadiansPerDegree,
+                    kit::group_real(e.values, 51, 0) * kRadiansPerDegree, kit::group_real(e.values, 40, 0), n);
     }
     bool arc_;
 };
@@ -107,7 +106,7 @@ class EllipseConversion : public EntityConversion {
         const double major = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
         if (major < 1e-12) return;
         dwg_ellipse_add(point_of(e.values, 10), axis, major, major * kit::group_real(e.values, 40, 1),
-                        kit::group_real(e.values, 41, 0), kit::group_real(e.values, 42, 2 * 3.14159265358979323846));
+                        kit::group_real(e.values, 41, 0), kit::group_real(e.values, 42, kTwoPi));
     }
 };
 
@@ -161,7 +160,7 @@ protected:
         const bool aligned = justification != 9 && kit::group_has(e.values, 11);
         const Point3 at = o.to_world(point_of(e.values, aligned ? 11 : 10));
         dwg_colour_from_aci(e.colour);
-        dwg_annotation_add(at, kit::group_real(e.values, 40, 0), kit::group_real(e.values, 50, 0) * kDegree,
+        dwg_annotation_add(at, kit::group_real(e.values, 40, 0), kit::group_real(e.values, 50, 0) * kRadiansPerDegree,
                            kit::group_real(e.values, 41, 1), justification,
                            kit::group_text(e.values, 1, "").substr(0, 132), style_of(e), true);
     }
@@ -202,7 +201,7 @@ class InsertConversion : public EntityConversion {
         const Ocs o = ocs_of(n);
         const double scale[3] = {kit::group_real(e.values, 41, 1), kit::group_real(e.values, 42, 1),
                                  kit::group_real(e.values, 43, 1)};
-        const double rotation = kit::group_real(e.values, 50, 0) * kDegree;
+        const double rotation = kit::group_real(e.values, 50, 0) * kRadiansPerDegree;
         const long long columns = std::max(1L, kit::group_int(e.values, 70, 1));
         const long long rows = std::max(1L, kit::group_int(e.values, 71, 1));
         const double dx = kit::group_real(e.values, 44, 0), dy = kit::group_real(e.values, 45, 0);

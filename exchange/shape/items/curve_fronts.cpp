@@ -12,20 +12,20 @@
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/shape_state.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 
 namespace {
 
 // Degrees to radians as the construction commands have always turned them.
-constexpr double kDegree = 0.01745329;
 
 // The ellipse's parameter of the point seen at the polar angle t (degrees)
 // from the centre.
 double parameter_of_angle(double t, double r1, double r2) {
     if (t < 0) t += 360.0;
     for (double exact : {0.0, 90.0, 270.0})
-        if (std::fabs(t - exact) < 1e-7) return t * kDegree;
-    const double u = std::atan(std::tan(t * kDegree) * r1 / r2);
+        if (std::fabs(t - exact) < 1e-7) return t * kTableRadiansPerDegree;
+    const double u = std::atan(std::tan(t * kTableRadiansPerDegree) * r1 / r2);
     return t > 90.0 && t < 270.0 ? u + M_PI : u;
 }
 

@@ -22,10 +22,9 @@
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
-
-constexpr double kDegree = 0.01745329;
 
 void put(double *points, int k, const gp_XYZ &p) {
     points[3 * k] = p.X();
@@ -45,10 +44,10 @@ double polar_degrees(double t, double r1, double r2) {
     if (t > 2 * M_PI) t -= 2 * M_PI;
     if (t < 0) t += 2 * M_PI;
     for (double exact : {0.0, M_PI / 2, M_PI, 3 * M_PI / 2, 2 * M_PI})
-        if (std::fabs(t - exact) < 1e-7) return t / kDegree;
+        if (std::fabs(t - exact) < 1e-7) return t / kTableRadiansPerDegree;
     double a = std::atan(std::tan(t) * r2 / r1);
     if (t > M_PI / 2 && t < 3 * M_PI / 2) a += M_PI;
-    return a / kDegree;
+    return a / kTableRadiansPerDegree;
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ int curve_data_in_degrees(int edge_id, EdgeCurveData *d) {
         d->first = polar_degrees(d->first, d->radius1, d->radius2);
         d->last = polar_degrees(d->last, d->radius1, d->radius2);
     } else if (d->kind == 4) {
-        d->radius2 = d->last / kDegree;
+        d->radius2 = d->last / kTableRadiansPerDegree;
     }
     return 1;
 }

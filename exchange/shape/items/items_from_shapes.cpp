@@ -6,6 +6,7 @@
 
 #include "exchange/shape/shape_selection.h"
 #include "kernel/containers/arrays.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/geometry/point_records.h"
 #include "kernel/state/current_attributes.h"
@@ -53,7 +54,7 @@ int sal_add_arc_item(const double p1[3], const double p2[3], const double p3[3],
     int layer = 0, pen = 0, id = 0;
     get_current_fragment(&layer);
     get_current_pen_word(&pen);
-    return build_arc_item(layer, centre, start, normal, radius, full_circle ? 6.283185 : sweep, pen, &id);
+    return build_arc_item(layer, centre, start, normal, radius, full_circle ? kTableTwoPi : sweep, pen, &id);
 }
 
 int sal_add_vector_series(const double *points, int count) {

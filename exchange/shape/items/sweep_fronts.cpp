@@ -17,6 +17,7 @@
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
 #include "exchange/shape/shape_state.h"
+#include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -25,7 +26,6 @@
 namespace {
 
 // Degrees to radians as the construction commands have always turned them.
-constexpr double kDegree = 0.01745329;
 
 struct Placed {
     int shape_id = 0;
@@ -103,7 +103,7 @@ bool revolution_arc(const Placed &item, const double a[3], const double b[3], do
     if (radial.Magnitude() <= kCoincidence) return false;
     radial.Normalize();
     const gp_Vec w = axis.Crossed(radial);
-    const double turn = angle * kDegree;
+    const double turn = angle * kTableRadiansPerDegree;
     auto put = [&](double t, double out[3]) {
         const gp_Pnt p = p1.Translated(reach * (std::cos(t) * radial + std::sin(t) * w));
         out[0] = p.X();

@@ -8,10 +8,9 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/tests/clip_test_regions.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 class ClipBooleanTest : public ::testing::Test {
 protected:

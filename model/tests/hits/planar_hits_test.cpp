@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "model/hits/planar_hits.h"
 
 namespace {
 
 const double kZ[3] = {0, 0, 1};
-const double kPi = 3.14159265358979323846;
 
 class PlanarHitsTest : public ::testing::Test {
 protected:

@@ -39,11 +39,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
@@ -115,18 +110,18 @@ double along_edge(const double a[3], const double b[3], const double p[3]) {
 // on past v; 0 after a message.
 int place_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
     const double *a = fillet_vertex_point(def, v), *b = fillet_vertex_point(def, fillet_far_end(w, v));
-    if (!a || !b) return fail(kMsgFailedToFindAddress);
+    if (!a || !b) return modeller_fail(kMsgFailedToFindAddress);
     const double t = along_edge(a, b, p);
-    if (tol_beyond(t, 1.0)) return fail(kTooLarge);
+    if (tol_beyond(t, 1.0)) return modeller_fail(kTooLarge);
     if (tol_below(t, 0.0)) return -1;
-    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return fail(kRadius);
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return modeller_fail(kRadius);
     return 1;
 }
 
 // The profile end point p must lie inside wing w.
 int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
     const int at = place_on_wing(def, w, v, p);
-    return at < 0 ? fail(kRadius) : at;
+    return at < 0 ? modeller_fail(kRadius) : at;
 }
 
 // An end at a corner two earlier rounds take off, walked across them.
@@ -135,7 +130,7 @@ int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int3
     const int across =
         fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile);
     if (across < 0) return 0;
-    if (!across) return fail(kEndNotAvailable);
+    if (!across) return modeller_fail(kEndNotAvailable);
     end->across = true;
     return 1;
 }
@@ -160,7 +155,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         else if (fillet_edge_borders(def, w, f2) && !end->wing2)
             end->wing2 = w;
     }
-    if (!end->wing1 || !end->wing2) return fail(kEndNotAvailable);
+    if (!end->wing1 || !end->wing2) return modeller_fail(kEndNotAvailable);
     if (at.size() != 3) {
         const int two = fillet_extend_neighbourhood_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start,
                                                           &end->two, &end->profile);
@@ -185,7 +180,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     }
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
-    if (!face) return fail(kEndNotAvailable);
+    if (!face) return modeller_fail(kEndNotAvailable);
     if (face->tag < 0) {
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
@@ -218,7 +213,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
-    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    if (!n0 || !pv) return modeller_fail(kMsgFailedToFindAddress);
     vec_copy3(n0, end->normal);
     // Each generator line of the round, from this end's arc point away
     // from the other end's, meets the end face's plane at a profile point.
@@ -228,9 +223,9 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         const double *b = start ? arcs.end_point(k) : arcs.start_point(k);
         double g[3], to[3];
         vec_sub3(a, b, g);
-        if (!vec_unit3(g, g)) return fail(kRadius);
+        if (!vec_unit3(g, g)) return modeller_fail(kRadius);
         const double across = vec_dot3(g, n0);
-        if (tol_zero(across)) return fail(kEndNotAvailable);
+        if (tol_zero(across)) return modeller_fail(kEndNotAvailable);
         vec_sub3(pv, a, to);
         const double t = vec_dot3(to, n0) / across;
         for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
@@ -242,14 +237,14 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     const int on1 = place_on_wing(def, end->wing1, v, end->at(0));
     const int on2 = on1 ? place_on_wing(def, end->wing2, v, end->at(arcs.n)) : 0;
     if (!on1 || !on2) return 0;
-    if (on1 < 0 && on2 < 0) return fail(kRadius);
+    if (on1 < 0 && on2 < 0) return modeller_fail(kRadius);
     if (on1 < 0 || on2 < 0) {
         // One of the edge's faces runs on past v: the round goes on to the
         // end face's plane inside the solid, along the tangent line the end
         // condition names.
-        if (treat.kind != kFilletEndExtend || treat.side != (on1 < 0 ? 0 : 1)) return fail(kEndNotAvailable);
+        if (treat.kind != kFilletEndExtend || treat.side != (on1 < 0 ? 0 : 1)) return modeller_fail(kEndNotAvailable);
         end->extended = treat.side == 0 ? 0 : arcs.n;
-        if (!coplanar.tips.empty()) return fail(kEndNotAvailable);
+        if (!coplanar.tips.empty()) return modeller_fail(kEndNotAvailable);
         if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
                                       end->profile, arcs.n, end->extended))
             return 0;
@@ -265,7 +260,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         for (const BrepEdge *x : fillet_edges_at(def, tip.second)) own_edges.push_back(x->id);
     }
     if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, own_vertices, own_edges))
-        return fail(kInterference);
+        return modeller_fail(kInterference);
     return 1;
 }
 
@@ -278,7 +273,7 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
                 const double *p, const double *q, const double d[3], const FilletCoplanarSide &coplanar) {
     double pq[3];
     vec_sub3(q, p, pq);
-    if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
+    if (!tol_beyond(vec_dot3(pq, d), 0.0)) return modeller_fail(kRadius);
     const bool chain = !coplanar.tips.empty();
     const int which = side == 1 ? 0 : 1;
     // A line that runs on along an edge from a stop is laid up to the stop;
@@ -287,17 +282,17 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     auto crossing = [&](const FilletEnd &x) {
         return x.straight && x.straight_end.cross[which] ? x.straight_end.cross_point[which] : nullptr;
     };
-    if (chain && (crossing(s) || crossing(t))) return fail(kEndNotAvailable);
+    if (chain && (crossing(s) || crossing(t))) return modeller_fail(kEndNotAvailable);
     if (crossing(s)) p = crossing(s);
     if (crossing(t)) q = crossing(t);
     const double *run_p = s.stop[which] ? fillet_vertex_point(def, s.stop[which]) : p;
     const double *run_q = t.stop[which] ? fillet_vertex_point(def, t.stop[which]) : q;
-    if (!run_p || !run_q) return fail(kMsgFailedToFindAddress);
+    if (!run_p || !run_q) return modeller_fail(kMsgFailedToFindAddress);
     if (chain ? !fillet_coplanar_check_line(def, f, loop, side, normal, u, p, q, coplanar.tips)
               : !fillet_check_tangent_run(def, f, loop, side, normal, run_p, run_q, u))
         return 0;
     const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
-    if (!ps || !pe) return fail(kMsgFailedToFindAddress);
+    if (!ps || !pe) return modeller_fail(kMsgFailedToFindAddress);
     // A tangent line that ends at an earlier round's vertex starts there.
     const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
     auto ends_at = [&](const FilletEnd &x) -> int32_t {
@@ -323,11 +318,11 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     // A line through tips of split faces' edges is tested piece by piece.
     if (chain) {
         if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, own_vertices, own_edges))
-            return fail(kInterference);
+            return modeller_fail(kInterference);
         return 1;
     }
     if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, own_vertices, own_edges))
-        return fail(kInterference);
+        return modeller_fail(kInterference);
     return 1;
 }
 
@@ -408,7 +403,7 @@ int treat_end(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int
 }  // namespace
 
 int fillet_check_edge(const SolidDefinition *def, const BrepEdge *e) {
-    if (e->tag != 0) return fail(kCannotFillet);
+    if (e->tag != 0) return modeller_fail(kCannotFillet);
     bool tagged = false;
     brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &other) {
         if (other.tag == 0) return;
@@ -428,10 +423,10 @@ namespace {
 int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1,
                       double r2, int32_t *shell, FilletCoplanar *coplanar) {
     BrepEdge *e = def ? brep_find_edge(def, edge_id) : nullptr;
-    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!e) return modeller_fail(kMsgFailedToFindAddress);
     if (!fillet_check_edge(def, e)) return 0;
     if (vertex_id != 0 && vertex_id != e->vstart && vertex_id != e->vend)
-        return fail("\nError - input vertex does not belong to the edge\n");
+        return modeller_fail("\nError - input vertex does not belong to the edge\n");
     double r_start = r1, r_end = r2;
     if (vertex_id != 0 && vertex_id == e->vend) std::swap(r_start, r_end);
     *shell = e->shell;
@@ -441,11 +436,11 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     const double *ps = fillet_vertex_point(def, vs), *pe = fillet_vertex_point(def, ve);
     const double *n1 = face1 ? brep_point(def, face1->normal) : nullptr;
     const double *n2 = face2 ? brep_point(def, face2->normal) : nullptr;
-    if (!ps || !pe || !n1 || !n2) return fail(kMsgFailedToFindAddress);
-    if (f1 == f2 || face1->tag == face2->tag || face1->tag < 0 || face2->tag < 0) return fail(kCannotFillet);
+    if (!ps || !pe || !n1 || !n2) return modeller_fail(kMsgFailedToFindAddress);
+    if (f1 == f2 || face1->tag == face2->tag || face1->tag < 0 || face2->tag < 0) return modeller_fail(kCannotFillet);
     FilletArcs arcs;
     const char *why = nullptr;
-    if (!fillet_arcs(ps, pe, n1, n2, r_start, r_end, arc_count, &arcs, &why)) return fail(why);
+    if (!fillet_arcs(ps, pe, n1, n2, r_start, r_end, arc_count, &arcs, &why)) return modeller_fail(why);
     const int n = arcs.n;
     // Coplanar faces beside the edge's faces within the strips merge; the
     // records may move, so everything is looked up again.
@@ -454,14 +449,14 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         return 0;
     if (coplanar->saved) {
         e = brep_find_edge(def, edge_id);
-        if (!e) return fail(kMsgFailedToFindAddress);
+        if (!e) return modeller_fail(kMsgFailedToFindAddress);
         f1 = fillet_face_of_loop(def, e->nloop);
         f2 = fillet_face_of_loop(def, e->ploop);
         face1 = brep_find_face(def, f1);
         face2 = brep_find_face(def, f2);
         n1 = face1 ? brep_point(def, face1->normal) : nullptr;
         n2 = face2 ? brep_point(def, face2->normal) : nullptr;
-        if (!n1 || !n2) return fail(kMsgFailedToFindAddress);
+        if (!n1 || !n2) return modeller_fail(kMsgFailedToFindAddress);
     }
 
     // The tangent lines' intervals in their faces, and the kind of each end.
@@ -528,7 +523,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 BrepVertex *grown = nullptr;
                 BrepEdge *edge = nullptr;
                 if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
-                    return fail("\nError - failed to make edge vertex\n");
+                    return modeller_fail("\nError - failed to make edge vertex\n");
                 t[k][side] = grown->id;
                 continue;
             }
@@ -538,7 +533,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 BrepEdge *half = nullptr;
                 BrepVertex *split = nullptr;
                 if (!brep_semv(def, wings[side], ends[k].straight_end.cross_point[side], &half, &split))
-                    return fail("\nError - failed to split edge make vertex\n");
+                    return modeller_fail("\nError - failed to split edge make vertex\n");
                 t[k][side] = split->id;
                 continue;
             }
@@ -552,11 +547,11 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                                ? brep_find_edge(def, ends[k].join.arc_edge)
                            : ends[k].across ? brep_find_edge(def, ends[k].over.split[side])
                                             : wings[side];
-            if (!at) return fail(kMsgFailedToFindAddress);
+            if (!at) return modeller_fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
             if (!brep_semv(def, at, points[side], &half, &split))
-                return fail("\nError - failed to split edge make vertex\n");
+                return modeller_fail("\nError - failed to split edge make vertex\n");
             t[k][side] = split->id;
         }
     }
@@ -569,14 +564,14 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
     BrepFace *strip2_face = brep_find_face(def, strip2);
     e = brep_find_edge(def, edge_id);
-    if (!e || !strip2_face) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
+    if (!e || !strip2_face) return modeller_fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, e, strip2_face)) return modeller_fail("\nError - failed to kill edge face\n");
 
     std::vector<int32_t> start_ids, end_ids;
     if (!treat_end(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
-        return fail("\nError - failed to create profile at start\n");
+        return modeller_fail("\nError - failed to create profile at start\n");
     if (!treat_end(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
-        return fail("\nError - failed to create profile at end\n");
+        return modeller_fail("\nError - failed to create profile at end\n");
 
     return fillet_make_surface(def, strip1, arcs, start_ids, end_ids) && fillet_coplanar_recut(def, *coplanar);
 }

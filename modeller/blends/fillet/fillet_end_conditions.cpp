@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_store.h"
@@ -17,11 +16,6 @@ namespace {
 const char *const kNoConditions = "\nError - cannot set up end conditions for this edge\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kNoEdgeFromEdge = "\nError - failed to get edge from edge\n";
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The edge of loop l that meets e at v (the loop's boundary goes on there);
 // null when e has no such wing.
@@ -121,16 +115,16 @@ int fillet_end_candidates(const SolidDefinition *def, const FilletSide &s, const
     const double *pat = pv;
     for (;;) {
         const BrepEdge *b = loop_edge_at(def, previous, at, s.loop);
-        if (!b) return fail(kNoEdgeFromEdge);
+        if (!b) return modeller_fail(kNoEdgeFromEdge);
         const int32_t far = fillet_far_end(b, at);
         const double *pfar = fillet_vertex_point(def, far);
         const int32_t beyond = fillet_face_of_loop(def, other_loop(b, s.loop));
         const BrepFace *beyond_face = brep_find_face(def, beyond);
         const double *nb = beyond_face ? brep_point(def, beyond_face->normal) : nullptr;
-        if (!pfar || !nb) return fail(kMsgFailedToFindAddress);
+        if (!pfar || !nb) return modeller_fail(kMsgFailedToFindAddress);
         double bd[3];
         vec_sub3(pfar, pat, bd);
-        if (!vec_unit3(bd, bd)) return fail("\nError - solid contains a null edge\n");
+        if (!vec_unit3(bd, bd)) return modeller_fail("\nError - solid contains a null edge\n");
         ++out->steps;
         if (out->steps == 1) out->flag[2] = in_corner(dir, s.u, bd, s.u, s.n);
         // The bend: whether the boundary edge's outward side in this face
@@ -175,7 +169,7 @@ int fillet_end_candidates(const SolidDefinition *def, const FilletSide &s, const
             const int32_t side_face = fillet_face_of_loop(def, other_loop(previous, s.loop));
             const BrepFace *g = brep_find_face(def, side_face);
             const double *ng = g ? brep_point(def, g->normal) : nullptr;
-            if (!ng) return fail(kMsgFailedToFindAddress);
+            if (!ng) return modeller_fail(kMsgFailedToFindAddress);
             double r[3];
             vec_cross(ng, s.n, r);
             if (!vec_unit3(r, r)) break;
@@ -207,9 +201,9 @@ int fillet_end_candidates(const SolidDefinition *def, const FilletSide &s, const
     for (int c = 1; c <= 2; ++c) {
         if (!out->flag[c]) continue;
         const double *from = c == 2 ? pv : fillet_vertex_point(def, out->condition_vertex);
-        if (!from) return fail(kMsgFailedToFindAddress);
+        if (!from) return modeller_fail(kMsgFailedToFindAddress);
         const int clear = segment_clear(def, s.face, s.n, from, out->point[c]);
-        if (clear < 0) return fail(kMsgFailedToFindAddress);
+        if (clear < 0) return modeller_fail(kMsgFailedToFindAddress);
         if (!clear) out->flag[c] = 0;
     }
     return 1;
@@ -223,19 +217,19 @@ int fillet_meets_fillet(const SolidDefinition *def, int32_t a, int32_t b, const 
     BrepLoop *ln = nullptr, *lp = nullptr;
     BrepVertex *far = nullptr;
     const double *pfar = nullptr;
-    if (!brep_edge_from_edge(def, edge, v, sense, &e1, &ln, &lp, &far, &pfar)) return fail(kNoEdgeFromEdge);
+    if (!brep_edge_from_edge(def, edge, v, sense, &e1, &ln, &lp, &far, &pfar)) return modeller_fail(kNoEdgeFromEdge);
     const int32_t w = far->id;
     const int32_t q = other_loop(e1, a);
     const BrepLoop *lq = brep_find_loop(def, q);
-    if (!lq) return fail(kMsgFailedToFindAddress);
+    if (!lq) return modeller_fail(kMsgFailedToFindAddress);
     if (lq->prev > 0 && lq->next > 0) return 1;
-    if (!brep_edge_from_edge(def, e1, w, sense, &e2, &ln, &lp, &far, &pfar)) return fail(kNoEdgeFromEdge);
+    if (!brep_edge_from_edge(def, e1, w, sense, &e2, &ln, &lp, &far, &pfar)) return modeller_fail(kNoEdgeFromEdge);
     const int32_t g_loop = e2->nloop != a && e2->nloop != q ? e2->nloop : e2->ploop != a ? e2->ploop : e2->nloop;
     const int32_t g = fillet_face_of_loop(def, g_loop);
     const BrepFace *gf = brep_find_face(def, g);
-    if (!gf) return fail(kMsgFailedToFindAddress);
+    if (!gf) return modeller_fail(kMsgFailedToFindAddress);
     if (gf->tag >= 0) return 1;
-    if (!brep_edge_from_edge(def, e1, v, sense, &e1b, &ln, &lp, &far, &pfar)) return fail(kNoEdgeFromEdge);
+    if (!brep_edge_from_edge(def, e1, v, sense, &e1b, &ln, &lp, &far, &pfar)) return modeller_fail(kNoEdgeFromEdge);
     if (other_loop(e1b, q) != b) return 1;
     // Along loop q from the far end of e1': edges beside b are passed, the
     // rest must border faces of the earlier fillet, up to w.
@@ -244,14 +238,14 @@ int fillet_meets_fillet(const SolidDefinition *def, int32_t a, int32_t b, const 
     bool past_b = false;
     for (int guard = 0; at != w; ++guard) {
         const BrepEdge *next = loop_edge_at(def, k, at, q);
-        if (!next || guard > 100000) return fail(kNoEdgeFromEdge);
+        if (!next || guard > 100000) return modeller_fail(kNoEdgeFromEdge);
         const int32_t beside = other_loop(next, q);
         if (!past_b && beside == b) {
             // still beside the edge's other loop
         } else {
             past_b = true;
             const BrepFace *f = brep_find_face(def, fillet_face_of_loop(def, beside));
-            if (!f) return fail(kMsgFailedToFindAddress);
+            if (!f) return modeller_fail(kMsgFailedToFindAddress);
             if (f->tag != gf->tag) return 1;
         }
         at = fillet_far_end(next, at);
@@ -267,7 +261,7 @@ int fillet_end_conditions(const SolidDefinition *def, const BrepEdge *edge, int3
     FilletCandidates c[2];
     for (int s = 0; s < 2; ++s) {
         if (!fillet_end_candidates(def, sides[s], edge, v, pv, dir, &c[s])) return 0;
-        if (!c[s].flag[0] && !c[s].flag[1] && !c[s].flag[2]) return fail(kNoConditions);
+        if (!c[s].flag[0] && !c[s].flag[1] && !c[s].flag[2]) return modeller_fail(kNoConditions);
     }
     // Both bends as the edge's: clear on a convex edge, set on a concave one.
     const bool bends_match = c[0].bend == concave && c[1].bend == concave;
@@ -276,7 +270,7 @@ int fillet_end_conditions(const SolidDefinition *def, const BrepEdge *edge, int3
     int cond[2];
     for (int s = 0; s < 2; ++s) {
         cond[s] = c[s].flag[0] ? 0 : c[s].flag[1] ? 1 : c[s].flag[2] ? 2 : -1;
-        if (cond[s] < 0) return fail(kNoConditions);
+        if (cond[s] < 0) return modeller_fail(kNoConditions);
     }
     for (int s = 0; s < 2; ++s) {
         if (cond[s] == 2) out->vertex[s] = v;
@@ -287,7 +281,7 @@ int fillet_end_conditions(const SolidDefinition *def, const BrepEdge *edge, int3
         const int32_t a = s == 0 ? edge->nloop : edge->ploop, b = s == 0 ? edge->ploop : edge->nloop;
         if (cond[1 - s] == 0 && !fillet_meets_fillet(def, a, b, edge, v, &found)) return 0;
         if (cond[1 - s] == 0 && found) continue;
-        if (!c[s].flag[2]) return fail(kNoConditions);
+        if (!c[s].flag[2]) return modeller_fail(kNoConditions);
         cond[s] = 2;
         out->vertex[s] = v;
     }
@@ -299,7 +293,7 @@ int fillet_end_conditions(const SolidDefinition *def, const BrepEdge *edge, int3
     static const int kWord[3][3] = {{0, kFilletEndFillet2, kFilletEndSquare2},
                                     {kFilletEndFillet1, 0, kFilletEndFillet1Square2},
                                     {kFilletEndSquare1, kFilletEndSquare1Fillet2, kFilletEndSquareBoth}};
-    if (cond[0] == 1 && cond[1] == 1) return fail(kRadius);
+    if (cond[0] == 1 && cond[1] == 1) return modeller_fail(kRadius);
     if (cond[0] == 0 && cond[1] == 0) {
         if (bends_match)
             out->word = kFilletEndPlain;
@@ -308,7 +302,7 @@ int fillet_end_conditions(const SolidDefinition *def, const BrepEdge *edge, int3
         else if (c[1].steps <= 1)
             out->word = kFilletEndLongSide1;
         else
-            return fail(kRadius);
+            return modeller_fail(kRadius);
     } else {
         out->word = kWord[cond[0]][cond[1]];
     }

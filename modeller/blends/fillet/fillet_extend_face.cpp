@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
@@ -14,11 +13,6 @@
 namespace {
 
 const char *const kInterference = "\nError - interference detected\n";
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // The plane coordinates of a polygon in a plane with normal n: the two
 // axes left when the largest component of n is dropped.
@@ -64,10 +58,10 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
                              const BrepEdge *w2, int32_t f, const double end_normal[3],
                              const std::vector<double> &profile, int n, int index, bool filled) {
     const double *pv = fillet_vertex_point(def, v);
-    if (!pv) return fail(kMsgFailedToFindAddress);
+    if (!pv) return modeller_fail(kMsgFailedToFindAddress);
     const double *p = &profile[size_t(3 * index)];
     // The tangent line's run past v lies in f.
-    if (!fillet_region_clear(def, f, {pv, p}, 0, 1, {v}, {e->id, w1->id, w2->id})) return fail(kInterference);
+    if (!fillet_region_clear(def, f, {pv, p}, 0, 1, {v}, {e->id, w1->id, w2->id})) return modeller_fail(kInterference);
     // The corner the profile cuts off the end face's plane: no vertex of
     // the solid inside it, no edge through it.
     std::vector<const double *> corner{pv};
@@ -92,7 +86,7 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
         for (int i = 0; i < 3; ++i) x[i] = a[i] + da / (da - db) * (b[i] - a[i]);
         if (strictly_inside(corner, end_normal, x)) clear = false;
     });
-    if (!clear) return fail(kInterference);
+    if (!clear) return modeller_fail(kInterference);
     // The corner is inside the solid: a point of it, moved a little to the
     // material's side of the end plane, lies in the solid (the side the
     // round fills in lies outside it).
@@ -104,7 +98,7 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
     for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + mid[i]) / 2.0 + towards * end_normal[i];
     int side = 0;
     if (!brep_point_in_solid(def, probe, &side)) return 0;
-    return (filled ? side > 0 : side < 0) ? 1 : fail(kInterference);
+    return (filled ? side > 0 : side < 0) ? 1 : modeller_fail(kInterference);
 }
 
 int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *strip, int32_t t1, int32_t t2,
@@ -115,7 +109,7 @@ int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *str
     const bool made_is_corner = fillet_face_has_vertex(def, made->id, v);
     *corner = made_is_corner ? made : brep_find_face(def, *strip);
     if (!made_is_corner) *strip = made->id;
-    return *corner ? 1 : fail(kMsgFailedToFindAddress);
+    return *corner ? 1 : modeller_fail(kMsgFailedToFindAddress);
 }
 
 int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,
@@ -129,10 +123,10 @@ int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int
     BrepEdge *piece = fillet_edge_between(def, v, split);
     const int32_t grown_end = split == t1 ? t2 : t1;
     BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!piece || !vertex) return fail(kMsgFailedToFindAddress);
-    if (!brep_kef(def, piece, corner)) return fail("\nError - failed to kill edge face\n");
+    if (!piece || !vertex) return modeller_fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, piece, corner)) return modeller_fail("\nError - failed to kill edge face\n");
     BrepEdge *grown = fillet_edge_between(def, v, grown_end);
-    if (!grown) return fail(kMsgFailedToFindAddress);
-    if (!brep_kvje(def, vertex, grown)) return fail("\nError - failed to kill vertex join edges\n");
+    if (!grown) return modeller_fail(kMsgFailedToFindAddress);
+    if (!brep_kvje(def, vertex, grown)) return modeller_fail("\nError - failed to kill vertex join edges\n");
     return 1;
 }

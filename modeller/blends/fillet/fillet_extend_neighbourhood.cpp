@@ -21,11 +21,6 @@ int refuse(const char *message) {
     return -1;
 }
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // Which side of the line through p along d point q lies on, in the plane
 // with normal n: +1, -1, or 0 on the line.
 int side(const double p[3], const double d[3], const double n[3], const double q[3]) {
@@ -179,11 +174,11 @@ int fillet_extend_neighbourhood_build(SolidDefinition *def, const FilletEndFaces
             cross[size_t(i)] = at_vertex;
         } else {
             BrepEdge *x = brep_find_edge(def, end.between[size_t(i - 1)]);
-            if (!x) return fail(kMsgFailedToFindAddress);
+            if (!x) return modeller_fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
             if (!brep_semv(def, x, &end.crossings[size_t(3 * (i - 1))], &half, &split))
-                return fail("\nError - failed to split edge make vertex\n");
+                return modeller_fail("\nError - failed to split edge make vertex\n");
             cross[size_t(i)] = split->id;
         }
         for (int k = 0; k <= n; ++k)
@@ -197,11 +192,11 @@ int fillet_extend_neighbourhood_build(SolidDefinition *def, const FilletEndFaces
             BrepVertex *nv = nullptr;
             BrepEdge *ne = nullptr;
             if (!fillet_grow(def, at, end.faces[size_t(s)], &profile[size_t(3 * k)], &nv, &ne))
-                return fail("\nError - failed to make edge vertex\n");
+                return modeller_fail("\nError - failed to make edge vertex\n");
             at = (*ids)[size_t(k)] = nv->id;
         }
         const BrepFace *face = brep_find_face(def, end.faces[size_t(s)]);
-        if (!face) return fail(kMsgFailedToFindAddress);
+        if (!face) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t tag = face->tag;
         BrepEdge *closing = nullptr;
         BrepFace *made = nullptr;

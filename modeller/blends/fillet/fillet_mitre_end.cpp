@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_extend_face.h"
 #include "modeller/blends/fillet/fillet_pieces.h"
 #include "modeller/blends/fillet/fillet_topology.h"
@@ -13,11 +12,6 @@
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 // Where the line p + s u meets the line through a and b, as a + t (b - a):
 // true with t and the point when they meet (closer than ten tolerances).
@@ -69,9 +63,9 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
     const FilletRoundEnd &walk = end.earlier;
     const double *normals[3] = {face_normal(def, line_face), face_normal(def, wall_face),
                                 face_normal(def, walk.arc_face)};
-    if (!normals[0] || !normals[1] || !normals[2]) return fail(kMsgFailedToFindAddress);
+    if (!normals[0] || !normals[1] || !normals[2]) return modeller_fail(kMsgFailedToFindAddress);
     const double *v = fillet_vertex_point(def, walk.arc[0]), *far = fillet_vertex_point(def, walk.arc.back());
-    if (!v || !far) return fail(kMsgFailedToFindAddress);
+    if (!v || !far) return modeller_fail(kMsgFailedToFindAddress);
     const double *through[3] = {v, far, v};
     double corner[3];
     if (!three_planes(normals, through, corner)) return 1;
@@ -88,7 +82,7 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
         const double *a0 = fillet_vertex_point(def, walk.arc[size_t(j - 1)]);
         const double *a1 = j == end.last_chord && !end.inside_edge ? end.bottom
                                                                    : fillet_vertex_point(def, walk.arc[size_t(j)]);
-        if (!a0 || !a1) return fail(kMsgFailedToFindAddress);
+        if (!a0 || !a1) return modeller_fail(kMsgFailedToFindAddress);
         while (c + 1 < end.corners() && end.by_old[c] != j - 1) ++c;
         const size_t first = c;
         size_t last = first + 1;
@@ -104,7 +98,7 @@ int wedge_clear(const SolidDefinition *def, const FilletMitreEnd &end, int32_t l
         for (const auto &region : pieces)
             if (fillet_segment_enters(region, a, b)) clear = false;
     });
-    return clear ? 1 : fail("\nError - interference detected\n");
+    return clear ? 1 : modeller_fail("\nError - interference detected\n");
 }
 
 // A line of a round: a point and its direction.
@@ -361,10 +355,10 @@ int fillet_mitre_end_bottom(SolidDefinition *def, const FilletMitreEnd &end, int
     BrepEdge *chord = end.inside_edge
                           ? brep_find_edge(def, end.inside_edge)
                           : fillet_edge_between(def, arc[size_t(end.last_chord - 1)], arc[size_t(end.last_chord)]);
-    if (!chord) return fail(kMsgFailedToFindAddress);
+    if (!chord) return modeller_fail(kMsgFailedToFindAddress);
     BrepEdge *half = nullptr;
     BrepVertex *split = nullptr;
-    if (!brep_semv(def, chord, end.bottom, &half, &split)) return fail("\nError - failed to split edge make vertex\n");
+    if (!brep_semv(def, chord, end.bottom, &half, &split)) return modeller_fail("\nError - failed to split edge make vertex\n");
     *vertex = split->id;
     return 1;
 }
@@ -374,7 +368,7 @@ int fillet_mitre_end_build(SolidDefinition *def, const FilletMitreEnd &end, int 
     const FilletRoundEnd &walk = end.earlier;
     const BrepFace *sf = brep_find_face(def, *strip);
     const double *sn = sf ? brep_point(def, sf->normal) : nullptr;
-    if (!sn) return fail(kMsgFailedToFindAddress);
+    if (!sn) return modeller_fail(kMsgFailedToFindAddress);
     const double normal[3] = {sn[0], sn[1], sn[2]};
     // The crease from t1 to t2: from the shared face down when the new
     // round's point 0 lies in it.
@@ -418,23 +412,23 @@ int fillet_mitre_end_build(SolidDefinition *def, const FilletMitreEnd &end, int 
                                                   : crease[count - 1];
         BrepEdge *chord = fillet_edge_between(def, walk.arc[size_t(j - 1)], below);
         BrepFace *quad_face = brep_find_face(def, quad);
-        if (!chord || !quad_face) return fail(kMsgFailedToFindAddress);
-        if (!brep_kef(def, chord, quad_face)) return fail("\nError - failed to kill edge face\n");
+        if (!chord || !quad_face) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kef(def, chord, quad_face)) return modeller_fail("\nError - failed to kill edge face\n");
     }
     if (deeper) {
         BrepEdge *piece_edge = fillet_edge_between(def, walk.arc[size_t(last)], crease[count - 1]);
         BrepFace *flap = brep_find_face(def, rest);
-        if (!piece_edge || !flap) return fail(kMsgFailedToFindAddress);
-        if (!brep_kef(def, piece_edge, flap)) return fail("\nError - failed to kill edge face\n");
+        if (!piece_edge || !flap) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kef(def, piece_edge, flap)) return modeller_fail("\nError - failed to kill edge face\n");
     }
     // The arc's vertices above the bottom are left between two edges on
     // one line: the earlier line or generator and its run on to the crease.
     for (int j = 0; j < last + (deeper ? 1 : 0); ++j) {
         BrepVertex *vertex = brep_find_vertex(def, walk.arc[size_t(j)]);
         BrepEdge *run = fillet_edge_between(def, walk.arc[size_t(j)], crease_of_old(j));
-        if (!vertex || !run) return fail(kMsgFailedToFindAddress);
-        if (fillet_edges_at(def, vertex->id).size() != 2) return fail(kMsgFailedToFindAddress);
-        if (!brep_kvje(def, vertex, run)) return fail("\nError - failed to kill vertex join edges\n");
+        if (!vertex || !run) return modeller_fail(kMsgFailedToFindAddress);
+        if (fillet_edges_at(def, vertex->id).size() != 2) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kvje(def, vertex, run)) return modeller_fail("\nError - failed to kill vertex join edges\n");
     }
     ids->assign(size_t(n + 1), 0);
     for (size_t c = 0; c < count; ++c)

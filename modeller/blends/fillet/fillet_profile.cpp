@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/boolean/bool_intercepts.h"
@@ -23,18 +22,13 @@ namespace {
 const char *const kInterference = "\nError - interference detected\n";
 const char *const kCannotComplete = "\nError - cannot complete fillet intersection\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // The intervals of the line from p along unit d in face f (normal n); 0
 // after a message, 1 with the list (null when the line misses the face).
 int line_in_face(SolidDefinition *def, int32_t f, const double p[3], const double d[3], const double n[3],
                  IntervalNode **out) {
     int step = 0;
     if (blend_line_in_face(def, f, p, d, n, out, &step)) return 1;
-    return fail(step == 1 ? "\nError - failed to intersect line with a face\n"
+    return modeller_fail(step == 1 ? "\nError - failed to intersect line with a face\n"
                 : step == 2 ? "\nError - failed to form intersection intervals\n"
                             : kMsgFailedToFindAddress);
 }
@@ -47,17 +41,17 @@ int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st) {
     const IntervalNode *k = st->intervals;
     while (k && blend_negative(k->start_parameter)) k = k->next;
     if (!k || blend_positive(k->start_parameter) || !k->start_vertex || k->start_vertex->id != st->vertex) return 0;
-    if (k->along) return fail(kInterference);
+    if (k->along) return modeller_fail(kInterference);
     const double diff = k->end_parameter - st->length;
     const double tw = 10.0 * modeller_tol * (std::fabs(diff) + 1.0);
     int32_t reached = 0;
     if (diff > tw) {
         // The target lies inside the face: one edge into it.
-        if (st->last) return fail(kCannotComplete);
+        if (st->last) return modeller_fail(kCannotComplete);
         BrepVertex *nv = nullptr;
         BrepEdge *ne = nullptr;
         if (!fillet_grow(def, st->vertex, st->face, st->target, &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
+            return modeller_fail("\nError - failed to make edge vertex\n");
         st->edge = ne->id;
         reached = nv->id;
         st->done = 1;
@@ -66,10 +60,10 @@ int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st) {
         st->crossed = 1;
         st->done = diff > -tw;
         const int32_t end_vertex = k->end_vertex ? k->end_vertex->id : 0;
-        if (st->last && st->done && end_vertex != st->v2) return fail(kCannotComplete);
+        if (st->last && st->done && end_vertex != st->v2) return modeller_fail(kCannotComplete);
         if (end_vertex && k->next && k->next->start_vertex && k->next->start_vertex->id == end_vertex &&
             end_vertex != st->v2)
-            return fail(kInterference);
+            return modeller_fail(kInterference);
         vec_copy3(k->end_point, st->target);
         if (end_vertex) {
             if (!k->edge3 && !k->edge4 && end_vertex != st->v2) return 0;
@@ -79,18 +73,18 @@ int fillet_profile_step(SolidDefinition *def, FilletProfileStep *st) {
             BrepEdge *half = nullptr;
             BrepVertex *nv = nullptr;
             if (!split || !brep_semv(def, split, st->target, &half, &nv))
-                return fail("\nError - failed to split edge make vertex\n");
+                return modeller_fail("\nError - failed to split edge make vertex\n");
             reached = nv->id;
         }
         const BrepFace *face = brep_find_face(def, st->face);
-        if (!face) return fail(kMsgFailedToFindAddress);
+        if (!face) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t tag = face->tag;
         BrepEdge *ne = nullptr;
         BrepFace *made = nullptr;
         if (!fillet_cut_face(def, st->face, st->vertex, reached, st->normal, 0, &ne, &made)) return 0;
         // The part cut off is the face's too.
         made->tag = tag;
-        if (made->first_loop != made->last_loop) return fail(kInterference);
+        if (made->first_loop != made->last_loop) return modeller_fail(kInterference);
         st->edge = ne->id;
         st->made_face = made->id;
     }
@@ -164,7 +158,7 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     st.v2 = t2;
     st.vertex = t1;
     const double *c = fillet_vertex_point(def, t1);
-    if (!c) return fail(kMsgFailedToFindAddress);
+    if (!c) return modeller_fail(kMsgFailedToFindAddress);
     double at[3];
     vec_copy3(c, at);
     int32_t corner = 0;
@@ -173,7 +167,7 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
     st.face = f;
     vec_copy3(n0, st.normal);
     const double *end_point = fillet_vertex_point(def, t2);
-    if (!end_point) return fail(kMsgFailedToFindAddress);
+    if (!end_point) return modeller_fail(kMsgFailedToFindAddress);
     // Moves the step on into the face beyond the one the last piece left,
     // that step k's generator line leads into on the way to t2 (the
     // profile may turn sharply where the faces meet at an angle).
@@ -185,7 +179,7 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
         if (generators.empty() || !vec_unit3(towards, towards) ||
             !fillet_next_face(def, st.vertex, left, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], towards,
                               &next, nf))
-            return fail("\nError - failed to find next face\n");
+            return modeller_fail("\nError - failed to find next face\n");
         st.face = next;
         vec_copy3(nf, st.normal);
         return 1;
@@ -210,21 +204,21 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
             double d[3];
             vec_sub3(st.target, at, d);
             st.length = vec_len3(d);
-            if (!vec_unit3(d, d)) return fail("\nError - failed to make the fillet profile\n");
+            if (!vec_unit3(d, d)) return modeller_fail("\nError - failed to make the fillet profile\n");
             if (!line_in_face(def, st.face, at, d, st.normal, &st.intervals)) return 0;
             if (!st.intervals) return 0;
             const int32_t in_face = st.face;
             const int made = fillet_profile_step(def, &st);
             interval_list_free(st.intervals);
             st.intervals = nullptr;
-            if (!made) return fail("\nError - failed to make the fillet profile\n");
+            if (!made) return modeller_fail("\nError - failed to make the fillet profile\n");
             // The corner is the end face's part at v.
             if (in_face == f && st.made_face && fillet_face_has_vertex(def, st.made_face, v)) corner = st.made_face;
             vec_copy3(st.target, at);
             if (st.done) break;
             // The piece left the face short of the target: the step goes on
             // in the face beyond, towards where its generator line meets it.
-            if (piece == 63 || !go_on(k)) return piece == 63 ? fail("\nError - failed to find next face\n") : 0;
+            if (piece == 63 || !go_on(k)) return piece == 63 ? modeller_fail("\nError - failed to find next face\n") : 0;
             int single = 0;
             double t = 0;
             if (!LINEVPLA(st.normal, at, &points[size_t(3 * k)], &generators[size_t(3 * k)], &single, &t) || !single)
@@ -233,10 +227,10 @@ int fillet_make_profile(SolidDefinition *def, int32_t v, int32_t f, const double
         }
         (*ids)[size_t(k)] = st.vertex;
     }
-    if ((*ids)[size_t(n)] != t2) return fail(kCannotComplete);
+    if ((*ids)[size_t(n)] != t2) return modeller_fail(kCannotComplete);
     if (!corner) corner = f;
     if (!fillet_kill_redundant(def, v, t1, t2, corner))
-        return fail("\nError - failed to kill the redundant topology\n");
+        return modeller_fail("\nError - failed to kill the redundant topology\n");
     // The profile's indices are spent once the facets are cut from its
     // vertices.
     for (int k = 1; k <= n; ++k)
@@ -248,7 +242,7 @@ int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int se
     int32_t at = vertex, x = edge;
     for (int guard = 0; guard < 100000; ++guard) {
         BrepEdge *e = brep_find_edge(def, x);
-        if (!e) return fail(kMsgFailedToFindAddress);
+        if (!e) return modeller_fail(kMsgFailedToFindAddress);
         // The profile's own edges bound the corner: the chain ends there.
         if (e->class_word != 0) return 1;
         // The edge that follows round the chain's vertex, found while the
@@ -259,7 +253,7 @@ int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int se
             BrepVertex *far = nullptr;
             const double *pfar = nullptr;
             if (!brep_edge_from_edge(def, e, around, sense, &n, &ln, &lp, &far, &pfar))
-                return fail("\nError - failed to get edge from edge\n");
+                return modeller_fail("\nError - failed to get edge from edge\n");
             *next = n->id;
             return 1;
         };
@@ -267,10 +261,10 @@ int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int se
             // Between two faces: the one that is not the strip joins it.
             const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
             BrepFace *gone = brep_find_face(def, fa == strip ? fb : fa);
-            if (!gone) return fail(kMsgFailedToFindAddress);
+            if (!gone) return modeller_fail(kMsgFailedToFindAddress);
             int32_t next = 0;
             if (!next_round(at, &next)) return 0;
-            if (!brep_kef(def, e, gone)) return fail("\nError - failed to kill edge face\n");
+            if (!brep_kef(def, e, gone)) return modeller_fail("\nError - failed to kill edge face\n");
             if (next == x) return 1;
             x = next;
             continue;
@@ -278,29 +272,29 @@ int fillet_kill_chain(SolidDefinition *def, int32_t edge, int32_t vertex, int se
         // The strip on both sides: the edge goes with its loose end.
         const int32_t far = fillet_far_end(e, at);
         const bool at_loose = fillet_edges_at(def, at).size() == 1;
-        if (!at_loose && fillet_edges_at(def, far).size() != 1) return fail("\nError - failed to kill edge vertex\n");
+        if (!at_loose && fillet_edges_at(def, far).size() != 1) return modeller_fail("\nError - failed to kill edge vertex\n");
         const int32_t loose = at_loose ? at : far, kept = at_loose ? far : at;
         int32_t next = 0;
         if (kept != stop && !next_round(kept, &next)) return 0;
         BrepVertex *gone = brep_find_vertex(def, loose);
-        if (!gone) return fail(kMsgFailedToFindAddress);
-        if (!brep_kev(def, e, gone)) return fail("\nError - failed to kill edge vertex\n");
+        if (!gone) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kev(def, e, gone)) return modeller_fail("\nError - failed to kill edge vertex\n");
         if (kept == stop) return 1;
         at = kept;
         x = next;
     }
-    return fail("\nError - failed to kill edges\n");
+    return modeller_fail("\nError - failed to kill edges\n");
 }
 
 int fillet_kill_redundant(SolidDefinition *def, int32_t v, int32_t t1, int32_t t2, int32_t corner_face) {
     // The chain starts with the old edge from v to t1: the corner face goes
     // with it into the strip on its other side.
     const BrepEdge *first = fillet_edge_between(def, v, t1);
-    if (!first || !brep_find_face(def, corner_face)) return fail(kMsgFailedToFindAddress);
+    if (!first || !brep_find_face(def, corner_face)) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t fa = fillet_face_of_loop(def, first->nloop), fb = fillet_face_of_loop(def, first->ploop);
-    if (fa != corner_face && fb != corner_face) return fail(kMsgFailedToFindAddress);
+    if (fa != corner_face && fb != corner_face) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t strip = fa == corner_face ? fb : fa;
-    if (!fillet_kill_chain(def, first->id, v, 1, strip, t2)) return fail("\nError - failed to kill edges\n");
+    if (!fillet_kill_chain(def, first->id, v, 1, strip, t2)) return modeller_fail("\nError - failed to kill edges\n");
     return 1;
 }
 
@@ -323,12 +317,12 @@ bool loop_holds_vertex(const SolidDefinition *def, int32_t loop, int32_t v) {
 // box.
 int keep_other_loops_out_of_corner(SolidDefinition *def, int32_t corner, int32_t rest, int32_t v) {
     BrepFace *cf = brep_find_face(def, corner), *rf = brep_find_face(def, rest);
-    if (!cf || !rf) return fail(kMsgFailedToFindAddress);
+    if (!cf || !rf) return modeller_fail(kMsgFailedToFindAddress);
     std::vector<int32_t> others;
     bool outer_moves = false;
     for (int32_t id = cf->first_loop; id > 0;) {
         const BrepLoop *l = brep_find_loop(def, id);
-        if (!l) return fail(kMsgFailedToFindAddress);
+        if (!l) return modeller_fail(kMsgFailedToFindAddress);
         if (!loop_holds_vertex(def, id, v)) {
             if (id == cf->first_loop) outer_moves = true;
             others.push_back(id);
@@ -339,7 +333,7 @@ int keep_other_loops_out_of_corner(SolidDefinition *def, int32_t corner, int32_t
         BrepLoop *l = brep_find_loop(def, id);
         const bool outer = outer_moves && id == others.front();
         if (!l || !brep_unlink_loop(def, cf, l) || !(outer ? brep_prepend_loop(def, rf, l) : brep_append_loop(def, rf, l)))
-            return fail("\nError - invalid solid definition\n");
+            return modeller_fail("\nError - invalid solid definition\n");
     }
     if (outer_moves) {
         BrepGeometry *rmin = brep_find_geometry(def, rf->box_min), *rmax = brep_find_geometry(def, rf->box_max);
@@ -359,7 +353,7 @@ int fillet_grow_profile(SolidDefinition *def, int32_t v, int32_t f, const double
                         const std::vector<double> &points, int n, std::vector<int32_t> *ids) {
     BrepFace *made = nullptr;
     const BrepFace *face = brep_find_face(def, f);
-    if (!face) return fail(kMsgFailedToFindAddress);
+    if (!face) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t tag = face->tag;
     if (!fillet_lay_profile(def, f, t1, t2, points, n, n0, ids, &made)) return 0;
     made->tag = tag;

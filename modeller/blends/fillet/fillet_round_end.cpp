@@ -3,18 +3,12 @@
 
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 int32_t face_tag(const SolidDefinition *def, int32_t loop) {
     const BrepFace *f = brep_find_face(def, fillet_face_of_loop(def, loop));
@@ -149,12 +143,12 @@ int fillet_round_end_profile(SolidDefinition *def, const FilletRoundEnd &end, in
     at[size_t(n)] = end.arc[size_t(n)];
     for (int j = 1; j < n; ++j) {
         BrepEdge *g = brep_find_edge(def, end.generators[size_t(j)]);
-        if (!g) return fail(kMsgFailedToFindAddress);
+        if (!g) return modeller_fail(kMsgFailedToFindAddress);
         const int i = end.line_index == 0 ? j : n - j;
         BrepEdge *half = nullptr;
         BrepVertex *split = nullptr;
         if (!brep_semv(def, g, &profile[size_t(3 * i)], &half, &split))
-            return fail("\nError - failed to split edge make vertex\n");
+            return modeller_fail("\nError - failed to split edge make vertex\n");
         at[size_t(j)] = split->id;
     }
     // Each facet of the earlier round is cut along the profile; the part
@@ -162,7 +156,7 @@ int fillet_round_end_profile(SolidDefinition *def, const FilletRoundEnd &end, in
     for (int k = 1; k <= n; ++k) {
         BrepFace *facet = brep_find_face(def, end.facets[size_t(k)]);
         const double *plane = facet ? brep_point(def, facet->normal) : nullptr;
-        if (!plane) return fail(kMsgFailedToFindAddress);
+        if (!plane) return modeller_fail(kMsgFailedToFindAddress);
         const double normal[3] = {plane[0], plane[1], plane[2]};
         BrepEdge *cut = nullptr;
         BrepFace *made = nullptr;
@@ -171,16 +165,16 @@ int fillet_round_end_profile(SolidDefinition *def, const FilletRoundEnd &end, in
         const int32_t upper = fillet_face_has_vertex(def, made->id, end.arc[size_t(k - 1)]) ? made->id : facet->id;
         BrepEdge *chord = fillet_edge_between(def, end.arc[size_t(k - 1)], end.arc[size_t(k)]);
         BrepFace *upper_face = brep_find_face(def, upper);
-        if (!chord || !upper_face) return fail(kMsgFailedToFindAddress);
-        if (!brep_kef(def, chord, upper_face)) return fail("\nError - failed to kill edge face\n");
+        if (!chord || !upper_face) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kef(def, chord, upper_face)) return modeller_fail("\nError - failed to kill edge face\n");
     }
     // What is left of the corner hangs from the profile: the earlier
     // tangent line's end and the generators' ends, with the arc vertices.
     for (int j = 0; j < n; ++j) {
         BrepEdge *stub = fillet_edge_between(def, end.arc[size_t(j)], at[size_t(j)]);
         BrepVertex *corner = brep_find_vertex(def, end.arc[size_t(j)]);
-        if (!stub || !corner) return fail(kMsgFailedToFindAddress);
-        if (!brep_kev(def, stub, corner)) return fail("\nError - failed to kill edge vertex\n");
+        if (!stub || !corner) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_kev(def, stub, corner)) return modeller_fail("\nError - failed to kill edge vertex\n");
     }
     ids->assign(size_t(n + 1), 0);
     for (int j = 0; j <= n; ++j) (*ids)[size_t(end.line_index == 0 ? j : n - j)] = at[size_t(j)];

@@ -4,18 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 int32_t face_tag(const SolidDefinition *def, int32_t face) {
     const BrepFace *f = brep_find_face(def, face);
@@ -303,7 +297,7 @@ int cut_patch(SolidDefinition *def, int32_t *rest, int32_t a, int32_t b, int32_t
     if (!fillet_cut_face(def, *rest, a, b, normal, 1, &edge, &made)) return 0;
     const bool made_is_patch = fillet_face_has_vertex(def, made->id, keep);
     BrepFace *patch = brep_find_face(def, made_is_patch ? made->id : *rest);
-    if (!patch || !fillet_set_plane(def, patch, normal)) return fail(kMsgFailedToFindAddress);
+    if (!patch || !fillet_set_plane(def, patch, normal)) return modeller_fail(kMsgFailedToFindAddress);
     patch->tag = tag;
     if (!made_is_patch) *rest = made->id;
     return 1;
@@ -324,11 +318,11 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
         const size_t side = s == 0 ? 0 : size_t(n);
         for (int j = 1; j < n; ++j) {
             BrepEdge *g = brep_find_edge(def, end.generators[s][size_t(j)]);
-            if (!g) return fail(kMsgFailedToFindAddress);
+            if (!g) return modeller_fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
             if (!brep_semv(def, g, end.at(j, int(side)), &half, &split))
-                return fail("\nError - failed to split edge make vertex\n");
+                return modeller_fail("\nError - failed to split edge make vertex\n");
             row[size_t(j)][side] = split->id;
         }
         for (int j = 1; j <= n; ++j) {
@@ -336,7 +330,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
             const int32_t f = tagged_face_with(def, end.tags[s], a, b);
             const BrepFace *facet = brep_find_face(def, f);
             const double *plane = facet ? brep_point(def, facet->normal) : nullptr;
-            if (!plane) return fail("\nError - intersection inconsistency\n");
+            if (!plane) return modeller_fail("\nError - intersection inconsistency\n");
             const double normal[3] = {plane[0], plane[1], plane[2]};
             BrepEdge *cut = nullptr;
             BrepFace *made = nullptr;
@@ -347,7 +341,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
     // The end profile across the strip; the part beyond it joins the corner.
     BrepFace *strip_face = brep_find_face(def, *strip);
     const double *strip_plane = strip_face ? brep_point(def, strip_face->normal) : nullptr;
-    if (!strip_plane) return fail(kMsgFailedToFindAddress);
+    if (!strip_plane) return modeller_fail(kMsgFailedToFindAddress);
     const double strip_normal[3] = {strip_plane[0], strip_plane[1], strip_plane[2]};
     const int32_t strip_tag = strip_face->tag;
     int32_t at = t1;
@@ -355,7 +349,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
         BrepVertex *nv = nullptr;
         BrepEdge *ne = nullptr;
         if (!fillet_grow(def, at, *strip, end.at(0, k), &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
+            return modeller_fail("\nError - failed to make edge vertex\n");
         at = row[0][size_t(k)] = nv->id;
     }
     BrepEdge *closing = nullptr;
@@ -373,7 +367,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
             fillet_face_has_vertex(def, f.id, row[1][0]))
             rest = f.id;
     });
-    if (!rest) return fail("\nError - failed to create smoothing sphere\n");
+    if (!rest) return modeller_fail("\nError - failed to create smoothing sphere\n");
     def->highest_face_tag += 1;
     const int32_t tag = -def->highest_face_tag;
     for (int j = 1; j <= n; ++j) {
@@ -384,7 +378,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
                 BrepVertex *nv = nullptr;
                 BrepEdge *ne = nullptr;
                 if (!fillet_grow(def, from, rest, end.at(j, i), &nv, &ne))
-                    return fail("\nError - failed to make edge vertex\n");
+                    return modeller_fail("\nError - failed to make edge vertex\n");
                 ne->tag = 1;
                 from = row[size_t(j)][size_t(i)] = nv->id;
             }
@@ -399,9 +393,9 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
         for (int i = 1; i < n; ++i)
             if (!cut_patch(def, &band, row[size_t(j - 1)][size_t(i)], row[size_t(j)][size_t(i)],
                            row[size_t(j - 1)][size_t(i - 1)], end.normal(j, i), tag))
-                return fail("\nError - failed to create smoothing sphere\n");
+                return modeller_fail("\nError - failed to create smoothing sphere\n");
         BrepFace *last = brep_find_face(def, band);
-        if (!last || !fillet_set_plane(def, last, end.normal(j, n))) return fail(kMsgFailedToFindAddress);
+        if (!last || !fillet_set_plane(def, last, end.normal(j, n))) return modeller_fail(kMsgFailedToFindAddress);
         last->tag = tag;
     }
     *ids = row[0];

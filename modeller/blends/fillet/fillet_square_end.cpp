@@ -29,11 +29,6 @@ int refuse(const char *message) {
     return -1;
 }
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 const double *face_normal(const SolidDefinition *def, int32_t f) {
     const BrepFace *face = brep_find_face(def, f);
     return face ? brep_point(def, face->normal) : nullptr;
@@ -115,7 +110,7 @@ int fillet_square_end_build(SolidDefinition *def, const FilletSquareEnd &end, in
                             int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids) {
     BrepFace *cap = nullptr;
     if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end.normal, &cap, ids)) return 0;
-    if (!fillet_set_plane(def, cap, end.normal)) return fail(kMsgFailedToFindAddress);
+    if (!fillet_set_plane(def, cap, end.normal)) return modeller_fail(kMsgFailedToFindAddress);
     cap->tag = ++def->highest_face_tag;
     return 1;
 }

@@ -17,11 +17,6 @@ namespace {
 
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // Whether the loop of k's boundary edge on the tangent line's side lies in
 // face f; -1 after a failed lookup.
 int side_loop_in_face(const SolidDefinition *def, const IntervalNode *k, int32_t f, bool loop_is_nloop) {
@@ -175,7 +170,7 @@ int fillet_make_tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t
                              const std::vector<int32_t> &tips, int32_t *strip) {
     const BrepFace *face = brep_find_face(def, f);
     const double *n = face ? brep_point(def, face->normal) : nullptr;
-    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!n) return modeller_fail(kMsgFailedToFindAddress);
     const double normal[3] = {n[0], n[1], n[2]};
     const int32_t tag = face->tag;
     if (!tips.empty()) {
@@ -188,7 +183,7 @@ int fillet_make_tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t
         made->tag = tag;
     }
     const BrepEdge *e = brep_find_edge(def, edge);
-    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!e) return modeller_fail(kMsgFailedToFindAddress);
     *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
     return 1;
 }
@@ -205,7 +200,7 @@ int fillet_offset_lines(SolidDefinition *def, const BrepEdge *e, const double n1
         const double *a = arcs.start_point(s * n), *b = arcs.end_point(s * n);
         for (int i = 0; i < 3; ++i) x.m[i] = 0.5 * (a[i] + b[i]);
         vec_sub3(b, a, x.d);
-        if (!vec_unit3(x.d, x.d)) return fail(kRadius);
+        if (!vec_unit3(x.d, x.d)) return modeller_fail(kRadius);
         if (s == 0)
             vec_cross(x.d, x.n, x.q);
         else

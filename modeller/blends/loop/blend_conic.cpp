@@ -4,19 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_state.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
 
 const char *const kNoSection = "\nError - failed to find section for blending\n";
 const char *const kTooLarge = "\nError - The blend radius is too large for conics\n";
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 bool positive(double v) { return v > (std::fabs(v) + 1.0) * modeller_tol; }
 
@@ -39,24 +34,24 @@ int PRE_CONIC(const double p1[3], const double p2[3], const double norm1[3], con
               const double plane[3], double shoulder[3], double corner[3], ConicFit *fit) {
     double w[3], d1[3], d2[3];
     vec_cross(norm1, plane, w);
-    if (!vec_unit3(w, d1)) return fail(kNoSection);
+    if (!vec_unit3(w, d1)) return modeller_fail(kNoSection);
     vec_cross(plane, norm2, w);
-    if (!vec_unit3(w, d2)) return fail(kNoSection);
+    if (!vec_unit3(w, d2)) return modeller_fail(kNoSection);
     // The corner: the line along face 1 meets the plane of face 2 ahead of
     // p1, and the line along face 2 the plane of face 1 ahead of p2.
     double t1 = 0.0, t2 = 0.0;
-    if (!meet(norm2, p2, p1, d1, &t1)) return fail(kNoSection);
-    if (!positive(t1)) return fail(kTooLarge);
+    if (!meet(norm2, p2, p1, d1, &t1)) return modeller_fail(kNoSection);
+    if (!positive(t1)) return modeller_fail(kTooLarge);
     along(p1, t1, d1, corner);
     int single = 0;
-    if (!LINEVPLA(norm1, p1, p2, d2, &single, &t2)) return fail(kNoSection);
-    if (single && !positive(t2)) return fail(kTooLarge);
+    if (!LINEVPLA(norm1, p1, p2, d2, &single, &t2)) return modeller_fail(kNoSection);
+    if (single && !positive(t2)) return modeller_fail(kTooLarge);
     const double s1 = std::fabs(t1);
     vec_sub3(p2, corner, w);
     const double s2 = vec_len3(w);
     double g[3];
     vec_add3(d1, d2, w);
-    if (!vec_unit3(w, g)) return fail(kNoSection);
+    if (!vec_unit3(w, g)) return modeller_fail(kNoSection);
     vec_scale3(-1.0, g, g);
     // The circle centred on the bisector that touches the face of the
     // nearer contact point there.
@@ -65,7 +60,7 @@ int PRE_CONIC(const double p1[3], const double p2[3], const double norm1[3], con
     const double *contact = first ? p1 : p2;
     const double *normal = first ? d1 : d2;
     double t3 = 0.0, centre[3];
-    if (!meet(normal, contact, corner, g, &t3)) return fail(kNoSection);
+    if (!meet(normal, contact, corner, g, &t3)) return modeller_fail(kNoSection);
     along(corner, t3, g, centre);
     vec_sub3(centre, contact, w);
     const double r = vec_len3(w);
@@ -98,7 +93,7 @@ int PRE_CONIC(const double p1[3], const double p2[3], const double norm1[3], con
             vec_cross(e1, plane, w);
         else
             vec_cross(plane, e1, w);
-        if (!vec_unit3(w, axis)) return fail(kNoSection);
+        if (!vec_unit3(w, axis)) return modeller_fail(kNoSection);
         fit->angle = vec_angle_in_frame(axis, e1, e2);
         fit->radius = r;
         fit->equal_setbacks = equal;
@@ -132,19 +127,19 @@ int GEN_CONIC(const double p1[3], const double p2[3], const double shoulder[3], 
         double x[3], l[3], tv[3], vv[3], s = 0.0;
         along(p1, i * chord / c, u, x);
         vec_sub3(x, corner, w);
-        if (!vec_unit3(w, l)) return fail(kNoSection);
-        if (!meet(na, p1, corner, l, &s)) return fail(kNoSection);
+        if (!vec_unit3(w, l)) return modeller_fail(kNoSection);
+        if (!meet(na, p1, corner, l, &s)) return modeller_fail(kNoSection);
         along(corner, s, l, tv);
-        if (!meet(nb, p2, corner, l, &s)) return fail(kNoSection);
+        if (!meet(nb, p2, corner, l, &s)) return modeller_fail(kNoSection);
         along(corner, s, l, vv);
         double dw[3], da[3], n[3];
         vec_sub3(tv, p2, w);
-        if (!vec_unit3(w, dw)) return fail(kNoSection);
+        if (!vec_unit3(w, dw)) return modeller_fail(kNoSection);
         vec_sub3(vv, p1, w);
-        if (!vec_unit3(w, da)) return fail(kNoSection);
+        if (!vec_unit3(w, da)) return modeller_fail(kNoSection);
         vec_cross(plane, da, w);
-        if (!vec_unit3(w, n)) return fail(kNoSection);
-        if (!meet(n, p1, p2, dw, &s)) return fail(kNoSection);
+        if (!vec_unit3(w, n)) return modeller_fail(kNoSection);
+        if (!meet(n, p1, p2, dw, &s)) return modeller_fail(kNoSection);
         along(p2, s, dw, points + 3 * i);
     }
     return 1;

@@ -3,17 +3,12 @@
 
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_select.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_euler_by_id.h"
 
 namespace {
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 int32_t edge_limit(const SolidDefinition *def) {
     int32_t n = 0;
@@ -34,12 +29,12 @@ int blend_edges_perpendicular(const SolidDefinition *def, const BrepEdge *edge, 
         BrepVertex *far = nullptr;
         const double *fp = nullptr;
         if (!brep_edge_from_edge(def, k, vertex, sense, &next, &a, &b, &far, &fp) || !next || !fp)
-            return fail("\nError - failed to get edge from edge\n");
+            return modeller_fail("\nError - failed to get edge from edge\n");
         k = next;
         if (k->tag != 0) continue;
         double w[3], u[3];
         vec_sub3(fp, point, w);
-        if (!vec_unit3(w, u)) return fail("\nError - solid has a null edge\n");
+        if (!vec_unit3(w, u)) return modeller_fail("\nError - solid has a null edge\n");
         if (!tol_zero(vec_dot3(u, direction))) {
             *result = 0;
             return 1;
@@ -55,14 +50,14 @@ int blend_extension_near_end(SolidDefinition *def, BrepEdge *end_edge, BrepVerte
     BrepEdge *e = end_edge;
     const double *near = brep_vertex_point(def, end_vertex);
     BrepVertex *v = brep_find_vertex(def, end_edge->vstart == end_vertex->id ? end_edge->vend : end_edge->vstart);
-    if (!near || !v) return fail(kMsgFailedToFindAddress);
+    if (!near || !v) return modeller_fail(kMsgFailedToFindAddress);
     int walked = 0, k = -1;
     for (int32_t guard = edge_limit(def); e && guard >= 0; --guard) {
         const double *far = brep_vertex_point(def, v);
-        if (!far) return fail(kMsgFailedToFindAddress);
+        if (!far) return modeller_fail(kMsgFailedToFindAddress);
         double t[3], w[3], c[3];
         vec_sub3(far, near, w);
-        if (!vec_unit3(w, t)) return fail("\nError - solid has a null edge\n");
+        if (!vec_unit3(w, t)) return modeller_fail("\nError - solid has a null edge\n");
         vec_add3(near, far, c);
         vec_scale3(0.5, c, c);
         vec_sub3(x, c, w);

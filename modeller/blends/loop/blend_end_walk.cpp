@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/blends/loop/blend_end_conditions.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_euler_by_id.h"
 
@@ -15,11 +15,6 @@ namespace {
 
 const char *const kNoTurn = "\nError - failed to get edge from edge\n";
 const char *const kNoEnd = "\nError - cannot set up end conditions for this blend\n";
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 bool significant(double x) { return std::fabs(x) > (std::fabs(x) + 1.0) * modeller_tol; }
 
@@ -51,20 +46,20 @@ int turn_untagged(const SolidDefinition *def, const BrepEdge *e, int32_t v, int 
         BrepLoop *a = nullptr, *b = nullptr;
         BrepVertex *far = nullptr;
         const double *fp = nullptr;
-        if (!brep_edge_from_edge(def, k, v, sense, &next, &a, &b, &far, &fp) || !next || !fp) return fail(kNoTurn);
+        if (!brep_edge_from_edge(def, k, v, sense, &next, &a, &b, &far, &fp) || !next || !fp) return modeller_fail(kNoTurn);
         if (next->tag == 0 || next == e) {
             *out = next;
             *out_far = fp;
             return 1;
         }
         BrepFace *fa = loop_face(def, next->nloop), *fb = loop_face(def, next->ploop);
-        if (!fa || !fb) return fail(kMsgFailedToFindAddress);
+        if (!fa || !fb) return modeller_fail(kMsgFailedToFindAddress);
         BrepFace *across = fa == *face ? fb : fa;
         if (across != *face) *changed = true;
         *face = across;
         k = next;
     }
-    return fail(kNoTurn);
+    return modeller_fail(kNoTurn);
 }
 
 // The direction into the current face square to the chain: d x n on
@@ -139,7 +134,7 @@ int ENDCOND(SolidDefinition *def, BrepFace *own_face, BrepLoop *own_loop, BrepEd
     double n[3], dd[3], in[3];
     vec_copy3(own_normal, n);
     vec_copy3(d, dd);
-    if (!in_direction(dd, n, side, in)) return fail("\nError - solid has a null edge\n");
+    if (!in_direction(dd, n, side, in)) return modeller_fail("\nError - solid has a null edge\n");
     bool extension = false;
     double plane_point[3];
     int previous = -1;
@@ -151,9 +146,9 @@ int ENDCOND(SolidDefinition *def, BrepFace *own_face, BrepLoop *own_loop, BrepEd
         if (!turn_untagged(def, edge, x, sense, &face, &changed, &g, &gp)) return 0;
         double w[3], k[3];
         vec_sub3(gp, p, w);
-        if (!vec_unit3(w, k)) return fail("\nError - solid has a null edge\n");
+        if (!vec_unit3(w, k)) return modeller_fail("\nError - solid has a null edge\n");
         const double *nf = face_normal(def, face);
-        if (!nf) return fail(kMsgFailedToFindAddress);
+        if (!nf) return modeller_fail(kMsgFailedToFindAddress);
         if (changed) {
             vec_copy3(nf, n);
             double proj[3];
@@ -164,7 +159,7 @@ int ENDCOND(SolidDefinition *def, BrepFace *own_face, BrepLoop *own_loop, BrepEd
         BrepFace *fa = loop_face(def, g->nloop), *fb = loop_face(def, g->ploop);
         BrepFace *beyond = fa == face ? fb : fa;
         const double *m = face_normal(def, beyond);
-        if (!fa || !fb || !m) return fail(kMsgFailedToFindAddress);
+        if (!fa || !fb || !m) return modeller_fail(kMsgFailedToFindAddress);
         const bool ends_at_x = g->vend == x, negative_face = fa == face;
         double c[3];
         if (ends_at_x != negative_face)
@@ -189,10 +184,10 @@ int ENDCOND(SolidDefinition *def, BrepFace *own_face, BrepLoop *own_loop, BrepEd
                 BrepVertex *hv = nullptr;
                 const double *hp = nullptr;
                 if (!brep_edge_from_edge(def, edge, x, opposite, &h, &la, &lb, &hv, &hp) || !h)
-                    return fail(kNoTurn);
+                    return modeller_fail(kNoTurn);
                 const int32_t away = h->nloop == edge->nloop || h->nloop == edge->ploop ? h->ploop : h->nloop;
                 const double *nn = face_normal(def, loop_face(def, away));
-                if (!nn) return fail(kMsgFailedToFindAddress);
+                if (!nn) return modeller_fail(kMsgFailedToFindAddress);
                 vec_copy3(nn, out->normal);
                 if (step == 1 && vec_parallel(out->normal, d)) out->flag[kEndProjection] = 0;
                 vec_copy3(p, plane_point);
@@ -254,7 +249,7 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
         if (!turn_untagged(def, end_edge, end_vertex->id, sense, &face, &changed, &g, &gp)) return 0;
         if (far_end(g, end_vertex->id) != attach->id) return 1;
         const double *ap = brep_vertex_point(def, attach);
-        if (!ap) return fail(kMsgFailedToFindAddress);
+        if (!ap) return modeller_fail(kMsgFailedToFindAddress);
         vec_copy3(ap, w);
         vec_sub3(end_point, w, u);
         vec_unit3(u, u);
@@ -275,22 +270,22 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
                 BrepVertex *far = nullptr;
                 const double *fp = nullptr;
                 if (!brep_edge_from_edge(def, k, vertex, sense, &next, &la, &lb, &far, &fp) || !next || !fp)
-                    return fail(kNoTurn);
+                    return modeller_fail(kNoTurn);
                 if (next == edge && k != edge) return 1;
                 n = face_normal(def, face);
-                if (!n) return fail(kMsgFailedToFindAddress);
+                if (!n) return modeller_fail(kMsgFailedToFindAddress);
                 if (next->tag != 0) {
                     BrepFace *fa = loop_face(def, next->nloop), *fb = loop_face(def, next->ploop);
-                    if (!fa || !fb) return fail(kMsgFailedToFindAddress);
+                    if (!fa || !fb) return modeller_fail(kMsgFailedToFindAddress);
                     face = fa == face ? fb : fa;
                     k = next;
                     continue;
                 }
                 const double *vp = brep_vertex_point(def, brep_find_vertex(def, vertex));
                 double e[3];
-                if (!vp) return fail(kMsgFailedToFindAddress);
+                if (!vp) return modeller_fail(kMsgFailedToFindAddress);
                 vec_sub3(fp, vp, e);
-                if (!vec_unit3(e, e)) return fail("\nError - solid has a null edge\n");
+                if (!vec_unit3(e, e)) return modeller_fail("\nError - solid has a null edge\n");
                 if (!plane_line(plane_normal, n, other_normal, line)) return 1;
                 accepted = sense == 0 ? in_sector(n, u, e, line) : in_sector(n, e, u, line);
                 if (!accepted) return 1;
@@ -299,16 +294,16 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
         } else {
             // Across a tagged edge into the face beyond.
             BrepFace *fa = loop_face(def, edge->nloop), *fb = loop_face(def, edge->ploop);
-            if (!fa || !fb) return fail(kMsgFailedToFindAddress);
+            if (!fa || !fb) return modeller_fail(kMsgFailedToFindAddress);
             face = fa == face ? fb : fa;
             n = face_normal(def, face);
-            if (!n) return fail(kMsgFailedToFindAddress);
+            if (!n) return modeller_fail(kMsgFailedToFindAddress);
             double cr[3];
             vec_cross(plane_normal, n, cr);
             if (!vec_unit3(cr, line)) return 1;
             const double *far = brep_vertex_point(def, brep_find_vertex(def, edge->vend));
             double to[3], side_dir[3];
-            if (!far) return fail(kMsgFailedToFindAddress);
+            if (!far) return modeller_fail(kMsgFailedToFindAddress);
             vec_sub3(far, w, to);
             vec_unit3(to, to);
             vec_cross(to, n, side_dir);
@@ -322,7 +317,7 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
         IntervalNode *list = nullptr;
         int failed = 0;
         if (!blend_line_in_face(def, face->id, w, line, n, &list, &failed)) {
-            return fail(failed == 1   ? "\nError - failed to intersect line with face\n"
+            return modeller_fail(failed == 1   ? "\nError - failed to intersect line with face\n"
                         : failed == 2 ? "\nError - failed to form intersection intervals\n"
                                       : kMsgFailedToFindAddress);
         }
@@ -393,7 +388,7 @@ int CHECKEND2(SolidDefinition *def, BrepFace *own_face, BrepLoop *, BrepEdge *en
             const double *b = brep_vertex_point(def, brep_find_vertex(def, far_end(onward, vertex)));
             if (!a || !b) {
                 interval_list_free(list);
-                return fail(kMsgFailedToFindAddress);
+                return modeller_fail(kMsgFailedToFindAddress);
             }
             vec_sub3(b, a, u);
             vec_unit3(u, u);
@@ -414,7 +409,7 @@ int blend_side_conditions(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *
     *loop1 = brep_find_loop(def, blend_side_loop(end_edge, 1));
     *loop2 = brep_find_loop(def, blend_side_loop(end_edge, 2));
     const double *n1 = face_normal(def, face1), *n2 = face_normal(def, face2);
-    if (!*loop1 || !*loop2 || !n1 || !n2) return fail(kMsgFailedToFindAddress);
+    if (!*loop1 || !*loop2 || !n1 || !n2) return modeller_fail(kMsgFailedToFindAddress);
     // Side 1 turns counter-clockwise at the start, side 2 clockwise; the
     // reverse at the end.
     const int sense1 = at_start ? 1 : 0, sense2 = at_start ? 0 : 1;
@@ -422,10 +417,10 @@ int blend_side_conditions(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *
     if (!ENDCOND(def, face1, *loop1, end_edge, end_vertex, blend_track_end_piece(side2_track, at_start), end_point, d,
                  n1, n2, sense1, sense2, at_start, 1, side1))
         return 0;
-    if (!any(*side1)) return fail(kNoEnd);
+    if (!any(*side1)) return modeller_fail(kNoEnd);
     if (!ENDCOND(def, face2, *loop2, end_edge, end_vertex, blend_track_end_piece(side1_track, at_start), end_point, d,
                  n2, n1, sense2, sense1, at_start, 0, side2))
         return 0;
-    if (!any(*side2)) return fail(kNoEnd);
+    if (!any(*side2)) return modeller_fail(kNoEnd);
     return 1;
 }

@@ -44,11 +44,6 @@ int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const
 
 const char *const kNoEnd = "\nError - cannot set up end conditions for this blend\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 int32_t loop_face(const SolidDefinition *def, int32_t loop) {
     const BrepLoop *l = brep_find_loop(def, loop);
     return l ? l->face : 0;
@@ -215,7 +210,7 @@ int face_end_condition(SolidDefinition *def, int32_t vertex, BrepFace *f, const 
             TgNode *track, const int32_t chain_faces[2], FaceCondition *out) {
     *out = FaceCondition();
     const double *n = brep_point(def, f->normal);
-    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!n) return modeller_fail(kMsgFailedToFindAddress);
     double along[3];
     vec_copy3(n, along);
     const double dn = vec_dot3(along, d);
@@ -238,7 +233,7 @@ int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const
             int at_start, int run_on, const FaceCondition &c1, const FaceCondition &c2, int *word) {
     *word = 0;
     const double *n = brep_point(def, f->normal);
-    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!n) return modeller_fail(kMsgFailedToFindAddress);
     if (!run_on) {
         // Both tracks reach the end face's outline: the end section lies in
         // it and cuts its corner off.
@@ -267,7 +262,7 @@ int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const
                 *word = 0;
                 if (!c1.at_vertex_edge || !c2.at_vertex_edge) return 1;
                 if (!run_on_corner_clear(def, vertex, end_point, c1.at, c2.at, n, 0))
-                    return fail("\nError - interference detected\n");
+                    return modeller_fail("\nError - interference detected\n");
                 *word = kBlendEndCornerJoinsFace;
             }
         }
@@ -290,7 +285,7 @@ int face_end_pair(SolidDefinition *def, int32_t vertex, const BrepFace *f, const
         runs = &c1, meets = &c2, pair = kBlendEndRunOn1;
     if (!pair || !meets->at_vertex_edge || runs->piece->fp == meets->piece->fp) return 1;
     if (!run_on_corner_clear(def, vertex, end_point, runs->at, meets->at, n, concave))
-        return fail("\nError - interference detected\n");
+        return modeller_fail("\nError - interference detected\n");
     *word = pair;
     return 1;
 }
@@ -308,13 +303,13 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     const BrepVertex *other = brep_find_vertex(def, end_edge->vstart == end_vertex->id ? end_edge->vend
                                                                                         : end_edge->vstart);
     const double *op = other ? brep_vertex_point(def, other) : nullptr;
-    if (!op) return fail(kMsgFailedToFindAddress);
+    if (!op) return modeller_fail(kMsgFailedToFindAddress);
     double w[3], d[3];
     if (at_start)
         vec_sub3(op, end_point, w);
     else
         vec_sub3(end_point, op, w);
-    if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
+    if (!vec_unit3(w, d)) return modeller_fail("\nError - solid has a null edge\n");
     // How each side can end round the vertex, and the first pair of
     // conditions that fits both.
     SideConditions s1, s2;
@@ -347,7 +342,7 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         }
         if (!joined) end->join = BlendJoinEnd();
     }
-    if (joined != 1 && (pair[0] == kEndExtension || pair[1] == kEndExtension)) return fail(kNoEnd);
+    if (joined != 1 && (pair[0] == kEndExtension || pair[1] == kEndExtension)) return modeller_fail(kNoEnd);
     if (joined == 1) {
         const double *p1 = s.data(), *p2 = s.data() + 3 * end->join.n;
         double at1[3], at2[3];
@@ -356,7 +351,7 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         // holds the profile's end.
         TgNode *c2 = piece_holding(*side2_track, blend_side_face(def, end_edge, 1), p1);
         TgNode *c1 = piece_holding(*side1_track, blend_side_face(def, end_edge, 2), p2);
-        if (!c1 || !c2) return fail(kNoEnd);
+        if (!c1 || !c2) return modeller_fail(kNoEnd);
         vec_copy3(p1, at2);
         vec_copy3(p2, at1);
         if (!blend_track_cut(side1_track, c1, side1_closed, at_start, at1) ||
@@ -368,7 +363,7 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
                 BrepFace *f = brep_find_face(def, loop_face(def, loop));
                 if (!*end_face && f && f->tag < 0) *end_face = f;
             }
-        if (!*end_face) return fail(kMsgFailedToFindAddress);
+        if (!*end_face) return modeller_fail(kMsgFailedToFindAddress);
         *word = kBlendEndJoin;
         return 1;
     }
@@ -383,7 +378,7 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
             return 0;
         *end_face = brep_find_face(def, end->stop.face);
         *word = kBlendEndTangentStop | (end->stop.plain_side == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2);
-        return *end_face ? 1 : fail(kMsgFailedToFindAddress);
+        return *end_face ? 1 : modeller_fail(kMsgFailedToFindAddress);
     }
     // The end face: a face at the vertex, other than the chain's two. Both
     // sides meeting edges round the vertex, or both ending square to the
@@ -434,15 +429,15 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
             if (k.condition == kEndIntersection) continue;
             vec_copy3(k.at->at, k.side->point[k.condition]);
             k.side->index[k.condition] = piece_index(k.track, k.at->piece, at_start);
-            if (k.side->index[k.condition] < 0) return fail(kMsgFailedToFindAddress);
+            if (k.side->index[k.condition] < 0) return modeller_fail(kMsgFailedToFindAddress);
         }
         if (!blend_end_trim(side2_track, side1_track, side2_closed, side1_closed, at_start, cut1, cut2, pair)) return 0;
         *end_face = f;
         *word = pair_word;
         const double *plane = brep_point(def, f->normal);
-        if (!plane) return fail(kMsgFailedToFindAddress);
+        if (!plane) return modeller_fail(kMsgFailedToFindAddress);
         vec_copy3(plane, end->plane);
         return 1;
     }
-    return fail(kNoEnd);
+    return modeller_fail(kNoEnd);
 }

@@ -24,11 +24,6 @@ namespace {
 constexpr int32_t kBoundaryClass = kBlendBoundaryClass;
 constexpr int32_t kBoundaryFlag = kBlendBoundaryFlag;
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // A place at a vertex inside one loop: the edge and side that name it for
 // the Euler operators (no edge for a vertex alone in its ring).
 struct Wedge {
@@ -215,7 +210,7 @@ int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side
            int side, BrepFace **face) {
     *face = nullptr;
     const double *pa = brep_vertex_point(def, a), *pb = brep_vertex_point(def, b);
-    if (!pa || !pb) return fail("\nError - failed to find address\n");
+    if (!pa || !pb) return modeller_fail("\nError - failed to find address\n");
     BrepFace *other = nullptr;
     for (const Wedge &w : wedges(def, a)) {
         BrepFace *f = brep_find_face(def, loop_face(def, w.loop));
@@ -230,41 +225,41 @@ int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side
     }
     if (!*face && other) {
         const double *n = brep_point(def, other->normal);
-        if (!n) return fail("\nError - failed to find address\n");
+        if (!n) return modeller_fail("\nError - failed to find address\n");
         vel_printf("\nINVALID NORMAL face %d norm (%f, %f, %f)\n", int(other->id), side_normal[0], side_normal[1],
                    side_normal[2]);
         vel_printf("                       norm (%f, %f, %f)\n", n[0], n[1], n[2]);
         *face = other;
     }
-    if (!*face) return fail("\nError - no intervals formed in tangent face\n");
+    if (!*face) return modeller_fail("\nError - no intervals formed in tangent face\n");
     const double *n = brep_point(def, (*face)->normal);
-    if (!n) return fail("\nError - failed to find address\n");
+    if (!n) return modeller_fail("\nError - failed to find address\n");
     if (edge_between(def, a, b)) return 1;
     // The old stretch: from a (parameter 0) to b along d.
     double d[3];
     vec_sub3(pb, pa, d);
     const double length = vec_len3(d);
-    if (!vec_unit3(d, d)) return fail("\nError - invalid solid definition\n");
+    if (!vec_unit3(d, d)) return modeller_fail("\nError - invalid solid definition\n");
     int hit = 0;
     Intercept *intercepts = nullptr;
     if (!LINEVFACE(def, *face, 0, 0, 0, pa, d, n, &hit, &intercepts)) {
         give_intercepts(intercepts);
-        return fail("\nError - failed to intersect line with face\n");
+        return modeller_fail("\nError - failed to intersect line with face\n");
     }
-    if (!intercepts) return fail("\nError - no intersections found in tangent face\n");
+    if (!intercepts) return modeller_fail("\nError - no intersections found in tangent face\n");
     IntervalNode *list = nullptr;
     const int formed = bool_form_intervals(def, 2, (*face)->id, intercepts, d, n, &list);
     give_intercepts(intercepts);
     if (!formed) {
         give_intervals(list);
-        return fail("\nError - failed to form intersection intervals\n");
+        return modeller_fail("\nError - failed to form intersection intervals\n");
     }
-    if (!list) return fail("\nError - no intervals formed in tangent face\n");
+    if (!list) return modeller_fail("\nError - no intervals formed in tangent face\n");
     if (!keep_interval_run(def, &list, (*face)->id, in, 0.0, side)) {
         give_intervals(list);
         return 0;
     }
-    if (!list) return fail("\nError - no valid intervals found in tangent face\n");
+    if (!list) return modeller_fail("\nError - no valid intervals found in tangent face\n");
     int first = 0, second = 0;
     bool clear = ININT(&list, 0.0, pa, 0, &first, &second) && list && list->start_vertex == a;
     if (clear) {
@@ -274,14 +269,14 @@ int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side
         clear = clear && last && last->end_vertex == b;
     }
     give_intervals(list);
-    return clear ? 1 : fail("\nError - interference detected\n");
+    return clear ? 1 : modeller_fail("\nError - interference detected\n");
 }
 
 // The plane record of face set to the normal of its first loop.
 int set_plane(SolidDefinition *def, BrepFace *f) {
     const BrepLoop *l = brep_find_loop(def, f->first_loop);
     double n[3];
-    if (!l || !loop_normal(def, l, n)) return fail("\nError - failed to calculate facet normal\n");
+    if (!l || !loop_normal(def, l, n)) return modeller_fail("\nError - failed to calculate facet normal\n");
     BrepGeometry *g = brep_find_geometry(def, f->normal);
     if (!g) {
         g = brep_new_geometry_at(def, n);
@@ -315,7 +310,7 @@ int kill_between(SolidDefinition *def, int32_t shell, const std::set<int32_t> &j
             }
         });
     }
-    if (region.empty() || region.count(0)) return fail("\nError - failed to find address\n");
+    if (region.empty() || region.count(0)) return modeller_fail("\nError - failed to find address\n");
     // The face of a loop edge on its side 1 takes the others in.
     int32_t keep = *region.begin();
     brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
@@ -385,7 +380,7 @@ int kill_between(SolidDefinition *def, int32_t shell, const std::set<int32_t> &j
     for (BrepVertex *v : alone)
         if (!brep_kvr(def, v)) return 0;
     *face = brep_find_face(def, keep);
-    return *face ? 1 : fail("\nError - failed to find address\n");
+    return *face ? 1 : modeller_fail("\nError - failed to find address\n");
 }
 
 int loops_of(const SolidDefinition *def, const BrepFace *f) {
@@ -434,7 +429,7 @@ int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<
     // holds both junctions.
     end_face = face_holding_both(def, end_face, j1, j2);
     Wedge w;
-    if (!wedge_in_face(def, j1, end_face->id, &w) || !w.edge) return fail("\nError - failed to get edge from edge\n");
+    if (!wedge_in_face(def, j1, end_face->id, &w) || !w.edge) return modeller_fail("\nError - failed to get edge from edge\n");
     BrepVertex *v = j1;
     BrepEdge *e = w.edge;
     int side = w.side;
@@ -445,7 +440,7 @@ int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<
         BrepVertex *nv = nullptr;
         BrepEdge *ne = nullptr;
         if (!brep_mev(def, v, side, e, 0, 0, section.data() + 3 * i, &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
+            return modeller_fail("\nError - failed to make edge vertex\n");
         made.push_back(ne);
         v = nv;
         e = ne;
@@ -454,16 +449,16 @@ int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<
     }
     Wedge w2;
     if (!wedge_in_face(def, j2, loop_face(def, side_rule_loop(e, v->id, side)), &w2) || !w2.edge)
-        return fail("\nError - failed to get edge from edge\n");
+        return modeller_fail("\nError - failed to get edge from edge\n");
     BrepEdge *last = nullptr;
     BrepFace *cut = nullptr;
     // Both parts keep the end face's plane.
     const double *plane = brep_point(def, end_face->normal);
     double n[3];
-    if (!plane) return fail("\nError - failed to find address\n");
+    if (!plane) return modeller_fail("\nError - failed to find address\n");
     vec_copy3(plane, n);
     if (!brep_mef(def, v, side, e, j2, w2.side, w2.edge, 0, 0, n, &last, &cut))
-        return fail("\nError - failed to make edge face\n");
+        return modeller_fail("\nError - failed to make edge face\n");
     cut->tag = end_face->tag;
     made.push_back(last);
     for (BrepEdge *k : made) {
@@ -483,7 +478,7 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
     for (const BlendProfile *p = profiles; p; p = p->next) ring.push_back(p);
     const int n = int(ring.size());
     const int m = open ? n + 1 : n;  // sections
-    if (n < (open ? 1 : 2) || int(sections.size()) != m) return fail("\nError - failed to create profile\n");
+    if (n < (open ? 1 : 2) || int(sections.size()) != m) return modeller_fail("\nError - failed to create profile\n");
     // The profile whose faces hold section k's ends: on a closed loop
     // section k ends profile k's stretch and starts the next one's; on an
     // open chain it starts profile k's (the last one ends the last).
@@ -494,9 +489,9 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
         const double *s = sections[k].data();
         j1[k] = junction_vertex(def, shell, holder(k)->neg_face, s);
         j2[k] = junction_vertex(def, shell, holder(k)->pos_face, s + 3 * count);
-        if (!j1[k] || !j2[k]) return fail("\nError - failed to split edge make vertex\n");
+        if (!j1[k] || !j2[k]) return modeller_fail("\nError - failed to split edge make vertex\n");
         if (j1[k]->class_word == kBlendVertexOnChain || j2[k]->class_word == kBlendVertexOnChain)
-            return fail("\nError - blend inconsistency detected\n");
+            return modeller_fail("\nError - blend inconsistency detected\n");
         junctions.insert(j1[k]->id);
         junctions.insert(j2[k]->id);
     }
@@ -513,9 +508,9 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
                         side == 1 ? 1 : 0, &in))
                 return 0;
             BrepEdge *e = join(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, 0, &made, in->id);
-            if (!e) return fail("\nError - failed to create profile in face\n");
+            if (!e) return modeller_fail("\nError - failed to create profile in face\n");
             if (e->class_word == kBlendEdgeForward || e->class_word == kBlendEdgeBackward)
-                return fail("\nError - blend inconsistency detected\n");
+                return modeller_fail("\nError - blend inconsistency detected\n");
             e->class_word = kBoundaryClass;
             e->flags |= kBoundaryFlag;
         }
@@ -526,26 +521,26 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
         // are gone, across the blend's face.
         for (int at : {0, n}) {
             const BlendEnd *e = at == 0 ? start : end;
-            if (!e || !e->face) return fail("\nError - failed to create profile\n");
+            if (!e || !e->face) return modeller_fail("\nError - failed to create profile\n");
             const int made = e->join.kind ? blend_join_end_outline(def, e->join, j1[at], j2[at])
                              : blend_end_runs_on(e->word)
                                  ? blend_run_on_outline(def, *e, j1[at], j2[at])
                                  : lay_end_section(def, e->face, sections[at], count, j1[at], j2[at], &chain[at]);
-            if (!made) return fail("\nError - failed to create profile in face\n");
+            if (!made) return modeller_fail("\nError - failed to create profile in face\n");
         }
     }
     BrepFace *face = nullptr;
-    if (!kill_between(def, shell, junctions, &face)) return fail("\nError - failed to kill topology\n");
-    if (loops_of(def, face) != (open ? 1 : 2)) return fail("\nError - inconsistency created\n");
+    if (!kill_between(def, shell, junctions, &face)) return modeller_fail("\nError - failed to kill topology\n");
+    if (loops_of(def, face) != (open ? 1 : 2)) return modeller_fail("\nError - inconsistency created\n");
     if (open)
         for (int at : {0, n}) {
             const BlendEnd *e = at == 0 ? start : end;
             if (blend_end_runs_on(e->word) &&
                 !blend_run_on_section(def, *e, &face, sections[at], count, j1[at], j2[at], &chain[at]))
-                return fail("\nError - failed to extend neighbourhood\n");
+                return modeller_fail("\nError - failed to extend neighbourhood\n");
             if (e->join.kind && !blend_join_end_build(def, e->join, &face, j1[at], j2[at], j1[at == 0 ? 1 : n - 1],
                                                       &chain[at]))
-                return fail("\nError - failed to join an earlier round\n");
+                return modeller_fail("\nError - failed to join an earlier round\n");
         }
     // The sections as chains of edges across the blend face: on a closed
     // loop the first joins the two boundaries into one loop; each later one
@@ -564,7 +559,7 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
             bool found = false;
             for (BrepFace *f : made_faces)
                 if (!found && wedge_in_face(def, j1[k], f->id, &w)) found = true;
-            if (!found) return fail("\nError - failed to get edge from edge\n");
+            if (!found) return modeller_fail("\nError - failed to get edge from edge\n");
         }
         BrepVertex *v = j1[k];
         BrepEdge *e = w.edge;
@@ -573,7 +568,7 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
             BrepVertex *nv = nullptr;
             BrepEdge *ne = nullptr;
             if (!brep_mev(def, v, side, e, smooth, 0, sections[k].data() + 3 * i, &nv, &ne))
-                return fail("\nError - failed to make edge vertex\n");
+                return modeller_fail("\nError - failed to make edge vertex\n");
             v = nv;
             e = ne;
             side = 1;
@@ -581,15 +576,15 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
         }
         Wedge w2;
         if (!wedge_in_face(def, j2[k], loop_face(def, side_rule_loop(e, v->id, side)), &w2))
-            return fail("\nError - failed to get edge from edge\n");
+            return modeller_fail("\nError - failed to get edge from edge\n");
         BrepEdge *last = nullptr;
         if (w2.loop != side_rule_loop(e, v->id, side)) {
             if (!brep_mekr(def, v, side, e, j2[k], w2.side, w2.edge, smooth, &last))
-                return fail("\nError - failed to make edge kill ring\n");
+                return modeller_fail("\nError - failed to make edge kill ring\n");
         } else {
             BrepFace *strip = nullptr;
             if (!brep_mef(def, v, side, e, j2[k], w2.side, w2.edge, smooth, 0, nullptr, &last, &strip))
-                return fail("\nError - failed to make edge face\n");
+                return modeller_fail("\nError - failed to make edge face\n");
             strip->tag = tag;
             made_faces.push_back(strip);
         }
@@ -604,11 +599,11 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
             const double *a1 = brep_vertex_point(def, a[i]), *b1 = brep_vertex_point(def, b[i]);
             BrepFace *made = nullptr;
             if (!coplanar(a0, b0, b1, a1) && a[i - 1] != b[i - 1] && a[i] != b[i]) {
-                if (!join(def, a[i - 1], b[i], nullptr, 1, &made)) return fail("\nError - failed to make edge face\n");
+                if (!join(def, a[i - 1], b[i], nullptr, 1, &made)) return modeller_fail("\nError - failed to make edge face\n");
                 if (made) made->tag = tag, made_faces.push_back(made);
             }
             if (i == count || a[i] == b[i]) continue;
-            if (!join(def, a[i], b[i], nullptr, 1, &made)) return fail("\nError - failed to make edge face\n");
+            if (!join(def, a[i], b[i], nullptr, 1, &made)) return modeller_fail("\nError - failed to make edge face\n");
             if (made) made->tag = tag, made_faces.push_back(made);
         }
     }

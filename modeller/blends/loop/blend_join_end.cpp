@@ -17,11 +17,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 const BrepFace *face_of(const SolidDefinition *def, int32_t loop) {
     return brep_find_face(def, fillet_face_of_loop(def, loop));
 }
@@ -84,7 +79,7 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     if (at.size() == 3 && (!ef || ef->tag >= 0)) return 0;
     const double *ps = fillet_vertex_point(def, e->vstart), *pe = fillet_vertex_point(def, e->vend);
     const double *n1 = brep_point(def, face1->normal), *n2 = brep_point(def, face2->normal);
-    if (!ps || !pe || !n1 || !n2) return fail(kMsgFailedToFindAddress) - 1;
+    if (!ps || !pe || !n1 || !n2) return modeller_fail(kMsgFailedToFindAddress) - 1;
     FilletArcs arcs;
     const char *why = nullptr;
     if (!fillet_arcs(ps, pe, n1, n2, r, r, count, &arcs, &why)) {
@@ -157,7 +152,7 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
         const BrepFace *f = brep_find_face(def, facet);
         if (!tag && f && f->tag < 0) tag = f->tag;
     }
-    if (tag > 0 || (tag == 0 && (end.kind < 3 || end.kind == 5))) return fail(kMsgFailedToFindAddress);
+    if (tag > 0 || (tag == 0 && (end.kind < 3 || end.kind == 5))) return modeller_fail(kMsgFailedToFindAddress);
     // From the end vertex along the edges with the earlier round on one
     // side only (its tangent line, the chords of its end arc, the edge
     // beyond it) to each junction, the shortest way.
@@ -192,7 +187,7 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
                 }
             front = next;
         }
-        if (!came_by.count(target->id)) return fail("\nError - blend inconsistency detected\n");
+        if (!came_by.count(target->id)) return modeller_fail("\nError - blend inconsistency detected\n");
         for (int32_t at = target->id; at != end.vertex;) {
             BrepEdge *x = came_by[at];
             x->class_word = kBlendBoundaryClass;
@@ -220,10 +215,10 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
         made = fillet_extend_neighbourhood_build(def, end.kind == 4 ? end.across.faces : end.join.faces, end.n,
                                                  (*face)->id, t1->id, t2->id, end.profile, &ids);
     if (!made) return 0;
-    if (int(ids.size()) != end.n + 1) return fail("\nError - failed to create profile\n");
+    if (int(ids.size()) != end.n + 1) return modeller_fail("\nError - failed to create profile\n");
     for (int k = 0; k <= end.n; ++k) {
         BrepVertex *v = brep_find_vertex(def, ids[size_t(end.reversed ? end.n - k : k)]);
-        if (!v) return fail(kMsgFailedToFindAddress);
+        if (!v) return modeller_fail(kMsgFailedToFindAddress);
         (*chain)[size_t(k)] = v;
     }
     // The blend face: the corner went into it; found again by a vertex
@@ -233,7 +228,7 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
         if (!found && fillet_face_has_vertex(def, f.id, inside->id) && fillet_face_has_vertex(def, f.id, j1->id))
             found = &f;
     });
-    if (!found) return fail(kMsgFailedToFindAddress);
+    if (!found) return modeller_fail(kMsgFailedToFindAddress);
     *face = found;
     return 1;
 }

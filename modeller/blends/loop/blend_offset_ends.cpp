@@ -13,11 +13,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // Whether the open end of k (its start at the chain's start, its end
 // otherwise) lies on no vertex and no edge: it was made by a cut.
 bool open_end_free(const IntervalNode *k, int at_start) {
@@ -53,15 +48,15 @@ int stretch_across_face(SolidDefinition *def, TgNode *t, int at_start) {
     if (!vec_unit3(w, h)) return 1;
     IntervalNode *ivs = nullptr;
     if (!blend_face_line_intervals(def, t->fp, from, h, &ivs)) return 0;
-    if (!ivs) return fail("\nError - failed to find any intervals\n");
+    if (!ivs) return modeller_fail("\nError - failed to find any intervals\n");
     if (!interval_par_inside(ivs, 0.0, 1)) {
         give_intervals(ivs);
         vel_printf("\nError - inconsistency detected\n");
-        return fail("      - point at parameter 0.0 not in intervals 1\n");
+        return modeller_fail("      - point at parameter 0.0 not in intervals 1\n");
     }
     int hit = 0;
     TRIM(&ivs, 0.0, 0, &hit);
-    if (!ivs) return fail("\nError - failed to find any intervals\n");
+    if (!ivs) return modeller_fail("\nError - failed to find any intervals\n");
     IntervalNode *first = ivs;
     give_intervals(first->next);
     first->next = nullptr;
@@ -84,7 +79,7 @@ int stretch_across_face(SolidDefinition *def, TgNode *t, int at_start) {
 }  // namespace
 
 int EXTEND(SolidDefinition *def, TgNode *end_piece, int at_start) {
-    if (!end_piece->fp || !end_piece->ivp) return fail(kMsgFailedToFindAddress);
+    if (!end_piece->fp || !end_piece->ivp) return modeller_fail(kMsgFailedToFindAddress);
     if (open_end_free(end_piece->ivp, at_start) && !stretch_across_face(def, end_piece, at_start)) return 0;
     return 1;
 }
@@ -92,14 +87,14 @@ int EXTEND(SolidDefinition *def, TgNode *end_piece, int at_start) {
 int blend_offset_loop_ends(SolidDefinition *def, BrepEdge *end_edge, int side, int at_start, TgNode **loop) {
     // The track of this side lies in the faces of the other side.
     const BrepFace *far = blend_side_face(def, end_edge, 3 - side);
-    if (!far) return fail(kMsgFailedToFindAddress);
-    if (!*loop) return fail("\nError - cannot set up end conditions for this offset\n");
+    if (!far) return modeller_fail(kMsgFailedToFindAddress);
+    if (!*loop) return modeller_fail("\nError - cannot set up end conditions for this offset\n");
     TgNode *end = *loop;
     if (!at_start)
         while (end->next) end = end->next;
     TgNode *q = end;
     while (q && (!q->fp || q->fp->tag != far->tag)) q = at_start ? q->next : q->prev;
-    if (!q) return fail("\nError - cannot set up end conditions for this offset\n");
+    if (!q) return modeller_fail("\nError - cannot set up end conditions for this offset\n");
     if (q != end) {
         // The track ran on past the end face: cut back to the last piece
         // in it.
@@ -118,6 +113,6 @@ int blend_offset_loop_ends(SolidDefinition *def, BrepEdge *end_edge, int side, i
     const BrepEdge *producer = brep_find_edge(def, q->face_word);
     const bool found =
         producer && (producer->class_word == kBlendEdgeForward || producer->class_word == kBlendEdgeBackward);
-    if (!found) return fail("\nError - there has been a data corruption\n");
+    if (!found) return modeller_fail("\nError - there has been a data corruption\n");
     return EXTEND(def, q, at_start);
 }

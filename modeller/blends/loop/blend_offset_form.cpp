@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/blends/loop/blend_select.h"
 #include "modeller/boolean/bool_intercepts.h"
@@ -20,12 +19,7 @@ namespace {
 
 const char *const kValidity = "\nError - failed to test for validity\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
-int missing() { return fail(kMsgFailedToFindAddress); }
+int missing() { return modeller_fail(kMsgFailedToFindAddress); }
 
 bool significant(double v, double scale = 1.0) { return std::fabs(v) > (std::fabs(v) + 1.0) * scale * modeller_tol; }
 
@@ -217,7 +211,7 @@ int OFFVALID(SolidDefinition *def, const BrepEdge *e, const TgNode *side_list, c
             const double *q2 = next ? brep_point(def, next->normal) : nullptr;
             if (!q2) return missing();
             vec_cross(g, q2, t);
-            if (!vec_unit3(t, h)) return fail("\nError - plane and next face parallel\n");
+            if (!vec_unit3(t, h)) return modeller_fail("\nError - plane and next face parallel\n");
             // The walk goes on into the new face: its loop runs along the
             // edge with the face's inside on the left.
             const BrepVertex *vs = brep_find_vertex(def, across->vstart), *ve = brep_find_vertex(def, across->vend);
@@ -246,7 +240,7 @@ int OFFVALID(SolidDefinition *def, const BrepEdge *e, const TgNode *side_list, c
             BrepVertex *far;
             const double *fp;
             if (!brep_edge_from_edge(def, cur, ev->id, 0, &next, &a, &b, &far, &fp))
-                return fail("\nError - failed to get edge from edge\n");
+                return modeller_fail("\nError - failed to get edge from edge\n");
             // The sector between cur and next belongs to their shared loop.
             const int32_t shared = cur->vstart == ev->id ? cur->ploop : cur->nloop;
             const BrepLoop *sl = brep_find_loop(def, shared);
@@ -276,7 +270,7 @@ int OFFVALID(SolidDefinition *def, const BrepEdge *e, const TgNode *side_list, c
         }
         face = entered;
     }
-    return fail(kValidity);
+    return modeller_fail(kValidity);
 }
 
 // The join rule: a's end continues into b's start (k times the tolerance
@@ -467,20 +461,20 @@ int blend_face_line_intervals(SolidDefinition *def, BrepFace *face, const double
                               IntervalNode **out) {
     *out = nullptr;
     const double *n = brep_point(def, face->normal);
-    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!n) return modeller_fail(kMsgFailedToFindAddress);
     int hit = 0;
     Intercept *list = nullptr;
     if (!LINEVFACE(def, face, 0, 0, 0, x, h, n, &hit, &list)) {
         give_intercepts(list);
-        return fail("\nError - failed to intersect line with face\n");
+        return modeller_fail("\nError - failed to intersect line with face\n");
     }
-    if (!list) return fail("\nError - failed to find any intercepts\n");
+    if (!list) return modeller_fail("\nError - failed to find any intercepts\n");
     const int formed = bool_form_intervals(def, 2, face->id, list, h, n, out);
     give_intercepts(list);
     if (!formed) {
         give_intervals(*out);
         *out = nullptr;
-        return fail("\nError - failed to form intersection intervals\n");
+        return modeller_fail("\nError - failed to form intersection intervals\n");
     }
     return 1;
 }
@@ -564,7 +558,7 @@ int blend_validate_intervals(int32_t run_vertex, int32_t run_edge, int32_t far_v
                 give_intervals(after);
                 give_intervals(rest);
                 give_intervals(kept);
-                return fail(kValidity);
+                return modeller_fail(kValidity);
             }
             IntervalNode ***tail = reached ? &kept_tail : &rest_tail;
             **tail = k;
@@ -596,7 +590,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
             BrepVertex *far;
             const double *fp;
             if (!blend_next_loop_edge(&e, v->id, &far, &fp)) return 0;
-            if (!e) return fail("\nError - failed to find start of offset loop\n");
+            if (!e) return modeller_fail("\nError - failed to find start of offset loop\n");
             v = far;
         }
         const BrepVertex *va = brep_find_vertex(def, e->class_word == kBlendEdgeForward ? e->vstart : e->vend);
@@ -607,7 +601,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         if (!a || !b || !n) return missing();
         double t[3], w[3], m[3];
         vec_sub3(b, a, w);
-        if (!vec_unit3(w, t)) return fail("\nError - invalid solid definition\n");
+        if (!vec_unit3(w, t)) return modeller_fail("\nError - invalid solid definition\n");
         for (int i = 0; i < 3; ++i) m[i] = 0.5 * (a[i] + b[i]);
         for (TgNode *p = *list; p && !s; p = p->next) {
             double dp[3], up[3];
@@ -615,14 +609,14 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
             if (!vec_unit3(dp, up) || !significant(vec_dot3(up, t)) || vec_dot3(up, t) < 0) continue;
             int invalid = 0, reached = 0;
             if (!OFFVALID(def, e, nullptr, p->ivp, n, n, m, t, (*list)->ivp->start_point, side, &invalid, &reached))
-                return fail(kValidity);
+                return modeller_fail(kValidity);
             if (reached) s = p;
         }
-        if (!s) return fail("\nError - failed to find start of offset loop\n");
+        if (!s) return modeller_fail("\nError - failed to find start of offset loop\n");
         unlink_piece(list, s);
         *loop = s;
         TgNode *f = follower(*list, s, 10.0, 0, 0, 0);
-        if (!f) return open ? 1 : fail("\nError - failed to close offset loop\n");
+        if (!f) return open ? 1 : modeller_fail("\nError - failed to close offset loop\n");
         if (!blend_chain_next(def, side, 1, f, list, loop, closed)) return 0;
     } else {
         // The start run and the next run: the first two changes of side
@@ -668,7 +662,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
             if (!first_of_start && p->face_word == runs[0]->id) first_of_start = p;
             if (!first_of_next && p->face_word == runs[1]->id) first_of_next = p;
         }
-        if (!first_of_start || !first_of_next) return fail("\nError - failed to find offset intersections\n");
+        if (!first_of_start || !first_of_next) return modeller_fail("\nError - failed to find offset intersections\n");
         const BrepFace *sf = blend_side_face(def, runs[0], side);
         const double *n = sf ? brep_point(def, sf->normal) : nullptr;
         if (!n) return missing();
@@ -710,7 +704,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         }
         unlink_piece(list, s);
         *loop = s;
-        if (!f) return open ? 1 : fail("\nError - failed to close offset loop\n");
+        if (!f) return open ? 1 : modeller_fail("\nError - failed to close offset loop\n");
         if (!blend_chain_next(def, side, 0, f, list, loop, closed)) return 0;
         if (open && !*closed) {
             blend_chain_prev(list, loop);
@@ -719,6 +713,6 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
     }
     if (open) return 1;
     rotate_loop(loop);
-    if (!*closed) return fail("\nError - failed to close offset loop\n");
+    if (!*closed) return modeller_fail("\nError - failed to close offset loop\n");
     return 1;
 }

@@ -20,12 +20,7 @@ namespace {
 
 const char *const kNoBlend = "\nError - cannot blend this loop with this offset\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
-int missing() { return fail(kMsgFailedToFindAddress); }
+int missing() { return modeller_fail(kMsgFailedToFindAddress); }
 
 bool significant(double v) { return std::fabs(v) > (std::fabs(v) + 1.0) * modeller_tol; }
 
@@ -103,7 +98,7 @@ int blend_face_run(SolidDefinition *def, BrepEdge **edge, BrepVertex **vertex, d
             v = far;
             continue;
         }
-        if (parallel) return fail(kNoBlend);
+        if (parallel) return modeller_fail(kNoBlend);
         out->found = true;
         out->next.face = f;
         out->next.edge = next;
@@ -113,7 +108,7 @@ int blend_face_run(SolidDefinition *def, BrepEdge **edge, BrepVertex **vertex, d
         for (int i = 0; i < 3; ++i) out->next.offset_point[i] = jp[i] + x * nf[i];
         return 1;
     }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+    return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
 // The walk forwards from the far end of the current face's first edge,
@@ -314,7 +309,7 @@ int OFFFACE(SolidDefinition *def, const RunFace &f, BrepVertex *run_vertex, Brep
         Intercept *intercepts = nullptr;
         if (!LINEVFACE(def, w, 0, 0, 0, p, d, nw, &hit, &intercepts)) {
             give_intercepts(intercepts);
-            return fail("\nError - failed to intersect line with face\n");
+            return modeller_fail("\nError - failed to intersect line with face\n");
         }
         if (!intercepts) continue;
         IntervalNode *ivs = nullptr;
@@ -322,7 +317,7 @@ int OFFFACE(SolidDefinition *def, const RunFace &f, BrepVertex *run_vertex, Brep
         give_intercepts(intercepts);
         if (!formed) {
             give_intervals(ivs);
-            return fail("\nError - failed to form intervals\n");
+            return modeller_fail("\nError - failed to form intervals\n");
         }
         if (bisectors) {
             int inside = 0;
@@ -384,7 +379,7 @@ int drop_run_pieces(TgNode **list, int32_t run) {
         blend_offset_pool_release(p);
         return 1;
     }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+    return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
 void release_pieces(TgNode *list) {
@@ -458,7 +453,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         bool contributed, entered, left;
         if (!OFFFACE(def, cur, cur.joint, far ? far : other, none, none, false, false, side, list, &contributed,
                      &entered, &left))
-            return fail("\nError - failed to offset face\n");
+            return modeller_fail("\nError - failed to offset face\n");
         *single_face = 1;
         return 1;
     }
@@ -476,7 +471,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         // Forwards to the next face.
         RunWalk fwd;
         if (!walk_on(def, cur, x, side, &fwd)) return 0;
-        if (!fwd.found) return fail("\nError - cannot compute boundary of blend\n");
+        if (!fwd.found) return modeller_fail("\nError - cannot compute boundary of blend\n");
         RunFace next = fwd.next;
         Bisector pb, nb;
         if (!bisector(prev.n, prev.joint_point, cur.n, cur.joint_point, &pb) ||
@@ -498,11 +493,11 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         }
         prev_at_joint.edge = prev_last;
         if (!BOUND(def, prev_at_joint, cur.edge, next, true, true, &pb, &nb))
-            return fail("\nError - cannot compute boundary of blend\n");
+            return modeller_fail("\nError - cannot compute boundary of blend\n");
         bool contributed, entered, left;
         if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, pb, nb, true, true, side, list, &contributed, &entered,
                      &left))
-            return fail("\nError - failed to offset face\n");
+            return modeller_fail("\nError - failed to offset face\n");
         if (bool_break_requested()) return 1;
         if (contributed && entered && left) {
             const bool at_first = cur.face == first.face && cur.edge == first.edge;
@@ -523,7 +518,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             cur = next;
             continue;
         }
-        if (redo_first) return fail("\nError - cannot compute boundary of blend\n");
+        if (redo_first) return modeller_fail("\nError - cannot compute boundary of blend\n");
         // A face that gives nothing between its bisectors: its pieces go
         // and its run is absorbed by its neighbours.
         if (contributed && !drop_run_pieces(list, cur.edge->id)) return 0;
@@ -541,7 +536,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         }
         int parallel = 0;
         const bool coplanar = planes_coincide(prev.n, prev.joint_point, next.n, next.joint_point, &parallel) != 0;
-        if (!coplanar && parallel) return fail(kNoBlend);
+        if (!coplanar && parallel) return modeller_fail(kNoBlend);
         if (!*list || done.empty()) {
             if (coplanar && done.empty()) {
                 // Nothing made yet, and the faces either side lie in one
@@ -558,11 +553,11 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
                 vec_copy3(fp, pt0);
                 RunWalk before;
                 if (!blend_face_run(def, &pe, &pv, pt0, prev.n, x, side, &before)) return 0;
-                if (!before.found) return fail("\nError - cannot compute boundary of blend\n");
+                if (!before.found) return modeller_fail("\nError - cannot compute boundary of blend\n");
                 p.edge = pe;
                 p.joint = before.last_vertex;
                 const double *pj = brep_vertex_point(def, p.joint);
-                if (!pj) return fail("\nError - failed to find adderess\n");
+                if (!pj) return modeller_fail("\nError - failed to find adderess\n");
                 vec_copy3(pj, p.joint_point);
                 for (int i = 0; i < 3; ++i) p.offset_point[i] = p.joint_point[i] + x * p.n[i];
                 release_pieces(*list);
@@ -586,7 +581,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             if (!drop_run_pieces(list, prev.edge->id)) return 0;
             TgNode *head = *list;
             drop_pieces_of_run(list, first.edge->id);
-            if (*list == head && head) return fail("\nError - inconsistency detected in forming the blend boundary\n");
+            if (*list == head && head) return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
             cur = done.back();
             done.pop_back();
             if (!done.empty() && done.front().face == first.face && done.front().edge == first.edge)
@@ -604,7 +599,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         done.pop_back();
         prev = done.empty() ? initial_prev : done.back();
     }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+    return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
 // Leaves the pieces of a failed loop in the solid as wire edges, for the
@@ -698,7 +693,7 @@ int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id,
         if (bool_break_requested()) return 1;
         if (!list) {
             clear_work_flags(def, start_edge, start_vertex);
-            return fail("\nError - failed to find any offset intersections\n");
+            return modeller_fail("\nError - failed to find any offset intersections\n");
         }
         if (!FORM(start_edge->id, start_vertex->id, side, single, &list, loop, closed, open)) {
             vel_printf("\nError - failed to form an offset intersection loop\n");

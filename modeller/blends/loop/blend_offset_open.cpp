@@ -5,10 +5,10 @@
 // neighbours offset against each other.
 #include <vector>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/loop/blend_offset_walk.h"
 #include "modeller/blends/loop/blend_select.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace offset_walk {
@@ -19,12 +19,7 @@ const char *const kNoBlend = "\nError - cannot blend this loop with this offset\
 const char *const kNoBoundary = "\nError - cannot compute boundary of blend\n";
 const char *const kNoOffset = "\nError - failed to offset face\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
-int missing() { return fail(kMsgFailedToFindAddress); }
+int missing() { return modeller_fail(kMsgFailedToFindAddress); }
 
 BrepVertex *other_end(SolidDefinition *def, const BrepEdge *e, const BrepVertex *v) {
     return brep_find_vertex(def, e->vstart == v->id ? e->vend : e->vstart);
@@ -82,7 +77,7 @@ int face_and_before(SolidDefinition *def, BrepEdge *edge, BrepVertex *vertex, in
     cur->edge = e;
     cur->joint = back->last_vertex;
     const double *jp = brep_vertex_point(def, cur->joint);
-    if (!jp) return fail("\nError - failed to find adderess\n");
+    if (!jp) return modeller_fail("\nError - failed to find adderess\n");
     vec_copy3(jp, cur->joint_point);
     for (int i = 0; i < 3; ++i) cur->offset_point[i] = cur->joint_point[i] + x * cur->n[i];
     return 1;
@@ -112,13 +107,13 @@ int reaches_next(SolidDefinition *def, BrepEdge *edge, const RunFace &f, double 
         before.joint = p.joint;
         vec_copy3(p.joint_point, before.joint_point);
     }
-    if (!BOUND(def, before, p.edge, after, has_prev, true, &pb, &nb)) return fail(kNoBoundary);
+    if (!BOUND(def, before, p.edge, after, has_prev, true, &pb, &nb)) return modeller_fail(kNoBoundary);
     TgNode *scratch = nullptr;
     bool contributed, entered, left;
     const int offset =
         OFFFACE(def, p, p.joint, f.joint, pb, nb, has_prev, true, side, &scratch, &contributed, &entered, &left);
     release_pieces(scratch);
-    if (!offset) return fail(kNoOffset);
+    if (!offset) return modeller_fail(kNoOffset);
     *reaches = contributed && left;
     return 1;
 }
@@ -188,13 +183,13 @@ int blend_last_face(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_ve
         after.joint = end_vertex;
         after.edge = end_edge;
         vec_copy3(end_point, after.joint_point);
-        if (!BOUND(def, before, cur.edge, after, true, false, &pb, &nb)) return fail(kNoBoundary);
+        if (!BOUND(def, before, cur.edge, after, true, false, &pb, &nb)) return modeller_fail(kNoBoundary);
         TgNode *scratch = nullptr;
         bool contributed, entered, left;
         const int offset =
             OFFFACE(def, cur, cur.joint, end_vertex, pb, nb, true, false, side, &scratch, &contributed, &entered, &left);
         release_pieces(scratch);
-        if (!offset) return fail(kNoOffset);
+        if (!offset) return modeller_fail(kNoOffset);
         if (bool_break_requested()) return 1;
         if (contributed && entered) return 1;
         if (contributed) {
@@ -211,9 +206,9 @@ int blend_last_face(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_ve
         // joint, on the edge before cur's first edge.
         last_edge = before.edge;
         from = other_end(def, last_edge, cur.joint);
-        if (!from) return fail("\nError - failed to find adderess\n");
+        if (!from) return modeller_fail("\nError - failed to find adderess\n");
     }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+    return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
 // The first face is bounded at the chain's start by a plane parallel to
@@ -231,7 +226,7 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
     // backward walks left would hide the chain's first run from the walk
     // forwards.
     clear_coplanar(def, end_edge, end_vertex);
-    if (!last) return fail("\nError - failed to compute last face\n");
+    if (!last) return modeller_fail("\nError - failed to compute last face\n");
     if (bool_break_requested()) return 1;
     RunFace cur;
     cur.face = blend_side_face(def, start_edge, side);
@@ -255,7 +250,7 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
             Bisector none;
             if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, none, none, false, false, side, list, &contributed,
                          &entered, &left))
-                return fail(kNoOffset);
+                return modeller_fail(kNoOffset);
             *single_face = 1;
             return 1;
         }
@@ -279,10 +274,10 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
             after.edge = fwd.last_edge;
             vec_copy3(end_point, after.joint_point);
         }
-        if (!BOUND(def, before, cur.edge, after, has_prev, has_next, &pb, &nb)) return fail(kNoBoundary);
+        if (!BOUND(def, before, cur.edge, after, has_prev, has_next, &pb, &nb)) return modeller_fail(kNoBoundary);
         if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, pb, nb, has_prev, has_next, side, list, &contributed,
                      &entered, &left))
-            return fail(kNoOffset);
+            return modeller_fail(kNoOffset);
         if (bool_break_requested()) return 1;
         if (contributed && (!has_prev || entered) && (!has_next || left)) {
             if (!has_next) return 1;
@@ -304,7 +299,7 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
             int parallel = 0;
             const RunFace &p = done.back();
             if (!planes_coincide(p.n, p.joint_point, fwd.next.n, fwd.next.joint_point, &parallel) && parallel)
-                return fail(kNoBlend);
+                return modeller_fail(kNoBlend);
         }
         // The previous face is offset again against its new neighbour (a
         // next face coplanar with it joins its run).
@@ -312,7 +307,7 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
         cur = done.back();
         done.pop_back();
     }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+    return modeller_fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
 }  // namespace offset_walk

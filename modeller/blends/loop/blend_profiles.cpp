@@ -16,11 +16,6 @@ namespace {
 
 const char *const kStrange = "\nError - Offset curve is too strange with this value\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 double limit(double v, double scale = 1.0) { return (std::fabs(v) + 1.0) * scale * modeller_tol; }
 
 bool points_close(const double a[3], const double b[3]) {
@@ -177,7 +172,7 @@ int BLEND_POINT(const double pp[3], TgNode *cursor, const double n[3], TgNode **
         double point[3];
         const int code = cut(q->ivp, n, c, point);
         if (code == -1) {
-            if (!points_close(q->ivp->start_point, q->ivp->end_point)) return fail(kStrange);
+            if (!points_close(q->ivp->start_point, q->ivp->end_point)) return modeller_fail(kStrange);
             *found = q;
             vec_copy3(q->ivp->start_point, at);
             return 1;
@@ -252,10 +247,10 @@ int BLEND_UPDTG2(const double pp[3], TgNode **head, const double n[3]) {
         IntervalNode *k = rest ? piece_of(best->ivp) : nullptr;
         if (!k) return 0;
         piece_ends_at(k, best_point);
-        if (points_close(k->start_point, k->end_point)) return fail("\nError - found a null interval\n");
+        if (points_close(k->start_point, k->end_point)) return modeller_fail("\nError - found a null interval\n");
         interval_starts_at(best->ivp, best_point);
         if (points_close(best->ivp->start_point, best->ivp->end_point))
-            return fail("\nError - found a null interval\n");
+            return modeller_fail("\nError - found a null interval\n");
         rest->fp = best->fp;
         vec_copy3(best->norm, rest->norm);
         rest->face_word = best->face_word;
@@ -287,7 +282,7 @@ int CHECK_BISEC(const double a[3], const double b[3], const TgNode *v, const dou
         double at[3], dq[3];
         const int code = cut(q->ivp, w, c, at);
         if (code == -1) {
-            if (!points_close(q->ivp->start_point, q->ivp->end_point)) return fail(kStrange);
+            if (!points_close(q->ivp->start_point, q->ivp->end_point)) return modeller_fail(kStrange);
             vec_copy3(w, bisector);
             return 1;
         }
@@ -367,7 +362,7 @@ int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3], bool *fo
     TgNode *meets = nullptr;
     double at[3];
     if (!BLEND_POINT(v->ivp->end_point, q, normal, &meets, at))
-        return fail("\nError - failed to compute intervals along tg2\n");
+        return modeller_fail("\nError - failed to compute intervals along tg2\n");
     for (; q && q->next && meets; q = q->next) {
         double w[3], dv[3];
         vec_sub3(q->next->norm, q->norm, w);
@@ -407,7 +402,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
     }
     for (const TgNode *q = *c2; q && q->ivp != last2; q = q->next) ++budget;
     for (;;) {
-        if (!*c1 || !*c2) return fail("\nError - failed to blend surface at planes\n");
+        if (!*c1 || !*c2) return modeller_fail("\nError - failed to blend surface at planes\n");
         TgNode *a = *c1, *b = *c2;
         const bool final = a->ivp == last1 && b->ivp == last2;
         double n[3], p1[3], p2[3];
@@ -422,7 +417,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             for (int *code : {&code1, &code2}) {
                 const IntervalNode *k = code == &code1 ? a->ivp : b->ivp;
                 if (*code == -1) {
-                    if (!points_close(k->start_point, k->end_point)) return fail(kStrange);
+                    if (!points_close(k->start_point, k->end_point)) return modeller_fail(kStrange);
                     *code = kPosSecondEnd;
                     vec_copy3(k->end_point, code == &code1 ? p1 : p2);
                 }
@@ -452,7 +447,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             give_intervals(pa);
             give_intervals(pb);
             vel_printf("\nError - It's impossible to blend with this value\n");
-            return fail("\n      - Try again using a smaller value\n");
+            return modeller_fail("\n      - Try again using a smaller value\n");
         }
         const double *m = a->ivp->end_point, *l = b->ivp->end_point;
         auto section_through = [&](const double at[3], double out[3]) {
@@ -468,7 +463,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             orient(out, t);
             return 1;
         };
-        if (!section_through(l, n)) return fail("\nError - The blend contains a null offset\n");
+        if (!section_through(l, n)) return modeller_fail("\nError - The blend contains a null offset\n");
         double lm[3];
         vec_sub3(l, m, lm);
         const double h = vec_dot3(lm, n);
@@ -479,7 +474,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             double d[3];
             direction(a->ivp, d);
             const double dn = vec_dot3(d, n);
-            if (std::fabs(dn) <= limit(dn)) return fail("\nError - failed to blend strange surfaces\n");
+            if (std::fabs(dn) <= limit(dn)) return modeller_fail("\nError - failed to blend strange surfaces\n");
             double x[3];
             for (int i = 0; i < 3; ++i) x[i] = m[i] + (h / dn) * d[i];
             piece_ends_at(pa, x);
@@ -487,12 +482,12 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             *c2 = b->next;
         } else {
             double n2[3];
-            if (!section_through(m, n2)) return fail("\nError - The blend contains a null offset\n");
+            if (!section_through(m, n2)) return modeller_fail("\nError - The blend contains a null offset\n");
             vec_copy3(n2, n);
             double d[3];
             direction(b->ivp, d);
             const double dn = vec_dot3(d, n);
-            if (std::fabs(dn) <= limit(dn)) return fail("\nError - failed to blend strange surfaces\n");
+            if (std::fabs(dn) <= limit(dn)) return modeller_fail("\nError - failed to blend strange surfaces\n");
             double ml[3];
             vec_sub3(m, l, ml);
             double x[3];
@@ -513,7 +508,7 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
             *c2 = stand_in(p->pos_face, p->pos_norm, p->pos_ivp->end_point);
             if (!*c2) return 0;
         } else if (!*c1 && !*c2) {
-            return fail("\nError - failed to blend surface at planes\n");
+            return modeller_fail("\nError - failed to blend surface at planes\n");
         }
     }
 }
@@ -536,13 +531,13 @@ int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, co
             orient(n, t);
             code = cut(b->ivp, ne, vec_dot3(ne, pe), at);
             if (!code) return 0;
-            if (code == -1) return fail(kStrange);
+            if (code == -1) return modeller_fail(kStrange);
         } else {
             double u[3];
             vec_sub3(b->ivp->end_point, o, w);
-            if (!vec_unit3(w, u)) return fail("\nError - The blend contains a null offset\n");
+            if (!vec_unit3(w, u)) return modeller_fail("\nError - The blend contains a null offset\n");
             vec_cross(dl, u, w);
-            if (!vec_unit3(w, n)) return fail("\nError - The blend contains a null offset\n");
+            if (!vec_unit3(w, n)) return modeller_fail("\nError - The blend contains a null offset\n");
             orient(n, t);
         }
         IntervalNode *driven = piece_of(b->ivp), *point = driven ? interval_new() : nullptr;
@@ -597,7 +592,7 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
     double start_normal[3], end_normal[3], w[3];
     if (!plane_through(tg1->ivp->start_point, tg2->ivp->start_point, start_point, start_normal) ||
         !plane_through(last1->ivp->end_point, last2->ivp->end_point, end_point, end_normal))
-        return fail("\nError - failed to join offset loops\n");
+        return modeller_fail("\nError - failed to join offset loops\n");
     const SolidDefinition *def = uptr_a;
     const TgNode *drive_first = cd;
     // Set while the driving track runs over an earlier round, between its
@@ -618,14 +613,14 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
             const BrepVertex *cv = nullptr;
             face_beyond(def, e, &cv);
             if (!cv || !OFFFILLET(0, in_round, e, cv, v, co, bis))
-                return fail("\nError - failed to blend after a blend\n");
+                return modeller_fail("\nError - failed to blend after a blend\n");
             in_round = !in_round;
         } else {
             double dv[3], dn[3];
             direction(v->ivp, dv);
             direction(n->ivp, dn);
             vec_add3(dv, dn, w);
-            if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+            if (!vec_unit3(w, bis)) return modeller_fail("\nError - failed to join offset loops\n");
             // A turn within one face gets a section of its own where the
             // other track turns with it, at the chain's first and last
             // crossing, and where the faces before and after lie in one
@@ -648,7 +643,7 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at))
-            return fail("\nError - failed to compute intervals along tg2\n");
+            return modeller_fail("\nError - failed to compute intervals along tg2\n");
         // A turn whose section would meet the other track past its end
         // (a short last stretch beside the end section): the pieces go
         // into the next step, whose sections fan out from the last one.
@@ -657,22 +652,22 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
             continue;
         }
         if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
-            return fail("\nError - the profiles of this loop are not available\n");
+            return modeller_fail("\nError - the profiles of this loop are not available\n");
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
         const IntervalNode *l1 = swapped ? q->ivp : v->ivp, *l2 = swapped ? v->ivp : q->ivp;
         double ps[3];
         vec_copy3(cd->ivp->start_point, ps);
         if (!UPDTF(c1, c2, l1, l2, ps, v->ivp->end_point, start_normal, bis, profiles))
-            return fail("\nError - failed to update the structure\n");
+            return modeller_fail("\nError - failed to update the structure\n");
         vec_copy3(bis, start_normal);
         v = cd;
-        if (!v || !co) return fail("\nError - failed to blend surface at planes\n");
+        if (!v || !co) return modeller_fail("\nError - failed to blend surface at planes\n");
     }
     TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
     double ps[3];
     vec_copy3(cd->ivp->start_point, ps);
     if (!UPDTF(c1, c2, last1->ivp, last2->ivp, ps, end_point, start_normal, end_normal, profiles))
-        return fail("\nError - failed to update the structure\n");
+        return modeller_fail("\nError - failed to update the structure\n");
     return 1;
 }
 
@@ -680,9 +675,9 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
 
 int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, const double *chain_start,
                   const double *chain_end) {
-    if (!tg1 || !*tg2) return fail("\nError - failed to join offset loops\n");
+    if (!tg1 || !*tg2) return modeller_fail("\nError - failed to join offset loops\n");
     if (open) {
-        if (!chain_start || !chain_end) return fail("\nError - failed to join offset loops\n");
+        if (!chain_start || !chain_end) return modeller_fail("\nError - failed to join offset loops\n");
         return open_profiles(tg1, *tg2, chain_start, chain_end, profiles);
     }
     const SolidDefinition *def = uptr_a;
@@ -698,13 +693,13 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
     direction(first->ivp, d_first);
     direction(last->ivp, d_last);
     vec_add3(d_last, d_first, w);
-    if (!vec_unit3(w, first_normal)) return fail("\nError - failed to join offset loops\n");
+    if (!vec_unit3(w, first_normal)) return modeller_fail("\nError - failed to join offset loops\n");
     const BrepVertex *cv = nullptr;
     const BrepEdge *e0 = first->ivp->edge1 ? first->ivp->edge1 : first->ivp->edge2;
     const BrepFace *beyond0 = face_beyond(def, e0, &cv);
     if (cv && fillet_made_edge(def, e0)) {
         if (!OFFFILLET(1, 0, e0, cv, first, *other_head, first_normal))
-            return fail("\nError - failed to blend after a blend\n");
+            return modeller_fail("\nError - failed to blend after a blend\n");
     } else if (beyond0 &&
                !CHECK_BISEC(first->norm, last->norm, first, first->ivp->start_point, *other_head, beyond0,
                             first_normal)) {
@@ -714,7 +709,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
     // two tangent lines.
     bool in_round = false;
     if (!BLEND_UPDTG2(first->ivp->start_point, other_head, first_normal))
-        return fail(swapped ? "\nError - failed to recompute tg1\n" : "\nError - failed to recompute tg2\n");
+        return modeller_fail(swapped ? "\nError - failed to recompute tg1\n" : "\nError - failed to recompute tg2\n");
     TgNode *cd = *drive_head, *co = *other_head;
     double start_normal[3], start_point[3];
     vec_copy3(first_normal, start_normal);
@@ -729,13 +724,13 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
             direction(v->ivp, dv);
             direction(n->ivp, dn);
             vec_add3(dv, dn, w);
-            if (!vec_unit3(w, end_normal)) return fail("\nError - failed to join offset loops\n");
+            if (!vec_unit3(w, end_normal)) return modeller_fail("\nError - failed to join offset loops\n");
             const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
             fillet_edge = fillet_made_edge(def, e);
             const BrepFace *beyond = face_beyond(def, e, &cv);
             if (cv && fillet_edge && !(in_round && e->tag != 0)) {
                 if (!OFFFILLET(0, in_round, e, cv, v, co, end_normal))
-                    return fail("\nError - failed to blend after a blend\n");
+                    return modeller_fail("\nError - failed to blend after a blend\n");
             } else if (!fillet_edge && beyond &&
                        !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, end_normal)) {
                 return 0;
@@ -765,7 +760,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, end_normal, &q, at))
-            return fail("\nError - failed to compute intervals along tg2\n");
+            return modeller_fail("\nError - failed to compute intervals along tg2\n");
         // A short piece beside a turn of the other track: its end section
         // would meet that track behind the last section. It is taken into
         // the next step, whose sections fan out from the last one.
@@ -773,7 +768,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
             v = n;
             continue;
         }
-        if (!q) return fail("\nError - failed to compute intervals along tg2\n");
+        if (!q) return modeller_fail("\nError - failed to compute intervals along tg2\n");
         if (n && lim > 0) {
             double s1 = 0, s2 = 0;
             for (const TgNode *k = cd; k; k = k->next) {
@@ -806,7 +801,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
         if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point)) {
             if (!UPDTFNULL(&cd, co, v->ivp, at, swapped ? 1 : 0, cd->ivp->start_point, v->ivp->end_point,
                            start_normal, end_normal, profiles))
-                return fail("\nError - failed to update the structure\n");
+                return modeller_fail("\nError - failed to update the structure\n");
             vec_copy3(end_normal, start_normal);
             v = cd;
             if (v == nullptr || !n) break;
@@ -817,7 +812,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
         double ps[3];
         vec_copy3(cd->ivp->start_point, ps);
         if (!UPDTF(c1, c2, last1, last2, ps, v->ivp->end_point, start_normal, end_normal, profiles))
-            return fail("\nError - failed to update the structure\n");
+            return modeller_fail("\nError - failed to update the structure\n");
         vec_copy3(end_normal, start_normal);
         v = cd;
         if (v == nullptr || (!n)) break;

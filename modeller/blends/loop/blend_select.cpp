@@ -16,12 +16,7 @@ namespace {
 const char *const kNextEdge = "\nError - failed to get next edge of loop\n";
 const char *const kInconsistent = "\nError - inconsistency detected\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
-int missing() { return fail(kMsgFailedToFindAddress); }
+int missing() { return modeller_fail(kMsgFailedToFindAddress); }
 
 BrepFace *face_of_loop(const SolidDefinition *def, int32_t loop) {
     const BrepLoop *l = brep_find_loop(def, loop);
@@ -55,7 +50,7 @@ int convexity(const double n1[3], const double n2[3], const double e[3]) {
 int edge_direction(const double a[3], const double b[3], double e[3]) {
     double d[3];
     vec_sub3(b, a, d);
-    if (!vec_unit3(d, e)) return fail("\nError - invalid solid definition\n");
+    if (!vec_unit3(d, e)) return modeller_fail("\nError - invalid solid definition\n");
     return 1;
 }
 
@@ -69,7 +64,7 @@ int turn_past_surface(const SolidDefinition *def, const BrepEdge *e, int32_t v, 
     for (int guard = 0; guard < 100000; ++guard) {
         BrepLoop *a, *b;
         if (!brep_edge_from_edge(def, k, v, sense, next, &a, &b, far, far_point))
-            return fail("\nError - failed to get edge from edge\n");
+            return modeller_fail("\nError - failed to get edge from edge\n");
         // The next edge shares the near loop with the edge turned from.
         const int32_t shared = near_loop(k, v, sense);
         const int32_t far_loop = shared == (*next)->nloop ? (*next)->ploop : (*next)->nloop;
@@ -79,7 +74,7 @@ int turn_past_surface(const SolidDefinition *def, const BrepEdge *e, int32_t v, 
         if ((*far_face)->tag != z || *next == e) return 1;
         k = *next;
     }
-    return fail("\nError - failed to get edge from edge\n");
+    return modeller_fail("\nError - failed to get edge from edge\n");
 }
 
 const double *face_normal(const SolidDefinition *def, const BrepFace *f) { return brep_point(def, f->normal); }
@@ -106,7 +101,7 @@ int blend_cheloop(SolidDefinition *def, int32_t face_id, int first, Segment *seg
         const BrepFace *in = brep_find_face(def, face_id);
         if (!in) return missing();
         if (in->tag != fn->tag && in->tag != fp->tag)
-            return fail("\nError - the input surface is not a neighbour of the edge\n");
+            return modeller_fail("\nError - the input surface is not a neighbour of the edge\n");
         if (in->tag != fn->tag) {
             face1 = fp;
             face2 = fn;
@@ -114,7 +109,7 @@ int blend_cheloop(SolidDefinition *def, int32_t face_id, int first, Segment *seg
         }
     }
     const int32_t z = face1->tag, y = face2->tag;
-    if (z == y) return fail("\nError - this loop cannot be blended\n");
+    if (z == y) return modeller_fail("\nError - this loop cannot be blended\n");
     BrepVertex *vlab1 = brep_find_vertex(def, with_edge ? picked->vstart : picked->vend);
     BrepVertex *vlab2 = brep_find_vertex(def, with_edge ? picked->vend : picked->vstart);
     if (!vlab1 || !vlab2 || !brep_vertex_point(def, vlab2)) return missing();
@@ -144,7 +139,7 @@ int blend_cheloop(SolidDefinition *def, int32_t face_id, int first, Segment *seg
                 first_step = false;
             } else if (first_step) {
                 *hard = 0;
-                return fail(concave ? "\nError - the new blend segment is not convex\n"
+                return modeller_fail(concave ? "\nError - the new blend segment is not convex\n"
                                     : "\nError - the new blend segment is not concave\n");
             } else {
                 seg->start_edge = prev_edge;
@@ -226,11 +221,11 @@ int collect_chain(SolidDefinition *def, BrepEdge *start, BrepVertex *s, BrepEdge
         edges->push_back(cur);
         vertices->push_back(v);
         if (cur == end) return 1;
-        if (int32_t(edges->size()) > limit) return fail(kInconsistent);
+        if (int32_t(edges->size()) > limit) return modeller_fail(kInconsistent);
         BrepVertex *far;
         const double *p;
-        if (!blend_next_loop_edge(&cur, v->id, &far, &p)) return fail(kNextEdge);
-        if (!cur) return fail(kInconsistent);
+        if (!blend_next_loop_edge(&cur, v->id, &far, &p)) return modeller_fail(kNextEdge);
+        if (!cur) return modeller_fail(kInconsistent);
         v = far;
     }
 }
@@ -275,7 +270,7 @@ int blend_next_loop_edge(BrepEdge **edge, int32_t vertex, BrepVertex **far, cons
     for (int guard = 0; guard < 100000; ++guard) {
         BrepEdge *next;
         if (!brep_edge_from_edge_vertex(def, k, vertex, 1, &next, far, far_point))
-            return fail("\nError - failed to get edge from edge\n");
+            return modeller_fail("\nError - failed to get edge from edge\n");
         if (next == start) {
             *edge = nullptr;
             *far = nullptr;
@@ -288,7 +283,7 @@ int blend_next_loop_edge(BrepEdge **edge, int32_t vertex, BrepVertex **far, cons
         }
         k = next;
     }
-    return fail("\nError - failed to get edge from edge\n");
+    return modeller_fail("\nError - failed to get edge from edge\n");
 }
 
 namespace {
@@ -318,7 +313,7 @@ int classify_segment(int32_t edge_id, int32_t face, int first, int *closed, int 
     st.blend_open = 1;
     BrepEdge *edge = brep_find_edge(def, edge_id);
     if (!edge) return missing();
-    if (edge->tag != 0 || (edge->flags & 1)) return fail("\nError - this loop cannot be blended\n");
+    if (edge->tag != 0 || (edge->flags & 1)) return modeller_fail("\nError - this loop cannot be blended\n");
     if (edge->class_word == kBlendEdgeForward || edge->class_word == kBlendEdgeBackward)
         return refuse("\nError - this blend segment was previously selected\n", empty, hard);
     if (first) {
@@ -420,7 +415,7 @@ int blend_unselect(int clear, int *empty) {
         return 1;
     }
     *empty = sel.sel_start_edge ? 0 : 1;
-    if (!sel.last_start_edge) return fail("\nError - there is no selection to undo\n");
+    if (!sel.last_start_edge) return modeller_fail("\nError - there is no selection to undo\n");
     SolidDefinition *def = uptr_a;
     std::vector<BrepEdge *> edges;
     std::vector<BrepVertex *> vertices;
@@ -442,8 +437,8 @@ int blend_unselect(int clear, int *empty) {
         BrepEdge *e = sel.last_end_edge;
         BrepVertex *far;
         const double *p;
-        if (!blend_next_loop_edge(&e, sel.last_end_vertex->id, &far, &p)) return fail(kNextEdge);
-        if (!e) return fail(kInconsistent);
+        if (!blend_next_loop_edge(&e, sel.last_end_vertex->id, &far, &p)) return modeller_fail(kNextEdge);
+        if (!e) return modeller_fail(kInconsistent);
         sel.sel_start_edge = e;
         sel.sel_start_vertex = sel.last_end_vertex;
     }
@@ -452,8 +447,8 @@ int blend_unselect(int clear, int *empty) {
         BrepEdge *e = sel.last_start_edge;
         BrepVertex *far;
         const double *p;
-        if (!blend_next_loop_edge(&e, sel.last_start_vertex->id, &far, &p)) return fail(kNextEdge);
-        if (!e) return fail(kInconsistent);
+        if (!blend_next_loop_edge(&e, sel.last_start_vertex->id, &far, &p)) return modeller_fail(kNextEdge);
+        if (!e) return modeller_fail(kInconsistent);
         sel.sel_end_edge = e;
         sel.sel_end_vertex = sel.last_start_vertex;
     }

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 bool stroke_weight_ok(int w) { return w == -7 || w == -3 || w == 0 || w == 3 || w == 7 || w == 9999; }
 
@@ -26,7 +25,7 @@ void hpb_size_instruction(bool with_sizes, double width, double height) {
 
 void hpb_text_advance(bool at_pen, bool absolute_before, int characters, double width) {
     HpbDriverState &s = hpb_state();
-    const double a = double(s.direction) * kDegree;
+    const double a = double(s.direction) * kRadiansPerDegree;
     if (characters < 0) {
         if (!at_pen || s.default_height <= 0.00001f || !s.text_continues) return;
         s.advance_x += float(width * 1.5 * std::cos(a));
@@ -86,7 +85,7 @@ void hpb_select_font(int symbol_set, int spacing, double width, double height, i
     if (slant > -89.99999 && slant < 89.99999) {
         const double reduced = slant - 360 * std::floor(slant / 360);
         hpb_put_string("SL");
-        hpb_put_real(std::tan(reduced * kDegree));
+        hpb_put_real(std::tan(reduced * kRadiansPerDegree));
     }
     if (direction > -360 && direction < 360) s.default_direction = float(direction - 360 * std::floor(direction / 360));
     if (label_origin >= 1 && label_origin <= 19) {
@@ -101,9 +100,9 @@ void hpb_label(double x, double y, const char *text) {
     hpb_end_pe();
     if (std::fabs(s.default_direction - s.direction) > 0.00001f) {
         hpb_put_string("DI");
-        hpb_put_real(std::cos(double(s.default_direction) * kDegree));
+        hpb_put_real(std::cos(double(s.default_direction) * kRadiansPerDegree));
         hpb_put_char(',');
-        hpb_put_real(std::sin(double(s.default_direction) * kDegree));
+        hpb_put_real(std::sin(double(s.default_direction) * kRadiansPerDegree));
         s.direction = s.default_direction;
     }
     if (s.default_width > 0.00001f && s.default_height > 0.00001f) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr float kLn10 = 2.3025851f;
 
 // The step factor thresholds, log10 of 2, 4, 5 and 8.
@@ -67,9 +67,9 @@ void hpb_axis(double x, double y, const char *title, int n, double length, doubl
               double step) {
     HpbDriverState &s = hpb_state();
     const double a = angle - 360 * std::floor(angle / 360);
-    const float theta = float(a * kDegree);
+    const float theta = float(a * kRadiansPerDegree);
     if (s.label_origin != 1) hpb_put_string("LO1");
-    const float tau = float((n >= 0 ? a + 90 : a - 90) * kDegree);
+    const float tau = float((n >= 0 ? a + 90 : a - 90) * kRadiansPerDegree);
     const float tx = std::cos(tau) / 8, ty = std::sin(tau) / 8;
     const float dx = std::cos(theta), dy = std::sin(theta);
     const int count = n < 0 ? -n : n;
@@ -115,7 +115,7 @@ void hpb_axis(double x, double y, const char *title, int n, double length, doubl
     hpb_text(x + offset * dx + q * std::cos(tau), y + offset * dy + q * std::sin(tau), 0.14, 0.14, title, a, count);
     if (e != 0) {
         hpb_text(999, 999, 0.14, 0.14, "* 10", a, 4);
-        const double up = (a + 90) * kDegree;
+        const double up = (a + 90) * kRadiansPerDegree;
         hpb_pe_move(0.07 * std::cos(up), 0.07 * std::sin(up), 0, 1);
         hpb_number(999, 999, 0.07, e, a, -1);
     }
@@ -155,7 +155,7 @@ void hpb_graph_line(const float *x, const float *y, int n, int k, int j, int mar
     hpb_put_string("SM;SS");
     hpb_size_instruction(s.last_width > 0.00001f && s.last_height > 0.00001f, s.last_width, s.last_height);
     hpb_put_string("DI");
-    hpb_put_real(std::cos(double(s.direction) * kDegree));
+    hpb_put_real(std::cos(double(s.direction) * kRadiansPerDegree));
     hpb_put_char(',');
-    hpb_put_real(std::sin(double(s.direction) * kDegree));
+    hpb_put_real(std::sin(double(s.direction) * kRadiansPerDegree));
 }

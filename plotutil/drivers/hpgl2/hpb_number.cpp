@@ -2,17 +2,16 @@
 // for programs that draw graphs.
 #include <cmath>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-
 void direction(double degrees) {
     hpb_put_string("DI");
-    hpb_put_real(std::cos(degrees * kDegree));
+    hpb_put_real(std::cos(degrees * kRadiansPerDegree));
     hpb_put_char(',');
-    hpb_put_real(std::sin(degrees * kDegree));
+    hpb_put_real(std::sin(degrees * kRadiansPerDegree));
 }
 
 }  // namespace

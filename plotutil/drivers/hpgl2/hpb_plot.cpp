@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
@@ -25,8 +26,6 @@ void close_noted_file() {
     if (noted_file()) std::fclose(noted_file());
     noted_file() = nullptr;
 }
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 }  // namespace
 
@@ -308,8 +307,8 @@ void hpb_arc(double x, double y, double radius, double start, double end, double
     const bool full = start == 0 && end == 360;
     const double a = start - 360 * std::floor(start / 360);
     const double e = end - 360 * std::floor(end / 360);
-    const float sx = float(x) + float(radius) * std::cos(float(a * kDegree));
-    const float sy = float(y) + float(radius) * std::sin(float(a * kDegree));
+    const float sx = float(x) + float(radius) * std::cos(float(a * kRadiansPerDegree));
+    const float sy = float(y) + float(radius) * std::sin(float(a * kRadiansPerDegree));
     const double sweep = a > e ? 360 - a + e : a == e ? (full ? 360 : 0) : e - a;
     hpb_pe_move(sx, sy, 0);
     hpb_end_pe();

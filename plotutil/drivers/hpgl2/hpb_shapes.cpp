@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/console.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/hpgl2/hpf_fill.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr float kStep = 0.0436332312999f;  // 2.5 degrees
 constexpr float kFirstStep = 0.04363323f;
 
@@ -46,7 +46,7 @@ struct Ellipse {
     double cx, cy;
     float ac, bs, as, bc;
     Ellipse(double x, double y, double rotation, double a, double b) : cx(x), cy(y) {
-        const float r = float(reduce_degrees(rotation) * kDegree);
+        const float r = float(reduce_degrees(rotation) * kRadiansPerDegree);
         ac = float(a) * std::cos(r);
         bs = -float(b) * std::sin(r);
         as = float(a) * std::sin(r);

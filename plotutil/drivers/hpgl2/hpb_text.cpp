@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {
@@ -48,14 +49,13 @@ constexpr Symbol kSymbols[] = {
     {90, ",0,0,0,16,-14,-8,14,-8,0,16,-128,-14,8,0,-16,14,8,-14,8"},
 };
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr float kKeep = 999.0f;
 
 void send_direction(double degrees) {
     hpb_put_string("DI");
-    hpb_put_real(100 * std::cos(degrees * kDegree));
+    hpb_put_real(100 * std::cos(degrees * kRadiansPerDegree));
     hpb_put_char(',');
-    hpb_put_real(100 * std::sin(degrees * kDegree));
+    hpb_put_real(100 * std::sin(degrees * kRadiansPerDegree));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "model/geometry/item_bbox.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
@@ -13,8 +14,6 @@
 namespace samplelib::edition {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 struct Box {
     double min[3] = {0, 0, 0};

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "model/edit/placement_transform.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
@@ -12,8 +12,6 @@
 namespace samplelib::edition {
 
 namespace {
-
-const double kFullTurn = 2.0 * 3.14159265358979323846;
 
 bool fits(const ItemRecord *item, size_t at, size_t bytes) { return at + bytes <= item->size; }
 
@@ -125,7 +123,7 @@ bool arc(ItemRecord *item, const Transform &t) {
         block_set_point(item->data, arc_layout::normal, n);
         sweep = -sweep;
     }
-    if (std::fabs(std::fabs(sweep) - kFullTurn) < 1e-7) sweep = sweep < 0 ? -kFullTurn : kFullTurn;
+    if (std::fabs(std::fabs(sweep) - kTwoPi) < 1e-7) sweep = sweep < 0 ? -kTwoPi : kTwoPi;
     block_set_real(item->data, arc_layout::sweep, sweep);
     return true;
 }
@@ -184,19 +182,7 @@ bool placement_item(ItemRecord *item, const Transform &t) {
 }  // namespace
 
 bool placement(const double origin[3], const double *scale, const double *axes, Transform *t) {
-    ItemTransform m;
-    if (!placement_transform(origin, scale, axes, &m)) return false;
-    std::memcpy(t->point_matrix, m.point_matrix, sizeof t->point_matrix);
-    std::memcpy(t->normal_matrix, m.normal_matrix, sizeof t->normal_matrix);
-    t->rotation_flag = m.rotation_flag;
-    std::memcpy(t->rotation, m.rotation, sizeof t->rotation);
-    t->scale_flag = m.scale_flag;
-    t->scale = m.scale;
-    t->axis_scale_flag = m.axis_scale_flag;
-    std::memcpy(t->axis_factors, m.axis_factors, sizeof t->axis_factors);
-    t->offset_flag = m.offset_flag;
-    std::memcpy(t->offset, m.offset, sizeof t->offset);
-    return true;
+    return placement_transform(origin, scale, axes, t);
 }
 
 int trans_item(ItemRecord *item, const Transform &t) {

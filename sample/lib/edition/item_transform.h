@@ -6,27 +6,17 @@
 // substitute taken; vertex arrays may then already be mapped.
 #pragma once
 
+#include "model/edit/item_transform.h"
+
 struct ItemRecord;
 
 namespace samplelib::edition {
 
-// The arguments of one transformation. point_matrix and normal_matrix are
-// given by rows; rotation (3 x 3, rows) applies to directions when
-// rotation_flag is set; scale multiplies sizes when scale_flag is set; with
-// axis_scale_flag a negative axis factor mirrors that axis (an odd number
-// of mirrors reverses arcs); offset moves the points of bends when
-// offset_flag is set. With check_flag set, lines are left alone.
-struct Transform {
-    double point_matrix[16];
-    double normal_matrix[9];
-    int rotation_flag = 0;
-    double rotation[9];
-    int scale_flag = 0;
-    double scale = 1.0;
-    int axis_scale_flag = 0;
-    double axis_factors[3] = {1, 1, 1};
-    int offset_flag = 0;
-    double offset[3] = {0, 0, 0};
+// The arguments of one transformation: the model's ItemTransform (the
+// identity to begin with) and the check flag; with check_flag set, lines are
+// left alone.
+struct Transform : ItemTransform {
+    Transform() : ItemTransform(identity_transform()) {}
     int check_flag = 0;
 };
 

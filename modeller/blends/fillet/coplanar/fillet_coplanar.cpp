@@ -6,7 +6,6 @@
 #include <cmath>
 #include <set>
 
-#include "kernel/messages/output.h"
 #include "modeller/blends/fillet/fillet_tangent_lines.h"
 #include "modeller/blends/fillet/fillet_profile.h"
 #include "modeller/blends/fillet/fillet_topology.h"
@@ -21,11 +20,6 @@ namespace {
 
 const char *const kInterference = "\nError - interference detected\n";
 const char *const kRedundant = "\nError - failed to kill the redundant topology\n";
-
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
 
 const double *face_normal(const SolidDefinition *def, int32_t f) {
     const BrepFace *face = brep_find_face(def, f);
@@ -177,13 +171,13 @@ int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, Keep keep_face)
             bool done = false;
             if (fa != fb) {
                 BrepFace *gone = brep_find_face(def, fb == keep ? fa : fb);
-                if (!gone || !brep_kef(def, e, gone)) return fail(kRedundant);
+                if (!gone || !brep_kef(def, e, gone)) return modeller_fail(kRedundant);
                 done = true;
             } else {
                 for (int32_t v : {e->vstart, e->vend}) {
                     if (degree(def, v) != 1) continue;
                     BrepVertex *vertex = brep_find_vertex(def, v);
-                    if (!vertex || !brep_kev(def, e, vertex)) return fail(kRedundant);
+                    if (!vertex || !brep_kev(def, e, vertex)) return modeller_fail(kRedundant);
                     done = true;
                     break;
                 }
@@ -194,7 +188,7 @@ int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, Keep keep_face)
             }
         }
         // What cannot go (a bridge to a ring of the face) is in the way.
-        if (!progress) return fail(kInterference);
+        if (!progress) return modeller_fail(kInterference);
     }
     return 1;
 }
@@ -207,7 +201,7 @@ int join_straight(SolidDefinition *def, int32_t v, int32_t keep_edge) {
     const double *pv = fillet_vertex_point(def, v);
     const double *pa = fillet_vertex_point(def, fillet_far_end(at[0], v));
     const double *pb = fillet_vertex_point(def, fillet_far_end(at[1], v));
-    if (!pv || !pa || !pb) return fail(kMsgFailedToFindAddress);
+    if (!pv || !pa || !pb) return modeller_fail(kMsgFailedToFindAddress);
     double da[3], db[3], k[3];
     vec_sub3(pa, pv, da);
     vec_sub3(pb, pv, db);
@@ -216,7 +210,7 @@ int join_straight(SolidDefinition *def, int32_t v, int32_t keep_edge) {
     if (!tol_zero(vec_len3(k), 10.0) || vec_dot3(da, db) > 0) return 1;
     BrepEdge *gone = at[0]->id == keep_edge ? at[1] : at[0];
     BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!vertex || !brep_kvje(def, vertex, gone)) return fail("\nError - failed to kill vertex join edges\n");
+    if (!vertex || !brep_kvje(def, vertex, gone)) return modeller_fail("\nError - failed to kill vertex join edges\n");
     return 1;
 }
 
@@ -225,11 +219,11 @@ int join_straight(SolidDefinition *def, int32_t v, int32_t keep_edge) {
 int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double a[3], const double b[3],
                  const double u[3], FilletCoplanar *out) {
     const BrepEdge *e = brep_find_edge(def, edge_id);
-    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!e) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t loop = which == 0 ? e->nloop : e->ploop;
     const int32_t f = fillet_face_of_loop(def, loop);
     const double *n = face_normal(def, f);
-    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!n) return modeller_fail(kMsgFailedToFindAddress);
     const std::set<int32_t> group = coplanar_group(def, f);
     if (group.size() < 2) return 1;
     Strip strip;
@@ -258,7 +252,7 @@ int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double 
     std::set<int32_t> ends;
     for (const Shared &s : shared) {
         BrepEdge *c = brep_find_edge(def, s.id);
-        if (!c) return fail(kMsgFailedToFindAddress);
+        if (!c) return modeller_fail(kMsgFailedToFindAddress);
         if (s.held[0] && s.held[1]) {
             kill.push_back(c->id);
             ends.insert(c->vstart);
@@ -272,28 +266,28 @@ int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double 
             if (s.held[k] && tol_beyond(s.inward[k], 0.0, 10.0) && tol_below(s.inward[1 - k], 0.0, 10.0)) inner = k;
         if (inner < 0) continue;
         const double *pa = fillet_vertex_point(def, c->vstart), *pb = fillet_vertex_point(def, c->vend);
-        if (!pa || !pb) return fail(kMsgFailedToFindAddress);
+        if (!pa || !pb) return modeller_fail(kMsgFailedToFindAddress);
         const double t = s.inward[0] / (s.inward[0] - s.inward[1]);
         double x[3];
         for (int i = 0; i < 3; ++i) x[i] = pa[i] + t * (pb[i] - pa[i]);
         const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, c->nloop));
         const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, c->ploop));
-        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        if (!fn || !fp) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t ntag = fn->tag, ptag = fp->tag;
         const int32_t inner_vertex = inner == 0 ? c->vstart : c->vend;
         BrepEdge *half = nullptr;
         BrepVertex *tip = nullptr;
-        if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
-        if (!brep_semv(def, c, x, &half, &tip)) return fail("\nError - failed to split edge make vertex\n");
+        if (!out->saved && !solid_definition_copy(def, &out->saved)) return modeller_fail(kMsgFailedToFindAddress);
+        if (!brep_semv(def, c, x, &half, &tip)) return modeller_fail("\nError - failed to split edge make vertex\n");
         BrepEdge *near = fillet_edge_between(def, tip->id, inner_vertex);
         BrepEdge *far = near == half ? brep_find_edge(def, s.id) : half;
-        if (!near || !far) return fail(kMsgFailedToFindAddress);
+        if (!near || !far) return modeller_fail(kMsgFailedToFindAddress);
         kill.push_back(near->id);
         ends.insert(inner_vertex);
         out->side[which].halves.push_back({far->id, ntag, ptag});
     }
     if (kill.empty()) return 1;
-    if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+    if (!out->saved && !solid_definition_copy(def, &out->saved)) return modeller_fail(kMsgFailedToFindAddress);
     if (!kill_edges(def, kill, [&] { return edge_face(def, edge_id, which); })) return 0;
     for (int32_t v : ends)
         if (brep_find_vertex(def, v) && !join_straight(def, v, edge_id)) return 0;
@@ -354,7 +348,7 @@ int fillet_coplanar_check_line(SolidDefinition *def, int32_t f, int32_t loop, in
     double d[3], m[3];
     vec_sub3(q, p, d);
     const double length = vec_len3(d);
-    if (!vec_unit3(d, d)) return fail(kInterference);
+    if (!vec_unit3(d, d)) return modeller_fail(kInterference);
     for (int i = 0; i < 3; ++i) m[i] = 0.5 * (p[i] + q[i]);
     // The run carries on through a tip along the half beyond it: beyond
     // the line itself, which need not run with the edge (a varying
@@ -362,7 +356,7 @@ int fillet_coplanar_check_line(SolidDefinition *def, int32_t f, int32_t loop, in
     double away[3];
     vec_cross(normal, d, away);
     if (vec_dot3(away, u) < 0) vec_scale3(-1.0, away, away);
-    if (!vec_unit3(away, away)) return fail(kInterference);
+    if (!vec_unit3(away, away)) return modeller_fail(kInterference);
     int hit = 0;
     IntervalNode *run = nullptr;
     if (!fillet_offset_line(def, f, loop, side, normal, m, d, away, &hit, &run)) return 0;
@@ -383,7 +377,7 @@ int fillet_coplanar_check_line(SolidDefinition *def, int32_t f, int32_t loop, in
                 std::find(tips.begin(), tips.end(), joint->id) != tips.end();
     }
     if (run) interval_list_free(run);
-    return clear ? 1 : fail(kInterference);
+    return clear ? 1 : modeller_fail(kInterference);
 }
 
 bool fillet_coplanar_strip_clear(SolidDefinition *def, int32_t f, const double ps[3], const double pe[3],
@@ -431,7 +425,7 @@ int fillet_coplanar_cut_line(SolidDefinition *def, int32_t a, const std::vector<
     chain.push_back(b);
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
         const int32_t f = fillet_face_of_loop(def, shared_loop(def, chain[i], chain[i + 1]));
-        if (!f) return fail("\nError - failed to make edge face\n");
+        if (!f) return modeller_fail("\nError - failed to make edge face\n");
         BrepEdge *line = nullptr;
         BrepFace *made = nullptr;
         if (!fillet_cut_face(def, f, chain[i], chain[i + 1], normal, 0, &line, &made)) return 0;
@@ -515,7 +509,7 @@ struct Corner {
 
 int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletArcs &arcs, FilletCoplanar *out) {
     const BrepEdge *e = brep_find_edge(def, edge_id);
-    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!e) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t v = which == 0 ? e->vstart : e->vend;
     const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
     const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
@@ -535,7 +529,7 @@ int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletAr
     const std::set<int32_t> group = coplanar_group(def, f0);
     if (group.size() < 2) return 1;
     const double *n0 = face_normal(def, f0), *pv = fillet_vertex_point(def, v);
-    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    if (!n0 || !pv) return modeller_fail(kMsgFailedToFindAddress);
     // The profile points as the end profile will have them.
     Corner corner;
     plane_axes(n0, &corner.a, &corner.b);
@@ -564,7 +558,7 @@ int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletAr
         BrepEdge *c = brep_find_edge(def, id);
         const double *pa = c ? fillet_vertex_point(def, c->vstart) : nullptr;
         const double *pb = c ? fillet_vertex_point(def, c->vend) : nullptr;
-        if (!pa || !pb) return fail(kMsgFailedToFindAddress);
+        if (!pa || !pb) return modeller_fail(kMsgFailedToFindAddress);
         const bool ia = corner.strictly_inside(pa) || corner.on_boundary(pa);
         const bool ib = corner.strictly_inside(pb) || corner.on_boundary(pb);
         if (ia && ib) {
@@ -585,22 +579,22 @@ int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletAr
         for (int i = 0; i < 3; ++i) x[i] = pa[i] + t * (pb[i] - pa[i]);
         const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, c->nloop));
         const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, c->ploop));
-        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        if (!fn || !fp) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t ntag = fn->tag, ptag = fp->tag, inner = ia ? c->vstart : c->vend;
-        if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+        if (!out->saved && !solid_definition_copy(def, &out->saved)) return modeller_fail(kMsgFailedToFindAddress);
         BrepEdge *half = nullptr;
         BrepVertex *tip = nullptr;
-        if (!brep_semv(def, c, x, &half, &tip)) return fail("\nError - failed to split edge make vertex\n");
+        if (!brep_semv(def, c, x, &half, &tip)) return modeller_fail("\nError - failed to split edge make vertex\n");
         BrepEdge *near = fillet_edge_between(def, tip->id, inner);
         BrepEdge *far = near == half ? brep_find_edge(def, id) : half;
-        if (!near || !far) return fail(kMsgFailedToFindAddress);
+        if (!near || !far) return modeller_fail(kMsgFailedToFindAddress);
         kill.push_back(near->id);
         ends.insert(inner);
         tips.push_back({k, tip->id});
         out->end[which].halves.push_back({far->id, ntag, ptag});
     }
     if (kill.empty()) return 1;
-    if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+    if (!out->saved && !solid_definition_copy(def, &out->saved)) return modeller_fail(kMsgFailedToFindAddress);
     // The face at the end vertex survives.
     auto keep = [&]() -> int32_t {
         for (const BrepEdge *w : fillet_edges_at(def, v))
@@ -632,7 +626,7 @@ int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletAr
 int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const FilletArcs &arcs,
                         FilletCoplanar *out) {
     const BrepEdge *e = brep_find_edge(def, edge_id);
-    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!e) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t v = which == 0 ? e->vstart : e->vend;
     const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
     const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
@@ -652,7 +646,7 @@ int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const 
     const std::set<int32_t> group = coplanar_group(def, f0);
     if (group.size() < 2) return 1;
     const double *n0 = face_normal(def, f0), *pv = fillet_vertex_point(def, v);
-    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    if (!n0 || !pv) return modeller_fail(kMsgFailedToFindAddress);
     const double normal[3] = {n0[0], n0[1], n0[2]};
     const int32_t wing_ids[2] = {wings[0]->id, wings[1]->id};
     for (int side = 0; side < 2; ++side) {
@@ -667,10 +661,10 @@ int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const 
         const double t = vec_dot3(to, normal) / across;
         for (int i = 0; i < 3; ++i) p[i] = pa[i] + t * g[i];
         const BrepEdge *w = brep_find_edge(def, wing_ids[side]);
-        if (!w) return fail(kMsgFailedToFindAddress);
+        if (!w) return modeller_fail(kMsgFailedToFindAddress);
         const int32_t s = fillet_far_end(w, v);
         const double *ps = fillet_vertex_point(def, s);
-        if (!ps) return fail(kMsgFailedToFindAddress);
+        if (!ps) return modeller_fail(kMsgFailedToFindAddress);
         double dw[3], dp[3], k3[3];
         vec_sub3(ps, pv, dw);
         vec_sub3(p, pv, dp);
@@ -696,7 +690,7 @@ int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const 
         const double *pf = fillet_vertex_point(def, fillet_far_end(beyond, s));
         const int32_t from = fillet_far_end(split, s);
         const double *pfrom = fillet_vertex_point(def, from);
-        if (!pf || !pfrom) return fail(kMsgFailedToFindAddress);
+        if (!pf || !pfrom) return modeller_fail(kMsgFailedToFindAddress);
         double db[3], kb[3];
         vec_sub3(pf, ps, db);
         vec_cross(dw, db, kb);
@@ -709,7 +703,7 @@ int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const 
         if (!vec_unit3(recut.dir, recut.dir)) continue;
         const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, split->nloop));
         const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, split->ploop));
-        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        if (!fn || !fp) return modeller_fail(kMsgFailedToFindAddress);
         // The positive loop runs from start to end, the face to its left
         // seen against the outward normal.
         double along[3];
@@ -717,7 +711,7 @@ int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const 
         const bool same_way = vec_dot3(along, recut.dir) > 0;
         recut.tag_left = same_way ? fp->tag : fn->tag;
         recut.tag_right = same_way ? fn->tag : fp->tag;
-        if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+        if (!out->saved && !solid_definition_copy(def, &out->saved)) return modeller_fail(kMsgFailedToFindAddress);
         // The face at the end vertex survives.
         const int32_t keep = f0;
         if (!kill_edges(def, {split->id}, [&]() { return keep; })) return 0;
@@ -739,7 +733,7 @@ int fillet_coplanar_prepare_ends(SolidDefinition *def, int32_t edge_id, const Fi
 int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
     for (const FilletCoplanarRecut &r : c.recuts) {
         const double *pf = fillet_vertex_point(def, r.from);
-        if (!pf) return fail(kMsgFailedToFindAddress);
+        if (!pf) return modeller_fail(kMsgFailedToFindAddress);
         // The face at the far vertex in the end face's plane.
         int32_t face = 0;
         for (const BrepEdge *x : fillet_edges_at(def, r.from))
@@ -750,7 +744,7 @@ int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
                 if (m) vec_sub3(m, r.normal, gap);
                 if (m && tol_zero(vec_len3(gap), 10.0)) face = f;
             }
-        if (!face) return fail(kMsgFailedToFindAddress);
+        if (!face) return modeller_fail(kMsgFailedToFindAddress);
         // The first edge of that face the split's line meets.
         double best = 0;
         BrepEdge *hit = nullptr;
@@ -782,7 +776,7 @@ int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
             hit = &x;
             vec_copy3(q, point);
         });
-        if (!hit) return fail(kInterference);
+        if (!hit) return modeller_fail(kInterference);
         int32_t to = 0;
         for (int32_t y : {hit->vstart, hit->vend}) {
             const double *py = fillet_vertex_point(def, y);
@@ -793,7 +787,7 @@ int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
         if (!to) {
             BrepEdge *half = nullptr;
             BrepVertex *x = nullptr;
-            if (!brep_semv(def, hit, point, &half, &x)) return fail("\nError - failed to split edge make vertex\n");
+            if (!brep_semv(def, hit, point, &half, &x)) return modeller_fail("\nError - failed to split edge make vertex\n");
             to = x->id;
         }
         BrepEdge *edge = nullptr;
@@ -801,7 +795,7 @@ int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
         if (!fillet_cut_face(def, face, r.from, to, r.normal, 0, &edge, &made)) return 0;
         // Each side takes its tag back: the side of a vertex off the line.
         for (BrepFace *f : {made, brep_find_face(def, face)}) {
-            if (!f) return fail(kMsgFailedToFindAddress);
+            if (!f) return modeller_fail(kMsgFailedToFindAddress);
             double sign = 0;
             brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
                 if (sign != 0 || !fillet_edge_borders(def, &x, f->id)) return;
@@ -823,7 +817,7 @@ int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t fa
                                 const std::vector<double> &profile, const FilletCoplanarEnd &end, int32_t t1,
                                 int32_t t2, std::vector<int32_t> *ids) {
     const BrepFace *f = brep_find_face(def, face);
-    if (!f) return fail(kMsgFailedToFindAddress);
+    if (!f) return modeller_fail(kMsgFailedToFindAddress);
     const int32_t tag = f->tag;
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
@@ -847,7 +841,7 @@ int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t fa
         BrepVertex *nv = nullptr;
         BrepEdge *ne = nullptr;
         if (!fillet_grow(def, at, face, &profile[size_t(3 * k)], &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
+            return modeller_fail("\nError - failed to make edge vertex\n");
         at = (*ids)[size_t(k)] = nv->id;
     }
     if (!cut_to(t2)) return 0;
