@@ -17,16 +17,20 @@
 #              begins a comment): print the functions missing from FILE and
 #              the entries of FILE no longer found, and fail when there is
 #              either; else print how many of FILE's entries remain.
+#   --prune    with --known: take the entries no longer found out of FILE
+#              (the list only shrinks this way; a new function is added by
+#              hand, with the reason it stays).
 #   --why      print how NAME (a symbol or a demangled name) is reached.
 # VELKO_REACH names the finder program (default BUILD_DIR/tools/velko-reach).
 # Without --known the status is 1 while it prints any function.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
-known="" why="" build="$src/build" tree="$src"
+known="" why="" prune="" build="$src/build" tree="$src"
 while [ $# -gt 0 ]; do
     case "$1" in
     --known) known="$2"; shift 2 ;;
     --why) why="$2"; shift 2 ;;
+    --prune) prune=1; shift ;;
     --source) tree="$(cd "$2" && pwd)"; shift 2 ;;
     -*) echo "test-only-functions: unknown option $1" >&2; exit 2 ;;
     *) build="$1"; shift ;;
@@ -70,8 +74,14 @@ if [ -s "$work/new" ]; then
     grep -F -f "$work/new" "$work/found" | sed 's/^/  /'
     status=1
 fi
-if [ -s "$work/gone" ]; then
-    echo "Entries of $known that are now reached or gone (take them out):"
+if [ -s "$work/gone" ] && [ -n "$prune" ]; then
+    # Keep comments and every entry still found, in their order.
+    awk -F'\t' 'NR == FNR { gone[$1 FS $2] = 1; next } /^#/ || !(($1 FS $2) in gone)' "$work/gone" "$known" \
+        >"$work/pruned"
+    cp "$work/pruned" "$known"
+    echo "Took $(wc -l <"$work/gone") entries no longer found out of $known."
+elif [ -s "$work/gone" ]; then
+    echo "Entries of $known that are now reached or gone (take them out, or run with --prune):"
     sed 's/^/  /' "$work/gone"
     status=1
 fi

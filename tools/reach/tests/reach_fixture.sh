@@ -32,6 +32,12 @@ grep -q "never_called(int)" "$work/out" || { cat "$work/out"; exit 1; }
 if run --known "$work/stale.known" >"$work/out"; then echo "a stale entry passed"; exit 1; fi
 grep -q "area(int, int)" "$work/out" || { cat "$work/out"; exit 1; }
 
+# --prune takes the stale entry out, keeps the rest and the comment, and
+# the list passes again.
+run --known "$work/stale.known" --prune >"$work/out" || { cat "$work/out"; exit 1; }
+diff "$work/all.known" "$work/stale.known" || { echo "--prune left the wrong entries"; exit 1; }
+run --known "$work/stale.known" >"$work/out" || { cat "$work/out"; exit 1; }
+
 # How a function is reached: from the program's main.
 run --why "through_table(int, int)" >"$work/out"
 grep -q "main  \[app/main.cpp\]" "$work/out" || { cat "$work/out"; exit 1; }
