@@ -31,6 +31,22 @@ bool compiler_made(const std::string &name) {
     return false;
 }
 
+std::string demangled(const std::string &name);
+
+// The function whose static a symbol is ("f(int)" for "f(int)::x" and its
+// guard variable), else empty.
+std::string static_owner(const std::string &name) {
+    if (name.rfind("_ZZ", 0) != 0 && name.rfind("_ZGVZ", 0) != 0) return std::string();
+    std::string text = demangled(base_name(name));
+    const std::string guard = "guard variable for ";
+    if (text.rfind(guard, 0) == 0) text = text.substr(guard.size());
+    const size_t plain = text.rfind(")::"), constant = text.rfind(") const::");
+    if (plain == std::string::npos && constant == std::string::npos) return std::string();
+    if (constant != std::string::npos && (plain == std::string::npos || constant > plain))
+        return text.substr(0, constant + 7);
+    return text.substr(0, plain + 1);
+}
+
 std::string demangled(const std::string &name) {
     int status = 0;
     char *text = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
@@ -386,6 +402,14 @@ std::vector<UnreachedFunction> ReachGraph::unreached_functions() {
                 const std::string name = demangled(base);
                 if (!s.local() || base != s.name) global->insert(name);
                 if (s.local()) local->insert((of.source.empty() ? of.path : of.source) + '\n' + name);
+                // A function's own static (f()::x, or its guard) used from
+                // elsewhere: f was inlined there, where it left no other
+                // trace when it had no code of its own (an accessor).
+                const std::string owner = static_owner(s.name);
+                if (!owner.empty()) {
+                    global->insert(owner);
+                    local->insert((of.source.empty() ? of.path : of.source) + '\n' + owner);
+                }
             }
         }
     };
