@@ -86,6 +86,6 @@ elif [ -s "$work/gone" ]; then
     status=1
 fi
 if [ "$status" = 0 ]; then
-    echo "$(wc -l <"$work/known.keys") functions of $known remain; nothing else is reached only by tests."
+    echo "$(wc -l <"$work/found.keys") functions of $known remain; nothing else is reached only by tests."
 fi
 exit "$status"
