@@ -21,7 +21,8 @@
 #              (the list only shrinks this way; a new function is added by
 #              hand, with the reason it stays).
 #   --why      print how NAME (a symbol or a demangled name) is reached.
-# VELKO_REACH names the finder program (default BUILD_DIR/tools/velko-reach).
+# VELKO_REACH names the finder program (default BUILD_DIR/tools/velko-reach),
+# NINJA the build tool (default ninja on the path).
 # Without --known the status is 1 while it prints any function.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
@@ -46,9 +47,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The link and archive commands of every target, as Ninja runs them.
-rules=$(ninja -C "$build" -t rules | grep -E '_(LINKER|LIBRARY_LINKER)__' || true)
+ninja="${NINJA:-ninja}"
+rules=$("$ninja" -C "$build" -t rules | grep -E '_(LINKER|LIBRARY_LINKER)__' || true)
 # shellcheck disable=SC2086
-ninja -C "$build" -t compdb $rules >"$work/links.json"
+"$ninja" -C "$build" -t compdb $rules >"$work/links.json"
 python3 "$src/scripts/reach_plan.py" "$tree" "$build" "$work/links.json" >"$work/plan"
 
 if [ -n "$why" ]; then

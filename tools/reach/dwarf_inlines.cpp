@@ -1,6 +1,6 @@
 // Walking .debug_info for inlined subroutines. Only what the walk needs is
 // decoded: the abbreviations, the size of every attribute form, and the
-// name, linkage name, specification and abstract origin of each entry;
+// name, linkage name, completed declaration and abstract origin of each entry;
 // string and cross-unit offsets are taken from the relocations of the
 // object's .debug_info, as the linker would fill them in.
 #include "tools/reach/dwarf_inlines.h"
@@ -15,7 +15,7 @@ namespace reach {
 namespace {
 
 constexpr uint64_t kTagSubprogram = 0x2e, kTagInlined = 0x1d;
-constexpr uint64_t kAtName = 0x03, kAtLowPc = 0x11, kAtAbstractOrigin = 0x31, kAtSpecification = 0x47,
+constexpr uint64_t kAtName = 0x03, kAtLowPc = 0x11, kAtAbstractOrigin = 0x31, kAtCompletes = 0x47,
                    kAtRanges = 0x55, kAtLinkageName = 0x6e, kAtMipsLinkageName = 0x2007;
 
 struct Abbrev {
@@ -26,7 +26,9 @@ struct Abbrev {
 
 struct Die {
     std::string name, linkage;
-    uint64_t specification = 0, origin = 0;  // .debug_info offsets, 0: none
+    // .debug_info offsets of the declaration it completes and of the entry
+    // it is an instance of (0: none).
+    uint64_t completes = 0, origin = 0;
 };
 
 // A bounded reader over one section's bytes.
@@ -100,7 +102,8 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
     if (info < 0 || abbrev < 0) return;
     auto bytes = [&](int k) { return file + headers[size_t(k)].sh_offset; };
     for (int k : {info, abbrev, str})
-        if (k >= 0 && (headers[size_t(k)].sh_type == SHT_NOBITS || headers[size_t(k)].sh_offset + headers[size_t(k)].sh_size > size))
+        if (k >= 0 && (headers[size_t(k)].sh_type == SHT_NOBITS ||
+                       headers[size_t(k)].sh_offset + headers[size_t(k)].sh_size > size))
             return;
     // The addends of the relocations of .debug_info, by the offset they patch.
     std::unordered_map<uint64_t, int64_t> patched;
@@ -211,7 +214,7 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
                 }
                 if (attribute == kAtName && is_text) die.name = text;
                 if ((attribute == kAtLinkageName || attribute == kAtMipsLinkageName) && is_text) die.linkage = text;
-                if (attribute == kAtSpecification && is_ref) die.specification = v;
+                if (attribute == kAtCompletes && is_ref) die.completes = v;
                 if (attribute == kAtAbstractOrigin && is_ref) die.origin = v;
                 if (attribute == kAtLowPc || attribute == kAtRanges) concrete = true;
             }
@@ -224,14 +227,14 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
         }
         c.at = end;
     }
-    // An entry's name: its linkage name, else that of the entry it
-    // specifies or is an instance of, else its plain name.
+    // An entry's name: its linkage name, else that of the declaration it
+    // completes or the entry it is an instance of, else its plain name.
     std::function<std::string(uint64_t, int)> name_of = [&](uint64_t offset, int depth) -> std::string {
         auto it = dies.find(offset);
         if (it == dies.end() || depth > 8) return std::string();
         const Die &d = it->second;
         if (!d.linkage.empty()) return d.linkage;
-        for (uint64_t next : {d.specification, d.origin})
+        for (uint64_t next : {d.completes, d.origin})
             if (next) {
                 std::string n = name_of(next, depth + 1);
                 if (!n.empty()) return n;

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 "$cmake" -S "$fixture" -B "$work/build" -G Ninja -DCMAKE_MAKE_PROGRAM="$ninja" -DCMAKE_CXX_COMPILER="$cxx" \
     >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
 "$cmake" --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-export VELKO_REACH="$finder"
+export VELKO_REACH="$finder" NINJA="$ninja"
 run() { bash "$script" --source "$fixture" "$@" "$work/build"; }
 
 # The whole list, and a failing status while it lists anything.
