@@ -117,7 +117,6 @@ bool read_stream_line(FILE *in, char *buffer, int max) {
 void con_use_window_build(const ConsoleWindowHooks *hooks) { cs().window = hooks; }
 int con_window_active() { return windowed() ? 1 : 0; }
 void con_set_batch(int batch) { cs().batch = batch ? 1 : 0; }
-int con_batch() { return cs().batch; }
 
 bool con_open_input_file(const char *path) {
     if (cs().input) std::fclose(cs().input);
@@ -463,7 +462,6 @@ void con_on_destroy() {
 int con_input_waiting() { return cs().input_active; }
 int con_window_gone() { return cs().gone ? 1 : 0; }
 int con_line_count() { return cs().line_count; }
-int con_visible_rows() { return cs().visible_rows; }
 int con_vscroll() { return cs().vscroll; }
 int con_hscroll() { return cs().hscroll; }
 const char *con_row_text(int row) { return row >= 0 && row <= kConsoleLines ? cs().rows[row] : ""; }

@@ -43,7 +43,6 @@ void con_use_window_build(const ConsoleWindowHooks *hooks);
 // 1 in the windowed build, 0 in the console build.
 int con_window_active();
 void con_set_batch(int batch);
-int con_batch();
 // Opens the input (-I) or transcript (-O) file; false when it cannot be opened.
 bool con_open_input_file(const char *path);
 bool con_open_transcript_file(const char *path);
@@ -103,7 +102,6 @@ void con_on_destroy();
 int con_input_waiting();
 int con_window_gone();
 int con_line_count();
-int con_visible_rows();
 int con_vscroll();
 int con_hscroll();
 const char *con_row_text(int row);

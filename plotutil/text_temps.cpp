@@ -152,7 +152,3 @@ int f_index(const char *text, const char *pattern) {
     const char *at = std::strstr(text, pattern);
     return at ? int(at - text) + 1 : 0;
 }
-
-void f_terminate_fields(char *fields, int count, int k) {
-    for (int i = 0; i < count && k > 0; ++i) fields[i * k + k - 1] = 0;
-}

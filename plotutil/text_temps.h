@@ -41,5 +41,3 @@ char *f_sinsert(char *field, int first, int last, int n, const char *text);
 int f_scmp(const char *a, const char *b);
 // 1-based position of pattern in text, 0 when absent.
 int f_index(const char *text, const char *pattern);
-// Makes the last character of each of count fields of length k a NUL.
-void f_terminate_fields(char *fields, int count, int k);

@@ -16,6 +16,7 @@
 #include "links/printqueue/print_manager.h"
 #include "links/printqueue/print_queue.h"
 #include "links/printqueue/tests/private_cupsd.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 
 namespace {
 

@@ -177,7 +177,6 @@ const char *envchar_expand_path(const char *path, char *buffer) {
 }
 
 void set_unix_path_option(int on) { g_unix_path_option = on ? 1 : 0; }
-int unix_path_option(void) { return g_unix_path_option; }
 void set_underscore_mode(int on) { g_underscore_mode = on ? 1 : 0; }
 int underscore_mode(void) { return g_underscore_mode; }
 

@@ -55,7 +55,6 @@ const char *envchar_expand_path(const char *path, char *buffer);
 // out holds at least strlen(name) + 3 bytes.
 void to_unix_path(char *out, const char *name);
 void set_unix_path_option(int on);
-int unix_path_option(void);
 // The underscore mode of file names (SET underscore=): 1 on, 0 off (the
 // start). Kept for the name builders of the file layer.
 void set_underscore_mode(int on);

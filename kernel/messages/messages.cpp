@@ -289,6 +289,5 @@ void clear_typed_input(void) {
     typed().position = 1;
 }
 
-int typed_input_position(void) { return typed().position; }
 
 }  // extern "C"

@@ -62,5 +62,4 @@ void message_box_as_lines(const char *text);
 // position: the command language keeps it, the error printers quote its rest.
 void set_typed_input_line(const char *text, int position);
 void clear_typed_input(void);
-int typed_input_position(void);
 }

@@ -70,13 +70,10 @@ void get_current_hatch(int *hatch) { *hatch = g_current.hatch; }
 void get_secondary_colour(int *colour) { *colour = g_current.secondary_colour; }
 void get_current_tile(int *tile) { *tile = g_current.tile; }
 void get_current_render(int *render) { *render = g_current.render; }
-void get_current_text_angle(double *radians) { *radians = g_current.text_angle; }
 void get_current_char_size(double *size) { *size = g_current.char_size; }
 void get_current_text_ratio(double *ratio) { *ratio = g_current.text_ratio; }
 void get_current_justification(int *code) { *code = g_current.justification; }
 void get_default_occurrence(int *mask) { *mask = g_current.occurrence; }
-void get_current_boxed(int *on) { *on = g_current.boxed; }
-void get_current_underlined(int *on) { *on = g_current.underlined; }
 
 int get_current_approximation(int *n) {
     *n = g_current.approximation;

@@ -73,13 +73,10 @@ void get_current_hatch(int *hatch);
 void get_secondary_colour(int *colour);
 void get_current_tile(int *tile);
 void get_current_render(int *render);
-void get_current_text_angle(double *radians);
 void get_current_char_size(double *size);
 void get_current_text_ratio(double *ratio);
 void get_current_justification(int *code);
 void get_default_occurrence(int *mask);
-void get_current_boxed(int *on);
-void get_current_underlined(int *on);
 // The return value is the count as well.
 int get_current_approximation(int *n);
 // The current pen, dash and stored thickness packed by forpen.

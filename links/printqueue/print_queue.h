@@ -74,17 +74,4 @@ enum class JobState { kUnknown, kWaiting, kPrinting, kDone, kCancelled };
 JobState queued_job_state(const std::string &queue, int job_id);
 bool cancel_queued_job(const std::string &queue, int job_id, std::string *error);
 
-// The recording destination: every job's queue, title, options and bytes,
-// with a switch that makes one step fail.
-struct RecordedJob {
-    std::string queue, title, options;
-    std::string bytes;
-    std::vector<size_t> writes;  // the size of each write
-    bool finished = false, cancelled = false;
-};
-std::vector<RecordedJob> &recorded_jobs();
-// The step the next recorded job fails at (kNone: none).
-void recording_fail_at(Step step);
-std::unique_ptr<Destination> make_recording_destination();
-
 }  // namespace velko::printqueue

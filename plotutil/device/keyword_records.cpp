@@ -125,7 +125,6 @@ void rr_close() {
     r.length = 0;
 }
 
-int rr_record_count() { return reader().count; }
 
 int rr_next_entry(char *keyword, int *keyword_length, char *value, int *value_length) {
     bool has_value = false;

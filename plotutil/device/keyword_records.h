@@ -22,5 +22,3 @@ void rr_close();
 int rr_next_entry(char *keyword, int *keyword_length, char *value, int *value_length);
 int rr_next_label(char *label, int *label_length);
 int rr_next_item(char *keyword, int *keyword_length, char *value, int *value_length);
-// Records read since the file was opened.
-int rr_record_count();

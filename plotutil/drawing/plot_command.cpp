@@ -29,11 +29,6 @@
 
 namespace {
 
-int &completed() {
-    static int n = 0;
-    return n;
-}
-
 int positions() {
     const int n = plot_settings().turret_count;
     return n > 0 && n <= kTurretPositions ? n : kTurretPositions;
@@ -283,8 +278,6 @@ void draw_frames() {
 
 }  // namespace
 
-int plot_count() { return completed(); }
-
 void plot_output_mode_restore() {
     PlotSettings &ps = plot_settings();
     ps.output_file_name.clear();
@@ -430,7 +423,6 @@ void cmd_plot() {
         }
         if (k < panels) dev_next_panel();
     }
-    ++completed();
     pen_switches().plotted = true;
     PenSwitches &sw = pen_switches();
     sw.page_offsets[2] = std::max(sw.page_offsets[2], ps.page_size[0]);

@@ -5,5 +5,3 @@
 void cmd_plot();
 // The output file name forgotten, and a diverted output mode given back.
 void plot_output_mode_restore();
-// Plots completed since start-up.
-int plot_count();

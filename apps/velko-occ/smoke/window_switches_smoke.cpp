@@ -47,6 +47,7 @@
 #include "gwin/public/velko_gwin.h"
 #include "links/printqueue/print_manager.h"
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/graphics_view.h"
 #include "shell/wx/frame/mdi_area.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 
 namespace velko::printqueue {
 namespace {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 #include "plotutil/device/serial_line.h"
 #include "plotutil/loop_commands.h"
 #include "plotutil/tests/device/device_fixture.h"

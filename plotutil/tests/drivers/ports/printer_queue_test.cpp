@@ -5,6 +5,7 @@
 #include <string>
 
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 #include "plotutil/drivers/ports/printer_queue.h"
 #include "plotutil/tests/device/device_fixture.h"
 

@@ -1,6 +1,6 @@
 // The recording destination: jobs kept in memory, one step made to fail
 // on request.
-#include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 
 namespace velko::printqueue {
 
