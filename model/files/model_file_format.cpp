@@ -378,11 +378,21 @@ int32_t swap_word(int32_t word) {
     return word;
 }
 
+namespace {
+
+// Every other block: out of line, so that the plain blocks of a large model
+// pay for none of the decoder's set-up and registers.
+__attribute__((noinline)) BlockDecode decode_in_full(ItemRecord *item, bool swap) {
+    return Decoder(item, swap).run() ? kBlockDecoded : kBlockDamaged;
+}
+
+}  // namespace
+
 BlockDecode model_block_decode(ItemRecord *item, bool swap) {
     if (!swap && !item->attr_off) {
         const TypeCodec &codec = type_codec(std::abs(item->type));
         if (!codec.has_arrays) return plain_block_decode(item, codec);
     }
-    return Decoder(item, swap).run() ? kBlockDecoded : kBlockDamaged;
+    return decode_in_full(item, swap);
 }
 

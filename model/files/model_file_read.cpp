@@ -142,7 +142,8 @@ void tie_item(ItemRecord *item) {
     }
 }
 
-RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *record_bytes);
+RecordRead read_layout11(ModelFileReader *reader, int size_flag, const ModelPairRun &run, ItemRecord **item,
+                         int *record_bytes);
 
 // Reads records from the reader's position until one gives an item (records
 // of types the layout does not carry are passed over): kRecordItem with
@@ -151,8 +152,8 @@ RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator, 
 // hook.
 // Inlined into the loader's loop, with the layout-11 record read, so that
 // each record costs no calls beyond the allocation and the decoding.
-inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator,
-                                                           ItemRecord **item, int *bytes) {
+inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *reader, int size_flag,
+                                                           const ModelPairRun &run, ItemRecord **item, int *bytes) {
     *item = nullptr;
     *bytes = 0;
     while (reader->more()) {
@@ -163,11 +164,11 @@ inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *read
                 model_message(16, 231);
                 return kRecordFailed;
             }
-            result = hooks.older_item_read(reader, reader->layout, size_flag, allocator, item, bytes)
+            result = hooks.older_item_read(reader, reader->layout, size_flag, run.in_model, item, bytes)
                          ? (*item ? kRecordItem : kRecordSkipped)
                          : kRecordFailed;
         } else {
-            result = read_layout11(reader, size_flag, allocator, item, bytes);
+            result = read_layout11(reader, size_flag, run, item, bytes);
         }
         if (result != kRecordSkipped) return result;
     }
@@ -237,13 +238,14 @@ bool model_reader_start(ModelFileReader *reader) {
 
 RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item,
                                     int *record_bytes) {
-    return read_layout11(reader, size_flag, allocator, item, record_bytes);
+    return read_layout11(reader, size_flag, model_pair_run(allocator, sizeof(ItemRecord)), item, record_bytes);
 }
 
 namespace {
 
-inline __attribute__((always_inline)) RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator,
-                                                               ItemRecord **item, int *record_bytes) {
+inline __attribute__((always_inline)) RecordRead read_layout11(ModelFileReader *reader, int size_flag,
+                                                               const ModelPairRun &run, ItemRecord **item,
+                                                               int *record_bytes) {
     *item = nullptr;
     *record_bytes = 0;
     // A file that ends inside a record is noted for the caller.
@@ -291,19 +293,19 @@ inline __attribute__((always_inline)) RecordRead read_layout11(ModelFileReader *
         model_message(16, 230);
         return kRecordFailed;
     }
-    ItemRecord *node = item_record_new_sized(allocator, uint32_t(size));
+    ItemRecord *node = item_record_new_in(run, uint32_t(size));
     if (!node) return kRecordFailed;
     node->type = head[0];
     node->layer = head[1];
     node->member_off = uint32_t(head[3]);
     node->attr_off = uint32_t(head[4]);
     if (!reader->read(node->data, size_t(size))) {
-        item_record_release(node, allocator);
+        item_record_release(node, run.in_model);
         return cut_short();
     }
     if (model_block_decode(node, reader->swap != 0) != kBlockDecoded) {
         model_message(16, 230);
-        item_record_release(node, allocator);
+        item_record_release(node, run.in_model);
         return kRecordFailed;
     }
     if (ties_to_something(node->type)) tie_item(node);
@@ -360,7 +362,8 @@ int model_nextitem(unsigned char *buffer, int block_size, int *position, int *by
     *item = nullptr;
     ModelFileReader reader = reader_over_caller_buffer(unit, buffer, block_size, *position, *bytes, layout, swap);
     int record_bytes = 0;
-    bool ok = read_next(&reader, 0, allocator, item, &record_bytes) != kRecordFailed;
+    const ModelPairRun run = model_pair_run(allocator, sizeof(ItemRecord));
+    bool ok = read_next(&reader, 0, run, item, &record_bytes) != kRecordFailed;
     *position = reader.position;
     *bytes = reader.filled;
     return ok ? 1 : 0;
@@ -423,17 +426,21 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
     // compiler would have to store at every item.
     int64_t total = 0;
     size_t items = 0, block_bytes = 0;
-    bool gdims = false, shape_items = false;
+    // One bit for each signed type from -32 to 31 seen, told apart after
+    // the loop: one OR an item instead of a test for each kind.
+    uint64_t types_seen = 0;
     // No record is shorter than its 20-byte head and a 4-byte block, so the
     // file's size bounds its items: the handle table grows once.
     const int64_t file_bytes = unit_file_bytes(unit);
     if (file_bytes > 0) item_handles_reserve(size_t(file_bytes) / (kRecordHeadBytes + 4));
     if (model_reader_start(&reader)) {
         ModelFileHooks &hooks = model_file_hooks();
+        // The limit's look-up, once for the whole file.
+        const ModelPairRun run = model_pair_run(allocator, sizeof(ItemRecord));
         for (;;) {
             ItemRecord *item = nullptr;
             int bytes = 0;
-            RecordRead result = read_next(&reader, size_flag, allocator, &item, &bytes);
+            RecordRead result = read_next(&reader, size_flag, run, &item, &bytes);
             if (result != kRecordItem) {
                 ok = result != kRecordFailed;
                 break;
@@ -454,15 +461,16 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
             total += bytes;
             ++items;
             block_bytes += item->size;
-            gdims |= std::abs(item->type) == kGdim;
-            shape_items |= item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
+            if (uint32_t(item->type + 32) < 64) types_seen |= uint64_t(1) << (item->type + 32);
         }
     }
     *total_bytes = int(total);
     *count = int(items);
     loaded->memory_bytes = items * sizeof(ItemRecord) + block_bytes;
-    loaded->gdims = gdims;
-    loaded->shape_items = shape_items;
+    auto seen = [types_seen](int type) { return (types_seen >> (type + 32)) & 1u; };
+    loaded->gdims = seen(kGdim) || seen(-kGdim);
+    loaded->shape_items = seen(kProfile);
+    for (int type = kShapeBody; type <= kShapeCurve; ++type) loaded->shape_items = loaded->shape_items || seen(type);
     if (!ok) {
         if (entry) entry->take_back();
         item_free(*first, allocator);

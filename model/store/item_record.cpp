@@ -60,19 +60,7 @@ ItemRecord *item_record_new(int in_model) {
 }
 
 ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
-    void *raw = nullptr, *block = nullptr;
-    if (!model_malloc_pair(in_model, sizeof(ItemRecord), size, &raw, &block)) return nullptr;
-    ItemRecord *item = static_cast<ItemRecord *>(raw);
-    if (!record_enter(item)) {
-        item->data = static_cast<unsigned char *>(block);
-        item->size = size;
-        item->handle = 0;
-        item_record_release(item, in_model);
-        return nullptr;
-    }
-    item->data = static_cast<unsigned char *>(block);
-    item->size = size;
-    return item;
+    return item_record_new_in(model_pair_run(in_model, sizeof(ItemRecord)), size);
 }
 
 void item_record_release(ItemRecord *item, int in_model) {
@@ -125,4 +113,20 @@ void item_set_membership(ItemRecord *item, int32_t word) { block_set_int(item->d
 int item_index_name_count(const ItemRecord *item) {
     return int(uint32_t(item_membership(item)) >> 4);
 }
+}
+
+ItemRecord *item_record_new_in(const ModelPairRun &run, uint32_t size) {
+    void *raw = nullptr, *block = nullptr;
+    if (!model_malloc_pair_in(run, size, &raw, &block)) return nullptr;
+    ItemRecord *item = static_cast<ItemRecord *>(raw);
+    if (!record_enter(item)) {
+        item->data = static_cast<unsigned char *>(block);
+        item->size = size;
+        item->handle = 0;
+        item_record_release(item, run.in_model);
+        return nullptr;
+    }
+    item->data = static_cast<unsigned char *>(block);
+    item->size = size;
+    return item;
 }

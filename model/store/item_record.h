@@ -128,3 +128,7 @@ int32_t item_membership(const ItemRecord *item);
 void item_set_membership(ItemRecord *item, int32_t word);
 int item_index_name_count(const ItemRecord *item);
 }
+
+// item_record_new_sized on a run a reader looked up once for all its
+// records (model_pair_run with sizeof(ItemRecord)).
+ItemRecord *item_record_new_in(const ModelPairRun &run, uint32_t size);

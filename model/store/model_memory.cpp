@@ -228,6 +228,26 @@ bool fit_back_to_back(const unsigned char *at, size_t first, size_t second) {
     return (first % 8 != 0 || aligned8(at)) && (second % 8 != 0 || aligned8(at + first));
 }
 
+// A pair outside the common case: checked and counted for the testing
+// aid as the two requests would be, one after the other. Out of line, so
+// that the common case takes no registers of its own.
+__attribute__((noinline)) int pair_checked(size_t *counter, size_t record_size, size_t block_size, void **record,
+                                           void **block) {
+    *record = *block = nullptr;
+    if (!within_limit(*counter, record_size)) return 0;
+    if (injected_failure()) {
+        report_failure();
+        return 0;
+    }
+    if (!within_limit(*counter + record_size, block_size)) return 0;
+    if (injected_failure() || !pair_take(record_size, block_size, record, block)) {
+        report_failure();
+        return 0;
+    }
+    *counter += record_size + block_size;
+    return 1;
+}
+
 void counted_free(size_t *counter, void *block, size_t size) {
     if (!block) return;
     raw_give(block, size);
@@ -251,52 +271,7 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
 
 int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
-    size_t *counter = in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
-    // The common case of a reader: no failure pending, both blocks small and
-    // well under the limit, and no freed chunk of either class to reuse, so
-    // both come from the arena's cursor in one bump.
-    const size_t bound = model_memory_limit(), total = g_memory.model_bytes + g_memory.item_bytes;
-    if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax &&
-        *counter <= kCounterLimit - 2 * kSmallMax && bound >= 2 * kSmallMax && total <= bound - 2 * kSmallMax) {
-        const size_t first_bytes = chunk_bytes(record_size), second_bytes = chunk_bytes(block_size);
-        unsigned char *at = g_pool.cursor;
-        if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[class_of(record_size)] &&
-            !g_pool.free[class_of(block_size)]) {
-            // The record first, or the block first where only that keeps
-            // both aligned with no gap between them.
-            bool ok = true;
-            if (fit_back_to_back(at, first_bytes, second_bytes)) {
-                *record = at;
-                *block = at + first_bytes;
-            } else if (fit_back_to_back(at, second_bytes, first_bytes)) {
-                *block = at;
-                *record = at + second_bytes;
-            } else {
-                ok = false;
-            }
-            if (ok) {
-                g_pool.cursor = at + first_bytes + second_bytes;
-                arena_scanned_to(g_pool.cursor);
-                *counter += record_size + block_size;
-                return 1;
-            }
-        }
-    }
-    *record = *block = nullptr;
-    // Checked and counted for the testing aid as the two requests would be,
-    // one after the other.
-    if (!within_limit(*counter, record_size)) return 0;
-    if (injected_failure()) {
-        report_failure();
-        return 0;
-    }
-    if (!within_limit(*counter + record_size, block_size)) return 0;
-    if (injected_failure() || !pair_take(record_size, block_size, record, block)) {
-        report_failure();
-        return 0;
-    }
-    *counter += record_size + block_size;
-    return 1;
+    return model_malloc_pair_in(model_pair_run(in_model, record_size), block_size, record, block);
 }
 
 int model_memory_rebook(size_t bytes, int to_model) {
@@ -329,6 +304,55 @@ size_t model_free_chunks(size_t size) {
     for (uint32_t ref = g_pool.free[class_of(size)]; ref; ++n) std::memcpy(&ref, model_arena_at(ref), 4);
     return n;
 }
+}
+
+ModelPairRun model_pair_run(int in_model, size_t record_size) {
+    ModelPairRun run;
+    run.in_model = in_model;
+    run.record_size = record_size;
+    run.record_chunk = chunk_bytes(record_size);
+    run.record_class = class_of(record_size);
+    // Both counters' sum may pass neither the bound nor a counter's own
+    // range; the sum bounds each counter, so one comparison covers both.
+    const size_t bound = model_memory_limit();
+    run.quick = bound >= 2 * kSmallMax;
+    run.quick_total = run.quick ? bound - 2 * kSmallMax : 0;
+    return run;
+}
+
+int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block) {
+    const size_t record_size = run.record_size;
+    size_t *counter = run.in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
+    // The common case of a reader: no failure pending, both blocks small and
+    // well under the limit, and no freed chunk of either class to reuse, so
+    // both come from the arena's cursor in one bump.
+    if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax && run.quick &&
+        g_memory.model_bytes + g_memory.item_bytes <= run.quick_total) {
+        const size_t first_bytes = run.record_chunk, second_bytes = chunk_bytes(block_size);
+        unsigned char *at = g_pool.cursor;
+        if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[run.record_class] &&
+            !g_pool.free[class_of(block_size)]) {
+            // The record first, or the block first where only that keeps
+            // both aligned with no gap between them.
+            bool ok = true;
+            if (fit_back_to_back(at, first_bytes, second_bytes)) {
+                *record = at;
+                *block = at + first_bytes;
+            } else if (fit_back_to_back(at, second_bytes, first_bytes)) {
+                *block = at;
+                *record = at + second_bytes;
+            } else {
+                ok = false;
+            }
+            if (ok) {
+                g_pool.cursor = at + first_bytes + second_bytes;
+                arena_scanned_to(g_pool.cursor);
+                *counter += record_size + block_size;
+                return 1;
+            }
+        }
+    }
+    return pair_checked(counter, record_size, block_size, record, block);
 }
 
 __attribute__((cold, noinline)) uint32_t model_arena_ref_slow(const void *block) {

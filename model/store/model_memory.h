@@ -73,6 +73,23 @@ void model_alloc_fail_after(int n);
 size_t model_free_chunks(size_t size);
 }
 
+// What a reader of many items looks up once for the whole read (the
+// program's memory bound does not change while it reads): the counter its
+// pairs go on, its records' size with their chunk and class, and the sum of
+// both counters up to which a pair can come from the arena's cursor
+// without the limit's further checks.
+struct ModelPairRun {
+    int in_model = 0;
+    bool quick = false;
+    size_t quick_total = 0;
+    size_t record_size = 0, record_chunk = 0, record_class = 0;
+};
+ModelPairRun model_pair_run(int in_model, size_t record_size);
+// model_malloc_pair of a record of the run's size on the run's counter,
+// the same in every respect (a pair taken after the run was looked up
+// meets the same limit).
+int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block);
+
 // Every small block (512 bytes or less: every item record, most data
 // blocks) lies in one arena, so it is also named by a 32-bit ref: its
 // distance from the arena's start in 4-byte steps; ref 0 names nothing.

@@ -91,6 +91,75 @@ TEST_F(ModelMemoryTest, TheModelAsAWholeStaysWithinTheProgramsMemoryBound) {
     EXPECT_GT(model_memory_limit(), size_t(1) << 20);
 }
 
+// A reader looks the limit up once for a whole file: pairs taken through
+// that run, among other blocks the load takes on the way (the indexes'),
+// still stop at the bound and at the testing aid's count exactly as pairs
+// taken one by one do.
+TEST_F(ModelMemoryTest, APairRunMeetsTheSameLimitAndCountAsSinglePairs) {
+    setenv("MEMORY_LIMIT", "1", 1);
+    settings_reset();
+    memory_bound_reset();
+    for (int in_model : {0, 1}) {
+        SCOPED_TRACE(in_model);
+        const ModelPairRun run = model_pair_run(in_model, 56);
+        OutputCapture out;
+        std::vector<std::pair<void *, void *>> pairs;
+        std::vector<void *> others;
+        int refused_at = -1;
+        for (int k = 0; k < 20000 && refused_at < 0; ++k) {
+            void *record = nullptr, *block = nullptr;
+            if (!model_malloc_pair_in(run, 60, &record, &block)) {
+                refused_at = k;
+                EXPECT_EQ(record, nullptr);
+                EXPECT_EQ(block, nullptr);
+                break;
+            }
+            pairs.emplace_back(record, block);
+            // Every tenth pair one block of the other counter.
+            if (k % 10 == 9) others.push_back(in_model ? model_malloc_item(200) : model_malloc(200));
+        }
+        ASSERT_GT(refused_at, 0);
+        const size_t used = model_bytes_in_use() + model_item_bytes_in_use();
+        EXPECT_LE(used, size_t(1) << 20);
+        EXPECT_GT(used + 116, size_t(1) << 20);
+        EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) the model would exceed its memory limit"});
+        for (const auto &pair : pairs) {
+            if (in_model) {
+                model_free(pair.first, 56);
+                model_free(pair.second, 60);
+            } else {
+                model_free_item(pair.first, 56);
+                model_free_item(pair.second, 60);
+            }
+        }
+        for (void *other : others) {
+            if (in_model) model_free_item(other, 200);
+            else model_free(other, 200);
+        }
+    }
+    unsetenv("MEMORY_LIMIT");
+    settings_reset();
+    memory_bound_reset();
+
+    // A failure asked for after the run was looked up: the first or the
+    // second request of the pair fails, nothing is booked.
+    const ModelPairRun run = model_pair_run(0, 56);
+    set_messages_suppressed(1);
+    const size_t items = model_item_bytes_in_use();
+    for (int n : {1, 2}) {
+        model_alloc_fail_after(n);
+        void *record = &record, *block = &block;
+        EXPECT_EQ(model_malloc_pair_in(run, 60, &record, &block), 0) << n;
+        EXPECT_EQ(record, nullptr);
+        EXPECT_EQ(block, nullptr);
+        EXPECT_EQ(model_out_of_memory(), 1) << n;
+        EXPECT_EQ(model_item_bytes_in_use(), items) << n;
+        model_clear_out_of_memory();
+    }
+    model_alloc_fail_after(0);
+    set_messages_suppressed(0);
+}
+
 TEST_F(ModelMemoryTest, FailuresSetTheFlagAndAreSilentWhenSuppressed) {
     set_messages_suppressed(1);
     OutputCapture out;
