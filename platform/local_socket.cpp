@@ -97,14 +97,33 @@ int LocalListener::accept_peer(int timeout_ms) {
     }
 }
 
+namespace {
+
+// True when the other end of a held connection has closed it: its place
+// is as good as free, though the owner has not released it yet (it learns
+// of the hang-up on its next turn of the event loop).
+bool peer_hung_up(int fd) {
+    pollfd p{fd, POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
+}
+
+}  // namespace
+
 bool LocalListener::admit(int peer, pid_t pid) {
     if (per_peer_ <= 0 && total_ <= 0) return true;
-    if (total_ > 0 && int(peers_.size()) >= total_) return false;
-    if (per_peer_ > 0) {
-        int from_peer = 0;
-        for (const auto &entry : peers_) from_peer += entry.second == pid;
-        if (from_peer >= per_peer_) return false;
-    }
+    // A peer that closes a conversation and opens the next at once must not
+    // find its old places still counted; the hang-ups are asked only when a
+    // bound would refuse, so the usual admission costs no system call.
+    const auto past_a_bound = [&](bool count_hung_up) {
+        int held = 0, from_peer = 0;
+        for (const auto &entry : peers_) {
+            if (!count_hung_up && peer_hung_up(entry.first)) continue;
+            ++held;
+            from_peer += entry.second == pid;
+        }
+        return (total_ > 0 && held >= total_) || (per_peer_ > 0 && from_peer >= per_peer_);
+    };
+    if (past_a_bound(true) && past_a_bound(false)) return false;
     peers_[peer] = pid;
     return true;
 }

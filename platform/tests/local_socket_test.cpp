@@ -181,6 +181,52 @@ TEST_F(LocalSocketTest, ConnectionsPastTheBoundsAreRefusedAndAReleasedPlaceIsFre
     }
 }
 
+// A peer at its bound that closes one conversation and at once opens the
+// next is let in before the owner has released the closed one: the place
+// of a connection whose other end hung up counts as free. One still open
+// counts, in both bounds.
+TEST_F(LocalSocketTest, APlaceWhosePeerHungUpIsFreeBeforeItIsReleased) {
+    const struct {
+        int per_peer, total;
+    } cases[] = {{3, 0}, {0, 3}, {3, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.per_peer) + " " + std::to_string(c.total));
+        velko::LocalListener listener;
+        std::string why;
+        ASSERT_TRUE(listener.open("velkohangup-test", &why)) << why;
+        listener.set_peer_bounds(c.per_peer, c.total);
+        std::vector<int> peers, accepted;
+        for (int k = 0; k < 3; ++k) {
+            peers.push_back(connect_to(listener.path()));
+            const int got = listener.accept_peer(1000);
+            ASSERT_GE(got, 0);
+            accepted.push_back(got);
+        }
+        // At the bound, every place held open: the next is refused.
+        const int over = connect_to(listener.path());
+        EXPECT_LT(listener.accept_peer(200), 0);
+        EXPECT_EQ(closed_by_listener(over), 1);
+        ::close(over);
+        // One peer hangs up; nothing is released, yet the next comes in.
+        ::close(peers[1]);
+        const int next = connect_to(listener.path());
+        const int taken = listener.accept_peer(1000);
+        EXPECT_GE(taken, 0);
+        EXPECT_EQ(closed_by_listener(next), 0);
+        if (taken >= 0) accepted.push_back(taken);
+        // The ones still open keep counting: a fifth is refused.
+        const int fifth = connect_to(listener.path());
+        EXPECT_LT(listener.accept_peer(200), 0);
+        EXPECT_EQ(closed_by_listener(fifth), 1);
+        ::close(fifth);
+        ::close(next);
+        for (int fd : accepted) listener.release_peer(fd);
+        ::close(peers[0]);
+        ::close(peers[2]);
+        listener.close();
+    }
+}
+
 TEST_F(LocalSocketTest, OutOfDescriptorsAWaitingConnectionIsRefusedNotLeftWaiting) {
     velko::LocalListener listener;
     std::string why;
