@@ -16,6 +16,7 @@
 #include "cmdlang/coordinates/last_pick.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/coordinates/nearest_point.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/variables/variable_exports.h"
@@ -37,9 +38,18 @@ CoordinateState &cs() { return coordinate_state(); }
 
 // The working plane's unit axis i, or the world axis when no plane is set.
 bool plane_axis(int i, double axis[3]) {
-    double axes[9];
-    KernelHooks &k = kernel_hooks();
-    if (k.working_plane_axes && k.working_plane_axes(axes)) {
+    const auto hook = kernel_hooks().working_plane_axes;
+    // The hook this library fills reads the plane's record: read the one
+    // axis from it, not all nine through the call (a point's every
+    // direction term asks).
+    if (hook == working_plane_axes_of) {
+        const WorkingPlane &p = working_plane();
+        if (p.active) {
+            const double *row = i == 0 ? p.x : i == 1 ? p.y : p.z;
+            for (int j = 0; j < 3; ++j) axis[j] = row[j];
+            return true;
+        }
+    } else if (double axes[9]; hook && hook(axes)) {
         for (int j = 0; j < 3; ++j) axis[j] = axes[i * 3 + j];
         return true;
     }

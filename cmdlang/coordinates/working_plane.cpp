@@ -31,15 +31,6 @@ void refuse(int group, int number) {
     coord_set_first_flag(0);
 }
 
-int plane_axes(double axes[9]) {
-    const WorkingPlane &p = working_plane();
-    if (!p.active) return 0;
-    std::memcpy(axes, p.x, sizeof p.x);
-    std::memcpy(axes + 3, p.y, sizeof p.y);
-    std::memcpy(axes + 6, p.z, sizeof p.z);
-    return 1;
-}
-
 void draw_vane(int erase) {
     if (working_plane_hooks().draw_vane) working_plane_hooks().draw_vane(erase);
 }
@@ -62,6 +53,15 @@ VaneDisplay &vane_display() {
 }
 
 extern "C" {
+
+int working_plane_axes_of(double axes[9]) {
+    const WorkingPlane &p = working_plane();
+    if (!p.active) return 0;
+    std::memcpy(axes, p.x, sizeof p.x);
+    std::memcpy(axes + 3, p.y, sizeof p.y);
+    std::memcpy(axes + 6, p.z, sizeof p.z);
+    return 1;
+}
 
 void axes_clear(void) {
     axes_block() = AxesBlock{};
@@ -139,5 +139,5 @@ void vane_settings(int mode, const double *point, double size) {
     if (working_plane_hooks().refresh) working_plane_hooks().refresh();
 }
 
-void working_plane_attach(void) { kernel_hooks().working_plane_axes = plane_axes; }
+void working_plane_attach(void) { kernel_hooks().working_plane_axes = working_plane_axes_of; }
 }

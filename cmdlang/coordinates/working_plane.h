@@ -105,7 +105,9 @@ void tolerance_set(const int given[3], const double values[3], const double *poi
 void location_set(const char *text);
 // LOCATION ON / OFF.
 void location_switch(int on);
-// Fills the kernel's working_plane_axes hook.
+// The plane's x, y and z axes, 0 when no plane is set: the kernel's
+// working_plane_axes hook, which working_plane_attach fills.
+int working_plane_axes_of(double axes[9]);
 void working_plane_attach(void);
 // Everything back to the start (tests, restart).
 void working_plane_reset(void);

@@ -70,8 +70,9 @@ int recovery_save_write(void) {
 
 void recovery_save_tick(void) {
     RecoverySave &r = recovery_save();
-    const unsigned count = model_change_count();
+    // Off, the count is not wanted: every command word ticks here.
     if (!r.on) return;
+    const unsigned count = model_change_count();
     // A command that changed the model, however many items it changed,
     // counts once.
     if (count != r.seen) {

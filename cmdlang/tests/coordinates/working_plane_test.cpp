@@ -64,6 +64,35 @@ TEST_F(WorkingPlaneTest, PlaneTurnedAboutZAndBackToTheWorldAxes) {
     expect_vector(working_plane().x, 1, 0, 0);
 }
 
+// Each direction term steps along the plane's own axis, by its sign, and a
+// world step once the plane is reset.
+TEST_F(WorkingPlaneTest, DirectionStepsFollowThePlaneAxes) {
+    axes({{0, {0, 1, 0}}, {2, {1, 0, 0}}});  // x along +y, z along +x: y along +z
+    const double *x = working_plane().x, *y = working_plane().y, *z = working_plane().z;
+    ASSERT_EQ(working_plane().active, 1);
+    struct Case {
+        int code;  // E W N S U D
+        const double *axis;
+        double sign;
+    };
+    const Case cases[] = {{1, x, 1}, {2, x, -1}, {3, y, 1}, {4, y, -1}, {5, z, 1}, {6, z, -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        double p[3] = {1, 2, 3};
+        coord_step(c.code, 2.5, p);
+        expect_vector(p, 1 + 2.5 * c.sign * c.axis[0], 2 + 2.5 * c.sign * c.axis[1], 3 + 2.5 * c.sign * c.axis[2]);
+        double q[3] = {1, 2, 3};
+        coord_select_axis(c.code);
+        coord_set_component(4, q);  // the component along the axis becomes 4
+        EXPECT_NEAR(q[0] * c.axis[0] + q[1] * c.axis[1] + q[2] * c.axis[2], 4, 1e-12);
+    }
+    axes_clear();
+    set_working_plane(1);
+    double p[3] = {1, 2, 3};
+    coord_step(3, 2.5, p);
+    expect_vector(p, 1, 4.5, 3);
+}
+
 TEST_F(WorkingPlaneTest, OneAxisWithTheDefaultZ) {
     const double from[3] = {1, 1, 1};
     smt_vec_set_cc(from);
