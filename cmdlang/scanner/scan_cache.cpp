@@ -11,7 +11,6 @@ namespace {
 
 struct Outcome {
     ScanCacheKey key;
-    bool used = false;
     int rule = 0;
     int text_size = 0;
     char text[kScanCacheText];
@@ -71,7 +70,6 @@ bool scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text
         return false;
     Outcome &o = g_outcomes.slot_for(key.read, [&](const Outcome &old) { return same_key(old.key, key); });
     o.key = key;
-    o.used = true;
     o.rule = rule;
     o.text_size = int(text.size());
     std::memcpy(o.text, text.data(), text.size());

@@ -79,7 +79,6 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     Recorded &r = g_recorded.slot_for(key.scan.read, [&](const Recorded &old) { return same_key(old.key, key); });
     r.key = key;
     r.token = token;
-    r.used = true;
     r.short_text = size < kShortText;
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);

@@ -27,7 +27,6 @@ constexpr size_t kShortText = 16;
 struct Recorded {
     TokenCacheKey key;
     int token = 0;
-    bool used = false;
     bool short_text = false;   // the text and its end fit kShortText bytes
     char text[kTextMax] = {};  // copied in a block of fixed size on replay: such a copy stays inline
     // The state the token left behind.
