@@ -51,15 +51,15 @@ void clear_window_area(const int *which) {
     }
 }
 
-void refresh_window_page(const int *force, const int *which) {
+void refresh_window_page(int force, int which) {
     const DisplayState &d = display_state();
     if (d.graphics_output_off) return;
     if (d.plot_active && !d.screen_output) return;
-    if (!d.auto_clear && *force == 0) return;
-    clear_window_area(which);
+    if (!d.auto_clear && force == 0) return;
+    clear_window_area(&which);
     const DisplayHooks &h = display_hooks();
     if (h.cloth_draw_window) h.cloth_draw_window(window_layer_words().current_window);
-    if (d.frame_switch || (d.viewports_on && *which != 0)) decorate(h.draw_window_frame, "window frame");
+    if (d.frame_switch || (d.viewports_on && which != 0)) decorate(h.draw_window_frame, "window frame");
     if (!d.viewports_on && std::strlen(d.window_title) > 0 && d.title_switch)
         decorate(h.draw_window_title, "window title");
     if (d.grid_switch) decorate(h.draw_grid, "page grid");

@@ -375,8 +375,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
     }
     const int saved_highlight = get_highlight_word();
     if (*highlight_flag) {
-        const int one = 1;
-        set_highlight(&one);
+        set_highlight(1);
     }
     const DisplayState &d = display_state();
     if (!d.graphics_output_off || d.plot_active) {
@@ -404,8 +403,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
     if (*highlight_flag) {
-        const int zero = 0;
-        set_highlight(&zero);
+        set_highlight(0);
         set_highlight_word(&saved_highlight);
     }
     rs.drawing_list = 0;

@@ -61,8 +61,7 @@ void failure_ending() {
 
 void redraw_all() {
     if (display_state().graphics_output_off) return;
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 void free_lists(std::initializer_list<ItemList **> lists) {
