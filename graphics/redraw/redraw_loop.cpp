@@ -109,14 +109,15 @@ const int kAnyLayer = -1000;
 // One traversal pass (only the items of one stored layer unless any, a
 // negative layer counting as -1); false when it was broken off.
 bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *filter, int only_layer = kAnyLayer) {
-    const int slot = kRedrawSlot, no_filter = 0;
     int more = 0, error = 0;
-    if (!travin(&slot, &kind, &arg1, &arg2, context ? context : "", &no_filter, &more, &error)) return true;
+    if (!traversal_start_slot(kRedrawSlot, kind, arg1, arg2, context ? context : "", 0, &more, &error)) return true;
     while (more) {
         if (break_key_pressed()) return false;
         int id, type, layer, joined, continues, named;
         ItemRecord *item = nullptr;
-        if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+        if (!traversal_next_in_slot(kRedrawSlot, &id, &item, &type, &layer, &joined, &continues, &named, &more,
+                                    &error))
+            break;
         if (only_layer != kAnyLayer && (layer < 0 ? -1 : layer) != only_layer) continue;
         if (!layer_is_visible(layer) || !item_passes_filter(item, 1)) continue;
         if (filter->admit(type, joined != 0)) filter->draw(item);
