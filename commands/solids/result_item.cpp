@@ -71,10 +71,10 @@ void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int3
                                  int32_t sf, const double s[3], int32_t rf, const double g[9]) {
     if (display_state().graphics_output_off) return;
     curoff();
-    const int32_t mode = 0, face = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const double zero[3] = {0, 0, 0}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &tf, t, &sf, s, &rf, g, axes, zero, &count, &err);
+    explore_solid_start(id, 0, none, 0, tf, t, sf, s, rf, g, axes, zero, &count, &err);
     if (err) return;
     int pen = 0;
     get_current_pen_word(&pen);

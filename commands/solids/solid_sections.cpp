@@ -43,10 +43,10 @@ int item_pen(ItemRecord *item) {
 
 // The cut faces of instance id as records.
 int write_cut_faces(int32_t id, int pen, const char *name, int length, int *open) {
-    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    explore_solid_start(id, 0, none, 0, 0, zero, 0, ones, 0, axes, axes, zero, &count, &err);
     if (err) {
         vel_printf("Failed to extract cut face of a UFO\n");
         return 0;
