@@ -435,7 +435,7 @@ int boolean_operations_loop(std::vector<int32_t> &list, const char *name, int le
     int32_t err = 0;
     if (path_length > 1) {
         const std::string file(path, size_t(path_length - 1));
-        cowrit(file.c_str(), &s.acc, &err);
+        if (!ufo_file_write(file.c_str(), s.acc)) err = 1;
     } else {
         err = 1;
     }

@@ -101,9 +101,7 @@ int solid_write_file(const char *name, int32_t id) {
     mfnam(name, path, &length);
     if (length < 2) return 0;
     const std::string file(path, size_t(length - 1));
-    int32_t err = 0;
-    cowrit(file.c_str(), &id, &err);
-    return err ? 0 : 1;
+    return ufo_file_write(file.c_str(), id) ? 1 : 0;
 }
 
 int solid_replace_item(int32_t id, ItemRecord *source, const char *name, int length) {
