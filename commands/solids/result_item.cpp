@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "model/build/placed_item_rules.h"
 #include "model/public/velko_api.h"
 #include "model/index/partition_actions.h"
 #include "model/store/item_chain.h"
@@ -43,17 +44,15 @@ void solid_result_line(const char *name, int length, bool item_added) {
 int solid_result_item(int32_t id, const char *name, int length) {
     const std::string stored = without_comma(name, length) + " ";
     const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    const int layer = current_attributes().fragment, off = 0, flag = 0, integer = 0;
-    const int name_length = int(stored.size()), display[2] = {0, 0}, solid = id;
+    const int display[2] = {0, 0};
     int pen = 0;
     get_current_pen_word(&pen);
     double box[6];
-    int item = 0, error = 0;
+    int item = 0;
     chain_mark();
     record_last_item_info();
-    if (!addufo(origin, &layer, &off, scale, &off, axes, &pen, &flag, &integer, &name_length, stored.c_str(), box,
-                display, &solid, &item, &error) ||
-        error) {
+    if (!add_instance_item(origin, current_attributes().fragment, 0, scale, 0, axes, pen, 0, 0, int(stored.size()),
+                           stored.c_str(), box, display, id, &item)) {
         ufo_kill(id);
         return 0;
     }
