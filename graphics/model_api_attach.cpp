@@ -42,10 +42,7 @@ int view_values(ApiViewValues *out) {
     return 1;
 }
 
-void highlight(int on) {
-    int word = on;
-    set_highlight(&word);
-}
+void highlight(int on) { set_highlight(on); }
 
 // Drawing by reference, always from top level (no submodel nesting left
 // over): the item itself when draw_item is done with it (drawn, hidden or

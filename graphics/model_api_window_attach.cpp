@@ -33,8 +33,7 @@ int locator_area(int xmin, int xmax, int ymin, int ymax) {
 }
 
 void redraw_pending() {
-    const int pending = 1;
-    set_refresh_pending(&pending);
+    set_refresh_pending(1);
 }
 
 // Display suppression on: nothing is drawn and the cursor is hidden. Off:

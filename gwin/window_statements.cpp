@@ -95,8 +95,7 @@ int gst_gwindow_apply(void) {
     // A new window shows its background (and the model) at once, not only
     // after its frame is first resized.
     if (made == 1 && !known && p.progId.empty() && GIF2_get_current_window() == p.id) {
-        const int clear = 1;
-        redraw_screen(&clear);
+        redraw_screen(1);
     }
     return made;
 }

@@ -45,8 +45,7 @@ int current_viewport_number() {
 }
 
 void redraw() {
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 int extension_type(const std::string &name) {

@@ -21,8 +21,7 @@ namespace {
 
 void redraw_with(double x0, double x1, double y0, double y1) {
     compute_window_mapping(&x0, &x1, &y0, &y1);
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // Drawing into the back buffer only, the flushes to the window held, for

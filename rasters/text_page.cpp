@@ -98,8 +98,7 @@ bool text_page_show(const std::string &host_path, const std::string &name, int f
     p.shown = true;
     if (display_state().viewports_on) {
         // Every viewport shows the page from its own corner.
-        const int clear = 1;
-        redraw_screen(&clear);
+        redraw_screen(1);
         return true;
     }
     const int clear = 0;

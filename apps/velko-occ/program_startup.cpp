@@ -203,8 +203,7 @@ void show_new_item(int id) { draw_item_by_id(id); }
 // are off, then the window is drawn again.
 void redraw_partitions() {
     if (!active_stack()->partitions_on) partition_on();
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // The model services that the command language, the file commands and the

@@ -203,11 +203,11 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
 // The model's explore start over an instance item's solid under its
 // placement.
 int explore_start(int solid_id, const double scale[3], const double axes[9], const double origin[3]) {
-    const int32_t id = solid_id, mode = 0, face = 0, on = 1, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const int32_t tf = origin[0] != 0.0 || origin[1] != 0.0 || origin[2] != 0.0;
     const double eye[3] = {0, 0, 0};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &tf, origin, &on, scale, &on, axes, axes, eye, &count, &err);
+    explore_solid_start(solid_id, 0, none, 0, tf, origin, 1, scale, 1, axes, axes, eye, &count, &err);
     return err == 0;
 }
 

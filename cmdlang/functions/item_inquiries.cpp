@@ -14,6 +14,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
+#include "model/index/traversal.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -25,12 +26,12 @@ constexpr int kTextMax = 132;
 // auxiliary chain B (flag 1, kind 13) the current item of slot 6. Without
 // one: message (13,13) and the kernel status word 3.
 bool take_first_item(int flag) {
-    const int slot = kSlot, kind = flag ? 13 : 3, zero = 0;
+    const int kind = flag ? 13 : 3;
     int more = 0, error = 0;
-    if (travin(&slot, &kind, &zero, &zero, nullptr, &zero, &more, &error) && more) {
+    if (traversal_start_slot(kSlot, kind, 0, 0, nullptr, 0, &more, &error) && more) {
         int id = 0, type = 0, layer = 0, joined = 0, continues = 0, named = 0;
         ItemRecord *item = nullptr;
-        travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error);
+        traversal_next_in_slot(kSlot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error);
         if (!error && item) return true;
     }
     print_message_by_value(13, 13);

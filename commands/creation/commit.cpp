@@ -39,8 +39,7 @@ void commit_new_items(bool redraw, bool active_only) {
             redraw_items(2, viewport, 0, 0, "", 0);
         }
     }
-    const int pending = 1;
-    set_refresh_pending(&pending);
+    set_refresh_pending(1);
 }
 
 extern "C" {

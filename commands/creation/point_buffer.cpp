@@ -218,7 +218,7 @@ void buffer_draw_segments(int a, int b, int erase) {
     curoff();
     const int saved = get_highlight_word();
     const int highlight = erase ? 1 : 0;
-    if (erase) set_highlight(&highlight);
+    if (erase) set_highlight(highlight);
     int more = 1, viewport = 0;
     for (;;) {
         next_viewport(&more, &viewport);
@@ -232,12 +232,11 @@ void buffer_draw_segments(int a, int b, int erase) {
         }
     }
     if (erase) {
-        const int off = 0;
-        set_highlight(&off);
+        set_highlight(0);
         set_highlight_word(&saved);
     }
-    const int pending = 1, plain = 0;
-    set_refresh_pending(&pending);
+    const int plain = 0;
+    set_refresh_pending(1);
     display_flush(plain);
 }
 

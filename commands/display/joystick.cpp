@@ -168,8 +168,7 @@ void picture(const JoystickRun &r, int vane_before) {
     std::memcpy(v.focus, r.focus, sizeof v.focus);
     std::memcpy(v.direction, r.sight, sizeof v.direction);
     set_view_from_eye();
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
     if (vane_before) draw_vane_now();
 }
 

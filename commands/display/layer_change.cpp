@@ -35,10 +35,9 @@ void draw_changed_layers(int action, const unsigned char changed[32]) {
         get_layer_mask(saved);
         set_layer_mask(changed);
         set_negative_layer_switch(0);
-        const int on = 1, off = 0;
-        if (action == 2) set_highlight(&on);
+        if (action == 2) set_highlight(1);
         redraw_visible(action == 2 ? 1 : 0);
-        if (action == 2) set_highlight(&off);
+        if (action == 2) set_highlight(0);
         set_layer_mask(saved);
         set_negative_layer_switch(1);
     }

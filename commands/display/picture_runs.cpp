@@ -79,9 +79,8 @@ namespace {
 // page cleared and decorated as CLEAR does (nothing while only a plot file
 // is written).
 void clear_picture() {
-    const int force = 1;
     const int which = display_state().viewports_on ? 1 : 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(1, which);
 }
 
 struct EngineRun {

@@ -24,8 +24,7 @@ PendingArgs &pending() {
 }
 
 void redraw_all() {
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // kind 0: the whole display, the last n items, the background or the

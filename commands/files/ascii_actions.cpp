@@ -47,8 +47,8 @@ bool exists(const std::string &name) {
 
 // The items taken off the graphics window before they are deleted.
 void erase_all_items() {
-    int full = 1, whole = 9, viewport = 0, none = 0, highlight = 0;
-    redraw_highlighted(&full, &whole, &viewport, &none, &none, "", &highlight);
+    int highlight = 0;
+    redraw_highlighted(1, 9, 0, 0, 0, "", &highlight);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "kernel/files/word_files.h"
 #include "model/api/api_selection.h"
 #include "model/api/api_wrappers.h"
+#include "model/build/placed_item_rules.h"
 #include "model/store/item_chain.h"
 #include "model/files/model_file_hooks.h"
 #include "model/files/model_file_format.h"
@@ -253,19 +254,20 @@ int retrieve_model(int mode) {
     for (int k = 0; k < 3; ++k) axes[k] = d.x_axis[k], axes[3 + k] = d.y_axis[k], axes[6 + k] = d.normal[k];
     std::string file = unit_name(name);
     int name_length = int(file.size()) - 1, expand = refer ? 0 : 1, option = refer ? 0 : d.ind;
-    int id = 0, second = 0, error = 0;
+    int id = 0, second = 0;
     ModelLoaderState &loaded = model_loader_state();
     loaded.records_passed_over = loaded.ended_inside_record = 0;
     record_last_item_info();
-    addmod(offset, &d.layer, &d.scale_flag, d.scale, &d.frame_flag, axes, &d.pen_word, &name_length, file.c_str(),
-           header.box, &d.colour, &d.tr, &expand, &option, &id, &second, &error);
+    const bool made = add_submodel_item(offset, d.layer, d.scale_flag, d.scale, d.frame_flag, axes, d.pen_word,
+                                        name_length, file.c_str(), header.box, d.colour, d.tr, expand, option, &id,
+                                        &second) != 0;
     // A file that ends inside a record gives nothing (or, cut in its
     // header, no items) and says nothing itself; records passed over were
     // reported by the reader. Either way the model did not come in whole.
     if (loaded.ended_inside_record && messages_shown())
         print_text_line((std::string(message_text(11, 34)) + " " + name).c_str());
     const bool damaged = loaded.ended_inside_record || loaded.records_passed_over;
-    if (error) {
+    if (!made) {
         set_iferr(3);
         return 0;
     }

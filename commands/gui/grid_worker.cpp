@@ -12,8 +12,7 @@
 namespace {
 
 void refresh_and_flush() {
-    const int on = 1;
-    set_refresh_pending(&on);
+    set_refresh_pending(1);
     display_flush(1);
 }
 

@@ -224,8 +224,7 @@ void gst_where(int all) {
     // The flush reaches the screen even while a plot file holds it back.
     const int screen = d.screen_output;
     d.screen_output = 1;
-    const int on = 1;
-    set_refresh_pending(&on);
+    set_refresh_pending(1);
     display_flush(1);
     d.screen_output = screen;
 }

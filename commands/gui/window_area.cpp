@@ -23,13 +23,11 @@ void gst_pixel(const NumericTarget targets[3], int count) {
 void gst_greset(void) { reset_working_state(1); }
 
 void gst_paint(void) {
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 void gst_clear(void) {
-    const int force = 1;
     const int which = display_state().viewports_on ? 1 : 0;
-    refresh_window_page(&force, &which);
-    display_flush(force);
+    refresh_window_page(1, which);
+    display_flush(1);
 }

@@ -121,8 +121,8 @@ void graphics_reset() {
     const ViewParameters &v = view_parameters();
     const double xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
     compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
-    const int clear = 1, kind = 1;
-    redraw_screen(&clear);
+    const int kind = 1;
+    redraw_screen(1);
     display_flush(kind);
 }
 

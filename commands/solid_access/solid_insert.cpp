@@ -14,6 +14,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
+#include "model/build/placed_item_rules.h"
 #include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 #include "modeller/file/ufo_file.h"
@@ -56,15 +57,13 @@ extern "C" void ufo_insert(void) {
     std::string name(d.name);
     if (name.size() > size_t(kStoredNameMax)) name.resize(size_t(kStoredNameMax));
     name += ' ';
-    const int pen = d.pen_word, flag = d.sixth * 8, integer = 0, length = int(name.size());
-    const int display[2] = {0, 0}, solid_id = solid;
+    const int display[2] = {0, 0};
     double box[6];
-    int id = 0, error = 0;
+    int id = 0;
     chain_mark();
     record_last_item_info();
-    if (!addufo(context.current_point, &d.layer, &d.scale_flag, d.scale, &d.frame_flag, axes, &pen, &flag, &integer,
-                &length, name.c_str(), box, display, &solid_id, &id, &error) ||
-        error) {
+    if (!add_instance_item(context.current_point, d.layer, d.scale_flag, d.scale, d.frame_flag, axes, d.pen_word,
+                           d.sixth * 8, 0, int(name.size()), name.c_str(), box, display, solid, &id)) {
         ufo_kill(solid);
         set_iferr(1);
         return;

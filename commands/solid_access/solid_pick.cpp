@@ -32,8 +32,8 @@ bool start_walk(const PlacedSolid &s, int face, bool whole, int *points) {
     const double eye[3] = {0, 0, 0};
     int32_t count = 0, err = 0;
     if (whole)
-        exinit(&id, &mode, switches, &single, &translate, s.origin, &on, s.scale, &on, s.axes, s.axes, eye, &count,
-               &err);
+        explore_solid_start(id, mode, switches, single, translate, s.origin, on, s.scale, on, s.axes, s.axes, eye, &count,
+                            &err);
     else
         ex_init_ufo(&id, &mode, switches, &single, &translate, s.origin, &on, s.scale, &on, s.axes, s.axes, eye,
                     &count, &err);

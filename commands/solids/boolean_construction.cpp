@@ -18,6 +18,7 @@
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "model/index/partition_actions.h"
+#include "model/index/traversal.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -221,12 +222,13 @@ bool boolean_list_build(std::vector<int32_t> *list) {
             }
         }
         std::vector<ItemRecord *> matches;
-        int slot = 6, kind = 5, last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-        if (travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error)) {
+        int more = 0, error = 0;
+        if (traversal_start_slot(6, 5, 0, 0, nullptr, 0, &more, &error)) {
             while (more) {
                 int id = 0, type = 0, layer = 0, joined = 0, continues = 0, named = 0;
                 ItemRecord *item = nullptr;
-                if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+                if (!traversal_next_in_slot(6, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error))
+                    break;
                 if (item && item->layer + 1 == token) matches.push_back(item);
             }
         }
@@ -433,7 +435,7 @@ int boolean_operations_loop(std::vector<int32_t> &list, const char *name, int le
     int32_t err = 0;
     if (path_length > 1) {
         const std::string file(path, size_t(path_length - 1));
-        cowrit(file.c_str(), &s.acc, &err);
+        if (!ufo_file_write(file.c_str(), s.acc)) err = 1;
     } else {
         err = 1;
     }

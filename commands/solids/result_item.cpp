@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "model/build/placed_item_rules.h"
 #include "model/public/velko_api.h"
 #include "model/index/partition_actions.h"
 #include "model/store/item_chain.h"
@@ -43,17 +44,15 @@ void solid_result_line(const char *name, int length, bool item_added) {
 int solid_result_item(int32_t id, const char *name, int length) {
     const std::string stored = without_comma(name, length) + " ";
     const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    const int layer = current_attributes().fragment, off = 0, flag = 0, integer = 0;
-    const int name_length = int(stored.size()), display[2] = {0, 0}, solid = id;
+    const int display[2] = {0, 0};
     int pen = 0;
     get_current_pen_word(&pen);
     double box[6];
-    int item = 0, error = 0;
+    int item = 0;
     chain_mark();
     record_last_item_info();
-    if (!addufo(origin, &layer, &off, scale, &off, axes, &pen, &flag, &integer, &name_length, stored.c_str(), box,
-                display, &solid, &item, &error) ||
-        error) {
+    if (!add_instance_item(origin, current_attributes().fragment, 0, scale, 0, axes, pen, 0, 0, int(stored.size()),
+                           stored.c_str(), box, display, id, &item)) {
         ufo_kill(id);
         return 0;
     }
@@ -71,10 +70,10 @@ void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int3
                                  int32_t sf, const double s[3], int32_t rf, const double g[9]) {
     if (display_state().graphics_output_off) return;
     curoff();
-    const int32_t mode = 0, face = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const double zero[3] = {0, 0, 0}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &tf, t, &sf, s, &rf, g, axes, zero, &count, &err);
+    explore_solid_start(id, 0, none, 0, tf, t, sf, s, rf, g, axes, zero, &count, &err);
     if (err) return;
     int pen = 0;
     get_current_pen_word(&pen);
@@ -101,9 +100,7 @@ int solid_write_file(const char *name, int32_t id) {
     mfnam(name, path, &length);
     if (length < 2) return 0;
     const std::string file(path, size_t(length - 1));
-    int32_t err = 0;
-    cowrit(file.c_str(), &id, &err);
-    return err ? 0 : 1;
+    return ufo_file_write(file.c_str(), id) ? 1 : 0;
 }
 
 int solid_replace_item(int32_t id, ItemRecord *source, const char *name, int length) {

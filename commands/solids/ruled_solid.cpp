@@ -295,8 +295,7 @@ int doextr(const char *name, int32_t *id, int count, std::string *flags) {
     mfnam(name, path, &length);
     if (length < 2) return fail(r, id);
     const std::string file(path, size_t(length - 1));
-    cowrit(file.c_str(), &r.id, &err);
-    if (err) return fail(r, id);
+    if (!ufo_file_write(file.c_str(), r.id)) return fail(r, id);
     *id = r.id;
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "model/files/point_output.h"
+#include "model/index/traversal.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_record.h"
 #include "modeller/boolean/bool_front.h"
@@ -42,10 +43,10 @@ int item_pen(ItemRecord *item) {
 
 // The cut faces of instance id as records.
 int write_cut_faces(int32_t id, int pen, const char *name, int length, int *open) {
-    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    explore_solid_start(id, 0, none, 0, 0, zero, 0, ones, 0, axes, axes, zero, &count, &err);
     if (err) {
         vel_printf("Failed to extract cut face of a UFO\n");
         return 0;
@@ -96,12 +97,12 @@ int write_cut_faces(int32_t id, int pen, const char *name, int length, int *open
 
 std::vector<ItemRecord *> solid_layer_items(int layer, int type) {
     std::vector<ItemRecord *> out;
-    int slot = 6, kind = 5, last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-    if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error)) return out;
+    int more = 0, error = 0;
+    if (!traversal_start_slot(6, 5, 0, 0, nullptr, 0, &more, &error)) return out;
     while (more) {
         int id = 0, t = 0, l = 0, joined = 0, continues = 0, named = 0;
         ItemRecord *item = nullptr;
-        if (!travnx(&slot, &id, &item, &t, &l, &joined, &continues, &named, &more, &error)) break;
+        if (!traversal_next_in_slot(6, &id, &item, &t, &l, &joined, &continues, &named, &more, &error)) break;
         if (item && std::abs(item->type) == type && item->layer + 1 == layer) out.push_back(item);
     }
     return out;

@@ -21,6 +21,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_submodels.h"
+#include "model/build/placed_item_rules.h"
 #include "model/files/model_file_write.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
@@ -288,17 +289,17 @@ int dwg_block_reference_add(const std::string &block_name, const kit::Point3 &po
     // miss a file whose name keeps lower-case letters.
     const std::string name = s.block_prefix + file + ",";
     const ImportEntityContext &context = import_context();
-    int layer = context.layer, scale_flag = 1, axes_flag = 1, pen = context.pen;
-    int length = static_cast<int>(name.size()) - 1, integer = 0, flag = 0, expand = 0, option = 0;
-    int id = 0, second = 0, error = 0;
+    const int scale_flag = 1, axes_flag = 1, length = static_cast<int>(name.size()) - 1;
+    const int integer = 0, flag = 0, expand = 0, option = 0;
+    int id = 0, second = 0;
     double box[6] = {0, 0, 0, 0, 0, 0};
     double factors[3] = {scale[0], scale[1], scale[2]};
     const int suppressed = kernel_flags().messages_suppressed;
     set_messages_suppressed(1);
-    addmod(at, &layer, &scale_flag, factors, &axes_flag, axes, &pen, &length, name.c_str(), box, &integer, &flag,
-           &expand, &option, &id, &second, &error);
+    const bool made = add_submodel_item(at, context.layer, scale_flag, factors, axes_flag, axes, context.pen, length,
+                                        name.c_str(), box, integer, flag, expand, option, &id, &second) != 0;
     set_messages_suppressed(suppressed);
-    if (error || id <= 0) return 0;
+    if (!made || id <= 0) return 0;
     // Within the copy of a block placed with unequal scales the blocks it
     // places are laid out at once: a submodel keeps only the signs of such
     // scales when its own placement is expanded, so the copy holds the

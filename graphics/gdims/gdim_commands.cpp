@@ -118,8 +118,7 @@ int gdim_replace_text(const char *text, int length, int *status) {
     }
     if (item->id != 0) model_mark_modified();
     // The old text goes from the screen with a fresh picture.
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
     *status = 0;
     return 1;
 }

@@ -50,8 +50,7 @@ bool pixel_on_plane(int x, int y, const double origin[3], const double normal[3]
 }
 
 void redraw() {
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // The text position of a g-dimension at the pixel.

@@ -68,8 +68,7 @@ int mouse_view_running() { return g_mouse_view; }
 
 void redraw_double_buffered() {
     g_mouse_view = 1;
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
     g_mouse_view = 0;
 }
 

@@ -42,15 +42,15 @@ void clear_window_area(const int *which) {
     }
 }
 
-void refresh_window_page(const int *force, const int *which) {
+void refresh_window_page(int force, int which) {
     const DisplayState &d = display_state();
     if (d.graphics_output_off) return;
     if (d.plot_active && !d.screen_output) return;
-    if (!d.auto_clear && *force == 0) return;
-    clear_window_area(which);
+    if (!d.auto_clear && force == 0) return;
+    clear_window_area(&which);
     const DisplayHooks &h = display_hooks();
     if (h.cloth_draw_window) h.cloth_draw_window(window_layer_words().current_window);
-    if (d.frame_switch || (d.viewports_on && *which != 0)) draw_window_frame();
+    if (d.frame_switch || (d.viewports_on && which != 0)) draw_window_frame();
     const int title_length = int(std::strlen(d.window_title));
     if (!d.viewports_on && title_length > 0 && d.title_switch) draw_window_title(d.window_title, &title_length);
     if (d.grid_switch) draw_page_grid();

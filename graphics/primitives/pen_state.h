@@ -90,7 +90,7 @@ void invalidate_pen(void);
 void set_override_colour(const int *colour);
 void set_highlight_word(const int *word);
 // highlight flag := (word != 0), highlight word := word.
-void set_highlight(const int *word);
+void set_highlight(int word);
 int get_highlight_flag(void);
 int get_highlight_word(void);
 // Stores the buffering word; 0 with BUFFERED on flushes the pending polyline.

@@ -100,7 +100,7 @@ void clear_window_area(const int *which);
 // Clears and decorates a page (frame, title, grid, vane, raster images);
 // nothing while graphics output is off, while a plot file is written with
 // the screen output off, or without force while the automatic clear is off.
-void refresh_window_page(const int *force, const int *which);
+void refresh_window_page(int force, int which);
 // Interactive rectangle (mode 1) or pair of points (other modes) in pixels;
 // *status 0 when given, 1 when cancelled, refused or not available.
 void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1, const int *minimum_size,

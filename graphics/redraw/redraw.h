@@ -95,13 +95,13 @@ void redraw_annotations(void);
 void flashc(const int *kind);
 // Redraws the whole window: with viewports every viewport, else the page
 // refreshed and the whole model redrawn; then the flush.
-void redraw_screen(const int *clear);
+void redraw_screen(int clear);
 // Redraws the given items highlighted (full 0: the page is refreshed with
 // its frame instead). Nothing unless the highlight-redraw, highlight-pen and
 // screen-output switches are on. Drawn highlighted means drawn with the
 // highlight word, in colour 0.
-void redraw_highlighted(const int *full, const int *kind, const int *viewport, const int *arg1, const int *arg2,
-                        const char *context, int *highlight_word);
+void redraw_highlighted(int full, int kind, int viewport, int arg1, int arg2, const char *context,
+                        int *highlight_word);
 // Blink. mode 0: the segment p1-p2 in the pen word; mode < 0 the first
 // count items of the array; mode > 0 the items of the traversal kind mode.
 // Erases, shows them in the highlight pen when a highlight option is set,
@@ -117,7 +117,7 @@ void set_flashing(const int *flag);
 void sleep_flash_delay();
 int is_flashing(void);
 int is_regenerating(void);
-void set_refresh_pending(const int *flag);
+void set_refresh_pending(int flag);
 void set_skip_pass_end(const int *flag);
 // The kernel's cursor point (world) that flashc places the cross at.
 void set_cursor_point(const double point[3]);

@@ -56,11 +56,10 @@ struct BlinkTarget {
         } else if (mode < 0) {
             draw_item_list(items, &count, &erase);
         } else {
-            set_highlight(&erase);
+            set_highlight(erase);
             int word = erase;
             redraw_items(mode, 0, 0, 0, "", word);
-            const int off = 0;
-            set_highlight(&off);
+            set_highlight(0);
             set_highlight_word(&saved);
         }
     }

@@ -105,15 +105,14 @@ extern "C" {
 
 void flashc(const int *kind) { display_flush(*kind); }
 
-void redraw_screen(const int *) {
+void redraw_screen(int) {
     if (display_state().viewports_on) {
         spage();
         const int all = -1;
         int status = 0;
         redraw_viewports(&all, &status);
     } else {
-        const int force = 0, which = 0;
-        refresh_window_page(&force, &which);
+        refresh_window_page(0, 0);
         const int kind = 9;
         redraw_items(kind, 0, 0, 0, "", 0);
     }
@@ -121,20 +120,18 @@ void redraw_screen(const int *) {
     display_flush(flush);
 }
 
-void redraw_highlighted(const int *full, const int *kind, const int *viewport, const int *arg1, const int *arg2,
-                        const char *context, int *highlight_word) {
+void redraw_highlighted(int full, int kind, int viewport, int arg1, int arg2, const char *context,
+                        int *highlight_word) {
     const RedrawState &rs = g_redraw;
     if (!rs.highlight_redraw || !rs.highlight_pen_switch || !display_state().screen_output) return;
-    if (*full == 0) {
-        const int force = 1, which = 0;
-        refresh_window_page(&force, &which);
+    if (full == 0) {
+        refresh_window_page(1, 0);
         return;
     }
-    const int one = 1, zero = 0;
-    set_highlight(&one);
+    set_highlight(1);
     *highlight_word = 1;
-    redraw_items(*kind, *viewport, *arg1, *arg2, context, *highlight_word);
-    set_highlight(&zero);
+    redraw_items(kind, viewport, arg1, arg2, context, *highlight_word);
+    set_highlight(0);
 }
 
 void set_redraw_suppressed(const int *mode) { g_redraw.display_mode = *mode; }
@@ -142,7 +139,7 @@ int is_display_mode_set(void) { return g_redraw.display_mode != 0; }
 void set_flashing(const int *flag) { g_redraw.flashing = *flag ? 1 : 0; }
 int is_flashing(void) { return g_redraw.flashing; }
 int is_regenerating(void) { return g_redraw.regenerating; }
-void set_refresh_pending(const int *flag) { g_redraw.refresh_pending = *flag ? 1 : 0; }
+void set_refresh_pending(int flag) { g_redraw.refresh_pending = flag ? 1 : 0; }
 void set_skip_pass_end(const int *flag) { g_redraw.skip_pass_end = *flag ? 1 : 0; }
 
 void set_cursor_point(const double point[3]) {

@@ -110,14 +110,15 @@ const int kAnyLayer = -1000;
 // One traversal pass (only the items of one stored layer unless any, a
 // negative layer counting as -1); false when it was broken off.
 bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *filter, int only_layer = kAnyLayer) {
-    const int slot = kRedrawSlot, no_filter = 0;
     int more = 0, error = 0;
-    if (!travin(&slot, &kind, &arg1, &arg2, context ? context : "", &no_filter, &more, &error)) return true;
+    if (!traversal_start_slot(kRedrawSlot, kind, arg1, arg2, context ? context : "", 0, &more, &error)) return true;
     while (more) {
         if (break_key_pressed()) return false;
         int id, type, layer, joined, continues, named;
         ItemRecord *item = nullptr;
-        if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+        if (!traversal_next_in_slot(kRedrawSlot, &id, &item, &type, &layer, &joined, &continues, &named, &more,
+                                    &error))
+            break;
         if (only_layer != kAnyLayer && (layer < 0 ? -1 : layer) != only_layer) continue;
         if (!layer_is_visible(layer) || !item_passes_filter(item, 1)) continue;
         if (filter->admit(type, joined != 0)) filter->draw(item);
@@ -375,8 +376,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
     }
     const int saved_highlight = get_highlight_word();
     if (*highlight_flag) {
-        const int one = 1;
-        set_highlight(&one);
+        set_highlight(1);
     }
     const DisplayState &d = display_state();
     if (!d.graphics_output_off || d.plot_active) {
@@ -404,8 +404,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
     if (*highlight_flag) {
-        const int zero = 0;
-        set_highlight(&zero);
+        set_highlight(0);
         set_highlight_word(&saved_highlight);
     }
     rs.drawing_list = 0;

@@ -101,7 +101,7 @@ TEST_F(Primitives, ColourResolution) {
         invalidate_pen();
         window_calls().clear();
         set_override_colour(&c.override_colour);
-        set_highlight(&c.highlight);
+        set_highlight(c.highlight);
         select_pen_colour(&c.requested);
         EXPECT_EQ(calls_of("pen"), Lines({{c.selected}}));
         EXPECT_EQ(get_highlight_flag(), c.highlight != 0);

@@ -267,10 +267,9 @@ TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
     EXPECT_EQ(is_display_mode_set(), 1);
     redraw(9);
     EXPECT_EQ(back(50, 50), kBlack);
-    const int one = 1, zero = 0;
-    set_highlight(&one);
+    set_highlight(1);
     redraw(9);  // the items get the loop's own highlight word, 0
-    set_highlight(&zero);
+    set_highlight(0);
     EXPECT_EQ(back(50, 50), kGreen);
     spage();
     set_redraw_suppressed(&normal);
@@ -284,16 +283,15 @@ TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
 
 TEST_F(RedrawModel, HighlightedRedrawErasesTheItemsAndLeavesTheHighlightOff) {
     redraw(9);
-    const int full = 1, kind = 1, viewport = 0, last = 0, count = 1;
     int word = 0;
-    redraw_highlighted(&full, &kind, &viewport, &last, &count, "", &word);
+    redraw_highlighted(1, 1, 0, 0, 1, "", &word);
     EXPECT_EQ(back(50, 50), kBlack);  // B, the last item, erased
     EXPECT_NE(back(50, 10), kBlack);
     EXPECT_EQ(get_highlight_flag(), 0);
     // Switched off, nothing happens.
     redraw(9);
     redraw_state().highlight_redraw = 0;
-    redraw_highlighted(&full, &kind, &viewport, &last, &count, "", &word);
+    redraw_highlighted(1, 1, 0, 0, 1, "", &word);
     EXPECT_EQ(back(50, 50), kGreen);
 }
 

@@ -84,8 +84,7 @@ TEST_F(Viewports, RedrawOfTheScreenDrawsEachViewportInItsOwnViewMasterLast) {
     // the unit from y 2, viewport 2 (the same window at 4.8 pixels to the
     // unit) from its own corner (60, 2).
     segment(0, 2, 12, 2, 2);
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
     EXPECT_EQ(back(30, 22), kRed);    // viewport 1, uncovered
     EXPECT_EQ(back(90, 22), kBlack);  // viewport 1's line under viewport 2
     EXPECT_EQ(back(90, 12), kRed);    // viewport 2's own line

@@ -184,8 +184,7 @@ TEST_F(WindowMapping, PlotFileWithTheScreenOff) {
     move_draw(2, 3, 4);
     EXPECT_EQ(plotted, std::vector<double>({0, 1, 1, 4, 2, 3}));
     EXPECT_TRUE(segments().empty());
-    const int force = 1, which = 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(1, 0);
     EXPECT_TRUE(window_calls().empty());
     // With the screen output on, both.
     display_state().screen_output = 1;
@@ -223,8 +222,7 @@ TEST_F(WindowMapping, PageRefreshClearsAndDrawsTheFrame) {
     set_full_drawing_area(0, 200, 0, 100);
     display_state().frame_switch = 1;
     OutputCapture out;
-    const int force = 0, which = 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(0, 0);
     EXPECT_EQ(calls_of("clear_window").size(), 1u);
     EXPECT_TRUE(out.lines().empty());
     int pen = 0;
@@ -240,12 +238,12 @@ TEST_F(WindowMapping, PageRefreshClearsAndDrawsTheFrame) {
     window_calls().clear();
     page(10, 100, 10, 50);
     display_state().frame_switch = 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(0, 0);
     EXPECT_EQ(calls_of("partial_clear"), std::vector<std::vector<int>>({{10, 51, 101, 94}}));
     // Without the automatic clear only a forced refresh runs.
     window_calls().clear();
     display_state().auto_clear = 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(0, 0);
     EXPECT_TRUE(window_calls().empty());
 }
 

@@ -100,8 +100,7 @@ void redraw_areas(const std::vector<ViewportArea> &areas) {
         // The no-clear word keeps what the area shows: no clear, no border
         // and no model redraw; a text page shown in the viewports redraws
         // itself either way.
-        const int force = 1, which = 1;
-        if (!d.no_clear) refresh_window_page(&force, &which);
+        if (!d.no_clear) refresh_window_page(1, 1);
         if (r.output) {
             const DisplayHooks &h = display_hooks();
             if (h.text_page_shown && h.text_page_shown()) {

@@ -56,8 +56,7 @@ void resize_page(const int old_page[4]) {
             const double x0 = cx - hw, x1 = cx + hw, y0 = cy - hh, y1 = cy + hh;
             compute_window_mapping(&x0, &x1, &y0, &y1);
         }
-        const int clear = 1;
-        redraw_screen(&clear);
+        redraw_screen(1);
         return;
     }
     if (s.master >= 1 && s.current == s.master && !s.clip_is_piece) save_view_of(s.master);

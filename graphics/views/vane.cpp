@@ -170,8 +170,8 @@ void statement_vane(int erase) {
 }
 
 void refresh_after_vane() {
-    const int pending = 1, flush = 1;
-    set_refresh_pending(&pending);
+    const int flush = 1;
+    set_refresh_pending(1);
     display_flush(flush);
 }
 

@@ -43,9 +43,8 @@ void highlight_selection(void) {
         const double none[3] = {0, 0, 0};
         flash_items(&selection, &count, nullptr, none, none, &pen);
     } else if (index_count_by_name("PARTITION") > 0) {
-        const int full = 1, viewport = 0, arg = 0;
         int highlight = 1;
-        redraw_highlighted(&full, &selection, &viewport, &arg, &arg, "", &highlight);
+        redraw_highlighted(1, selection, 0, 0, 0, "", &highlight);
     }
     smt_vec_set_cc(current);
 }

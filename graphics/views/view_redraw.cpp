@@ -8,7 +8,7 @@
 
 bool automatic_refresh_on() { return display_state().auto_clear != 0; }
 
-void refresh_page(int force, int which) { refresh_window_page(&force, &which); }
+void refresh_page(int force, int which) { refresh_window_page(force, which); }
 
 void redraw_after_view_change(int kind) {
     if (automatic_refresh_on()) {

@@ -151,8 +151,7 @@ int end_redraw_kind(int mode, int switch_word) {
 }
 
 void redraw_zoomed(int kind) {
-    const int force = 1, which = 1;
-    refresh_window_page(&force, &which);
+    refresh_window_page(1, 1);
     redraw_after_view_change(view_state().is_3d ? 9 : kind);
     if (display_state().viewports_on && view_ops_state().viewport_frames) {
         for (int n = 1; n <= 10; ++n) {

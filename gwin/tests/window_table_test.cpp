@@ -100,8 +100,7 @@ TEST_F(WindowTable, APageClearedShowsTheWindowsBackgroundColour) {
     const auto saved = display_hooks().draw_xor_box;
     display_hooks().draw_xor_box = GIF2_paint_window_background;
     const auto refresh = [] {
-        const int force = 1, which = 0;
-        refresh_window_page(&force, &which);
+        refresh_window_page(1, 0);
         GIF_saveUnder();
     };
     ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", 3, ""), 1);
@@ -145,8 +144,7 @@ TEST_F(WindowTable, AFullPageClearedShowsTheBackgroundToTheWindowsEdges) {
     query_window_extent(&x0, &x1, &y0, &y1);
     set_page_rectangle(&x0, &x1, &y0, &y1);
     set_full_drawing_area(x0, x1, y0, y1);
-    const int force = 1, which = 0;
-    refresh_window_page(&force, &which);
+    refresh_window_page(1, 0);
     GIF_saveUnder();
     int w = 0, h = 0;
     ASSERT_TRUE(gwin_target_size(kTargetWindow, &w, &h));

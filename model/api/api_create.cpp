@@ -3,22 +3,10 @@
 // of its type and turns the builder's result into the error flag.
 #include "model/api/api_create.h"
 
-#include <cstring>
-
 #include "model/api/api_error_flag.h"
 #include "model/build/item_builders.h"
-#include "model/geometry/service_hooks.h"
+#include "model/build/placed_item_rules.h"
 #include "model/public/velko_api.h"
-
-namespace {
-
-// A file name crosses with its length; a single trailing blank is dropped.
-int name_length_without_blank(const char *name, int length) {
-    if (length > 0 && name && name[length - 1] == ' ') return length - 1;
-    return length;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -53,16 +41,9 @@ int adddim(const int *layer, const double arrows[2], const double values[2], con
            const int *flags, const int pens[3], const int arrow_words[2], const int *font, const int *text_flags,
            const int *anchor, const int *lines, const int *lengths, const char *text, int *id, int *error) {
     *error = 0;
-    // Three collinear points get their third point moved off the line.
-    double points[9];
-    std::memcpy(points, points3, sizeof points);
-    if (model_service_hooks().offset_third_point)
-        model_service_hooks().offset_third_point(points, points + 3, points + 6);
-    else
-        service_missing("dimension drawing");
-    return flag_result(build_dimension_item(*layer, arrows, values, points, points4, text_pos, text_values, *word,
-                                            *flags, pens, arrow_words, *font, *text_flags, *anchor, *lines, lengths,
-                                            text, id),
+    return flag_result(add_dimension_item(*layer, arrows, values, points3, points4, text_pos, text_values, *word,
+                                          *flags, pens, arrow_words, *font, *text_flags, *anchor, *lines, lengths,
+                                          text, id),
                        error);
 }
 
@@ -129,9 +110,8 @@ int addufo(const double origin[3], const int *layer, const int *scale_flag, cons
            const int *name_length, const char *name, double box[6], const int display[2], const int *solid_id,
            int *id, int *error) {
     *error = 0;
-    int length = name_length_without_blank(name, *name_length);
-    return flag_result(build_instance_item(origin, *layer, *scale_flag, scale, *axes_flag, axes, *pen, *flag,
-                                           *integer, length, name, box, display, *solid_id, id),
+    return flag_result(add_instance_item(origin, *layer, *scale_flag, scale, *axes_flag, axes, *pen, *flag, *integer,
+                                         *name_length, name, box, display, *solid_id, id),
                        error);
 }
 
@@ -140,9 +120,8 @@ int addmod(const double origin[3], const int *layer, const int *scale_flag, cons
            double box[6], const int *integer, const int *flag, const int *expand, const int *option, int *id,
            int *second_id, int *error) {
     *error = 0;
-    int length = name_length_without_blank(name, *name_length);
-    return flag_result(build_submodel_item(origin, *layer, *scale_flag, scale, *axes_flag, axes, *pen, length, name,
-                                           box, *integer, *flag, *expand, *option, id, second_id),
+    return flag_result(add_submodel_item(origin, *layer, *scale_flag, scale, *axes_flag, axes, *pen, *name_length,
+                                         name, box, *integer, *flag, *expand, *option, id, second_id),
                        error);
 }
 

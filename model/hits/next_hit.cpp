@@ -91,13 +91,14 @@ bool build_path(NextHitRequest &r, NextHitPath *path) {
 
 // One walk over the items; false when the user broke it off.
 bool walk_items(NextHitPath *path, NextHitBest *best) {
-    int slot = kWalkSlot, kind = kWalkKind, last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-    if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error)) return true;
+    int more = 0, error = 0;
+    if (!traversal_start_slot(kWalkSlot, kWalkKind, 0, 0, nullptr, 0, &more, &error)) return true;
     while (more) {
         if (break_key_pressed()) return false;
         int id = 0, type = 0, layer = 0, joined = 0, continues = 0, named = 0;
         ItemRecord *item = nullptr;
-        if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+        if (!traversal_next_in_slot(kWalkSlot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error))
+            break;
         if (type == kVectorSeries) {
             const int n = item_vertex_count(item);
             double a[3], b[3];

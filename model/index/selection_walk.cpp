@@ -57,9 +57,9 @@ public:
         }
         while (!failed_) {
             if (more_) {
-                int continues = 0, named = 0, error = 0, slot = kWalkSlot;
-                if (!travnx(&slot, &out->id, &out->item, &out->type, &out->layer, &out->joined, &continues, &named,
-                            &more_, &error)) {
+                int continues = 0, named = 0, error = 0;
+                if (!traversal_next_in_slot(kWalkSlot, &out->id, &out->item, &out->type, &out->layer, &out->joined,
+                                            &continues, &named, &more_, &error)) {
                     failed_ = true;
                     return false;
                 }
@@ -86,8 +86,9 @@ private:
     void start() {
         more_ = 0;
         if (kind_ == 3 && action_ == 5) return;  // action 5 never takes PARTITION
-        int slot = kWalkSlot, last_n = 0, count = kind_ == 7 ? length_ : 0, filter = 0, error = 0;
-        if (!travin(&slot, &kind_, &last_n, &count, name_, &filter, &more_, &error)) failed_ = true;
+        int error = 0;
+        const int count = kind_ == 7 ? length_ : 0;
+        if (!traversal_start_slot(kWalkSlot, kind_, 0, count, name_, 0, &more_, &error)) failed_ = true;
     }
     int kind_;
     const char *name_;

@@ -198,14 +198,12 @@ std::vector<ItemRecord *> written_items(int mode, int n, const char *name) {
     return kept;
 }
 
-extern "C" {
-
-int travin(const int *slot, const int *kind, const int *last_n, const int *count, const char *name,
-           const int *filter, int *more, int *error) {
+int traversal_start_slot(int slot, int kind, int last_n, int count, const char *name, int filter, int *more,
+                         int *error) {
     *error = 0;
     *more = 0;
-    TraversalSlot *record = user_slot(*slot);
-    if (!record || !traversal_begin(active_stack(), record, *kind, *last_n, *count, name, *filter)) {
+    TraversalSlot *record = user_slot(slot);
+    if (!record || !traversal_begin(active_stack(), record, kind, last_n, count, name, filter)) {
         *error = 1;
         return 0;
     }
@@ -213,11 +211,11 @@ int travin(const int *slot, const int *kind, const int *last_n, const int *count
     return 1;
 }
 
-int travnx(const int *slot, int *id, ItemRecord **item, int *type, int *layer, int *joined, int *continues,
-           int *named_count, int *more, int *error) {
+int traversal_next_in_slot(int slot, int *id, ItemRecord **item, int *type, int *layer, int *joined, int *continues,
+                           int *named_count, int *more, int *error) {
     *error = 0;
     *more = 0;
-    TraversalSlot *record = user_slot(*slot);
+    TraversalSlot *record = user_slot(slot);
     ItemRecord *ready = record ? traversal_advance(active_stack(), record) : nullptr;
     if (!ready) {
         *error = 1;
@@ -232,5 +230,17 @@ int travnx(const int *slot, int *id, ItemRecord **item, int *type, int *layer, i
     *named_count = item_named_index_count(ready);
     *more = record->next ? 1 : 0;
     return 1;
+}
+
+extern "C" {
+
+int travin(const int *slot, const int *kind, const int *last_n, const int *count, const char *name,
+           const int *filter, int *more, int *error) {
+    return traversal_start_slot(*slot, *kind, *last_n, *count, name, *filter, more, error);
+}
+
+int travnx(const int *slot, int *id, ItemRecord **item, int *type, int *layer, int *joined, int *continues,
+           int *named_count, int *more, int *error) {
+    return traversal_next_in_slot(*slot, id, item, type, layer, joined, continues, named_count, more, error);
 }
 }

@@ -62,6 +62,18 @@ inline bool whole_model_writes(const ItemRecord *item) {
 // Whether an item passes a visibility filter.
 bool item_passes_filter(const ItemRecord *item, int filter);
 
+// Starts a traversal of user slot 1..6 of the active workspace over kind,
+// last n, count / id / name length, name (not copied) and filter; *more 1
+// when a first item stands ready. 0 with *error 1 for a slot outside 1..6 or
+// a named index that does not exist. A kind that visits nothing succeeds
+// with *more 0. travin is its form for plug-ins.
+int traversal_start_slot(int slot, int kind, int last_n, int count, const char *name, int filter, int *more,
+                         int *error);
+// The step of user slot 1..6 (travnx is its form for plug-ins; the outs are
+// travnx's).
+int traversal_next_in_slot(int slot, int *id, ItemRecord **item, int *type, int *layer, int *joined, int *continues,
+                           int *named_count, int *more, int *error);
+
 extern "C" {
 // Starts a traversal of slot 1..6 of the active workspace. Arguments: slot,
 // kind, last n, count / id / name length, name (not copied), filter, more

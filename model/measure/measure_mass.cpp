@@ -6,6 +6,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
+#include "model/index/traversal.h"
 #include "model/measure/measure.h"
 #include "model/api/api_utilities.h"
 #include "model/measure/measure_steps.h"
@@ -77,8 +78,8 @@ void measure_mass_properties(void) {
     const bool print = !messages_are_suppressed() &&
                        (!kernel_flags().interp_quiet || (r.result_name.empty() && r.point_name.empty()));
 
-    int slot = 6, kind = measure_source_kind(), last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-    if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error) || !more) {
+    int kind = measure_source_kind(), more = 0, error = 0;
+    if (!traversal_start_slot(6, kind, 0, 0, nullptr, 0, &more, &error) || !more) {
         fail();
         return;
     }

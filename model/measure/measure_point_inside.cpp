@@ -11,6 +11,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/point_records.h"
+#include "model/index/traversal.h"
 #include "model/measure/measure.h"
 #include "model/measure/measure_steps.h"
 #include "model/geometry/plane_tests.h"
@@ -58,11 +59,12 @@ int outline_from_variables(int count, int first_point, const char *array_name, i
 
 // The outline of the first item of the partition when it is a surface.
 int outline_from_partition(double normal[3], int *n) {
-    int slot = 6, kind = measure_source_kind(), last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-    if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error) || !more) return 0;
+    int more = 0, error = 0;
+    if (!traversal_start_slot(6, measure_source_kind(), 0, 0, nullptr, 0, &more, &error) || !more) return 0;
     int id, type, layer, joined, continues, named;
     ItemRecord *item;
-    if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error) || type != 1) return 0;
+    if (!traversal_next_in_slot(6, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error) || type != 1)
+        return 0;
     const int selector = -id;
     int handle = 0, hatch = 0, flags = 0, display[2], has_attributes = 0;
     if (!inqsur(&selector, &layer, normal, n, &handle, &hatch, &flags, display, &has_attributes, &error)) return 0;

@@ -18,12 +18,12 @@ const char kAllLayersWord[] = "ALL ";
 // Marks the stored layer of every item of kind 9 (negative layers: bit 0
 // when mark_negative is set, otherwise left out).
 void mark_layers(unsigned char *bitmap, int bits, bool mark_negative) {
-    int slot = 6, kind = 9, last_n = 0, count = 0, filter = 0, more = 0, error = 0;
-    if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error)) return;
+    int more = 0, error = 0;
+    if (!traversal_start_slot(6, 9, 0, 0, nullptr, 0, &more, &error)) return;
     while (more) {
         int id, type, layer, joined, continues, named;
         ItemRecord *item;
-        if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+        if (!traversal_next_in_slot(6, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
         if (layer < 0 && mark_negative) layer = 0;
         if (layer >= 0 && layer < bits) mapset(bitmap, &layer);
     }

@@ -189,20 +189,19 @@ int turn_around_vertex(int32_t e_id, int32_t v, int32_t l, int32_t start_edge, i
 
 }  // namespace
 
-void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, const int32_t switches[8],
-                   const int32_t *face, const int32_t *tf, const double t[3], const int32_t *sf, const double s[3],
-                   const int32_t *rf, const double g[9], const double view[9], const double eye[3],
-                   int32_t *count, int32_t *err) {
+void ex_initialise(int whole_count, int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf,
+                   const double t[3], int32_t sf, const double s[3], int32_t rf, const double g[9],
+                   const double view[9], const double eye[3], int32_t *count, int32_t *err) {
     *err = 0;
     *count = 0;
     int flags = 0;
     for (int k = 0; k < 8; ++k)
         if (switches[k]) flags |= 1 << k;
-    if (*mode == 2) flags |= kExViewApart;
+    if (mode == 2) flags |= kExViewApart;
     S.flags = flags;
     S.normal_offset = flags & kExNormals ? 1 : 0;
     int32_t n = 0;
-    if (!start_walk(whole_count, *id, *face, &n)) {
+    if (!start_walk(whole_count, id, face, &n)) {
         vel_printf("\nError - failed to initialise inquiry routines\n");
         *err = 1;
         return;
@@ -210,7 +209,7 @@ void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, cons
     *count = n;
     S.tolerance = 1e-4;
     double E[16], M[9];
-    if (!placement_matrices(*tf, t, *sf, s, *rf, g, E, M)) {
+    if (!placement_matrices(tf, t, sf, s, rf, g, E, M)) {
         // A zero scale factor: the walk goes on with a singular transform.
         mat_identity(4, E);
         mat_identity(3, M);
@@ -224,7 +223,7 @@ void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, cons
     const double det = mat3_det(S.Nn);
     if (det == 0.0) vel_printf("\nError - invalid instancing matrix\n");
     S.mirrored = det < 0.0;
-    if (*mode >= 1) {
+    if (mode >= 1) {
         mat_identity(4, S.V);
         for (int i = 0; i < 3; ++i) {
             for (int k = 0; k < 3; ++k) S.V[4 * i + k] = view[i + 3 * k];
@@ -232,7 +231,7 @@ void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, cons
         }
         for (int i = 0; i < 3; ++i)
             for (int k = 0; k < 3; ++k) S.R[3 * i + k] = S.V[4 * i + k];
-        if (*mode == 1) {
+        if (mode == 1) {
             mat_mult(4, S.V, S.P, P);
             mat_mult(3, S.R, S.Nn, N);
             mat_copy(4, P, S.P);

@@ -63,10 +63,14 @@ extern int (*explore_shaded_opengl_drawing)();
 // --- shared steps (explore_state.cpp) ---
 // The initialisers' common body; single_face_count selects exinit's
 // whole-solid point count (1) or ex_init_ufo's (0).
-void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, const int32_t switches[8],
-                   const int32_t *face, const int32_t *tf, const double t[3], const int32_t *sf, const double s[3],
-                   const int32_t *rf, const double g[9], const double view[9], const double eye[3],
-                   int32_t *count, int32_t *err);
+void ex_initialise(int whole_count, int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf,
+                   const double t[3], int32_t sf, const double s[3], int32_t rf, const double g[9],
+                   const double view[9], const double eye[3], int32_t *count, int32_t *err);
+// exinit with its numbers by value: the walk over instance id, the point
+// count that of the whole solid.
+void explore_solid_start(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf,
+                         const double t[3], int32_t sf, const double s[3], int32_t rf, const double g[9],
+                         const double view[9], const double eye[3], int32_t *count, int32_t *err);
 // The next face of the walk; 1 and the face, 0 when there is none or a
 // record is missing (*missing then set).
 int ex_next_face(BrepFace **face, int *missing);

@@ -29,11 +29,10 @@ bool same_point(const double a[3], const double b[3]) {
 // Starts a whole-solid walk under the placement; the switches as given.
 bool start_placed(int32_t id, const double scale[3], const double axes[9], const double origin[3],
                   const int32_t switches[8], int32_t *count) {
-    const int32_t mode = 0, face = 0, on = 1;
     const int32_t tf = origin[0] != 0.0 || origin[1] != 0.0 || origin[2] != 0.0;
     const double eye[3] = {0, 0, 0};
     int32_t err = 0;
-    exinit(&id, &mode, switches, &face, &tf, origin, &on, scale, &on, axes, axes, eye, count, &err);
+    explore_solid_start(id, 0, switches, 0, tf, origin, 1, scale, 1, axes, axes, eye, count, &err);
     return err == 0;
 }
 

@@ -104,9 +104,8 @@ PyObject *pick(PyObject *args, PyObject *keywords, const char *format, PickKind 
     const bool picked = pick_items(kind == kNearest, mode, !p.point_given, &status) != 0;
     const bool stored = picked && select_store_result(mode) != 0;
     if (stored && p.highlight && mode != 4) {
-        const int full = 1, partition = 3, zero = 0;
         int highlight_word = 0;
-        redraw_highlighted(&full, &partition, &zero, &zero, &zero, "", &highlight_word);
+        redraw_highlighted(1, 3, 0, 0, 0, "", &highlight_word);
     }
     const int flush = p.highlight ? 2 : 1;
     display_flush(flush);

@@ -37,6 +37,14 @@ addtju build_tee_item
 addsur build_surface_item
 dlitem items_delete_by_mode
 addvec build_vector_series_item
+travin traversal_start_slot
+travnx traversal_next_in_slot
+exinit explore_solid_start
+cowrit ufo_file_write
+punch punch_by_mode
+adddim add_dimension_item
+addufo add_instance_item
+addmod add_submodel_item
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT
@@ -74,7 +82,7 @@ BEGIN {
             code = substr(code, RSTART + RLENGTH)
             name = hit; sub(/^[^A-Za-z_]/, "", name); sub(/[ \t]*\($/, "", name)
             # A declaration or definition names its result type first.
-            if (before ~ /(void|int|int32_t|double|char)[ \t]*\*?[ \t]*.?$/) continue
+            if (before ~ /(void|int|int32_t|double|char|PyObject)[ \t]*\*?[ \t]*.?$/) continue
             printf "%s:%d: %s by pointer; call %s\n", file, lineno, name, value[name]
             found = 1
         }

@@ -20,9 +20,8 @@ void enter(const char *line) { bridge_enter_line(line); }
 
 // The whole window cleared and the model drawn again.
 void redraw_cleared() {
-    const int force = 1, which = 0;
-    refresh_window_page(&force, &which);
-    redraw_screen(&force);
+    refresh_window_page(1, 0);
+    redraw_screen(1);
 }
 
 // The colours where the middle column of the window crosses the two lines:

@@ -68,8 +68,7 @@ TEST(StartupView, AnIndexWithAPenShowsItsMembersInIt) {
     ASSERT_NE(third, 0u);
     ASSERT_NE(first, third);
     bridge_enter_line("INDEX marked, f=1, pen=3");
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
     EXPECT_EQ(colour_on_line_at(300), third);
 }
 

@@ -24,6 +24,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "kernel/geometry/vectors.h"
+#include "model/build/placed_item_rules.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -322,12 +323,13 @@ int dimension_construct() {
     const int pens[3] = {g.line_pen, g.extension_pen, g.line_pen};
     chain_mark();
     record_last_item_info();
-    int layer = p.fragment, id = 0, error = 0;
-    adddim(&layer, arrows, values, points3, points4, g.text_position, text_values, &g.occurrence, &flags, pens,
-           g.codes, &r.font, &r.text_flags, &justification, &r.line_count, r.lengths, r.text, &id, &error);
+    int id = 0;
+    const bool made = add_dimension_item(p.fragment, arrows, values, points3, points4, g.text_position, text_values,
+                                         g.occurrence, flags, pens, g.codes, r.font, r.text_flags, justification,
+                                         r.line_count, r.lengths, r.text, &id) != 0;
     const int redraw = 1, active_only = 1;
     commit_new_items(redraw, active_only);
-    if (error) {
+    if (!made) {
         set_iferr(3);
         return 0;
     }

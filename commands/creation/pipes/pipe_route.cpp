@@ -67,8 +67,7 @@ void draw_elements(int first, int last, bool erase) {
     curoff();
     const int saved = get_highlight_word();
     if (erase) {
-        const int on = 1;
-        set_highlight(&on);
+        set_highlight(1);
     }
     int pen = 1, dash = 2, thickness = 0, word = 0;
     word = pack_pen_word(pen, dash, thickness);
@@ -86,15 +85,14 @@ void draw_elements(int first, int last, bool erase) {
         }
     }
     if (erase) {
-        const int off = 0;
-        set_highlight(&off);
+        set_highlight(0);
         set_highlight_word(&saved);
     }
 }
 
 void flush_graphics() {
-    const int pending = 1, plain = 0;
-    set_refresh_pending(&pending);
+    const int plain = 0;
+    set_refresh_pending(1);
     display_flush(plain);
 }
 

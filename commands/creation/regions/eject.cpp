@@ -203,8 +203,7 @@ void eject_run(int kind) {
     for (const auto &t : targets) changed += eject_item_vertices(t.first, t.second) ? 1 : 0;
     selection_region() = before;
     if (!display_state().graphics_output_off) {
-        const int clear = 1;
-        redraw_screen(&clear);
+        redraw_screen(1);
     }
     if (changed == 0) {
         set_ifyes(0);

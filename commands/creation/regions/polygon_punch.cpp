@@ -61,8 +61,7 @@ void failure_ending() {
 
 void redraw_all() {
     if (display_state().graphics_output_off) return;
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 void free_lists(std::initializer_list<ItemList **> lists) {
@@ -226,34 +225,36 @@ PolygonPunchParams &polygon_punch_params() {
     return p;
 }
 
-extern "C" {
-
-void punch(int *mode, int *sub) {
+void punch_by_mode(int mode, int sub) {
     const int flush = 1;
     get_current_viewport(&g_start_viewport);
-    if (*mode < 1 || *mode > 3 || (*mode == 1 && *sub <= 0)) {
+    if (mode < 1 || mode > 3 || (mode == 1 && sub <= 0)) {
         display_flush(flush);
         return;
     }
-    if (*mode == 1 && (*sub == 1 || *sub == 2)) {
-        if (*sub == 1) punch_polygon_start();
+    if (mode == 1 && (sub == 1 || sub == 2)) {
+        if (sub == 1) punch_polygon_start();
         else punch_polygon_cancel();
         display_flush(flush);
         return;
     }
     int kind = 5;
-    if (*mode != 3 && !working_set(&kind)) {
+    if (mode != 3 && !working_set(&kind)) {
         display_flush(flush);
         return;
     }
     if (display_state().graphics_output_off) partition_invalidate_display();
-    switch (*mode) {
+    switch (mode) {
         case 1: punch_run(kind); break;
         case 2: eject_run(kind); break;
         default: boolean_run(); break;
     }
     display_flush(flush);
 }
+
+extern "C" {
+
+void punch(int *mode, int *sub) { punch_by_mode(*mode, *sub); }
 
 void set_polygon_id(int which, int id) {
     if (which == 1) polygon_punch_params().first_id = id;
@@ -278,10 +279,7 @@ void smt_pol_set_id(int id) {
 
 void smt_pol_set_operation(int n) { polygon_punch_params().operation = n - 1; }
 
-void smt_pol_punch(void) {
-    int mode = 3, sub = 0;
-    punch(&mode, &sub);
-}
+void smt_pol_punch(void) { punch_by_mode(3, 0); }
 
 }  // extern "C"
 

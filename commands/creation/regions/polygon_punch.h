@@ -19,11 +19,14 @@ struct PolygonPunchParams {
 // The one block.
 PolygonPunchParams &polygon_punch_params();
 
-extern "C" {
 // The worker. mode 1 punch (sub 1 starts a polygon given vertex by vertex,
 // 2 cancels it, 3 or more runs the kind of the block, 0 or less nothing),
 // mode 2 eject, mode 3 the polygon boolean; any other mode nothing. Ends with
 // IF-yes 1 on success, -1 and IF-error 3 on failure.
+void punch_by_mode(int mode, int sub);
+
+extern "C" {
+// punch_by_mode for plug-ins.
 void punch(int *mode, int *sub);
 // which 1: the first polygon id, 2 the second; others ignored.
 void set_polygon_id(int which, int id);

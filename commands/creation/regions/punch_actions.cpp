@@ -12,7 +12,7 @@ namespace {
 // Set by the punch definition's start: shapes punch at once.
 bool g_punch_active = false;
 
-void run(int mode, int sub) { punch(&mode, &sub); }
+void run(int mode, int sub) { punch_by_mode(mode, sub); }
 
 }  // namespace
 

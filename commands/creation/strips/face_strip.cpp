@@ -66,8 +66,8 @@ void erase_new_items() {
     for (;;) {
         next_viewport(&more, &viewport);
         if (!more) break;
-        int full = 1, kind = 2, none = 0, highlight = 0;
-        redraw_highlighted(&full, &kind, &viewport, &none, &none, "", &highlight);
+        int highlight = 0;
+        redraw_highlighted(1, 2, viewport, 0, 0, "", &highlight);
     }
 }
 
@@ -180,8 +180,7 @@ void add_face() {
     erase_new_items();
     delete_since_mark();
     s.first_new_item = 0;
-    int clear = 0;
-    redraw_screen(&clear);
+    redraw_screen(0);
     common_end();
 }
 

@@ -142,6 +142,19 @@ TEST_F(AnnotationTest, ALinearDimensionDrawsItsMeasuredDistance) {
     EXPECT_EQ(cursor(), (std::vector<double>{120, 0, 0}));
 }
 
+// A third point on the line through the first two (here, left at the first
+// point) is moved off that line by 0.01 before the item is stored.
+TEST_F(AnnotationTest, AThirdPointOnTheLineIsStoredOffIt) {
+    type({"DIMENSION; s=(0,0,0), e=(120,0,0), c=10, 'L=#'", "'plain'", ""});
+    const ItemRecord *r = only_item(16);
+    ASSERT_NE(r, nullptr);
+    using namespace dimension_layout;
+    const std::vector<double> p1 = point_at(r, points3), third = point_at(r, points3 + 48);
+    EXPECT_EQ(p1, (std::vector<double>{0, 0, 0}));
+    EXPECT_NEAR(third[0], 0.0, 1e-12);
+    EXPECT_NEAR(std::hypot(third[1], third[2]), 0.01, 1e-9);
+}
+
 TEST_F(AnnotationTest, AnOffsetLaysTheLineBesideThePointsWithExtensionLines) {
     type({"DIMENSION; s=(0,0,0), e=(0,50,0), w=15, '#';;"});
     const ItemRecord *r = only_item(16);

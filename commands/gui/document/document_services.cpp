@@ -52,8 +52,7 @@ Shown shown_window(const TextDocument &d) {
 }
 
 void redraw() {
-    const int on = 1;
-    set_refresh_pending(&on);
+    set_refresh_pending(1);
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ void gdim_evaluate_run(int code) {
     int failures = 0;
     const int reported = gdim_report_items(code == 2 ? 1 : 0, &failures);
     if (code == 2) {
-        const int clear = 1;
-        redraw_screen(&clear);
+        redraw_screen(1);
     }
     if (reported == 0) missing("No generic dimension to evaluate", kSeverityWarning);
     if (failures > 0) cmd_set_iferr_failed();

@@ -300,9 +300,8 @@ void sel_run_pick(void) {
     int status = 0;
     const int picked = pick_items(command == CMD_NEAREST, mode, !p.point_given, &status);
     if (picked && select_store_result(mode) && p.highlight && mode != 4) {
-        const int full = 1, partition = 3, zero = 0;
         int highlight_word = 0;
-        redraw_highlighted(&full, &partition, &zero, &zero, &zero, "", &highlight_word);
+        redraw_highlighted(1, 3, 0, 0, 0, "", &highlight_word);
     }
     const int flush = p.highlight ? 2 : 1;
     display_flush(flush);
@@ -316,9 +315,8 @@ void sel_run_select_word(int token) {
 // ---- HIGHLIGHT ----
 
 void sel_highlight(void) {
-    const int full = 1, partition = 3, zero = 0;
     int highlight_word = 0;
-    redraw_highlighted(&full, &partition, &zero, &zero, &zero, "", &highlight_word);
+    redraw_highlighted(1, 3, 0, 0, 0, "", &highlight_word);
 }
 
 void sel_skip_begin(void) {

@@ -34,8 +34,7 @@ void shift_items(const double by[3]) {
     std::memset(p.saved_current, 0, sizeof p.saved_current);
     std::memcpy(p.point, by, sizeof p.point);
     transform_items(2);
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // The move of the pointer from (x - dx, y - dy) to (x, y) in the model;
@@ -69,8 +68,7 @@ void turn(int x, int y, int dx, int dy) {
     for (int k = 0; k < 3; ++k) p.second[k] = p.point[k] + g_axis[k];
     p.factor = (after - before) * 180.0 / M_PI;
     transform_items(9);
-    const int clear = 1;
-    redraw_screen(&clear);
+    redraw_screen(1);
 }
 
 // Sets up the turn about the centre: its pixel and the axis through it

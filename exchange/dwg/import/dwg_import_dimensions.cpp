@@ -19,6 +19,7 @@
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "commands/creation/commit.h"
+#include "model/build/placed_item_rules.h"
 #include "model/edit/item_edit.h"
 #include "model/public/velko_api.h"
 
@@ -356,10 +357,9 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     text_pen = pack_pen_word(colour, dash, thickness);
     const int pens[3] = {c.pen, c.pen, text_pen};
     const double values[2] = {0, double(placement)}, text_values[3] = {angle, height, width};
-    int layer = c.layer, word = 2, font = st.font, justification = 8, lines = static_cast<int>(lengths.size());
-    int id = 0, error = 0;
-    if (text.empty()) lines = 0;
+    const int word = 2, justification = 8, lines = text.empty() ? 0 : static_cast<int>(lengths.size());
+    int id = 0;
     record_last_item_info();
-    adddim(&layer, sizes, values, points3, points4, at, text_values, &word, &flags, pens, arrows, &font, &underline,
-           &justification, &lines, lengths.data(), text.c_str(), &id, &error);
+    add_dimension_item(c.layer, sizes, values, points3, points4, at, text_values, word, flags, pens, arrows, st.font,
+                       underline, justification, lines, lengths.data(), text.c_str(), &id);
 }

@@ -3,6 +3,8 @@
 #include "planted/entries.h"
 
 int *forpen(int *word, const int *pen, const int *dash, const int *thickness) { return word; }
+// A scripting entry of the same name is a definition, not a call.
+PyObject *punch(PyObject *, PyObject *args) { return args; }
 
 void planted(Hooks &h, Hooks *p) {
     const int yes = 1, none = 0, size = 4;
@@ -13,6 +15,9 @@ void planted(Hooks &h, Hooks *p) {
     int n = macount(&handle);  // found
     word = *forpen(&word, &yes, &none, &none);  // found
     if (n) flashc(&none);  // found
+    int more = 0;
+    if (travin(&size, &yes, &none, &none, nullptr, &none, &more, &err) && more)  // found
+        punch(&word, &size);  // found
     h.cokill(&id, &err);
     p->cokill(&id, &err);
     ::kernel::mafree(&handle);
