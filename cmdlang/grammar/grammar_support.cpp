@@ -686,12 +686,6 @@ int grammar_read_line_end(SemanticValue *value) {
     return main_grammar_token(value);
 }
 
-void grammar_note_line_end() {
-    GrammarState &g = gs();
-    g.previous_token = TK_NEWLINE;
-    g.previous_at_start = true;
-}
-
 GrammarLineState grammar_line_begin() {
     GrammarState &g = gs();
     GrammarLineState saved;

@@ -173,9 +173,6 @@ size_t grammar_prompt_table_size();
 // Reads the token after a statement whose end was handed back, as the
 // parser reads it there (the token before it was the line end).
 int grammar_read_line_end(SemanticValue *value);
-// The token memory after that line end, where the caller has done the
-// reading itself.
-void grammar_note_line_end();
 // grammar_begin_run and grammar_end_run for a line run from its kept form,
 // which leaves the command word, its text and the point accumulators as
 // they are: only the result and the token memory are put aside.
