@@ -172,7 +172,6 @@ TokenValueHooks &token_value_hooks() {
 extern "C" {
 
 void tok_set_text(const char *text) { fill(first(), text); }
-void tok2_set_text(const char *text) { fill(second(), text); }
 int tok_position(void) { return first().position; }
 void tok_set_position(int position) { first().position = position; }
 

@@ -32,9 +32,8 @@ TokenValueHooks &token_value_hooks();
 
 extern "C" {
 // Fills the token array with the characters of text (at most 1024) and puts
-// the read position on the first; tok2_set_text the same for the second.
+// the read position on the first.
 void tok_set_text(const char *text);
-void tok2_set_text(const char *text);
 // The read position (1-based) of the token array, and setting it.
 int tok_position(void);
 void tok_set_position(int position);

@@ -63,7 +63,6 @@ void warn_variable_access(void) {
 }
 
 void set_assignment_echo(int on) { es().echo_on = on ? 1 : 0; }
-int assignment_echo_on(void) { return es().echo_on; }
 
 void echo_number(double value) {
     if (!echo_wanted()) return;

@@ -93,7 +93,6 @@ int infopanel_values(int values[8], int n);
 // The echo of assignments at the keyboard: on at start; SUPPRESS MESSAGE
 // turns it off.
 void set_assignment_echo(int on);
-int assignment_echo_on(void);
 // Prints "Value is ", "Point is " or "String is " and the value, when the
 // current level is a keyboard level and the echo is on.
 void echo_number(double value);

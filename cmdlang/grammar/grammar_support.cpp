@@ -411,8 +411,6 @@ int grammar_family_statement_after_at(int token, const char *word) {
 
 int main_grammar_after_at() { return gs().after_at; }
 
-void gv_number(SemanticValue &v, double x) { v.number = x; }
-
 void gv_point(SemanticValue &v, const double p[3]) { std::memmove(v.point, p, sizeof v.point); }
 
 void gv_point3(SemanticValue &v, double x, double y, double z) {

@@ -91,7 +91,6 @@ int grammar_family_statement_after_at(int token, const char *word);
 int main_grammar_after_at();
 
 // --- values ---
-void gv_number(SemanticValue &v, double x);
 void gv_point(SemanticValue &v, const double p[3]);
 void gv_point3(SemanticValue &v, double x, double y, double z);
 // Texts are cut to 255 characters.

@@ -253,7 +253,6 @@ ColumnFormat &io_column_format(int unit) {
     return state().formats[size_t(unit)];
 }
 
-int io_format_switch() { return state().format_switch; }
 void io_set_format_switch(int on) { state().format_switch = on ? 1 : 0; }
 
 void io_lists_reset() {

@@ -61,8 +61,7 @@ IoListState &io_list_state();
 void io_list_clear();
 // Units 1..kFormatUnits (others give a spare entry that nothing uses).
 ColumnFormat &io_column_format(int unit);
-// The switch that puts column formats in force.
-int io_format_switch();
+// Sets the switch that puts column formats in force.
 void io_set_format_switch(int on);
 // Forgets the formats, the separator state and the database channel.
 void io_lists_reset();

@@ -455,8 +455,4 @@ void var_statements_attach(void) {
     h.eval_number_text = stmt_eval_number_text;
 }
 
-void var_statements_reset(void) {
-    record() = VarStatement{};
-    var_select_clear();
-}
 }

@@ -50,6 +50,4 @@ void stmt_eval_number_text(char *text, const char *source, int source_index, con
 const char *var_current_file(void);
 // Fills the statement hooks of the variable files.
 void var_statements_attach(void);
-// Forgets the current file and the statement record (tests, restart).
-void var_statements_reset(void);
 }

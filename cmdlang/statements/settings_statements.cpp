@@ -170,8 +170,6 @@ void stmt_reset(const char *file) {
 
 void stmt_reset_forget(void) { ss().reset_file.clear(); }
 
-const char *stmt_reset_file(void) { return ss().reset_file.c_str(); }
-
 void stmt_cache(void) { report_dummy_command("CACHE", "NT486"); }
 
 void stmt_param_begin(void) { ss().parameter = ParameterRequest(); }

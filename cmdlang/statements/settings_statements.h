@@ -20,8 +20,6 @@ void stmt_environment_read(int sysenv);
 // closed; a name given is remembered for the next RESET. RESET OFF forgets it.
 void stmt_reset(const char *file);
 void stmt_reset_forget(void);
-// The remembered reset file (empty: none).
-const char *stmt_reset_file(void);
 
 // CACHE [options]: the dummy-command box.
 void stmt_cache(void);

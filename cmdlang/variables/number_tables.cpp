@@ -69,7 +69,6 @@ void number_get_b(int key, int *sequence, int *status) { tables().b.get(key, seq
 void number_delete_a(int key, int *status) { tables().a.remove(key, status); }
 void number_delete_b(int key, int *status) { tables().b.remove(key, status); }
 int number_highest_a(void) { return tables().a.highest_key; }
-int number_highest_b(void) { return tables().b.highest_key; }
 
 void inilig(void) { tables().c.entries.rewind(); }
 

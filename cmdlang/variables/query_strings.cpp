@@ -38,8 +38,6 @@ extern "C" {
 
 void query_switch_set(int value) { query_switch = value; }
 
-int query_switch_get(void) { return query_switch; }
-
 void set_database_mode(int flag) { query_switch = flag ? 1 : 0; }
 
 int query_eval(char *result, const char *statement, int mode) {

@@ -4,9 +4,8 @@
 #pragma once
 
 extern "C" {
-// The query switch (the start: off).
+// Sets the query switch (the start: off).
 void query_switch_set(int value);
-int query_switch_get(void);
 // The database flag of the variable store, as the settings family's
 // database= option sets it: the query switch on (flag not 0) or off.
 void set_database_mode(int flag);
