@@ -176,8 +176,6 @@ void family_report_error(const FamilyReader &reader, const char *message) {
     grammar_report_error(message);
 }
 
-int family_run_depth() { return depth(); }
-
 bool family_ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
 
 void family_run_inner_statement(FamilyReader &reader, int family, int command, const char *word, bool refused,

@@ -182,9 +182,6 @@ void family_set_result(FamilyReader &reader, int result);
 // overflow" as an error line; nothing once the end of input was read.
 void family_report_error(const FamilyReader &reader, const char *message);
 
-// How deep runs are nested (0 outside any family statement).
-int family_run_depth();
-
 // True for a token that ends a statement: ";", a line end or the end of the
 // input (0).
 bool family_ends_statement(int token);

@@ -34,8 +34,6 @@ PictureFileHooks &picture_file_hooks() {
     return h;
 }
 
-CameoParams &cameo_params() { return g_cameo; }
-
 void gst_cameo_reset(void) { g_cameo = CameoParams(); }
 
 void gst_cameo_set_name(int kind, const std::string &name) { (kind ? g_cameo.name2 : g_cameo.name) = name; }

@@ -35,7 +35,6 @@ struct CameoParams {
     int open = 0;
 };
 
-CameoParams &cameo_params();
 // The CAMEO word: the block cleared.
 void gst_cameo_reset(void);
 // Name (kind 0) or second name (kind 1); the index 1..100 (range message

@@ -42,8 +42,6 @@ int pen_in_range(int pen) {
 
 }  // namespace
 
-WindowParams &window_params() { return g_params; }
-
 void gst_window_reset(void) { g_params = WindowParams(); }
 
 void gst_window_set_viewport(int n) {

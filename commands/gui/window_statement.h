@@ -21,7 +21,6 @@ struct WindowParams {
     std::string title;                   // the title texts joined
 };
 
-WindowParams &window_params();
 // Clears the block (the WINDOW word).
 void gst_window_reset(void);
 

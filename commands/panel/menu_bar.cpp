@@ -102,8 +102,6 @@ void menubar_build(int, const MenuEntrySet &entries) {
     menubar_switched(1);
 }
 
-int menubar_exists(void) { return g_bar_exists; }
-
 void menubar_freeze(int enable, int menu, int item) {
     if (g_bar_exists) GUI_set_menubar_item_state(enable, menu, item);
 }

@@ -21,8 +21,6 @@ void menubar_begin(int level);
 // Builds the bar from the entries of all its menu files: appended to an
 // existing bar; "-> Error in EMEBAR" when the shell made none.
 void menubar_build(int level, const MenuEntrySet &entries);
-// 1 while a bar exists.
-int menubar_exists(void);
 // FREEZE and UNFREEZE of the bar: while a bar exists, menu `menu` (every
 // menu for 0), or its item `item` above 0, disabled (enable 0) or enabled;
 // without a bar nothing happens.

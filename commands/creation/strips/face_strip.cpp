@@ -315,6 +315,4 @@ void strip_width_from(const double point[3]) {
     strip_step(kStripWidth);
 }
 
-void strip_width(double width[3]) { vec_copy(width, st().width); }
-
 }  // extern "C"

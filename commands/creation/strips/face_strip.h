@@ -36,6 +36,4 @@ void strip_finish(void);
 void strip_insert(int flag, const double point[3]);
 // The width vector: from the position to the point.
 void strip_width_from(const double point[3]);
-// The width vector now (for tests and the listing).
-void strip_width(double width[3]);
 }

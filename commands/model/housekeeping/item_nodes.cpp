@@ -125,8 +125,6 @@ NodeRequest &item_node_request() {
     return request;
 }
 
-int item_node_last() { return g_last_node; }
-
 int item_node(const NodeRequest &request) {
     if (request.mode == 5) return store_current(request.point_target);
     if (request.mode < 1 || request.mode > 4) return 0;

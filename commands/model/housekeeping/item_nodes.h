@@ -26,6 +26,3 @@ NodeRequest &item_node_request();
 // Modes 1..4 with the partition off or empty print message (13,13) and set
 // IF-error 3. Returns 1 when the mode ran, 0 when refused.
 int item_node(const NodeRequest &request);
-
-// The node the last mode 2, 3 or 4 moved to (0 none, or the reference point).
-int item_node_last();

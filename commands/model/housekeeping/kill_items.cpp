@@ -63,7 +63,6 @@ extern "C" int pack_partitions(void) {
 }
 
 extern "C" void set_pack_mode(int on) { pack_flag = on ? 1 : 0; }
-extern "C" int pack_mode(void) { return pack_flag; }
 
 extern "C" int partition_active(void) { return active_flag; }
 extern "C" void set_partition_active(int active) { active_flag = active ? 1 : 0; }

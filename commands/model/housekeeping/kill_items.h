@@ -19,7 +19,6 @@ int partition_reset_all(void);
 int pack_partitions(void);
 // PACK on and off: the pack mode of the model (1 on, 0 off).
 void set_pack_mode(int on);
-int pack_mode(void);
 // Whether the partition is active (SELECT all, LAST and the partition
 // treatments set it; ALL and KILL clear it).
 int partition_active(void);

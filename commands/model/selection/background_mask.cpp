@@ -56,7 +56,5 @@ extern "C" int background_op(int code) {
 
 extern "C" void mask_set_flag(int on) { mask().flag = on ? 1 : 0; }
 extern "C" void mask_set_name(const char *name) { mask().name = name ? name : ""; }
-extern "C" int mask_flag(void) { return mask().flag; }
-extern "C" const char *mask_name(void) { return mask().name.c_str(); }
 extern "C" void mask_update_active(void) { mask().active = mask().flag && !mask().name.empty() ? 1 : 0; }
 extern "C" int mask_active(void) { return mask().active; }

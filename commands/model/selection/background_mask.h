@@ -11,11 +11,9 @@ extern "C" {
 // redraw off and on. Returns 1 done, else 0 (IF-error 3).
 int background_op(int code);
 
-// The mask of the display: the flag (0 off, 1 on) and the index name.
+// Sets the mask of the display: the flag (0 off, 1 on) and the index name.
 void mask_set_flag(int on);
 void mask_set_name(const char *name);
-int mask_flag(void);
-const char *mask_name(void);
 // The mask is active while its flag is on and a name is stored; MASK
 // derives this at the end of each statement.
 void mask_update_active(void);
