@@ -38,8 +38,6 @@ void export_log_end() {
     vel_putenv(written ? "EXPORT_LOG=yes" : "EXPORT_LOG=no");
 }
 
-const std::string &export_log_name() { return log_state().name; }
-
 extern "C" void export_log_write(const char *line) {
     ExportLog &l = log_state();
     if (l.name.empty() || l.failed || !line) return;

@@ -11,8 +11,6 @@
 void export_log_begin(const std::string &file_name);
 // Closes the log when open, sets EXPORT_LOG and stops the warnings.
 void export_log_end();
-// The log's file name of the export running (empty between exports).
-const std::string &export_log_name();
 
 extern "C" {
 // Appends a line; a log that cannot be made loses it silently.
