@@ -75,8 +75,6 @@ void select_surfaces(int id) {
 
 }  // namespace
 
-int gwin_table_debug(void) { return g_table.debug; }
-
 void GIF2_init_window_table(void) {
     g_table.debug = read_switch("DEBUG_GWINDOW", kOnWhenY);
     for (GraphicsWindowRecord &r : g_table.records) r = GraphicsWindowRecord();

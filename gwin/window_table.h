@@ -132,5 +132,3 @@ void GIF2_dump_window_table(void);
 
 // A copy of record id (1..16; 0 means 1); a free record for an id outside.
 GraphicsWindowRecord gwin_window_record(int id);
-// 1 while the debug trace is on.
-int gwin_table_debug(void);

@@ -159,8 +159,6 @@ void GIF2_show_prompt(const char *text) {
     if (text != g_last_prompt.c_str()) g_last_prompt = text;
 }
 
-const char *GIF2_last_prompt(void) { return g_last_prompt.c_str(); }
-
 int GIF2_call_hook(int x, int y, char *text1, char *text2, char *text3, int flag) {
     const CoordinateHookLibrary &library = coordinate_hook_library();
     if (!library.dyn_hook) {

@@ -37,7 +37,6 @@ void GIF2_gdi_resize(int window, int width, int height, int minimised, int flag)
 void GIF2_opengl_resize(int window, int width, int height, int minimised);
 // The prompt text: into the status bar when hints go there, and kept.
 void GIF2_show_prompt(const char *text);
-const char *GIF2_last_prompt(void);
 // Calls the coordinate hook library with the world point of the pixel (x,
 // y), its distance from the last event position, the direction angle (in
 // degrees, in the view plane) and the hook value; the library fills the

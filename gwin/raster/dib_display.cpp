@@ -40,9 +40,6 @@ cairo_surface_t *show_target(int selector) {
 
 }  // namespace
 
-cairo_surface_t *dib_surface() { return g_dib.bitmap.get(); }
-int dib_bit_offset() { return g_dib.bit_offset; }
-
 void raster_error_box(const char *text) { gwin_shell().error_box(text, "Velko Graphic Driver"); }
 
 extern "C" {

@@ -10,9 +10,5 @@
 
 #include "gwin/public/velko_gwin.h"
 
-// The bitmap made last (null when none) and the bit offset its shows add
-// to the source column.
-cairo_surface_t *dib_surface();
-int dib_bit_offset();
 // The error box of the image paths.
 void raster_error_box(const char *text);

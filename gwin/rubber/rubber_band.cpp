@@ -164,8 +164,6 @@ void rubber_band_reset() {
     g_anchor_world[0] = g_anchor_world[1] = g_anchor_world[2] = 0;
 }
 
-uint32_t rubber_marker_pen() { return marker_pen(); }
-
 extern "C" {
 
 void GIF2_draw_band(int px, int py, int) {

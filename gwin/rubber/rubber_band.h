@@ -25,10 +25,6 @@ RubberBandFlags &rubber_band_flags();
 // Flags, marker pen and kept anchor back to their start (tests).
 void rubber_band_reset();
 
-// The colour the marker pen draws with (0x00RRGGBB, already XOR-ed with the
-// background so that XOR over the background shows the marker colour).
-uint32_t rubber_marker_pen();
-
 extern "C" {
 // Draws every shape whose flag is set from the anchor to the pointer (px,
 // py), window pixels with y downward, and records the pointer as the last
