@@ -79,8 +79,6 @@ int start_child(const std::vector<std::string> &argv) {
     return int(pid);
 }
 
-int run_shell_line(const std::string &line) { return run_child({"/bin/sh", "-c", line}); }
-
 bool take_trailing_ampersand(std::string &line) {
     const size_t first = line.find_first_not_of(" \t");
     line = first == std::string::npos ? std::string() : line.substr(first);

@@ -17,10 +17,6 @@ int run_child(const std::vector<std::string> &argv);
 // reaped as they end (at the next start).
 int start_child(const std::vector<std::string> &argv);
 
-// Runs a command line through "/bin/sh -c" and waits for it; status as
-// run_child. Only for statements whose job is a shell command line.
-int run_shell_line(const std::string &line);
-
 // The exit code reported while a program started without waiting runs.
 constexpr int kStillActive = 259;
 

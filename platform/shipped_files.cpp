@@ -25,8 +25,6 @@ std::string beside_program(const char *relative) {
 
 std::string shipped_folder() { return beside_program("/share/velko"); }
 
-std::string shipped_library_folder() { return beside_program("/lib/velko"); }
-
 std::string shipped_file(const std::string &relative) {
     const std::string folder = shipped_folder();
     if (folder.empty() || relative.empty()) return std::string();

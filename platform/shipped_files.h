@@ -10,8 +10,6 @@ namespace velko {
 // <program folder>/../share/velko (no trailing slash); empty when the
 // program's folder is unknown.
 std::string shipped_folder();
-// <program folder>/../lib/velko (no trailing slash); empty when unknown.
-std::string shipped_library_folder();
 // The shipped file at the relative path (e.g. "menus/menu.dat") when it
 // exists, else empty.
 std::string shipped_file(const std::string &relative);

@@ -34,7 +34,6 @@ TEST(RunChild, StatusesAndFailures) {
     EXPECT_EQ(velko::run_child({"sh", "-c", "exit 3"}), 3);
     EXPECT_EQ(velko::run_child({"velko-no-such-program-here"}), -1);
     EXPECT_EQ(velko::run_child({}), -1);
-    EXPECT_EQ(velko::run_shell_line("test 2 -gt 1 && exit 7"), 7);
 }
 
 TEST(EditorCommand, VisualThenEditorThenXdgOpen) {
