@@ -53,8 +53,6 @@ void vrml_begin_output(int unit) {
     output().failed = false;
 }
 
-int vrml_output_unit() { return output().unit; }
-
 bool vrml_output_failed() { return output().failed; }
 
 void vrml_line(const char *format, ...) {

@@ -17,7 +17,6 @@ struct MaterialValues {
 // The output of the export that runs: the file unit and whether a write
 // failed. vrml_line formats one line (printf rules) and writes it.
 void vrml_begin_output(int unit);
-int vrml_output_unit();
 bool vrml_output_failed();
 void vrml_line(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
