@@ -18,7 +18,6 @@ namespace samplelib {
 
 namespace {
 bool g_file_layer = false;
-bool g_started = false;
 // Status word of mf_init_locations that keeps names in their case.
 const int kKeepCase = 12345;
 }  // namespace
@@ -35,9 +34,6 @@ void ensure_started() {
     int status = kKeepCase;
     mf_init_locations(&status);
 }
-
-bool library_started() { return g_started; }
-void set_library_started(bool on) { g_started = on; }
 
 bool has_extension(const char *name, int length) {
     for (int i = 0; i + 1 < length; ++i)

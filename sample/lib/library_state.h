@@ -12,9 +12,6 @@ constexpr int kNameBuffer = 80;
 // Picks the settings source (velko.ini in the settings folder) and starts
 // the file layer, names keeping their case; once.
 void ensure_started();
-// True after lib_init returned 1.
-bool library_started();
-void set_library_started(bool on);
 
 // True when a period before length is followed by a character other than a
 // period or a slash (so "./model" and "../model" have no extension).

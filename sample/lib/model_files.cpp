@@ -186,7 +186,6 @@ int lib_init(void) {
     ensure_started();
     char envchar = ' ';
     file_units_init(&envchar);
-    set_library_started(true);
     return 1;
 }
 
