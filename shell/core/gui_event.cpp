@@ -104,6 +104,5 @@ void shell_edit_focus_out(int panel, int control) {
 
 int shell_edit_focus_in_running(void) { return g_state.focus_in_running; }
 int shell_edit_focus_out_running(void) { return g_state.focus_out_running; }
-int shell_edit_command_busy(void) { return g_state.busy; }
 
 void shell_gui_events_reset(void) { g_state = BridgeEventState(); }

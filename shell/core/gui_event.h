@@ -48,7 +48,6 @@ void shell_edit_focus_in(int panel, int control);
 void shell_edit_focus_out(int panel, int control);
 int shell_edit_focus_in_running(void);
 int shell_edit_focus_out_running(void);
-int shell_edit_command_busy(void);
 
 // Back to the start (tests).
 void shell_gui_events_reset(void);

@@ -43,14 +43,12 @@ TEST(ToolbarLayout, AFlyOutOpensBesideTheClickedButton) {
     }
 }
 
-TEST(ToolbarLayout, ButtonsAreMeasuredInTheRowsOrColumnsTheyGoIn) {
-    // Seven buttons 10..70 wide, 1..7 high.
-    const std::vector<int> widths = {10, 20, 30, 40, 50, 60, 70}, heights = {1, 2, 3, 4, 5, 6, 7};
+TEST(ToolbarLayout, SevenButtonsGoInTheRowsOrColumnsOfTheirRule) {
     struct Case {
         const char *what;
         ToolbarLayoutMode mode;
         bool rows;
-        int per_line, length;
+        int per_line;
     };
     ToolbarLayoutMode flyout_columns;
     flyout_columns.flyout = true;
@@ -71,14 +69,14 @@ TEST(ToolbarLayout, ButtonsAreMeasuredInTheRowsOrColumnsTheyGoIn) {
     wrap_small.set_wrap_counts(true, 1, 1);
     const Case cases[] = {
         // 7 div 2 + 7 mod 2 = 4 a column: 1+2+3+4 and 5+6+7.
-        {"fly-out in columns", flyout_columns, false, 4, 18},
-        {"fly-out in rows of 3", flyout_rows, true, 3, 150},
+        {"fly-out in columns", flyout_columns, false, 4},
+        {"fly-out in rows of 3", flyout_rows, true, 3},
         // 7 div 3 + 7 mod 3 = 3 a column: 1+2+3, 4+5+6, 7.
-        {"floating, vertical wrap", wrap_vertical, false, 3, 15},
-        {"floating, horizontal wrap", wrap_horizontal, true, 4, 180},
-        {"docked bars do not wrap", wrap_docked, false, 0, 99},
-        {"counts of 1 do not wrap", wrap_small, false, 0, 99},
-        {"plain bar", ToolbarLayoutMode{}, false, 0, 99},
+        {"floating, vertical wrap", wrap_vertical, false, 3},
+        {"floating, horizontal wrap", wrap_horizontal, true, 4},
+        {"docked bars do not wrap", wrap_docked, false, 0},
+        {"counts of 1 do not wrap", wrap_small, false, 0},
+        {"plain bar", ToolbarLayoutMode{}, false, 0},
     };
     for (const Case &c : cases) {
         const ToolbarLines l = toolbar_lines(c.mode, 7);
@@ -86,10 +84,8 @@ TEST(ToolbarLayout, ButtonsAreMeasuredInTheRowsOrColumnsTheyGoIn) {
         if (l.per_line) {
             EXPECT_EQ(l.rows, c.rows) << c.what;
         }
-        EXPECT_EQ(toolbar_length(c.mode, widths, heights, 99), c.length) << c.what;
     }
     EXPECT_FALSE(wrap_small.wrap);
-    EXPECT_EQ(toolbar_length(flyout_columns, {}, {}, 99), 0);
     // A press on the fly-out's caption makes it an ordinary floating bar.
     ToolbarLayoutMode ended = flyout_rows;
     ended.end_flyout();

@@ -128,14 +128,6 @@ void *BarRegistry::find_bar_by_id(BarKind kind, int command_id) const {
     return b == family->second.end() ? nullptr : b->second;
 }
 
-int BarRegistry::bar_command_id(PanelWindowId window) const {
-    for (const auto &family : by_window_) {
-        const auto e = family.second.find(window);
-        if (e != family.second.end()) return e->second.command_id;
-    }
-    return 0;
-}
-
 BarRegistry::Target BarRegistry::dispatch(int panel, bool by_bar_kind) const {
     Target t;
     if (!shell_valid_panel(panel)) return t;
@@ -186,19 +178,9 @@ void BarRegistry::register_list(int list, int panel, void *control) {
     list_controls_[list] = control;
 }
 
-void BarRegistry::register_grid(int grid, int panel, void *control) {
-    grid_owners_[grid] = panel;
-    grid_controls_[grid] = control;
-}
-
 void *BarRegistry::list_control(int list) const {
     const auto c = list_controls_.find(list);
     return c == list_controls_.end() ? nullptr : c->second;
-}
-
-void *BarRegistry::grid_control(int grid) const {
-    const auto c = grid_controls_.find(grid);
-    return c == grid_controls_.end() ? nullptr : c->second;
 }
 
 std::vector<int> BarRegistry::lists_of_panel(int panel) const {

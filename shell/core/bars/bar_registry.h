@@ -53,7 +53,6 @@ public:
     void *find_bar(PanelWindowId window) const;
     // The bar registered under a command id of its family.
     void *find_bar_by_id(BarKind kind, int command_id) const;
-    int bar_command_id(PanelWindowId window) const;
 
     // Where a per-control operation on a panel goes.
     enum class Route {
@@ -81,9 +80,7 @@ public:
 
     // Lists and grids of panels.
     void register_list(int list, int panel, void *control);
-    void register_grid(int grid, int panel, void *control);
     void *list_control(int list) const;
-    void *grid_control(int grid) const;
     // The lists (grids) the panel owns, in ascending order.
     std::vector<int> lists_of_panel(int panel) const;
     std::vector<int> grids_of_panel(int panel) const;

@@ -52,22 +52,6 @@ ToolbarLines toolbar_lines(const ToolbarLayoutMode &mode, int n) {
     return l;
 }
 
-int toolbar_length(const ToolbarLayoutMode &mode, const std::vector<int> &widths, const std::vector<int> &heights,
-                   int current) {
-    const int n = int(std::min(widths.size(), heights.size()));
-    if (n == 0) return 0;
-    const ToolbarLines l = toolbar_lines(mode, n);
-    if (l.per_line <= 0) return current;
-    const std::vector<int> &along = l.rows ? widths : heights;
-    int longest = 0;
-    for (int start = 0; start < n; start += l.per_line) {
-        int sum = 0;
-        for (int i = start; i < std::min(n, start + l.per_line); ++i) sum += along[size_t(i)];
-        longest = std::max(longest, sum);
-    }
-    return longest;
-}
-
 void float_position(int side, int bar_left, int bar_top, int edge, int *x, int *y) {
     *x = bar_left;
     *y = bar_top;

@@ -50,11 +50,6 @@ struct ToolbarLines {
 };
 ToolbarLines toolbar_lines(const ToolbarLayoutMode &mode, int n);
 
-// The length the buttons take: the largest sum of widths in a row, or of
-// heights in a column; current when no rule applies, 0 without buttons.
-int toolbar_length(const ToolbarLayoutMode &mode, const std::vector<int> &widths, const std::vector<int> &heights,
-                   int current);
-
 // Where a double click floats a docked bar (screen coordinates): docked
 // at the top x = the bar's left and y = the top dock area's edge; at the
 // bottom the bottom area's edge; on the left x = the left area's edge and

@@ -82,11 +82,6 @@ wxWindow *make_frame_control(const ControlRequest &r, wxWindow *parent, const Co
     return box;
 }
 
-int radio_box_checked(wxWindow *window) {
-    auto *box = dynamic_cast<RadioBox *>(window);
-    return box ? box->checked() : -1;
-}
-
 bool radio_box_select(wxWindow *window, int n) {
     auto *box = dynamic_cast<RadioBox *>(window);
     if (!box) return false;

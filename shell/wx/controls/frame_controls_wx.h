@@ -16,8 +16,6 @@ class wxWindow;
 // radio box's items go to *members in order.
 wxWindow *make_frame_control(const ControlRequest &r, wxWindow *parent, const ControlCore *core,
                              std::vector<wxWindow *> *members);
-// A radio box's checked item (1-based, 0 for none); -1 for another window.
-int radio_box_checked(wxWindow *window);
 // Checks item n (1-based; the first when there is no item n) and posts
 // nothing; false for another window.
 bool radio_box_select(wxWindow *window, int n);

@@ -413,4 +413,3 @@ void ribbon_view_attach(CMainFrame *frame) {
 
 wxWindow *ribbon_window() { return view().window(); }
 wxRibbonButtonBar *ribbon_button_bar_of(int command_id) { return view().button_bar_of(command_id); }
-wxWindow *ribbon_application_button() { return view().application_button(); }

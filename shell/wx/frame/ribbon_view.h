@@ -16,9 +16,7 @@ class CMainFrame;
 void ribbon_view_attach(CMainFrame *frame);
 
 // What the smoke tests look at: the ribbon's window (null while none is
-// shown), the button bar holding the item with that command id, and the
-// application button.
+// shown) and the button bar holding the item with that command id.
 class wxWindow;
 wxWindow *ribbon_window();
 class wxRibbonButtonBar *ribbon_button_bar_of(int command_id);
-wxWindow *ribbon_application_button();
