@@ -34,7 +34,6 @@ struct ConsoleState {
     // line (the console build's piped input shows no answer at all).
     bool after_answer = false;
     std::vector<std::string> args{"main"};
-    void (*exit_fn)(int) = std::exit;
 };
 
 ConsoleState &cs() {
@@ -378,7 +377,7 @@ void con_close_files(int code) {
     if (s.input) std::fclose(s.input);
     if (s.transcript) std::fclose(s.transcript);
     s.input = s.transcript = nullptr;
-    if (s.batch) s.exit_fn(code);
+    if (s.batch) std::exit(code);
 }
 
 void con_on_char(int code) {
@@ -479,5 +478,3 @@ void con_reset() {
     if (s.transcript) std::fclose(s.transcript);
     s = ConsoleState();
 }
-
-void con_set_exit(void (*exit_fn)(int code)) { cs().exit_fn = exit_fn ? exit_fn : std::exit; }

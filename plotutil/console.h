@@ -112,5 +112,3 @@ const std::string &con_pending_text();
 
 // Forgets everything: console build, no files, empty transcript (tests).
 void con_reset();
-// Where con_close_files ends the process (tests replace it).
-void con_set_exit(void (*exit_fn)(int code));

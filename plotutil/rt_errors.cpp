@@ -69,7 +69,3 @@ void fcio_format_error(const char *message, const char *format_start, const char
     format_listing("FCIO ERROR: ", message, format_start, at);
     std::exit(1);
 }
-
-void fcio_format_warning(const char *message, const char *format_start, const char *at) {
-    format_listing("FCIO WARNING: ", message, format_start, at);
-}

@@ -12,11 +12,10 @@ void fcio_warning(const char *format, ...) __attribute__((format(printf, 1, 2)))
 // "MEM ERROR: unable to allocate space in ROUTINE()"; exit status 1.
 [[noreturn]] void mem_error(const char *routine);
 
-// A FORMAT error: "FCIO ERROR: " (or "FCIO WARNING: ") and the message on
+// A FORMAT error: "FCIO ERROR: " and the message on
 // standard error, then, when a FORMAT label is current, "LABEL FORMAT", and
 // the FORMAT text with "<<?>>" before the character at which it was found.
 [[noreturn]] void fcio_format_error(const char *message, const char *format_start, const char *at);
-void fcio_format_warning(const char *message, const char *format_start, const char *at);
 
 // The label of the FORMAT last found by f_find_format (0 when none).
 long &fcio_current_label();

@@ -9,21 +9,10 @@
 
 int32_t f_imin(int32_t a, int32_t b) { return a < b ? a : b; }
 int32_t f_imax(int32_t a, int32_t b) { return a > b ? a : b; }
-int16_t f_hmin(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t f_hmax(int16_t a, int16_t b) { return a > b ? a : b; }
 double f_dmin(double a, double b) { return a < b ? a : b; }
 double f_dmax(double a, double b) { return a > b ? a : b; }
 
 namespace {
-
-template <typename T, typename Pick>
-T list_pick(const T *items, T mark, Pick better) {
-    if (!items || items[0] == mark) return T(0);
-    T best = items[0];
-    for (const T *p = items + 1; *p != mark; ++p)
-        if (better(*p, best)) best = *p;
-    return best;
-}
 
 // Binary exponentiation shared by the power operations.
 template <typename T>
@@ -38,23 +27,7 @@ T binary_power(T x, int64_t n) {
 
 }  // namespace
 
-int32_t f_imin_list(const int32_t *items) { return list_pick(items, kIntListEnd, [](int32_t a, int32_t b) { return a < b; }); }
-int32_t f_imax_list(const int32_t *items) { return list_pick(items, kIntListEnd, [](int32_t a, int32_t b) { return a > b; }); }
-int16_t f_hmin_list(const int16_t *items) { return list_pick(items, kShortListEnd, [](int16_t a, int16_t b) { return a < b; }); }
-int16_t f_hmax_list(const int16_t *items) { return list_pick(items, kShortListEnd, [](int16_t a, int16_t b) { return a > b; }); }
-double f_dmin_list(const double *items) { return list_pick(items, kDoubleListEnd, [](double a, double b) { return a < b; }); }
-double f_dmax_list(const double *items) { return list_pick(items, kDoubleListEnd, [](double a, double b) { return a > b; }); }
-
 double f_sign(double a, double b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); }
-int32_t f_isign(int32_t a, int32_t b) {
-    // In 64 bits: the magnitude of the lowest int32 does not fit in 32.
-    const int64_t m = a < 0 ? -int64_t(a) : int64_t(a);
-    return int32_t(uint32_t(b >= 0 ? m : -m));
-}
-int16_t f_hsign(int16_t a, int16_t b) {
-    const int16_t m = int16_t(a < 0 ? -a : a);
-    return b >= 0 ? m : int16_t(-m);
-}
 
 double f_powri(double x, int32_t n) {
     if (x == 0) return 0;
@@ -101,8 +74,6 @@ int16_t sipow(int16_t a, int16_t n) {
 double f_aint(double x) { return std::trunc(x); }
 double f_anint(double x) { return x >= 0 ? f_aint(x + 0.5) : f_aint(x - 0.5); }
 int32_t f_nint(double x) { return x >= 0 ? int32_t(x + 0.5) : int32_t(x - 0.5); }
-int32_t f_idnint(double x) { return f_nint(x); }
-double f_dprod(double a, double b) { return a * b; }
 
 void mem_check(void *const *pointers, int count, const char *routine) {
     for (int i = 0; i < count; ++i)

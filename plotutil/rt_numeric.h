@@ -6,27 +6,11 @@
 
 int32_t f_imin(int32_t a, int32_t b);
 int32_t f_imax(int32_t a, int32_t b);
-int16_t f_hmin(int16_t a, int16_t b);
-int16_t f_hmax(int16_t a, int16_t b);
 double f_dmin(double a, double b);
 double f_dmax(double a, double b);
 
-// Marks that end the lists of the list forms.
-constexpr int32_t kIntListEnd = 2147483646;
-constexpr int16_t kShortListEnd = 32766;
-constexpr double kDoubleListEnd = 1e38;
-// Minimum and maximum of a list ended by its mark; 0 for an empty list.
-int32_t f_imin_list(const int32_t *items);
-int32_t f_imax_list(const int32_t *items);
-int16_t f_hmin_list(const int16_t *items);
-int16_t f_hmax_list(const int16_t *items);
-double f_dmin_list(const double *items);
-double f_dmax_list(const double *items);
-
 // The magnitude of a with the sign of b (b >= 0 gives the positive one).
 double f_sign(double a, double b);
-int32_t f_isign(int32_t a, int32_t b);
-int16_t f_hsign(int16_t a, int16_t b);
 
 double f_powri(double x, int32_t n);
 int32_t f_powii(int32_t a, int32_t n);
@@ -37,8 +21,6 @@ int16_t sipow(int16_t a, int16_t n);
 double f_aint(double x);
 double f_anint(double x);
 int32_t f_nint(double x);
-int32_t f_idnint(double x);
-double f_dprod(double a, double b);
 
 // Ends the program with "MEM ERROR: " when any of the count pointers is null.
 void mem_check(void *const *pointers, int count, const char *routine);

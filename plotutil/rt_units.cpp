@@ -420,16 +420,6 @@ int f_iwrite_init(char *buffer, int length, const char *format) {
     return 0;
 }
 
-int f_iwrite_sub_init(char *buffer, int first, int last, const char *format) {
-    if (last < first) fcio_error("illegal substr bounds in internal I/O");
-    std::memset(buffer + first, ' ', size_t(last - first + 1));
-    set_internal(buffer + first, last - first + 1);
-    RtUnit &u = table().units[kInternalUnit];
-    u.record_pending = 1;
-    format_begin(u, format, kInternalUnit);
-    return 0;
-}
-
 int f_read_init(int unit, const char *format) {
     RtUnit &u = rt_unit(unit);
     u.error = 0;
@@ -458,45 +448,6 @@ int f_iread_init(char *buffer, int length, const char *format) {
     format_begin(table().units[kInternalUnit], format, kInternalUnit);
     return 0;
 }
-
-int f_iread_sub_init(char *buffer, int first, int last, const char *format) {
-    if (last < first) fcio_error("illegal substr bounds in internal I/O");
-    set_internal(buffer + first, last - first + 1);
-    format_begin(table().units[kInternalUnit], format, kInternalUnit);
-    return 0;
-}
-
-namespace {
-
-void answer(int unit, char *out, int size, const char *text) {
-    const RtUnit &u = rt_unit(unit);
-    std::snprintf(out, size_t(size), "%s", is_open(u) ? text : "");
-}
-
-}  // namespace
-
-void f_inquire_access(int unit, char *out, int size) {
-    answer(unit, out, size, rt_unit(unit).access == kAccessDirect ? "DIRECT" : "SEQUENTIAL");
-}
-void f_inquire_blank(int unit, char *out, int size) { answer(unit, out, size, rt_unit(unit).flags & kBlankZero ? "ZERO" : "NULL"); }
-void f_inquire_direct(int unit, char *out, int size) { answer(unit, out, size, rt_unit(unit).access == kAccessDirect ? "YES" : "NO"); }
-void f_inquire_sequential(int unit, char *out, int size) {
-    answer(unit, out, size, rt_unit(unit).access == kAccessDirect ? "NO" : "YES");
-}
-void f_inquire_form(int unit, char *out, int size) {
-    answer(unit, out, size, rt_unit(unit).flags & kUnformatted ? "UNFORMATTED" : "FORMATTED");
-}
-void f_inquire_formatted(int unit, char *out, int size) { answer(unit, out, size, rt_unit(unit).flags & kUnformatted ? "NO" : "YES"); }
-void f_inquire_unformatted(int unit, char *out, int size) { answer(unit, out, size, rt_unit(unit).flags & kUnformatted ? "YES" : "NO"); }
-void f_inquire_name(int unit, char *out, int size) {
-    const RtUnit &u = rt_unit(unit);
-    answer(unit, out, size, u.name ? u.name : "");
-}
-int f_inquire_named(int unit) {
-    const RtUnit &u = rt_unit(unit);
-    return is_open(u) && u.name && u.name[0] ? 1 : 0;
-}
-int f_inquire_opened(int unit) { return is_open(rt_unit(unit)) ? 1 : 0; }
 
 void rt_reset_units() {
     for (int unit = 0; unit < kUnitCount; ++unit) {

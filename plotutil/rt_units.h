@@ -61,11 +61,9 @@ void fname_normalise(const char *name, char *out, int size);
 int f_write_init(int unit, const char *format);
 int f_write_direct_init(int unit, int record, const char *format);
 int f_iwrite_init(char *buffer, int length, const char *format);
-int f_iwrite_sub_init(char *buffer, int first, int last, const char *format);
 int f_read_init(int unit, const char *format);
 int f_read_direct_init(int unit, int record, const char *format);
 int f_iread_init(char *buffer, int length, const char *format);
-int f_iread_sub_init(char *buffer, int first, int last, const char *format);
 
 // Record input into the unit's record buffer; the unit's error code.
 int rec_read(RtUnit &u);
@@ -73,18 +71,6 @@ int rec_read(RtUnit &u);
 int rec_write(RtUnit &u);
 // Starts a pending record: blanks, position at its start.
 void rec_start(RtUnit &u);
-
-// Inquiries: each writes its answer (empty for a unit that is not open).
-void f_inquire_access(int unit, char *out, int size);
-void f_inquire_blank(int unit, char *out, int size);
-void f_inquire_direct(int unit, char *out, int size);
-void f_inquire_sequential(int unit, char *out, int size);
-void f_inquire_form(int unit, char *out, int size);
-void f_inquire_formatted(int unit, char *out, int size);
-void f_inquire_unformatted(int unit, char *out, int size);
-void f_inquire_name(int unit, char *out, int size);
-int f_inquire_named(int unit);
-int f_inquire_opened(int unit);
 
 // Closes every unit and forgets the table (tests).
 void rt_reset_units();

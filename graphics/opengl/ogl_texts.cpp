@@ -42,7 +42,6 @@ struct TextState {
     int outline_count = 0;
     std::vector<BitmapText> bitmap;
     std::string slot_pattern[kFontSlots + 1];
-    std::string slot_file[kFontSlots + 1];
     int slot_loaded[kFontSlots + 1] = {};
 };
 
@@ -185,12 +184,9 @@ void ogl_set_font_slot_face(int slot, const char *pattern) {
     g_texts.slot_pattern[slot] = pattern ? pattern : "";
 }
 
-std::string ogl_font_slot_file(int slot) { return slot >= 0 && slot <= kFontSlots ? g_texts.slot_file[slot] : ""; }
-
 int ogl_build_bitmap_glyphs() {
     Face f("monospace");
     if (!f.face || FT_Set_Pixel_Sizes(f.face, 0, kBitmapPixels)) return 0;
-    g_texts.slot_file[0] = f.file;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (unsigned code = 0; code < 256; ++code) {
         glNewList(code + 1, GL_COMPILE);
@@ -229,7 +225,6 @@ int OGL_loadFontOutlines(int slot) {
     const std::string &pattern = g_texts.slot_pattern[slot];
     Face f(pattern.empty() ? "sans-serif" : pattern.c_str());
     if (!f.face) return 0;
-    g_texts.slot_file[slot] = f.file;
     const GLuint base = GLuint(slot) * 256 + 1;
     for (unsigned code = 0; code < 256; ++code) compile_outline_glyph(f.face, code, base + code);
     g_texts.slot_loaded[slot] = 1;

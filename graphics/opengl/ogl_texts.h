@@ -17,9 +17,6 @@ constexpr int kFontSlots = 16;
 // uses "sans-serif" until it is given a face. The bitmap glyphs use
 // "monospace".
 void ogl_set_font_slot_face(int slot, const char *pattern);
-// The file fontconfig chose for a slot (0: the bitmap glyphs); empty when
-// none was loaded.
-std::string ogl_font_slot_file(int slot);
 
 // Builds the 256 bitmap glyph lists (package start); 1 done, 0 when no face
 // could be loaded (texts then draw nothing).

@@ -9,7 +9,6 @@
 static HighlightModes g_modes;
 
 HighlightModes &highlight_modes() { return g_modes; }
-void highlight_modes_reset() { g_modes = HighlightModes(); }
 
 int highlight_whole_kind() { return view_block().background_pass ? 9 : 5; }
 

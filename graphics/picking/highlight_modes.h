@@ -19,7 +19,6 @@ struct HighlightModes {
 };
 
 HighlightModes &highlight_modes();
-void highlight_modes_reset();
 
 // The traversal kind a whole-model highlight redraw uses: 9 (the whole
 // model) while the view draws BACKGROUND, else 5 (FOREGROUND or PARTITION).

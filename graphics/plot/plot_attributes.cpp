@@ -109,7 +109,6 @@ int set_hatch_attributes(const char *name, double pen, double line_type, double 
 }
 
 int set_polygon_solids(int on) { return switches().polygon_solids = on; }
-int get_polygon_solids(void) { return switches().polygon_solids; }
 
 double read_surftol(void) {
     char *value = vel_getenv("SURFTOL");

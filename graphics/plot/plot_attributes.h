@@ -31,7 +31,6 @@ int set_hatch_attributes(const char *name, double pen, double line_type, double 
                          double origin_x, double origin_y);
 // The polygon-solids switch; returns the value set.
 int set_polygon_solids(int on);
-int get_polygon_solids(void);
 // Reads SURFTOL (its absolute value; 0 when unset), stores it as the
 // kernel's surface tolerance and returns it.
 double read_surftol(void);

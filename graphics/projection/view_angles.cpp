@@ -43,10 +43,6 @@ double plane_angle(const double d[3]) {
 
 }  // namespace
 
-bool segment_direction_in_view(const double p1[3], const double p2[3], double out[3]) {
-    return unit_direction(p1, p2, true, out);
-}
-
 double segment_angle_across_view(const double p1[3], const double p2[3]) {
     double d[3];
     if (!unit_direction(p1, p2, true, d)) return 0;

@@ -5,12 +5,8 @@
 // otherwise the model's x, y and z are the view's. Points are three doubles.
 #pragma once
 
-// The direction of p1 -> p2 in view axes: horizontal, vertical and toward
-// the viewer, always through the view's rotation. False when the points
-// coincide (out untouched).
-bool segment_direction_in_view(const double p1[3], const double p2[3], double out[3]);
-// atan2 of the vertical and horizontal parts of that direction, always in
-// the view's axes (radians, -pi..pi); 0 when they vanish.
+// atan2 of the vertical and horizontal parts of the direction of p1 -> p2
+// in view axes, always through the view's rotation (radians, -pi..pi); 0 when they vanish.
 double segment_angle_across_view(const double p1[3], const double p2[3]);
 
 extern "C" {

@@ -278,7 +278,6 @@ int item_shown_in_view(const ItemRecord *item) {
 }
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
-int get_annotation_filter(void) { return state().annotation_filter; }
 int get_override_pen(void) { return state().override_pen; }
 
 int apply_override_pen(int pen_word) {

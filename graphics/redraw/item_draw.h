@@ -28,7 +28,6 @@ int item_shown_in_view(const ItemRecord *item);
 // The annotation filter: 0 draws everything, 1 suppresses annotations,
 // dimensions and generic dimensions, -1 draws only those (and submodels).
 void set_annotation_filter(int filter);
-int get_annotation_filter(void);
 
 // The override pen of the item drawn last (0 = none).
 int get_override_pen(void);

@@ -21,11 +21,6 @@ int model_text_box_size(const std::vector<const char *> &lines, const std::vecto
     return 1;
 }
 
-int justification_column(int justification) {
-    const int j = justification < 0 ? -1 - justification : justification;
-    return j % 4;
-}
-
 extern "C" void text_box_size(const int *justification, const double *h, const double *c, const int *n,
                               const int *longest, double *x_offset, double *y_offset, int *side, double *box_width,
                               double *box_height, const int *, const double *, const char *) {

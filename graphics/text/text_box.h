@@ -19,10 +19,6 @@ void text_frame_size(int n, int longest, double h, double c, double *width, doub
 int model_text_box_size(const std::vector<const char *> &lines, const std::vector<int> &lengths, int font,
                         double height, double width_height, double *width, double *box_height, double *line_spacing);
 
-// The justification column of a code: j mod 4 (a negative code j counts as
-// -1 - j); 1 aligns the lines on the left, 2 and 3 on the right, 0 centres.
-int justification_column(int justification);
-
 extern "C" {
 // The frame of a block for justification j, height h, advance c, n lines
 // and the longest line L: *x_offset and *y_offset place the frame's upper

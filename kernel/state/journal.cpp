@@ -157,6 +157,4 @@ int journal_skip_clear(void) {
     return was;
 }
 
-int journal_skip_pending(void) { return g_journal.skip ? 1 : 0; }
-
 }  // extern "C"

@@ -47,5 +47,4 @@ const char *journal_data_name(void);
 // it; journal_skip_clear answers whether it was set.
 void journal_skip_set(void);
 int journal_skip_clear(void);
-int journal_skip_pending(void);
 }

@@ -40,8 +40,6 @@ ModelLoaderState &model_loader_state() { return files_state().loader; }
 
 extern "C" {
 
-void model_set_brep_skip(int on) { model_loader_state().brep_skip = on ? 1 : 0; }
-void model_set_brep_seen(int on) { model_loader_state().brep_seen = on ? 1 : 0; }
 int model_brep_seen(void) { return model_loader_state().brep_seen; }
 void set_submodel_layer_switch(int on) { files_state().submodel_layer = on ? 1 : 0; }
 int submodel_layer_switch(void) { return files_state().submodel_layer; }

@@ -81,11 +81,7 @@ struct ModelLoaderState {
 ModelLoaderState &model_loader_state();
 
 extern "C" {
-// Sets the flag BREP skip (the drawing of submodels walks files without
-// copying their shapes).
-void model_set_brep_skip(int on);
-// Sets the flag BREP seen (callers clear it before a walk).
-void model_set_brep_seen(int on);
+// The flag BREP seen (callers clear it before a walk).
 int model_brep_seen(void);
 // The switch that gives the items of an expanded submodel the layer of the
 // submodel (on from start-up).

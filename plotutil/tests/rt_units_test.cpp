@@ -1,5 +1,5 @@
 // Run-time units: OPEN keywords and names, CLOSE status, scratch files for
-// unopened units, the standard units and the inquiries.
+// unopened units and the standard units.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -31,9 +31,8 @@ TEST_F(UnitTest, WriteToAnUnopenedUnitGoesToItsScratchFile) {
 
 TEST_F(UnitTest, OpenKeepsTheNormalisedNameAndReopensOnlyAnotherFile) {
     ASSERT_EQ(f_open(3, "  Plot.LOG ", "", "", "", 0), 1);
-    char name[64];
-    f_inquire_name(3, name, sizeof name);
-    EXPECT_STREQ(name, "plot.log");
+    ASSERT_NE(rt_unit(3).name, nullptr);
+    EXPECT_STREQ(rt_unit(3).name, "plot.log");
     EXPECT_EQ(f_unit_of_file("PLOT.log"), 3);
     EXPECT_EQ(f_open(3, "PLOT.log", "OLD", "", "", 0), 1);
     f_write_unit(3, "('first')", "\n");
@@ -53,7 +52,7 @@ TEST_F(UnitTest, OpenRefusesUnknownKeywordValues) {
     for (const Case &c : cases) {
         EXPECT_EQ(f_open(4, "absent.dat", c.status, c.form, c.access, c.recl), -1) << c.code;
         EXPECT_EQ(rt_unit(4).error, c.code);
-        EXPECT_EQ(f_inquire_opened(4), 0);
+        EXPECT_EQ(rtunit_is_open(4), 0);
     }
 }
 
@@ -71,18 +70,12 @@ TEST_F(UnitTest, CloseStatusDecidesWhetherTheFileStays) {
     EXPECT_EQ(f_close(2, ""), -1);  // no longer open
 }
 
-TEST_F(UnitTest, InquiriesOfOpenAndClosedUnits) {
-    char text[32];
-    f_inquire_access(20, text, sizeof text);
-    EXPECT_STREQ(text, "");
+TEST_F(UnitTest, DirectOpenDefaultsToUnformattedAndOpenUnitsAnswer) {
+    EXPECT_EQ(rtunit_is_open(20), 0);
     ASSERT_EQ(f_open(20, "direct.dat", "NEW", "", "DIRECT", 16), 1);
-    f_inquire_access(20, text, sizeof text);
-    EXPECT_STREQ(text, "DIRECT");
-    f_inquire_form(20, text, sizeof text);
-    EXPECT_STREQ(text, "UNFORMATTED");  // direct access defaults to unformatted
-    f_inquire_sequential(20, text, sizeof text);
-    EXPECT_STREQ(text, "NO");
-    EXPECT_EQ(f_inquire_named(20), 1);
+    EXPECT_EQ(rtunit_is_open(20), 1);
+    EXPECT_EQ(rt_unit(20).access, kAccessDirect);
+    EXPECT_NE(rt_unit(20).flags & kUnformatted, 0u);  // direct access defaults to unformatted
     EXPECT_EQ(rtunit_is_open(kInternalUnit), 1);
     EXPECT_EQ(rtunit_is_open(-1), 0);
 }
@@ -107,7 +100,7 @@ TEST_F(UnitTest, StatementsOnUnitsOfTheWrongKindTransferNothing) {
 
 TEST_F(UnitTest, StandardOutputUnitsStayAfterCloseAll) {
     f_close_all();
-    EXPECT_EQ(f_inquire_opened(6), 1);
+    EXPECT_EQ(rtunit_is_open(6), 1);
     testing::internal::CaptureStdout();
     f_write_unit(6, "(' six')", "\n");
     f_write_unit(kStdoutUnit, "('0fifty-two')", "\n");

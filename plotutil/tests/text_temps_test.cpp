@@ -47,7 +47,7 @@ TEST(TextTemps, FixedFields) {
     EXPECT_EQ(f_index("plotter", "x"), 0);
 }
 
-TEST(Numeric, PowersRoundingAndLists) {
+TEST(Numeric, PowersRoundingAndSign) {
     EXPECT_DOUBLE_EQ(f_powri(2.0, -2), 0.25);
     EXPECT_DOUBLE_EQ(f_powri(0.0, 0), 0.0);
     EXPECT_DOUBLE_EQ(f_powri(3.0, 3), 27.0);
@@ -60,14 +60,6 @@ TEST(Numeric, PowersRoundingAndLists) {
     EXPECT_DOUBLE_EQ(f_anint(2.5), 3.0);
     EXPECT_DOUBLE_EQ(f_aint(-2.7), -2.0);
     EXPECT_DOUBLE_EQ(f_sign(3.0, -0.5), -3.0);
-    EXPECT_EQ(f_isign(-4, 0), 4);
-    const int32_t list[] = {5, 3, 9, kIntListEnd};
-    EXPECT_EQ(f_imin_list(list), 3);
-    EXPECT_EQ(f_imax_list(list), 9);
-    const int32_t empty[] = {kIntListEnd};
-    EXPECT_EQ(f_imin_list(empty), 0);
-    const double reals[] = {2.5, -1.0, kDoubleListEnd};
-    EXPECT_DOUBLE_EQ(f_dmin_list(reals), -1.0);
 }
 
 TEST(Numeric, SixteenBitPowerWarnsWhenItTruncates) {

@@ -5,8 +5,6 @@
 
 #include "modeller/modeller_geometry.h"
 
-bool FilletArcs::wide() const { return tol_beyond(sweep, M_PI / 2); }
-
 namespace {
 
 // One end arc: its tangent points at t along u1 and u2 from the end point,

@@ -18,8 +18,6 @@ struct FilletArcs {
 
     const double *start_point(int j) const { return &start[std::size_t(3 * j)]; }
     const double *end_point(int j) const { return &end[std::size_t(3 * j)]; }
-    // Whether the round turns through more than a quarter turn.
-    bool wide() const;
 };
 
 // 1 with the arcs filled; 0 with the reason in *why (a message text of the
