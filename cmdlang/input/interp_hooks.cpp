@@ -28,6 +28,9 @@ void not_available(const std::string &text) {
     cmd_set_iferr_failed();
 }
 
+// The menu's place is not part of what the input levels ask.
+int popup_menu(PopupMenuMode mode) { return h().popup_menu ? h().popup_menu(mode, 0, 0) : 0; }
+
 }  // namespace
 
 int text_is_unit_number(const char *text) {
@@ -127,7 +130,9 @@ void hook_text_expand_carets(char *dst, const char *src) {
     text_copy_cut(dst, src, 268);
 }
 
-int hook_popup_menu(int mode, int x, int y) { return h().popup_menu ? h().popup_menu(mode, x, y) : 0; }
+void hook_popup_withdraw() { popup_menu(kPopupWithdraw); }
+void hook_popup_show_again() { popup_menu(kPopupShowAgain); }
+int hook_popup_is_pending() { return popup_menu(kPopupIsPending); }
 
 void hook_set_command_edit_text(const char *text) {
     if (h().set_command_edit_text) h().set_command_edit_text(text);

@@ -17,6 +17,14 @@ struct TraceRecord {
     int words[3];          // words[1]: input level at which the entry's text runs, 0 none
 };
 
+// What the input levels ask of the graphics windows' popup menu. The
+// values are the mode numbers the popup_menu entry receives.
+enum PopupMenuMode {
+    kPopupWithdraw = 0,  // withdraw a pending menu
+    kPopupShowAgain = 2, // show the pending menu again
+    kPopupIsPending = 5, // 1 when a menu is pending
+};
+
 struct InterpHooks {
     // --- other parts of the command language ---
     // One run of the main grammar over the current level (result as the
@@ -82,8 +90,9 @@ struct InterpHooks {
     void (*text_expand_carets)(char *dst, const char *src) = nullptr;
 
     // --- higher layers ---
-    // Popup menu of the graphics windows: mode 0 withdraws a pending menu,
-    // 2 shows it again, 5 asks whether one is pending. Empty: 0 (none).
+    // Popup menu of the graphics windows, asked with one of PopupMenuMode
+    // (the filler reads the mode numbers, so their values stay). Empty: 0
+    // (no menu is pending).
     int (*popup_menu)(int mode, int x, int y) = nullptr;
     // Replaces the text of the command edit. Empty: nothing (no edit).
     void (*set_command_edit_text)(const char *text) = nullptr;
@@ -143,7 +152,11 @@ int hook_value_name_check(const char *text);
 int hook_aux_grammar();
 void hook_lex_expand_carets(char *dst, const char *src);
 void hook_text_expand_carets(char *dst, const char *src);
-int hook_popup_menu(int mode, int x, int y);
+// The popup menu entry, one function per mode: withdraw a pending menu,
+// show it again, and whether one is pending (1) or not (0).
+void hook_popup_withdraw();
+void hook_popup_show_again();
+int hook_popup_is_pending();
 void hook_set_command_edit_text(const char *text);
 void hook_shell_set_command_text(const char *text);
 void hook_shell_show_prompt(const char *text);

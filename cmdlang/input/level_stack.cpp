@@ -142,7 +142,7 @@ extern "C" {
 void cmd_parse_loop(void) {
     InputState &s = input_state();
     s.loop_running = 1;
-    hook_popup_menu(0, 0, 0);
+    hook_popup_withdraw();
     if (s.level <= 0) {
         s.loop_running = 0;
         return;
