@@ -121,8 +121,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, trace_get, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, trace_set, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, function_token, kDefault),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, plugin_command, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, plugin_function, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, value_name_check, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, aux_grammar, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, lex_expand_carets, kStartup),
@@ -265,9 +263,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, invoke_control, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kStartup),
         // VarFileHooks (var_file_hooks)
         VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),

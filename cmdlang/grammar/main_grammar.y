@@ -2094,7 +2094,7 @@ number_function
             copy_point(p[0], $3); copy_point(p[1], $5); copy_point(p[2], $7);
             $$.number = fn_number_of_points(FN_ANG3, p);
         }
-    | TK_PLUGIN_FN_1        { vh_plugin_number(&$$.number); }
+    | TK_PLUGIN_FN_1        { $$.number = cus_result_number(); }
     ;
 
 fn_of_number
@@ -2382,7 +2382,7 @@ point_function
             copy_point(p[0], $3); copy_point(p[1], $5); copy_point(p[2], $7);
             fn_point_of_points(FN_PERP, p, $3.ref.last, $$.point);
         }
-    | TK_PLUGIN_FN_2        { vh_plugin_point($$.point); }
+    | TK_PLUGIN_FN_2        { cus_result_point($$.point); }
     ;
 
 perp_word
@@ -2480,7 +2480,7 @@ text_function
     | FN_M '(' int_expr ',' int_expr ')'    { fn_message($3.integer, $5.integer, $$.text); }
     | FN_FMT '(' num_expr ',' int_expr ')'  { fn_fmt($3.number, $5.integer, $$.text); }
     | env_call
-    | TK_PLUGIN_FN_3        { vh_plugin_text($$.text); }
+    | TK_PLUGIN_FN_3        { cus_result_string($$.text); }
     ;
 
 /* ENV( and SYSENV( read the rest up to ")" as a name, not as an
@@ -2913,7 +2913,7 @@ tab_value
 tab_atom
     : number
     | num_var               { $$.number = gv_read_num($1); }
-    | TK_PLUGIN_FN_1        { vh_plugin_number(&$$.number); }
+    | TK_PLUGIN_FN_1        { $$.number = cus_result_number(); }
     ;
 
 tab_alignment

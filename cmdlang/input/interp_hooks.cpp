@@ -103,8 +103,6 @@ void hook_trace_set(const char *name, const TraceRecord *record) {
 }
 
 int hook_function_token(const char *word) { return h().function_token ? h().function_token(word) : fn_word_token(word); }
-int hook_plugin_command(const char *word) { return h().plugin_command ? h().plugin_command(word) : 0; }
-int hook_plugin_function(const char *word) { return h().plugin_function ? h().plugin_function(word) : 0; }
 
 int hook_value_name_check(const char *text) {
     return h().value_name_check ? h().value_name_check(text) : text_is_unit_number(text);

@@ -1,7 +1,7 @@
 // The interpreter's hook table: services that the input levels, the message
 // lines and the scanner call but that other parts of the command language
 // (the main grammar, the variable store, the alias and trace tables, the
-// string services, echo and stepping, prompted input, plug-ins) or higher
+// string services, echo and stepping, prompted input) or higher
 // layers (display, graphics windows, GUI commands, the shell) provide. Each
 // of them fills its entries at start-up. An entry still empty falls back to
 // the default named beside it: the behaviour of the text-only mode where no
@@ -70,12 +70,6 @@ struct InterpHooks {
     // The token of a built-in function word (upper case); 0 when none.
     // Empty: the table of built-in functions (fn_word_token).
     int (*function_token)(const char *word) = nullptr;
-    // A plug-in command of that upper-case name runs with the rest of the
-    // statement: 1 when it ran. Empty: 0 (no plug-in loaded).
-    int (*plugin_command)(const char *word) = nullptr;
-    // A plug-in function of that upper-case name: the kind of its result
-    // (1 number, 2 point, 3 text), 0 when there is none. Empty: 0.
-    int (*plugin_function)(const char *word) = nullptr;
     // 1 when the text is a number or a name the variable store accepts as a
     // value name. Empty: the number test alone.
     int (*value_name_check)(const char *text) = nullptr;
@@ -146,8 +140,6 @@ int hook_alias_text(const char *name, char *text, int size);
 int hook_trace_get(const char *name, TraceRecord *record);
 void hook_trace_set(const char *name, const TraceRecord *record);
 int hook_function_token(const char *word);
-int hook_plugin_command(const char *word);
-int hook_plugin_function(const char *word);
 int hook_value_name_check(const char *text);
 int hook_aux_grammar();
 void hook_lex_expand_carets(char *dst, const char *src);
