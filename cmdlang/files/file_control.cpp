@@ -639,12 +639,8 @@ void cmd_control_after_close(int closed_depth) { procedure_return(closed_depth, 
 
 void cmd_file_control_attach(void) {
     StatementHooks &h = statement_hooks();
-    h.block_open = cmd_block_open;
-    h.block_close = cmd_block_close;
     h.if_block = cmd_if_block;
     h.skip_block = cmd_skip_block;
-    h.while_check = cmd_while_check;
-    h.while_false = cmd_while_false;
     h.set_else_flag = cmd_set_else_flag;
     h.else_flag = cmd_else_flag;
     h.iferror_test = cmd_iferror_test;
@@ -653,15 +649,9 @@ void cmd_file_control_attach(void) {
     h.ifok_test = cmd_ifok_test;
     h.for_loop = cmd_for;
     h.next_loop = cmd_next;
-    h.sleep = cmd_sleep;
     h.onintr = onintr_statement;
-    h.abort_files = cmd_abort_files;
-    h.free_arguments = cmd_free_arguments;
     h.add_value_argument = cmd_add_value_argument;
     h.add_argument = cmd_add_argument;
-    h.arguments_begin = cmd_arguments_begin;
-    h.arguments_parameter = cmd_arguments_parameter;
-    h.arguments_end = cmd_arguments_end;
     prompt_statement_attach();
     cmd_echo_step_attach();
     InterpHooks &i = interp_hooks();

@@ -185,24 +185,6 @@ int vh_invoke_control(int n, const char *method, const char (*texts)[133], int m
     return not_available("GUI controls are");
 }
 
-int vh_plugin_number(double *value) {
-    if (h().plugin_number) return h().plugin_number(value);
-    *value = 0;
-    return not_available("Plug-in functions are");
-}
-
-int vh_plugin_point(double point[3]) {
-    if (h().plugin_point) return h().plugin_point(point);
-    clear_point(point);
-    return not_available("Plug-in functions are");
-}
-
-int vh_plugin_text(char *text) {
-    if (h().plugin_text) return h().plugin_text(text);
-    text[0] = 0;
-    return not_available("Plug-in functions are");
-}
-
 void vh_significance_changed(int decimals) {
     if (h().significance_changed) h().significance_changed(decimals);
 }

@@ -64,11 +64,6 @@ struct ValueHooks {
     int (*infopanel_values)(int n, int values[8]) = nullptr;
     int (*invoke_control)(int n, const char *method, const char (*texts)[133], int m, char *result) = nullptr;
 
-    // --- plug-in functions: the result left by the last call ---
-    int (*plugin_number)(double *value) = nullptr;
-    int (*plugin_point)(double point[3]) = nullptr;
-    int (*plugin_text)(char *text) = nullptr;
-
     // --- the settings layer keeps its own copy of SIGNIFICANCE ---
     // Empty: nothing (there is no settings layer to tell).
     void (*significance_changed)(int decimals) = nullptr;
@@ -106,9 +101,6 @@ int vh_parameter_text(const char *name, char *text);
 int vh_infogui_values(int n, int *values, int *count);
 int vh_infopanel_values(int n, int values[8]);
 int vh_invoke_control(int n, const char *method, const char (*texts)[133], int m, char *result);
-int vh_plugin_number(double *value);
-int vh_plugin_point(double point[3]);
-int vh_plugin_text(char *text);
 void vh_significance_changed(int decimals);
 // The default's failure for a provider that exists but cannot give the
 // value now (no graphics input in the text-only mode): "(E) <what> not

@@ -37,6 +37,7 @@
 #include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/kept_lines.h"
+#include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/functions/intrinsic_functions.h"
@@ -848,11 +849,11 @@ decl_name
     ;
 
 arguments_statement
-    : arguments_word parameter_list end     { shook_arguments_end(); }
+    : arguments_word parameter_list end     { cmd_arguments_end(); }
     ;
 
 arguments_word
-    : CMD_ARGUMENTS         { shook_arguments_begin(); set_lex_mode(0); }
+    : CMD_ARGUMENTS         { cmd_arguments_begin(); set_lex_mode(0); }
     ;
 
 parameter_list
@@ -861,8 +862,8 @@ parameter_list
     ;
 
 parameter
-    : decl_kind decl_item           { shook_arguments_parameter(0); set_lex_mode(0); }
-    | decl_kind '@' decl_item       { shook_arguments_parameter(1); set_lex_mode(0); }
+    : decl_kind decl_item           { cmd_arguments_parameter(0); set_lex_mode(0); }
+    | decl_kind '@' decl_item       { cmd_arguments_parameter(1); set_lex_mode(0); }
     ;
 
 zeroise_statement
@@ -938,8 +939,8 @@ data_file
 /* ------------------------------------------------- blocks and flow control */
 
 block_statement
-    : '{'                   { shook_block_open(); }
-    | '}'                   { shook_block_close(); }
+    : '{'                   { cmd_block_open(); }
+    | '}'                   { cmd_block_close(); }
     | '{' '?' '}'
         {
             cmd_print_text("Command language of velko: statements are separated by \";\"");
@@ -984,12 +985,12 @@ while_statement
     : while_word condition '\n'
         {
             grammar_push_back_end('\n');
-            if (!$2.integer && !shook_while_false()) block_error("Bad if blocks structure");
+            if (!$2.integer && !cmd_while_false()) block_error("Bad if blocks structure");
         }
     ;
 
 while_word
-    : CMD_WHILE             { if (!shook_while_check()) block_error("Bad while blocks structure"); }
+    : CMD_WHILE             { if (!cmd_while_check()) block_error("Bad while blocks structure"); }
     ;
 
 for_statement
@@ -1045,9 +1046,9 @@ test_statement
     ;
 
 setting_statement
-    : CMD_SLEEP num_expr end        { shook_sleep($2.number); }
-    | echo_word on_off end          { shook_set_echo_mode($2.integer); }
-    | step_word on_off end          { shook_set_step_mode($2.integer); }
+    : CMD_SLEEP num_expr end        { cmd_sleep($2.number); }
+    | echo_word on_off end          { cmd_set_echo_mode($2.integer); }
+    | step_word on_off end          { cmd_set_step_mode($2.integer); }
     | onintr_word OPT_ON ',' TK_STRING end  { shook_onintr(1, $4.text); }
     | onintr_word OPT_OFF end       { shook_onintr(0, ""); }
     | CMD_DEGREES end               { set_angle_degrees(); }
@@ -1099,8 +1100,8 @@ break_word
     ;
 
 exit_statement
-    : CMD_EXIT end                  { shook_abort_files(0); set_lex_mode(0); grammar_set_result(0); }
-    | CMD_EXIT int_expr end         { shook_abort_files($2.integer); set_lex_mode(0); grammar_set_result(0); }
+    : CMD_EXIT end                  { cmd_abort_files(0); set_lex_mode(0); grammar_set_result(0); }
+    | CMD_EXIT int_expr end         { cmd_abort_files($2.integer); set_lex_mode(0); grammar_set_result(0); }
     ;
 
 tell_statement
@@ -1858,8 +1859,8 @@ do_statement
     ;
 
 do_word
-    : CMD_DO                { g_arguments_ok = true; shook_free_arguments(); lex_set_no_function(1); $$.integer = 0; }
-    | CMD_CALL              { g_arguments_ok = true; shook_free_arguments(); lex_set_no_function(1); $$.integer = 1; }
+    : CMD_DO                { g_arguments_ok = true; cmd_free_arguments(); lex_set_no_function(1); $$.integer = 0; }
+    | CMD_CALL              { g_arguments_ok = true; cmd_free_arguments(); lex_set_no_function(1); $$.integer = 1; }
     ;
 
 do_name
@@ -1904,7 +1905,7 @@ do_options
     ;
 
 do_option
-    : OPT_E                 { shook_abort_files(0); }
+    : OPT_E                 { cmd_abort_files(0); }
     | OPT_R
     | OPT_Q
     | label_name            { cmd_set_start_label($1.text, -1); }
@@ -2094,7 +2095,7 @@ number_function
             copy_point(p[0], $3); copy_point(p[1], $5); copy_point(p[2], $7);
             $$.number = fn_number_of_points(FN_ANG3, p);
         }
-    | TK_PLUGIN_FN_1        { vh_plugin_number(&$$.number); }
+    | TK_PLUGIN_FN_1        { $$.number = cus_result_number(); }
     ;
 
 fn_of_number
@@ -2382,7 +2383,7 @@ point_function
             copy_point(p[0], $3); copy_point(p[1], $5); copy_point(p[2], $7);
             fn_point_of_points(FN_PERP, p, $3.ref.last, $$.point);
         }
-    | TK_PLUGIN_FN_2        { vh_plugin_point($$.point); }
+    | TK_PLUGIN_FN_2        { cus_result_point($$.point); }
     ;
 
 perp_word
@@ -2480,7 +2481,7 @@ text_function
     | FN_M '(' int_expr ',' int_expr ')'    { fn_message($3.integer, $5.integer, $$.text); }
     | FN_FMT '(' num_expr ',' int_expr ')'  { fn_fmt($3.number, $5.integer, $$.text); }
     | env_call
-    | TK_PLUGIN_FN_3        { vh_plugin_text($$.text); }
+    | TK_PLUGIN_FN_3        { cus_result_string($$.text); }
     ;
 
 /* ENV( and SYSENV( read the rest up to ")" as a name, not as an
@@ -2913,7 +2914,7 @@ tab_value
 tab_atom
     : number
     | num_var               { $$.number = gv_read_num($1); }
-    | TK_PLUGIN_FN_1        { vh_plugin_number(&$$.number); }
+    | TK_PLUGIN_FN_1        { $$.number = cus_result_number(); }
     ;
 
 tab_alignment

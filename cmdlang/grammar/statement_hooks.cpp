@@ -198,16 +198,6 @@ int shook_family_grammar(int family, const char *word) {
     return family_missing(family, word ? word : "");
 }
 
-void shook_block_open() {
-    if (h().block_open) return h().block_open();
-    not_available("Blocks are");
-}
-
-void shook_block_close() {
-    if (h().block_close) return h().block_close();
-    not_available("Blocks are");
-}
-
 int shook_if_block() {
     if (h().if_block) return h().if_block();
     not_available("IF blocks are");
@@ -217,18 +207,6 @@ int shook_if_block() {
 int shook_skip_block() {
     if (h().skip_block) return h().skip_block();
     not_available("Skipping blocks is");
-    lex_skip_line();
-    return 0;
-}
-
-int shook_while_check() {
-    if (h().while_check) return h().while_check();
-    not_available("WHILE loops are");
-    return 0;
-}
-
-int shook_while_false() {
-    if (h().while_false) return h().while_false();
     lex_skip_line();
     return 0;
 }
@@ -269,23 +247,11 @@ int shook_next_loop(const char *name, int index, double *value) {
     return 0;
 }
 
-void shook_sleep(double seconds) {
-    if (h().sleep) return h().sleep(seconds);
-    not_available("SLEEP is");
-}
-
 int shook_onintr(int mode, const char *text) {
     if (h().onintr) return h().onintr(mode, text);
     not_available("ONINTR is");
     return 0;
 }
-
-void shook_abort_files(int n) {
-    if (h().abort_files) return h().abort_files(n);
-    not_available("EXIT is");
-}
-
-int shook_free_arguments() { return h().free_arguments ? h().free_arguments() : 1; }
 
 int shook_add_value_argument(int kind, const void *value) {
     if (h().add_value_argument) return h().add_value_argument(kind, value);
@@ -297,28 +263,6 @@ int shook_add_argument(int kind, const char *name, int first, int last) {
     if (h().add_argument) return h().add_argument(kind, name, first, last);
     not_available("Procedure arguments are");
     return 0;
-}
-
-void shook_arguments_begin() {
-    if (h().arguments_begin) return h().arguments_begin();
-    not_available("ARGUMENTS is");
-}
-
-int shook_arguments_parameter(int by_reference) {
-    if (h().arguments_parameter) return h().arguments_parameter(by_reference);
-    return 0;  // the beginning has reported already
-}
-
-int shook_arguments_end() { return h().arguments_end ? h().arguments_end() : 0; }
-
-void shook_set_echo_mode(int mode) {
-    if (h().set_echo_mode) return h().set_echo_mode(mode);
-    not_available("ECHO is");
-}
-
-void shook_set_step_mode(int mode) {
-    if (h().set_step_mode) return h().set_step_mode(mode);
-    not_available("STEP is");
 }
 
 void shook_answer_number(int given, double value) {

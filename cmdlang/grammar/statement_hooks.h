@@ -32,12 +32,8 @@ struct StatementHooks {
 
     // --- blocks, conditions and loops of command files ---
     // Empty entries: "(E) " and the results noted.
-    void (*block_open)() = nullptr;   // "{"
-    void (*block_close)() = nullptr;  // "}"
     int (*if_block)() = nullptr;      // 1: a balanced block follows. Empty: 0
     int (*skip_block)() = nullptr;    // 1: a block was skipped. Empty: the line is skipped, 0
-    int (*while_check)() = nullptr;   // 1: the loop may run. Empty: 0
-    int (*while_false)() = nullptr;   // 1: the block was skipped. Empty: the line is skipped, 0
     // Stores the else flag of the block level (1 when the condition is 0)
     // and returns the condition. Empty: only ELSE itself reports.
     int (*set_else_flag)(int condition) = nullptr;
@@ -53,28 +49,14 @@ struct StatementHooks {
     // value the variable takes; 0 when no loop ran). Empty: "(E) ".
     void (*for_loop)(const char *name, int index, double start, double limit, double step) = nullptr;
     int (*next_loop)(const char *name, int index, double *value) = nullptr;
-    void (*sleep)(double seconds) = nullptr;
     // ONINTR: mode 1 with the text, mode 0 off.
     int (*onintr)(int mode, const char *text) = nullptr;
-    // EXIT n: aborts the n innermost command files (0: the current one).
-    // Empty: the input levels down to the keyboard are left as they are.
-    void (*abort_files)(int n) = nullptr;
 
     // --- procedures ---
-    // DO and CALL free the arguments of the next depth first; each argument
-    // is added by kind (1 number, 2 text, 3 point by value; 4..12 by name).
-    // The adders return 1 when the argument was taken. Empty: "(E) ", 0.
-    int (*free_arguments)() = nullptr;
+    // Each argument of DO and CALL is added by kind (1 number, 2 text, 3
+    // point by value; 4..12 by name). The adders return 1 when the argument was taken. Empty: "(E) ", 0.
     int (*add_value_argument)(int kind, const void *value) = nullptr;
     int (*add_argument)(int kind, const char *name, int first, int last) = nullptr;
-    // ARGUMENTS: begin, one parameter (the pending declaration) and end.
-    void (*arguments_begin)() = nullptr;
-    int (*arguments_parameter)(int by_reference) = nullptr;
-    int (*arguments_end)() = nullptr;
-
-    // --- echo and stepping: 1 on, 0 off, 2 toggle ---
-    void (*set_echo_mode)(int mode) = nullptr;
-    void (*set_step_mode)(int mode) = nullptr;
 
     // --- answer lines of questions ("@NUMERICS;" and the others) ---
     // given is 0 when the answer line holds no value. Empty: "(E) ".
@@ -122,12 +104,8 @@ StatementHooks &statement_hooks();
 
 // Callers go through these; each applies the default of its entry.
 int shook_family_grammar(int family, const char *word);
-void shook_block_open();
-void shook_block_close();
 int shook_if_block();
 int shook_skip_block();
-int shook_while_check();
-int shook_while_false();
 int shook_set_else_flag(int condition);
 int shook_else_flag();
 int shook_iferror_test();
@@ -136,17 +114,9 @@ int shook_ifno_test();
 int shook_ifok_test();
 void shook_for_loop(const char *name, int index, double start, double limit, double step);
 int shook_next_loop(const char *name, int index, double *value);
-void shook_sleep(double seconds);
 int shook_onintr(int mode, const char *text);
-void shook_abort_files(int n);
-int shook_free_arguments();
 int shook_add_value_argument(int kind, const void *value);
 int shook_add_argument(int kind, const char *name, int first, int last);
-void shook_arguments_begin();
-int shook_arguments_parameter(int by_reference);
-int shook_arguments_end();
-void shook_set_echo_mode(int mode);
-void shook_set_step_mode(int mode);
 void shook_answer_number(int given, double value);
 void shook_answer_point(int given, const double point[3]);
 void shook_answer_text(int given, const char *text);

@@ -15,7 +15,6 @@
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
-#include "cmdlang/grammar/statement_hooks.h"
 #include "kernel/state/flags.h"
 #include "kernel/files/file_units.h"
 #include "kernel/state/hooks.h"
@@ -233,9 +232,6 @@ void cmd_trace_flush(void) {
 void cmd_echo_step_attach(void) {
     kernel_hooks().trace_flush = cmd_trace_flush;
     kernel_hooks().run_startup_file = run_startup_file;
-    StatementHooks &h = statement_hooks();
-    h.set_echo_mode = cmd_set_echo_mode;
-    h.set_step_mode = cmd_set_step_mode;
     InterpHooks &i = interp_hooks();
     i.statement_check = cmd_statement_check;
     i.statement_end = cmd_statement_end;

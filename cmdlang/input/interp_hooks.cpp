@@ -28,6 +28,9 @@ void not_available(const std::string &text) {
     cmd_set_iferr_failed();
 }
 
+// The menu's place is not part of what the input levels ask.
+int popup_menu(PopupMenuMode mode) { return h().popup_menu ? h().popup_menu(mode, 0, 0) : 0; }
+
 }  // namespace
 
 int text_is_unit_number(const char *text) {
@@ -100,8 +103,6 @@ void hook_trace_set(const char *name, const TraceRecord *record) {
 }
 
 int hook_function_token(const char *word) { return h().function_token ? h().function_token(word) : fn_word_token(word); }
-int hook_plugin_command(const char *word) { return h().plugin_command ? h().plugin_command(word) : 0; }
-int hook_plugin_function(const char *word) { return h().plugin_function ? h().plugin_function(word) : 0; }
 
 int hook_value_name_check(const char *text) {
     return h().value_name_check ? h().value_name_check(text) : text_is_unit_number(text);
@@ -127,7 +128,9 @@ void hook_text_expand_carets(char *dst, const char *src) {
     text_copy_cut(dst, src, 268);
 }
 
-int hook_popup_menu(int mode, int x, int y) { return h().popup_menu ? h().popup_menu(mode, x, y) : 0; }
+void hook_popup_withdraw() { popup_menu(kPopupWithdraw); }
+void hook_popup_show_again() { popup_menu(kPopupShowAgain); }
+int hook_popup_is_pending() { return popup_menu(kPopupIsPending); }
 
 void hook_set_command_edit_text(const char *text) {
     if (h().set_command_edit_text) h().set_command_edit_text(text);

@@ -1,7 +1,7 @@
 // The interpreter's hook table: services that the input levels, the message
 // lines and the scanner call but that other parts of the command language
 // (the main grammar, the variable store, the alias and trace tables, the
-// string services, echo and stepping, prompted input, plug-ins) or higher
+// string services, echo and stepping, prompted input) or higher
 // layers (display, graphics windows, GUI commands, the shell) provide. Each
 // of them fills its entries at start-up. An entry still empty falls back to
 // the default named beside it: the behaviour of the text-only mode where no
@@ -15,6 +15,14 @@ struct TraceRecord {
     char after[133];       // text run after the command
     char saved_source[36]; // trace source current when the entry's text began to run
     int words[3];          // words[1]: input level at which the entry's text runs, 0 none
+};
+
+// What the input levels ask of the graphics windows' popup menu. The
+// values are the mode numbers the popup_menu entry receives.
+enum PopupMenuMode {
+    kPopupWithdraw = 0,  // withdraw a pending menu
+    kPopupShowAgain = 2, // show the pending menu again
+    kPopupIsPending = 5, // 1 when a menu is pending
 };
 
 struct InterpHooks {
@@ -62,12 +70,6 @@ struct InterpHooks {
     // The token of a built-in function word (upper case); 0 when none.
     // Empty: the table of built-in functions (fn_word_token).
     int (*function_token)(const char *word) = nullptr;
-    // A plug-in command of that upper-case name runs with the rest of the
-    // statement: 1 when it ran. Empty: 0 (no plug-in loaded).
-    int (*plugin_command)(const char *word) = nullptr;
-    // A plug-in function of that upper-case name: the kind of its result
-    // (1 number, 2 point, 3 text), 0 when there is none. Empty: 0.
-    int (*plugin_function)(const char *word) = nullptr;
     // 1 when the text is a number or a name the variable store accepts as a
     // value name. Empty: the number test alone.
     int (*value_name_check)(const char *text) = nullptr;
@@ -82,8 +84,9 @@ struct InterpHooks {
     void (*text_expand_carets)(char *dst, const char *src) = nullptr;
 
     // --- higher layers ---
-    // Popup menu of the graphics windows: mode 0 withdraws a pending menu,
-    // 2 shows it again, 5 asks whether one is pending. Empty: 0 (none).
+    // Popup menu of the graphics windows, asked with one of PopupMenuMode
+    // (the filler reads the mode numbers, so their values stay). Empty: 0
+    // (no menu is pending).
     int (*popup_menu)(int mode, int x, int y) = nullptr;
     // Replaces the text of the command edit. Empty: nothing (no edit).
     void (*set_command_edit_text)(const char *text) = nullptr;
@@ -137,13 +140,15 @@ int hook_alias_text(const char *name, char *text, int size);
 int hook_trace_get(const char *name, TraceRecord *record);
 void hook_trace_set(const char *name, const TraceRecord *record);
 int hook_function_token(const char *word);
-int hook_plugin_command(const char *word);
-int hook_plugin_function(const char *word);
 int hook_value_name_check(const char *text);
 int hook_aux_grammar();
 void hook_lex_expand_carets(char *dst, const char *src);
 void hook_text_expand_carets(char *dst, const char *src);
-int hook_popup_menu(int mode, int x, int y);
+// The popup menu entry, one function per mode: withdraw a pending menu,
+// show it again, and whether one is pending (1) or not (0).
+void hook_popup_withdraw();
+void hook_popup_show_again();
+int hook_popup_is_pending();
 void hook_set_command_edit_text(const char *text);
 void hook_shell_set_command_text(const char *text);
 void hook_shell_show_prompt(const char *text);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cmdlang/files/command_files.h"
+#include "cmdlang/files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -142,7 +143,7 @@ extern "C" {
 void cmd_parse_loop(void) {
     InputState &s = input_state();
     s.loop_running = 1;
-    hook_popup_menu(0, 0, 0);
+    hook_popup_withdraw();
     if (s.level <= 0) {
         s.loop_running = 0;
         return;
@@ -275,7 +276,7 @@ int prs_run_file_nested(const char *name) { return prs_run_file_nested_args(name
 int prs_run_file_nested_args(const char *name, const double *numbers, int count) {
     if (!name || *cmd_set_run_name(name) != 0) return 0;
     InputState &s = input_state();
-    shook_free_arguments();
+    cmd_free_arguments();
     for (int i = 0; i < count; ++i) shook_add_value_argument(1, &numbers[i]);
     cmd_batch_enter();
     const int saved = s.loop_running;

@@ -31,10 +31,10 @@ extern "C" {
 
 void cmd_line_entry(const char *line) {
     InputState &s = input_state();
-    if (hook_popup_menu(5, 0, 0)) {
+    if (hook_popup_is_pending()) {
         // A pending popup menu takes the input: the line is dropped.
         hook_set_command_edit_text("");
-        hook_popup_menu(2, 0, 0);
+        hook_popup_show_again();
         return;
     }
     char copy[kLineMax + 1];

@@ -9,9 +9,7 @@
 
 #include "cmdlang/scanner/classify_state.h"
 #include "cmdlang/input/input_levels.h"
-#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/text/text_copy.h"
-#include "cmdlang/functions/value_hooks.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/output.h"
@@ -135,21 +133,6 @@ int load(const char *name) {
     t.count += added;
     classify_tables_changed();
     if (t.debug) cus_dump_table(2);
-    return 1;
-}
-
-int hook_number(double *value) {
-    *value = cus_result_number();
-    return 1;
-}
-
-int hook_point(double point[3]) {
-    cus_result_point(point);
-    return 1;
-}
-
-int hook_text(char *text) {
-    cus_result_string(text);
     return 1;
 }
 
@@ -282,11 +265,6 @@ void cus_dump_table(int pass) {
 }
 
 void cus_attach(void) {
-    interp_hooks().plugin_command = cus_call_command;
-    interp_hooks().plugin_function = cus_call_function;
-    value_hooks().plugin_number = hook_number;
-    value_hooks().plugin_point = hook_point;
-    value_hooks().plugin_text = hook_text;
     kernel_hooks().release_plugins = release_at_exit;
 }
 

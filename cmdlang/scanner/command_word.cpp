@@ -11,6 +11,7 @@
 #include "cmdlang/scanner/command_table.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/plugins/plugin_table.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/scanner/word_case.h"
@@ -47,7 +48,7 @@ int lex_command_word(const char *word) {
         cmd_push_back_string(alias);
         return TK_SEMICOLON;
     }
-    if (hook_plugin_command(upper.c_str())) return TK_NEWLINE;
+    if (cus_call_command(upper.c_str())) return TK_NEWLINE;
     char full_name[32];
     int token = 0, blank_mode = 0, permissions = 0, index = -1;
     if (!cmd_table_lookup(upper.c_str(), full_name, &token, &blank_mode, &permissions, &index)) {

@@ -11,6 +11,7 @@
 #include "cmdlang/scanner/command_word.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/plugins/plugin_table.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
@@ -131,7 +132,7 @@ int lex_classify_call_word(const char *word, int after_equals) {
     if (ls.word_state == -1) return TK_SKIPPED_WORD;
     const std::string upper = upper_copy(word);
     if (!ls.no_function) {
-        const int kind = hook_plugin_function(upper.c_str());
+        const int kind = cus_call_function(upper.c_str());
         if (kind >= 1 && kind <= 3) return TK_PLUGIN_FN_1 + kind - 1;
         int token = hook_function_token(upper.c_str());
         if (token) {

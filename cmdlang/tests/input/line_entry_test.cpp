@@ -1,6 +1,7 @@
 // Typed lines: the repeat sign and the recall word, commands refused by the
 // kind of input level, and the levels that wait for the user: PAUSE, BREAK
-// and the interrupt level.
+// and the interrupt level; a pending popup menu taking the typed line.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,47 @@ TEST_F(LineEntryTest, QuestionInACommandFileIsAskedAgainUntilAnswered) {
     EXPECT_EQ(cmd_request_is_pending(), 0);
     EXPECT_EQ(cmd_get_level(), 0);
     EXPECT_EQ(g_prompts.back(), "Command >");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> g_popup_modes;
+bool g_popup_pending = false;
+std::vector<std::string> g_edit_texts;
+
+// The graphics windows' side of the popup menu: the modes asked, in order.
+int record_popup(int mode, int x, int y) {
+    g_popup_modes.push_back(mode);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    return mode == kPopupIsPending && g_popup_pending ? 1 : 0;
+}
+
+void record_edit_text(const char *text) { g_edit_texts.push_back(text); }
+
+// The filler reads the mode numbers: 5 asks, 2 shows the menu again, 0
+// withdraws it when a loop starts.
+TEST_F(LineEntryTest, APendingPopupMenuTakesTheTypedLine) {
+    interp_hooks().popup_menu = record_popup;
+    interp_hooks().set_command_edit_text = record_edit_text;
+    g_popup_modes.clear();
+    g_edit_texts.clear();
+    g_popup_pending = true;
+    EXPECT_EQ(type({"zoom x"}), "");
+    EXPECT_EQ(g_popup_modes, (std::vector<int>{5, 2}));
+    EXPECT_EQ(g_edit_texts, (std::vector<std::string>{""}));
+
+    g_popup_pending = false;
+    g_popup_modes.clear();
+    g_edit_texts.clear();
+    EXPECT_EQ(type({"zoom x"}), "(E) Display commands are not available: zoom\n");
+    ASSERT_GE(g_popup_modes.size(), 2u);
+    EXPECT_EQ(g_popup_modes.front(), 5);
+    EXPECT_NE(std::find(g_popup_modes.begin(), g_popup_modes.end(), 0), g_popup_modes.end());
+    EXPECT_EQ(std::find(g_popup_modes.begin(), g_popup_modes.end(), 2), g_popup_modes.end());
+    EXPECT_TRUE(g_edit_texts.empty());
 }
 
 }  // namespace
