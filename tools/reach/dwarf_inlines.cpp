@@ -29,6 +29,11 @@ struct Die {
     // .debug_info offsets of the declaration it completes and of the entry
     // it is an instance of (0: none).
     uint64_t completes = 0, origin = 0;
+    // Where a function's own code begins (its low_pc, by the section the
+    // relocation names): a function of the file's own (static, or in an
+    // anonymous namespace) has no linkage name here, only its place.
+    uint32_t section = 0;
+    uint64_t address = 0;
 };
 
 // A bounded reader over one section's bytes.
@@ -91,7 +96,7 @@ std::map<uint64_t, Abbrev> read_abbrevs(const unsigned char *data, size_t size, 
 }  // namespace
 
 void read_inlined_calls(const unsigned char *file, size_t size, const std::vector<Elf64_Shdr> &headers,
-                        const ElfObject &object, std::vector<std::pair<std::string, std::string>> *calls) {
+                        const ElfObject &object, std::vector<InlinedCall> *calls) {
     int info = -1, abbrev = -1, str = -1;
     for (size_t i = 0; i < object.sections.size(); ++i) {
         const std::string &n = object.sections[i].name;
@@ -107,6 +112,7 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
             return;
     // The addends of the relocations of .debug_info, by the offset they patch.
     std::unordered_map<uint64_t, int64_t> patched;
+    std::unordered_map<uint64_t, uint32_t> patched_section;  // the section of the place a relocation names
     for (const Elf64_Shdr &h : headers) {
         if (h.sh_type != SHT_RELA || h.sh_info != uint32_t(info) || h.sh_offset + h.sh_size > size) continue;
         for (size_t k = 0; k < h.sh_size / sizeof(Elf64_Rela); ++k) {
@@ -117,6 +123,8 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
                                      ? int64_t(object.symbols[sym].value)
                                      : 0;
             patched[r.r_offset] = base + r.r_addend;
+            if (sym < object.symbols.size() && object.symbols[sym].defined())
+                patched_section[r.r_offset] = object.symbols[sym].section;
         }
     }
     auto value_at = [&](uint64_t offset, uint64_t raw) {
@@ -217,10 +225,17 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
                 if (attribute == kAtCompletes && is_ref) die.completes = v;
                 if (attribute == kAtAbstractOrigin && is_ref) die.origin = v;
                 if (attribute == kAtLowPc || attribute == kAtRanges) concrete = true;
+                if (attribute == kAtLowPc && form == 0x01) {
+                    auto placed = patched_section.find(at);
+                    if (placed != patched_section.end()) {
+                        die.section = placed->second;
+                        die.address = value_at(at, v);
+                    }
+                }
             }
             const uint64_t tag = a->second.tag;
             if (tag == kTagInlined && die.origin && functions.back()) found.emplace_back(functions.back(), die.origin);
-            const bool keep = tag == kTagSubprogram || die.origin || !die.linkage.empty();
+            const bool keep = tag == kTagSubprogram || die.origin || !die.linkage.empty() || die.section;
             const uint64_t enclosing = tag == kTagSubprogram && concrete ? offset : functions.back();
             if (keep) dies[offset] = std::move(die);
             if (a->second.children) functions.push_back(enclosing);
@@ -242,8 +257,14 @@ void read_inlined_calls(const unsigned char *file, size_t size, const std::vecto
         return d.name;
     };
     for (auto [function, origin] : found) {
-        std::string caller = name_of(function, 0), callee = name_of(origin, 0);
-        if (!caller.empty() && !callee.empty() && caller != callee) calls->emplace_back(caller, callee);
+        InlinedCall call;
+        call.caller = name_of(function, 0);
+        call.callee = name_of(origin, 0);
+        const Die &f = dies[function];
+        call.section = f.section;
+        call.address = f.address;
+        if ((!call.caller.empty() || call.section) && !call.callee.empty() && call.caller != call.callee)
+            calls->push_back(std::move(call));
     }
 }
 

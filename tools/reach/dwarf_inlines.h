@@ -14,11 +14,11 @@
 
 namespace reach {
 
-// Appends (function, inlined function) name pairs (linkage names where
-// the debug information has them, else plain names) to *calls. Objects
-// without debug information, or with forms this reader does not know,
-// add nothing.
+// Appends the calls inlined into each function (names are linkage names
+// where the debug information has them, else plain names) to *calls.
+// Objects without debug information, or with forms this reader does not
+// know, add nothing.
 void read_inlined_calls(const unsigned char *file, size_t size, const std::vector<Elf64_Shdr> &headers,
-                        const ElfObject &object, std::vector<std::pair<std::string, std::string>> *calls);
+                        const ElfObject &object, std::vector<InlinedCall> *calls);
 
 }  // namespace reach

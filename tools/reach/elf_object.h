@@ -40,12 +40,21 @@ struct ElfRelocation {
     int64_t addend = 0;
 };
 
+// A call the compiler inlined: the function it went into (by name, and by
+// the section and offset its code begins at when the debug information
+// gives them: section 0 when not) and the function inlined.
+struct InlinedCall {
+    std::string caller, callee;
+    uint32_t section = 0;
+    uint64_t address = 0;
+};
+
 struct ElfObject {
     std::vector<ElfSection> sections;
     std::vector<ElfSymbol> symbols;
     std::vector<ElfRelocation> relocations;
-    // Calls the compiler inlined: (function, function inlined into it).
-    std::vector<std::pair<std::string, std::string>> inlined_calls;
+    // Calls the compiler inlined.
+    std::vector<InlinedCall> inlined_calls;
 };
 
 // Reads the object at path; false with *error set when it is not a

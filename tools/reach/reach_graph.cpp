@@ -182,12 +182,18 @@ void ReachGraph::build_edges(int object) {
             functions.emplace(s.name, node);
             if (s.local()) local_functions.emplace(s.name, node);
         }
-    for (const auto &[caller, callee] : elf.inlined_calls) {
-        auto from = functions.find(caller);
-        if (from == functions.end()) continue;
-        auto local = local_functions.find(callee);
-        nodes_[size_t(from->second)].targets.push_back(local != local_functions.end() ? local->second
-                                                                                      : -(name_id(callee) + 1));
+    for (const InlinedCall &call : elf.inlined_calls) {
+        int from = -1;
+        if (call.section && call.section < sections.size() && sections[call.section].rest >= 0) {
+            from = locate(object, call.section, call.address, false);
+        } else {
+            auto named = functions.find(call.caller);
+            if (named != functions.end()) from = named->second;
+        }
+        if (from < 0) continue;
+        auto local = local_functions.find(call.callee);
+        nodes_[size_t(from)].targets.push_back(local != local_functions.end() ? local->second
+                                                                              : -(name_id(call.callee) + 1));
     }
     std::unordered_map<std::string, int> locals;
     for (const ElfSymbol &s : elf.symbols)
