@@ -548,26 +548,8 @@ void menubar_float(CMainFrame &frame) {
     const wxRect out = pane.frame->GetScreenRect();
     const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
     {
-        // The docking manager docks a floating frame only from small
-        // steps: the last stretch is taken slowly.
         const wxPoint from(out.x + 40, out.y + 8), to = client_origin + wxPoint(frame.GetClientSize().x / 2, 2);
-        const wxPoint near = to + wxPoint(0, 30);
-        wxUIActionSimulator sim;
-        sim.MouseMove(from);
-        smoke_pump(100);
-        sim.MouseDown();
-        smoke_pump(100);
-        for (int step = 1; step <= 10; ++step) {
-            sim.MouseMove(from + (near - from) * step / 10);
-            smoke_pump(40);
-        }
-        for (int step = 1; step <= 15; ++step) {
-            sim.MouseMove(near + (to - near) * step / 15);
-            smoke_pump(60);
-        }
-        smoke_pump(200);
-        sim.MouseUp();
-        smoke_pump(300);
+        drag_slowing_down(from, to + wxPoint(0, 30), to);
     }
     if (!smoke_wait_for([&] { return pane.IsDocked() && pane.dock_direction == wxAUI_DOCK_TOP && bar->IsShownOnScreen(); }))
         smoke_fail("the floating bar dragged to the top edge did not dock there");

@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "apps/velko-occ/smoke/smoke_support.h"
 #include "shell/wx/controls/kernel_menus.h"
@@ -93,19 +94,40 @@ void click_at(const wxPoint &at) {
     smoke_pump(100);
 }
 
-void drag(const wxPoint &from, const wxPoint &to) {
+namespace {
+
+// One stretch of a drag: to where, in how many steps, each followed by how
+// many milliseconds of the events it caused.
+struct Stretch {
+    wxPoint to;
+    int steps, pump;
+};
+
+void drag_along(const wxPoint &from, std::initializer_list<Stretch> stretches) {
     wxUIActionSimulator sim;
     sim.MouseMove(from);
     smoke_pump(100);
     sim.MouseDown();
     smoke_pump(100);
-    for (int step = 1; step <= 20; ++step) {
-        sim.MouseMove(from + (to - from) * step / 20);
-        smoke_pump(40);
+    wxPoint at = from;
+    for (const Stretch &s : stretches) {
+        for (int step = 1; step <= s.steps; ++step) {
+            sim.MouseMove(at + (s.to - at) * step / s.steps);
+            smoke_pump(s.pump);
+        }
+        at = s.to;
     }
     smoke_pump(200);
     sim.MouseUp();
     smoke_pump(300);
+}
+
+}  // namespace
+
+void drag(const wxPoint &from, const wxPoint &to) { drag_along(from, {{to, 20, 40}}); }
+
+void drag_slowing_down(const wxPoint &from, const wxPoint &near, const wxPoint &to) {
+    drag_along(from, {{near, 10, 40}, {to, 15, 60}});
 }
 
 wxRect menu_strip(CMainFrame &) { return kernel_menus().bar()->GetScreenRect(); }

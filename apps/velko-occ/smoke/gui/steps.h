@@ -67,5 +67,8 @@ void click_at(const wxPoint &at);
 // Presses the left button at one point, moves to the other in steps and
 // lets go.
 void drag(const wxPoint &from, const wxPoint &to);
+// The same drag, its last stretch (from near on) taken in smaller, slower
+// steps: the docking manager docks a floating frame only from small steps.
+void drag_slowing_down(const wxPoint &from, const wxPoint &near, const wxPoint &to);
 
 }  // namespace gui_scenario
