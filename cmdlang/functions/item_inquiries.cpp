@@ -15,6 +15,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/index/traversal.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -109,10 +110,9 @@ int inquire_item_values(int flag, int n, int *count, double values[14]) {
     *count = 0;
     if (!take_first_item(flag)) return 3;
     if (!in_range(n, kItemValueCodes)) return 3;
-    const int selector = kSlot;
     int error = 0;
     double found[14] = {};
-    if (!inqvv(&selector, &n, found, count, &error) || error) {
+    if (!inquire_item_value(kSlot, n, found, count, &error) || error) {
         *count = 0;
         set_last_status(3);
         return 3;
@@ -127,12 +127,11 @@ int inquire_item_points(int flag, int n, int *count, double (*points)[3], int ca
     *count = 0;
     if (!take_first_item(flag)) return 3;
     if (!in_range(n, kItemPointKinds)) return 3;
-    // inqvp writes every point the item gives: the scratch buffer is sized
-    // from the item's element counts (code 3) so that no item overruns it.
-    const int selector = kSlot, all = 1, code = 3;
+    // The inquiry writes every point the item gives: the scratch buffer is
+    // sized from the item's element counts (code 3) so that no item overruns it.
     int second = 0, error = 0, counts = 0;
     double elements[14] = {};
-    inqvv(&selector, &code, elements, &counts, &error);
+    inquire_item_value(kSlot, 3, elements, &counts, &error);
     double room = 64;
     for (int i = 0; i < counts && i < 14; ++i) room += 4 * (elements[i] > 0 ? elements[i] : 0);
     if (counts == 2) room += 4 * elements[0] * elements[1];
@@ -148,7 +147,7 @@ int inquire_item_points(int flag, int n, int *count, double (*points)[3], int ca
         return 3;
     }
     error = 0;
-    if (!inqvp(&selector, &n, &all, scratch.data(), count, &second, &error) || error) {
+    if (!inquire_vertex_points(kSlot, n, 1, scratch.data(), count, &second, &error) || error) {
         *count = 0;
         set_last_status(3);
         return 3;
@@ -176,11 +175,11 @@ void inquire_item_attribute(int flag, int n, char *text, int *length, int *statu
     *length = 0;
     *status = 3;
     if (!take_first_item(flag) || !in_range(n, 11)) return;
-    const int selector = kSlot, capacity = 256;
+    const int capacity = 256;
     int words[256] = {};
     int count = 0, kind = 0, error = 0;
     *status = 0;
-    if (!inq_attrib_ref(&selector, &n, &capacity, words, &count, &kind, &error) || error) return;
+    if (!inquire_attribute(kSlot, n, capacity, words, &count, &kind, &error) || error) return;
     std::string value;
     if (kind == 1) {
         value.assign(reinterpret_cast<const char *>(words), size_t(count > 0 ? count : 0));
@@ -205,11 +204,10 @@ void inquire_item_index_name(int flag, int n, char *text, int *length, int *stat
     *length = 0;
     *status = 3;
     if (!take_first_item(flag)) return;
-    const int selector = kSlot;
     char name[17] = {};
     int found = 0, error = 0;
     *status = 0;
-    if (!inq_item_index_name_ref(&selector, &n, name, &found, &error) || error) return;
+    if (!inquire_index_name(kSlot, n, name, &found, &error) || error) return;
     std::string value(name, size_t(found > 0 && found <= 16 ? found : 0));
     while (!value.empty() && value.back() == ' ') value.pop_back();
     put(value, text, length);

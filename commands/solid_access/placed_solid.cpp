@@ -9,6 +9,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_layout.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
 #include "modeller/file/ufo_file.h"
@@ -16,17 +17,16 @@
 #include "modeller/explore/explore_state.h"
 
 bool placed_solid(int item_id, PlacedSolid *out) {
-    const int selector = -item_id;
     int layer, solid, pen, integer, flag, length = 0, display[2], attrs, error = 0;
     double box[6];
     // The name buffer is sized by the item itself: a damaged file may hold
     // a name of any length.
     int name_length = 0, name_error = 0;
-    inqmuf_name_length(&selector, &name_length, &name_error);
+    inquire_placement_name_length(-item_id, &name_length, &name_error);
     std::vector<char> name(size_t(name_length > 0 ? name_length : 0) + 1);
     if (std::abs(item_type_by_id(item_id)) != kInstance ||
-        !inqmuf(&selector, &layer, out->origin, &out->scale_flag, out->scale, &out->axes_flag, out->axes, box, &solid,
-                &pen, &integer, &flag, name.data(), &length, display, &attrs, &error) ||
+        !inquire_placement(-item_id, &layer, out->origin, &out->scale_flag, out->scale, &out->axes_flag, out->axes, box,
+                           &solid, &pen, &integer, &flag, name.data(), &length, display, &attrs, &error) ||
         error) {
         vel_printf("\nError - failed to inquire the solid item\n");
         return false;

@@ -5,6 +5,7 @@
 
 #include "commands/solid_access/solid_access.h"
 #include "kernel/containers/arrays.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -46,10 +47,9 @@ void advop_append_options(int *list, int *capacity, int *count, const int *flag,
 void surface_plane_centroid(const int *item, double record[6], int *status) {
     std::memset(record, 0, 6 * sizeof(double));
     *status = 1;
-    const int selector = -*item;
     int layer = 0, count = 0, vertices = 0, hatch = 0, flags = 0, display[2] = {0, 0}, attrs = 0, error = 0;
     double normal[3];
-    if (!inqsur(&selector, &layer, normal, &count, &vertices, &hatch, &flags, display, &attrs, &error) || error)
+    if (!inquire_surface(-*item, &layer, normal, &count, &vertices, &hatch, &flags, display, &attrs, &error) || error)
         return;
     if (count > 0 && vertices > 0) {
         // Vertex records begin with their point.

@@ -19,6 +19,7 @@
 #include "kernel/state/flags.h"
 #include "model/index/partition_actions.h"
 #include "model/index/traversal.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -90,12 +91,11 @@ void instance_of_solid_item(ItemRecord *item, int32_t *id, int32_t *err) {
 }
 
 void extruded_item(ItemRecord *item, int32_t *id, int32_t *err) {
-    const int selector = -item->id;
     int layer = 0, count = 0, vertices = 0, pens = 0, style = 0, edge_bit = 0, flag_bit = 0, display[2], attr = 0,
         error = 0;
     double normal[3], direction[3], depth = 0.0;
-    if (!inqext(&selector, &layer, normal, direction, &depth, &count, &vertices, &pens, &style, &edge_bit, &flag_bit,
-                display, &attr, &error)) {
+    if (!inquire_extrusion(-item->id, &layer, normal, direction, &depth, &count, &vertices, &pens, &style, &edge_bit,
+                           &flag_bit, display, &attr, &error)) {
         *err = 1;
         return;
     }
@@ -116,12 +116,11 @@ void extruded_item(ItemRecord *item, int32_t *id, int32_t *err) {
 }
 
 void irregular_item(ItemRecord *item, int32_t *id, int32_t *err) {
-    const int selector = -item->id;
     int layer = 0, count = 0, first = 0, second = 0, pens = 0, style = 0, edge_bit = 0, flag_bit = 0, display[2],
         attr = 0, error = 0;
     double normal[3], other[3];
-    if (!inqirr(&selector, &layer, normal, other, &count, &first, &second, &pens, &style, &edge_bit, &flag_bit,
-                display, &attr, &error)) {
+    if (!inquire_irregular(-item->id, &layer, normal, other, &count, &first, &second, &pens, &style, &edge_bit,
+                           &flag_bit, display, &attr, &error)) {
         *err = 1;
         return;
     }

@@ -14,6 +14,7 @@
 #include "kernel/state/flags.h"
 #include "model/files/point_output.h"
 #include "model/index/traversal.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_record.h"
 #include "modeller/boolean/bool_front.h"
@@ -29,15 +30,14 @@ void kill_if_alive(int32_t id) {
 }
 
 int item_pen(ItemRecord *item) {
-    const int selector = -item->id;
     int layer = 0, scale_flag = 0, axes_flag = 0, solid = 0, pen = 0, integer = 0, flag = 0, length = 0,
         display[2] = {0, 0}, attr = 0, error = 0;
     double origin[3], scale[3], axes[9], box[6];
     int name_length = 0, name_error = 0;
-    inqmuf_name_length(&selector, &name_length, &name_error);
+    inquire_placement_name_length(-item->id, &name_length, &name_error);
     std::vector<char> name(size_t(name_length > 0 ? name_length : 0) + 1);
-    inqmuf(&selector, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer, &flag,
-           name.data(), &length, display, &attr, &error);
+    inquire_placement(-item->id, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer,
+                      &flag, name.data(), &length, display, &attr, &error);
     return pen;
 }
 

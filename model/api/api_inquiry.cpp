@@ -19,9 +19,9 @@
 std::vector<double> item_defining_points(const ItemRecord *item) {
     const int capacity = std::max(64, 2 * item_vertex_count(item) + 64);
     std::vector<double> points(size_t(capacity) * 3);
-    const int selector = -item->id, kind = 1, all = 1;
     int count = 0, second = 0, error = 0;
-    if (!inqvp(&selector, &kind, &all, points.data(), &count, &second, &error) || error || count <= 0) return {};
+    if (!inquire_vertex_points(-item->id, 1, 1, points.data(), &count, &second, &error) || error || count <= 0)
+        return {};
     points.resize(size_t(std::min(count, capacity)) * 3);
     return points;
 }
@@ -76,22 +76,17 @@ int inquiry_new_array(int element_size, int count, const void *data) {
 
 int inquiry_has_attributes(const ItemRecord *item) { return item->attr_off != 0 ? 1 : 0; }
 
-namespace {
-
-// The start of every inquiry: error flag 1 until the item is found.
-ItemRecord *begin(const int *selector, int low, int high, int *error) {
-    ItemRecord *item = inquiry_item(*selector, low, high);
+ItemRecord *inquiry_begin(int selector, int low, int high, int *error) {
+    ItemRecord *item = inquiry_item(selector, low, high);
     *error = item ? 0 : 1;
     return item;
 }
-
-}  // namespace
 
 extern "C" {
 
 int inqlin(const int *selector, int *layer, int *pen, double point[3], double direction[3], int *has_attr,
            int *error) {
-    ItemRecord *item = begin(selector, kLine, kLine, error);
+    ItemRecord *item = inquiry_begin(*selector, kLine, kLine, error);
     if (!item) return 0;
     *layer = item->layer;
     *pen = item_int(item, line_layout::pen);
@@ -104,7 +99,7 @@ int inqlin(const int *selector, int *layer, int *pen, double point[3], double di
 
 int inqarc(const int *selector, int *layer, double centre[3], double start_dir[3], double normal[3], double *radius,
            double *sweep, int *pen, int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kArc, kArc, error);
+    ItemRecord *item = inquiry_begin(*selector, kArc, kArc, error);
     if (!item) return 0;
     *layer = item->layer;
     item_point(item, arc_layout::centre, centre);
@@ -118,7 +113,7 @@ int inqarc(const int *selector, int *layer, double centre[3], double start_dir[3
 }
 
 int inqpoi(const int *selector, int *layer, int *pen, int *marker, double position[3], int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kPoint, kPoint, error);
+    ItemRecord *item = inquiry_begin(*selector, kPoint, kPoint, error);
     if (!item) return 0;
     *layer = item->layer;
     *pen = item_int(item, point_layout::pen);
@@ -128,9 +123,9 @@ int inqpoi(const int *selector, int *layer, int *pen, int *marker, double positi
     return 1;
 }
 
-int inqsur(const int *selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
-           int display[2], int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kSurface, kSurface, error);
+int inquire_surface(int selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
+                    int display[2], int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kSurface, kSurface, error);
     if (!item) return 0;
     int n = item_int(item, surface_layout::count);
     int handle = inquiry_vertex_array(item, 0, n, true, false);
@@ -150,8 +145,13 @@ int inqsur(const int *selector, int *layer, double normal[3], int *count, int *v
     return 1;
 }
 
+int inqsur(const int *selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
+           int display[2], int *has_attr, int *error) {
+    return inquire_surface(*selector, layer, normal, count, vertices, hatch, flags, display, has_attr, error);
+}
+
 int inqser(const int *selector, int *layer, int *count, int *points, int *flag, int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kVectorSeries, kVectorSeries, error);
+    ItemRecord *item = inquiry_begin(*selector, kVectorSeries, kVectorSeries, error);
     if (!item) return 0;
     int header = item_int(item, series_layout::header);
     int n = header & 4095;
@@ -168,9 +168,9 @@ int inqser(const int *selector, int *layer, int *count, int *points, int *flag, 
     return 1;
 }
 
-int inqpip(const int *selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
-           double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kPipeFirst, kPipeLast, error);
+int inquire_pipe(int selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
+                 double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kPipeFirst, kPipeLast, error);
     if (!item) return 0;
     *layer = item->layer;
     item_point(item, pipe_layout::start, start);
@@ -184,6 +184,12 @@ int inqpip(const int *selector, int *layer, double start[3], double end[3], doub
     inquiry_display_values(item, display);
     *has_attr = inquiry_has_attributes(item);
     return 1;
+}
+
+int inqpip(const int *selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
+           double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attr, int *error) {
+    return inquire_pipe(*selector, layer, start, end, vector, size1, size2, word1, word2, pen, display, has_attr,
+                        error);
 }
 
 }  // extern "C"

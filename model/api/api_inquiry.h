@@ -18,6 +18,9 @@ int item_drawn_pen(const ItemRecord *item);
 // The item a selector names when its absolute type lies in low..high; null
 // otherwise.
 ItemRecord *inquiry_item(int selector, int type_low, int type_high);
+// The start of every inquiry: the item as inquiry_item finds it, the error
+// flag 1 until it is found, 0 then.
+ItemRecord *inquiry_begin(int selector, int type_low, int type_high, int *error);
 // The display values of attribute slot 3 (0, 0 when absent).
 void inquiry_display_values(const ItemRecord *item, int display[2]);
 // A new kernel array of the count 28-byte vertex records of polygon 0 (or 1,
@@ -32,6 +35,40 @@ int inquiry_new_array(int element_size, int count, const void *data);
 int inquiry_has_attributes(const ItemRecord *item);
 
 extern "C" {
+// The inquiries of the exported interface with their selector (and any
+// other number they only read) by value: the program calls these, the
+// exports with the same names but the inq... spelling are the plug-ins'
+// by-reference forms of them, with the same contracts (model/public/velko_api.h).
+int inquire_surface(int selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
+                    int display[2], int *has_attr, int *error);
+int inquire_pipe(int selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
+                 double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attr, int *error);
+int inquire_extrusion(int selector, int *layer, double normal[3], double direction[3], double *depth, int *count,
+                      int *vertices, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2],
+                      int *has_attr, int *error);
+int inquire_irregular(int selector, int *layer, double normal[3], double second[3], int *count, int *first_polygon,
+                      int *second_polygon, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2],
+                      int *has_attr, int *error);
+int inquire_pipe_bend(int selector, int *layer, double points[21], double *size1, double *size2, int *pen,
+                      int display[2], int *has_attr, int *error);
+int inquire_pipe_tee(int selector, int *layer, double points[9], double *size1, double *size2, int *pen,
+                     int display[2], int *has_attr, int *error);
+int inquire_placement(int selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
+                      double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
+                      int *name_length, int display[2], int *has_attr, int *error);
+int inquire_placement_name_length(int selector, int *length, int *error);
+int inquire_vertex_points(int selector, int kind, int all, double *points, int *count, int *second, int *error);
+int inquire_summary(int selector, int integers[28], double reals[16], int *error);
+int inquire_item_value(int selector, int code, double values[14], int *count, int *error);
+int inquire_attribute(int selector, int slot, int capacity, void *buffer, int *count, int *kind, int *error);
+int inquire_gdim(int selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
+                 double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1,
+                 int *elem1, int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence,
+                 int *kind, int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor,
+                 int *zero1, int *zero2, int *zero3, int *zero4, int *text, int *text_length);
+int inquire_index_name(int selector, int n, char name[16], int *length, int *error);
+int inquire_item_pens(int selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2], int *error);
+
 // The description of a model file: name ends at a comma (or its zero); text
 // receives 16 bytes, the part of the description record's 8-character
 // field before its first blank, blanks after it; *length its length.

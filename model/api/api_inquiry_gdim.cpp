@@ -23,15 +23,15 @@ bool measuring(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind ==
 
 extern "C" {
 
-int inq_gdim(const int *selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
-             double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1, int *elem1,
-             int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence, int *kind,
-             int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor, int *zero1,
-             int *zero2, int *zero3, int *zero4, int *text, int *text_length) {
+int inquire_gdim(int selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
+                 double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1,
+                 int *elem1, int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence,
+                 int *kind, int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor,
+                 int *zero1, int *zero2, int *zero3, int *zero4, int *text, int *text_length) {
     namespace gl = gdim_layout;
     *zero1 = *zero3 = 0;
     *text = 0;
-    ItemRecord *item = inquiry_item(*selector, kGdim, kGdim);
+    ItemRecord *item = inquiry_item(selector, kGdim, kGdim);
     if (!item) return 0;
     int k = item_int(item, gl::kind);
     double computed[6] = {0, 0, 0, 0, 0, 0};
@@ -85,6 +85,16 @@ int inq_gdim(const int *selector, int *layer, double *arrow, double *gap1, doubl
     *text = handle;
     *text_length = chars;
     return 1;
+}
+
+int inq_gdim(const int *selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
+             double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1, int *elem1,
+             int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence, int *kind,
+             int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor, int *zero1,
+             int *zero2, int *zero3, int *zero4, int *text, int *text_length) {
+    return inquire_gdim(*selector, layer, arrow, gap1, gap2, points, value1, value2, value3, value4, value5, ref1,
+                        elem1, ref2, elem2, ref3, elem3, ref4, elem4, occurrence, kind, pen, mode1, mode2, pen2,
+                        text_pen, font, anchor, zero1, zero2, zero3, zero4, text, text_length);
 }
 
 int inq_gdim_ref(const int *selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],

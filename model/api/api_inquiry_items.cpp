@@ -19,11 +19,6 @@
 
 namespace {
 
-ItemRecord *begin(const int *selector, int *error) {
-    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
-    *error = item ? 0 : 1;
-    return item;
-}
 
 // The first point of a vector series or the origin of a placement item
 // (zeros for other types), and the file name of submodels and solid
@@ -55,7 +50,7 @@ bool is_visible_name(const char name[kIndexNameBytes]) {
 extern "C" {
 
 int inq_instance_box_ref(const int *selector, double corners[24], int *error) {
-    ItemRecord *item = begin(selector, error);
+    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
     double placed[8][3];
     if (!item || !item_placed_box_corners(item, placed)) {
         *error = 1;
@@ -99,14 +94,14 @@ int inq_last_item_ref(int *id, int *type, int *count, int *error) {
     return 1;
 }
 
-int inq_item_index_name_ref(const int *selector, const int *n, char name[16], int *length, int *error) {
-    ItemRecord *item = begin(selector, error);
+int inquire_index_name(int selector, int n, char name[16], int *length, int *error) {
+    ItemRecord *item = inquiry_begin(selector, -1000000, 1000000, error);
     if (!item) return 0;
     int seen = 0, names = item_index_name_count(item);
     for (int k = 0; k < names; ++k) {
         char stored[kIndexNameBytes];
         item_index_name_at(item, k, stored);
-        if (is_visible_name(stored) || ++seen != *n) continue;
+        if (is_visible_name(stored) || ++seen != n) continue;
         int chars = kIndexNameBytes;
         while (chars > 0 && stored[chars - 1] == ' ') --chars;
         std::memcpy(name, stored, size_t(chars));
@@ -118,8 +113,12 @@ int inq_item_index_name_ref(const int *selector, const int *n, char name[16], in
     return 0;
 }
 
+int inq_item_index_name_ref(const int *selector, const int *n, char name[16], int *length, int *error) {
+    return inquire_index_name(*selector, *n, name, length, error);
+}
+
 int item_in_named_index_ref(const int *selector, const char *name, const int *length, int *error) {
-    ItemRecord *item = begin(selector, error);
+    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
     if (!item) return 0;
     char stored[kIndexNameBytes];
     index_name_store(name, *length, stored);

@@ -61,14 +61,13 @@ int item_drawn_pen(const ItemRecord *item) {
 
 extern "C" {
 
-int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2],
-                      int *error) {
+int inquire_item_pens(int selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2], int *error) {
     pens[0] = pens[1] = pens[2] = 0;
     arrays[0] = arrays[1] = arrays[2] = 0;
     *font = *hatch = 0;
     display[0] = display[1] = 0;
     *error = 1;
-    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
+    ItemRecord *item = inquiry_item(selector, -1000000, 1000000);
     if (!item) return 0;
     const int type = std::abs(item->type);
     pens[0] = single_pen(item, type);
@@ -134,6 +133,11 @@ int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3]
     inquiry_display_values(item, display);
     *error = 0;
     return 1;
+}
+
+int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2],
+                      int *error) {
+    return inquire_item_pens(*selector, pens, font, arrays, hatch, display, error);
 }
 
 }  // extern "C"

@@ -15,11 +15,6 @@
 
 namespace {
 
-ItemRecord *begin(const int *selector, int low, int high, int *error) {
-    ItemRecord *item = inquiry_item(*selector, low, high);
-    *error = item ? 0 : 1;
-    return item;
-}
 
 // The further pens of a solid or irregular solid (count words, marks
 // cleared) as a new kernel array.
@@ -44,10 +39,10 @@ void free_arrays(std::initializer_list<int> handles) {
 
 extern "C" {
 
-int inqext(const int *selector, int *layer, double normal[3], double direction[3], double *depth, int *count,
-           int *vertices, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2], int *has_attr,
-           int *error) {
-    ItemRecord *item = begin(selector, kSolid, kSolid, error);
+int inquire_extrusion(int selector, int *layer, double normal[3], double direction[3], double *depth, int *count,
+                      int *vertices, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2],
+                      int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kSolid, kSolid, error);
     if (!item) return 0;
     int n = item_int(item, solid_layout::count);
     int flags = item_int(item, solid_layout::flags);
@@ -73,10 +68,17 @@ int inqext(const int *selector, int *layer, double normal[3], double direction[3
     return 1;
 }
 
-int inqirr(const int *selector, int *layer, double normal[3], double second[3], int *count, int *first_polygon,
-           int *second_polygon, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2], int *has_attr,
+int inqext(const int *selector, int *layer, double normal[3], double direction[3], double *depth, int *count,
+           int *vertices, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2], int *has_attr,
            int *error) {
-    ItemRecord *item = begin(selector, kIrregular, kIrregular, error);
+    return inquire_extrusion(*selector, layer, normal, direction, depth, count, vertices, pens, style, edge_bit,
+                             flag_bit, display, has_attr, error);
+}
+
+int inquire_irregular(int selector, int *layer, double normal[3], double second[3], int *count, int *first_polygon,
+                      int *second_polygon, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2],
+                      int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kIrregular, kIrregular, error);
     if (!item) return 0;
     int n = item_int(item, irregular_layout::count);
     int flags = item_int(item, irregular_layout::flags);
@@ -103,9 +105,16 @@ int inqirr(const int *selector, int *layer, double normal[3], double second[3], 
     return 1;
 }
 
-int inqpbe(const int *selector, int *layer, double points[21], double *size1, double *size2, int *pen,
-           int display[2], int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kBend, kBend, error);
+int inqirr(const int *selector, int *layer, double normal[3], double second[3], int *count, int *first_polygon,
+           int *second_polygon, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2], int *has_attr,
+           int *error) {
+    return inquire_irregular(*selector, layer, normal, second, count, first_polygon, second_polygon, pens, style,
+                             edge_bit, flag_bit, display, has_attr, error);
+}
+
+int inquire_pipe_bend(int selector, int *layer, double points[21], double *size1, double *size2, int *pen,
+                      int display[2], int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kBend, kBend, error);
     if (!item) return 0;
     *layer = item->layer;
     for (int k = 0; k < 7; ++k) item_point(item, bend_layout::points + 24 * k, points + 3 * k);
@@ -117,9 +126,14 @@ int inqpbe(const int *selector, int *layer, double points[21], double *size1, do
     return 1;
 }
 
-int inqptj(const int *selector, int *layer, double points[9], double *size1, double *size2, int *pen,
+int inqpbe(const int *selector, int *layer, double points[21], double *size1, double *size2, int *pen,
            int display[2], int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kTee, kTee, error);
+    return inquire_pipe_bend(*selector, layer, points, size1, size2, pen, display, has_attr, error);
+}
+
+int inquire_pipe_tee(int selector, int *layer, double points[9], double *size1, double *size2, int *pen,
+                     int display[2], int *has_attr, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kTee, kTee, error);
     if (!item) return 0;
     *layer = item->layer;
     item_point(item, tee_layout::point, points);
@@ -133,13 +147,18 @@ int inqptj(const int *selector, int *layer, double points[9], double *size1, dou
     return 1;
 }
 
+int inqptj(const int *selector, int *layer, double points[9], double *size1, double *size2, int *pen,
+           int display[2], int *has_attr, int *error) {
+    return inquire_pipe_tee(*selector, layer, points, size1, size2, pen, display, has_attr, error);
+}
+
 // Submodels and solid instances. The name buffer receives the file name and
 // a terminating zero, so it must hold the name's length + 1 bytes.
-int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
-           double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
-           int *name_length, int display[2], int *has_attr, int *error) {
+int inquire_placement(int selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
+                      double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
+                      int *name_length, int display[2], int *has_attr, int *error) {
     // Submodels (10) and solid instances (14) only, not the types between.
-    ItemRecord *item = begin(selector, kSubmodel, kInstance, error);
+    ItemRecord *item = inquiry_begin(selector, kSubmodel, kInstance, error);
     if (item && std::abs(item->type) != kSubmodel && std::abs(item->type) != kInstance) item = nullptr, *error = 1;
     if (!item) return 0;
     int flags1 = item_int(item, placement_layout::flags1);
@@ -174,13 +193,24 @@ int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, d
     return 1;
 }
 
-int inqmuf_name_length(const int *selector, int *length, int *error) {
-    ItemRecord *item = begin(selector, kSubmodel, kInstance, error);
+int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
+           double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
+           int *name_length, int display[2], int *has_attr, int *error) {
+    return inquire_placement(*selector, layer, origin, scale_flag, scale, axes_flag, axes, box, solid_id, pen,
+                             integer, flag, name, name_length, display, has_attr, error);
+}
+
+int inquire_placement_name_length(int selector, int *length, int *error) {
+    ItemRecord *item = inquiry_begin(selector, kSubmodel, kInstance, error);
     if (item && std::abs(item->type) != kSubmodel && std::abs(item->type) != kInstance) item = nullptr, *error = 1;
     *length = 0;
     if (!item) return 0;
     item_file_name(item, length);
     return 1;
+}
+
+int inqmuf_name_length(const int *selector, int *length, int *error) {
+    return inquire_placement_name_length(*selector, length, error);
 }
 
 }  // extern "C"

@@ -39,11 +39,6 @@ void occstr(int word, char *text, int *length) {
     *length = int(letters.size());
 }
 
-ItemRecord *begin(const int *selector, int low, int high, int *error) {
-    ItemRecord *item = inquiry_item(*selector, low, high);
-    *error = item ? 0 : 1;
-    return item;
-}
 
 // The two-letter names of the anchor codes 0..10.
 const char *const kAnchorNames[11] = {"M", "LM", "RM", "E3", "TM", "TL", "TR", "E7", "BM", "BL", "BR"};
@@ -87,7 +82,7 @@ extern "C" {
 int inqann(const int *selector, int *layer, double position[3], double *angle, double *height, double *width,
            int *occurrence, int *font, int *text_flags, int *anchor, int *pen, int *lines, int *lengths, int *text,
            int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kAnnotation, kAnnotation, error);
+    ItemRecord *item = inquiry_begin(*selector, kAnnotation, kAnnotation, error);
     if (!item) return 0;
     int n = item_text_line_count(item);
     if (!text_arrays(item, n, lengths, text)) {
@@ -115,7 +110,7 @@ int inqdim(const int *selector, int *layer, double arrows[2], double values[2], 
            double points4[12], double text_pos[3], double text_values[3], int *word, int *flags, int pens[3],
            int arrow_words[2], int *font, int *text_flags, int *anchor, int *lines, int *lengths, int *text,
            int *has_attr, int *error) {
-    ItemRecord *item = begin(selector, kDimension, kDimension, error);
+    ItemRecord *item = inquiry_begin(*selector, kDimension, kDimension, error);
     if (!item) return 0;
     int flag_word = item_int(item, dimension_layout::flags);
     int n = (flag_word & 1) ? item_text_line_count(item) : 0;
@@ -156,7 +151,7 @@ int inqdim(const int *selector, int *layer, double arrows[2], double values[2], 
 // a final ".MOD" cut off). The text is not terminated.
 int item_type_name_ref(const int *selector, const int *trim, char *text, int *length, int *error) {
     *length = 0;
-    ItemRecord *item = begin(selector, -1000000, 1000000, error);
+    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
     if (!item) return 0;
     int type = std::abs(item->type);
     if (type == kSubmodel || type == kInstance) {
@@ -209,7 +204,7 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // The text is not terminated.
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
     *length = 0;
-    ItemRecord *item = begin(selector, -1000000, 1000000, error);
+    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
     if (!item) return 0;
     int type = std::abs(item->type);
     bool texts = type == kAnnotation || type == kGdim ||
@@ -298,19 +293,23 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
 // inq_attrib by reference (the same contract).
 int inq_attrib_ref(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
                    int *error) {
-    return inq_attrib(selector, slot, capacity, buffer, count, kind, error);
+    return inquire_attribute(*selector, *slot, *capacity, buffer, count, kind, error);
 }
 
 // Copies the values of attribute slot *slot (1..15) into buffer when they
 // fit *capacity 4-byte words; *count and *kind are set when the slot is
 // present. 0 (error flag 1) without the item, the area, the slot or the room.
-int inq_attrib(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
-               int *error) {
+int inquire_attribute(int selector, int slot, int capacity, void *buffer, int *count, int *kind, int *error) {
     *error = 1;
-    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
-    if (!item || !item_get_attribute(item, *slot, *capacity, buffer, count, kind)) return 0;
+    ItemRecord *item = inquiry_item(selector, -1000000, 1000000);
+    if (!item || !item_get_attribute(item, slot, capacity, buffer, count, kind)) return 0;
     *error = 0;
     return 1;
+}
+
+int inq_attrib(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
+               int *error) {
+    return inquire_attribute(*selector, *slot, *capacity, buffer, count, kind, error);
 }
 
 }  // extern "C"

@@ -271,9 +271,8 @@ extern "C" {
 // The count starts at 1 and the first point at (0, 0, 0): an item or kind
 // without points leaves them so. points must hold as many points as the
 // item can give (a polygon's vertex count with the all-points flag).
-int inqvp(const int *selector, const int *kind, const int *all, double *points, int *count, int *second,
-          int *error) {
-    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
+int inquire_vertex_points(int selector, int kind, int all, double *points, int *count, int *second, int *error) {
+    ItemRecord *item = inquiry_item(selector, -1000000, 1000000);
     *second = 0;
     if (!item) {
         *error = 1;
@@ -283,7 +282,7 @@ int inqvp(const int *selector, const int *kind, const int *all, double *points, 
     *count = 1;
     points[0] = points[1] = points[2] = 0.0;
     std::vector<Point> found;
-    if (!item_points_by_kind(item, *kind, *all != 0, &found)) {
+    if (!item_points_by_kind(item, kind, all != 0, &found)) {
         print_message_by_value(16, 244);
         *error = 1;
         *count = 0;
@@ -293,6 +292,11 @@ int inqvp(const int *selector, const int *kind, const int *all, double *points, 
     std::memcpy(points, found.data(), found.size() * sizeof(Point));
     *count = int(found.size());
     return 1;
+}
+
+int inqvp(const int *selector, const int *kind, const int *all, double *points, int *count, int *second,
+          int *error) {
+    return inquire_vertex_points(*selector, *kind, *all, points, count, second, error);
 }
 
 }  // extern "C"

@@ -279,10 +279,10 @@ double planar_value(const ItemRecord *item) {
 
 extern "C" {
 
-int inqsc(const int *selector, int integers[28], double reals[16], int *error) {
+int inquire_summary(int selector, int integers[28], double reals[16], int *error) {
     std::memset(integers, 0, 24 * sizeof(int));
     for (int k = 0; k < 16; ++k) reals[k] = 0.0;
-    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
+    ItemRecord *item = inquiry_item(selector, -1000000, 1000000);
     if (!item) {
         *error = 1;
         return 0;
@@ -294,13 +294,17 @@ int inqsc(const int *selector, int integers[28], double reals[16], int *error) {
     return 1;
 }
 
-int inqvv(const int *selector, const int *code, double values[14], int *count, int *error) {
+int inqsc(const int *selector, int integers[28], double reals[16], int *error) {
+    return inquire_summary(*selector, integers, reals, error);
+}
+
+int inquire_item_value(int selector, int code, double values[14], int *count, int *error) {
     int in[28];
     double re[16];
-    if (!inqsc(selector, in, re, error)) return 0;
+    if (!inquire_summary(selector, in, re, error)) return 0;
     const double degree = kernel_constants().rad_per_degree;
     *count = 1;
-    switch (*code) {
+    switch (code) {
     case 1: values[0] = in[0]; break;
     case 2: values[0] = in[1]; break;
     case 3: values[0] = in[2]; break;
@@ -315,7 +319,7 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
         int word = in[3];
         pen_word_to_bytes(&word);
         pen_bytes_split(word, &pen, &dash, &thickness);
-        values[0] = *code == 5 ? pen : *code == 6 ? dash : thickness + (in[0] == kSubmodel ? 0 : 1);
+        values[0] = code == 5 ? pen : code == 6 ? dash : thickness + (in[0] == kSubmodel ? 0 : 1);
         break;
     }
     case 8: values[0] = in[10]; break;
@@ -337,12 +341,12 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
         values[1] = 0;
         *count = 2;
         if (in[0] == kShapeBody || in[0] == kShapeShell || in[0] == kShapeSurface)
-            values[1] = item_int(item_by_selector(*selector), shape_layout::body_spare);
+            values[1] = item_int(item_by_selector(selector), shape_layout::body_spare);
         break;
     }
     case 23: values[0] = in[15]; break;
     case 24: values[0] = in[10]; break;
-    case 25: case 26: case 27: case 28: values[0] = in[16 + *code - 25]; break;
+    case 25: case 26: case 27: case 28: values[0] = in[16 + code - 25]; break;
     case 29: for (int k = 0; k < 8; ++k) values[k] = in[20 + k]; *count = 8; break;
     case 30: values[0] = in[2]; break;
     case 31: {
@@ -352,7 +356,7 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
         if (in[0] != kProfile) break;
         ModelServiceHooks &shapes = model_service_hooks();
         std::vector<double> points;
-        const int shape = item_int(item_by_selector(*selector), shape_layout::shape_id);
+        const int shape = item_int(item_by_selector(selector), shape_layout::shape_id);
         if (!shapes.curve_points || !shapes.curve_points(shape, &points)) {
             print_message_by_value(16, 244);
             *error = 1;
@@ -369,23 +373,23 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
     case 38: case 39: case 40: case 41: {
         // The descriptions of the shapes behind shape-layer curves and
         // surfaces are the shape layer's.
-        const bool curve = in[0] == kShapeCurve, surface = *code == 38 && in[0] == kShapeSurface;
+        const bool curve = in[0] == kShapeCurve, surface = code == 38 && in[0] == kShapeSurface;
         if (!curve && !surface) break;
         ApiServiceHooks &h = api_service_hooks();
-        ItemRecord *item = item_by_selector(*selector);
+        ItemRecord *item = item_by_selector(selector);
         const int shape = item_int(item, curve ? shape_layout::shape_id : shape_layout::body_shape_id);
-        if (!h.shape_description_values || !h.shape_description_values(shape, *code, values, count)) {
+        if (!h.shape_description_values || !h.shape_description_values(shape, code, values, count)) {
             print_message_by_value(16, 244);
             *error = 1;
             return 0;
         }
         break;
     }
-    case 32: values[0] = planar_value(item_by_selector(*selector)); break;
+    case 32: values[0] = planar_value(item_by_selector(selector)); break;
     case 37: {
         values[0] = values[1] = 0.0;
         *count = 2;
-        ItemRecord *item = item_by_selector(*selector);
+        ItemRecord *item = item_by_selector(selector);
         if (in[0] != kDimension) break;
         int code37 = int(item_real(item, dimension_layout::value2));
         int k = code37 % 256, m = code37 / 256;
@@ -396,13 +400,17 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
         break;
     }
     case 42: case 43: {
-        ItemRecord *item = item_by_selector(*selector);
-        if (in[0] == kCustom) values[0] = item_int(item, *code == 42 ? custom_layout::word1 : custom_layout::word2);
+        ItemRecord *item = item_by_selector(selector);
+        if (in[0] == kCustom) values[0] = item_int(item, code == 42 ? custom_layout::word1 : custom_layout::word2);
         break;
     }
     default: break;  // 33..36 nothing; 38..41 the shape layer's descriptions
     }
     return 1;
+}
+
+int inqvv(const int *selector, const int *code, double values[14], int *count, int *error) {
+    return inquire_item_value(*selector, *code, values, count, error);
 }
 
 }  // extern "C"

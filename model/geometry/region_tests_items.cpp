@@ -15,6 +15,7 @@
 #include "model/geometry/item_bbox.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/geometry/region_tests.h"
 #include "model/index/selection_criteria.h"
@@ -139,12 +140,12 @@ bool dimension_test(const ItemRecord *item, const Test &t) {
 }
 
 bool gdim_test(const ItemRecord *item, const Test &t) {
-    int selector = -item->id, layer = 0, words[24] = {};
+    int layer = 0, words[24] = {};
     double reals[8], points[9];
-    if (!inq_gdim(&selector, &layer, &reals[0], &reals[1], &reals[2], points, &reals[3], &reals[4], &reals[5],
-                  &reals[6], &reals[7], &words[0], &words[1], &words[2], &words[3], &words[4], &words[5], &words[6],
-                  &words[7], &words[8], &words[9], &words[10], &words[11], &words[12], &words[13], &words[14],
-                  &words[15], &words[16], &words[17], &words[18], &words[19], &words[20], &words[21], &words[22]))
+    if (!inquire_gdim(-item->id, &layer, &reals[0], &reals[1], &reals[2], points, &reals[3], &reals[4], &reals[5],
+                      &reals[6], &reals[7], &words[0], &words[1], &words[2], &words[3], &words[4], &words[5], &words[6],
+                      &words[7], &words[8], &words[9], &words[10], &words[11], &words[12], &words[13], &words[14],
+                      &words[15], &words[16], &words[17], &words[18], &words[19], &words[20], &words[21], &words[22]))
         return false;
     if (words[21]) kernel_array_free(words[21]);  // the text array the inquiry made
     if (t.inside(points + 6)) return true;

@@ -40,11 +40,11 @@ struct ItemPens {
     int count = 0;
 };
 
-// The pens of the current item of the slot through the inquiry export; the
+// The pens of the current item of the slot through the pens inquiry; the
 // kernel arrays it makes are read and freed here.
 bool inquire_pens(int slot, ItemPens *d) {
     int arrays[3] = {0, 0, 0}, display[2], error = 0;
-    if (!inq_item_pens_ref(&slot, d->pens, &d->font, arrays, &d->hatch, display, &error)) return false;
+    if (!inquire_item_pens(slot, d->pens, &d->font, arrays, &d->hatch, display, &error)) return false;
     const ItemRecord *item = active_stack()->slots[slot].current;
     item_slot3_values(item, &d->slot3[0], &d->slot3[1], &d->slot3[2]);
     for (int k = 0; k < 3; ++k) {

@@ -15,6 +15,7 @@
 #include "model/measure/measure.h"
 #include "model/measure/measure_steps.h"
 #include "model/geometry/plane_tests.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/geometry/service_hooks.h"
 
@@ -65,9 +66,8 @@ int outline_from_partition(double normal[3], int *n) {
     ItemRecord *item;
     if (!traversal_next_in_slot(6, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error) || type != 1)
         return 0;
-    const int selector = -id;
     int handle = 0, hatch = 0, flags = 0, display[2], has_attributes = 0;
-    if (!inqsur(&selector, &layer, normal, n, &handle, &hatch, &flags, display, &has_attributes, &error)) return 0;
+    if (!inquire_surface(-id, &layer, normal, n, &handle, &hatch, &flags, display, &has_attributes, &error)) return 0;
     return handle;
 }
 

@@ -45,6 +45,22 @@ punch punch_by_mode
 adddim add_dimension_item
 addufo add_instance_item
 addmod add_submodel_item
+inqsur inquire_surface
+inqpip inquire_pipe
+inqext inquire_extrusion
+inqirr inquire_irregular
+inqpbe inquire_pipe_bend
+inqptj inquire_pipe_tee
+inqmuf inquire_placement
+inqmuf_name_length inquire_placement_name_length
+inqvp inquire_vertex_points
+inqsc inquire_summary
+inqvv inquire_item_value
+inq_attrib inquire_attribute
+inq_attrib_ref inquire_attribute
+inq_gdim inquire_gdim
+inq_item_index_name_ref inquire_index_name
+inq_item_pens_ref inquire_item_pens
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT

@@ -22,6 +22,7 @@
 #include "model/index/name_index.h"
 #include "model/index/partition_actions.h"
 #include "model/store/model_stack.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/geometry/region_tests.h"
 #include "model/index/traversal.h"
@@ -103,19 +104,18 @@ struct EjectItem {
 };
 
 bool read_item(int id, int type, EjectItem *e) {
-    const int selector = -id;
     int count = 0, first = 0, second = 0, pens = 0, flag_bit = 0, has_attributes = 0, error = 0;
     e->type = type;
     bool ok = false;
     if (type == kSurface) {
-        ok = inqsur(&selector, &e->layer, e->normal, &count, &first, &e->style, &e->flags, e->display,
-                    &has_attributes, &error);
+        ok = inquire_surface(-id, &e->layer, e->normal, &count, &first, &e->style, &e->flags, e->display,
+                             &has_attributes, &error);
     } else if (type == kSolid) {
-        ok = inqext(&selector, &e->layer, e->normal, e->direction, &e->depth, &count, &first, &pens, &e->style,
-                    &e->edge_bit, &flag_bit, e->display, &has_attributes, &error);
+        ok = inquire_extrusion(-id, &e->layer, e->normal, e->direction, &e->depth, &count, &first, &pens, &e->style,
+                               &e->edge_bit, &flag_bit, e->display, &has_attributes, &error);
     } else if (type == kIrregular) {
-        ok = inqirr(&selector, &e->layer, e->normal, e->direction, &count, &first, &second, &pens, &e->style,
-                    &e->edge_bit, &flag_bit, e->display, &has_attributes, &error);
+        ok = inquire_irregular(-id, &e->layer, e->normal, e->direction, &count, &first, &second, &pens, &e->style,
+                               &e->edge_bit, &flag_bit, e->display, &has_attributes, &error);
     }
     if (!ok) return false;
     e->bottom = point_pen_records(first);

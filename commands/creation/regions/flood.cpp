@@ -276,7 +276,7 @@ int add_island_loop(int id, const std::vector<PointPen> &island, const double no
     int layer = 0, count = 0, array = 0, hatch = 0, flags = 0, display[2] = {0, 0}, has_attributes = 0, error = 0;
     double item_normal[3];
     if (island.size() < 3 ||
-        !inqsur(&selector, &layer, item_normal, &count, &array, &hatch, &flags, display, &has_attributes, &error))
+        !inquire_surface(-id, &layer, item_normal, &count, &array, &hatch, &flags, display, &has_attributes, &error))
         return 1;
     std::vector<PointPen> p = point_pen_records(array);
     int status = 1;

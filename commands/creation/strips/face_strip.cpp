@@ -26,6 +26,7 @@
 #include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -192,10 +193,9 @@ void back(int n) {
     for (int k = 0; k < n; ++k) {
         int id = 0, type = 0, count = 0, error = 0;
         if (!inq_last_item_ref(&id, &type, &count, &error) || type != kSurface) break;
-        const int selector = -id;
         int layer = 0, vertices = 0, hatch = 0, flags = 0, display[2] = {0, 0}, attributes = 0, points = 0;
         double normal[3];
-        if (inqsur(&selector, &layer, normal, &points, &vertices, &hatch, &flags, display, &attributes, &error) &&
+        if (inquire_surface(-id, &layer, normal, &points, &vertices, &hatch, &flags, display, &attributes, &error) &&
             vertices) {
             unsigned char record[kPointPenRecordSize];
             kernel_array_fetch(vertices, 1, 1, record);

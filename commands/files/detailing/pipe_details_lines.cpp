@@ -14,6 +14,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -76,24 +77,22 @@ double angle_between(const double u[3], const double v[3]) {
 
 // The sizes of a piece's item: pipes and bends their two size values.
 void piece_sizes(const PipePiece &p, double *size1, double *size2) {
-    const int selector = -p.id;
     int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0, word1 = 0, word2 = 0;
     *size1 = *size2 = 0;
     if (p.kind == kBend) {
         double points[21];
-        inqpbe(&selector, &layer, points, size1, size2, &pen, display, &attributes, &error);
+        inquire_pipe_bend(-p.id, &layer, points, size1, size2, &pen, display, &attributes, &error);
         return;
     }
     double start[3], end[3], vector[3];
-    inqpip(&selector, &layer, start, end, vector, size1, size2, &word1, &word2, &pen, display, &attributes, &error);
+    inquire_pipe(-p.id, &layer, start, end, vector, size1, size2, &word1, &word2, &pen, display, &attributes, &error);
 }
 
 // A bend's corner and centre.
 void bend_corner(const PipePiece &p, double corner[3], double centre[3]) {
-    const int selector = -p.id;
     int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0;
     double points[21], size1 = 0, size2 = 0;
-    inqpbe(&selector, &layer, points, &size1, &size2, &pen, display, &attributes, &error);
+    inquire_pipe_bend(-p.id, &layer, points, &size1, &size2, &pen, display, &attributes, &error);
     vec_copy(corner, points + 3);
     vec_copy(centre, points + 9);
 }
@@ -128,14 +127,13 @@ void reference_across(const double axis[3], double out[3]) {
 // its axis. The reference is taken across the axis as the component's own
 // axes see it and turned with them; unturned components roll 0.
 double component_roll(const PipePiece &p, const double start[3], const double end[3]) {
-    const int selector = -p.id;
     int layer = 0, scale_flag = 0, axes_flag = 0, solid = 0, pen = 0, integer = 0, flag = 0, length = 0;
     int display[2] = {0, 0}, attributes = 0, error = 0;
     double origin[3], scale[3], axes[9], box[6];
-    if (!inqmuf_name_length(&selector, &length, &error)) return 0;
+    if (!inquire_placement_name_length(-p.id, &length, &error)) return 0;
     std::string name(size_t(length) + 1, '\0');
-    if (!inqmuf(&selector, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer, &flag,
-                &name[0], &length, display, &attributes, &error) ||
+    if (!inquire_placement(-p.id, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer,
+                           &flag, &name[0], &length, display, &attributes, &error) ||
         !axes_flag)
         return 0;
     double axis[3];

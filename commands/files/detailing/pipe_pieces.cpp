@@ -13,6 +13,7 @@
 #include "model/store/item_record.h"
 #include "model/geometry/geometry_tees.h"
 #include "model/store/item_layout.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 #include "model/index/traversal.h"
 
@@ -51,21 +52,20 @@ bool add_piece(PieceArray &pieces, int kind, int id, const double start[3], cons
 
 // The pieces of one item; false only when memory is exhausted.
 bool collect_item(PieceArray &pieces, int type, int id) {
-    const int selector = -id;
     int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0;
     double size1 = 0, size2 = 0;
     if (type >= kPipeFirst && type <= kPipeLast) {
         double start[3], end[3], vector[3];
         int word1 = 0, word2 = 0;
-        if (!inqpip(&selector, &layer, start, end, vector, &size1, &size2, &word1, &word2, &pen, display, &attributes,
-                    &error))
+        if (!inquire_pipe(-id, &layer, start, end, vector, &size1, &size2, &word1, &word2, &pen, display, &attributes,
+                          &error))
             return true;
         if (type == kPipeFirst && pieces_same_point(start, end)) return true;
         return add_piece(pieces, type, id, start, end);
     }
     if (type == kBend) {
         double points[21];
-        if (!inqpbe(&selector, &layer, points, &size1, &size2, &pen, display, &attributes, &error)) return true;
+        if (!inquire_pipe_bend(-id, &layer, points, &size1, &size2, &pen, display, &attributes, &error)) return true;
         return add_piece(pieces, kBend, id, points, points + 6);
     }
     if (type == kTee) {
@@ -263,10 +263,9 @@ bool pieces_same_point(const double a[3], const double b[3]) {
 bool tee_run_point(int id, double run_point[3], double branch_point[3]) {
     const ItemRecord *tee = item_find_by_id(id);
     if (!tee || std::abs(tee->type) != kTee) return false;
-    const int selector = -id;
     int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0;
     double points[9], size1 = 0, size2 = 0, length = 0;
-    if (!inqptj(&selector, &layer, points, &size1, &size2, &pen, display, &attributes, &error)) return false;
+    if (!inquire_pipe_tee(-id, &layer, points, &size1, &size2, &pen, display, &attributes, &error)) return false;
     tee_branch_length(tee, &length);
     vec_copy(branch_point, points);
     movdc(points, run_point, points + 3, &length);

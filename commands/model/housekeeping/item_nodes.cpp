@@ -15,6 +15,7 @@
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"
 #include "model/index/partitions.h"
+#include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -40,9 +41,8 @@ std::vector<Node> item_points(const ItemRecord *item, bool all) {
     // the other types.
     const int room = std::max(item_vertex_count(item), 0) + 16;
     std::vector<double> buffer(3 * static_cast<size_t>(room), 0.0);
-    const int selector = -item->id, kind = 1, every = all ? 1 : 0;
     int count = 0, second = 0, error = 0;
-    if (!inqvp(&selector, &kind, &every, buffer.data(), &count, &second, &error) || error) return {};
+    if (!inquire_vertex_points(-item->id, 1, all ? 1 : 0, buffer.data(), &count, &second, &error) || error) return {};
     std::vector<Node> nodes(static_cast<size_t>(std::clamp(count, 0, room)));
     for (size_t k = 0; k < nodes.size(); ++k)
         for (int c = 0; c < 3; ++c) nodes[k].p[c] = buffer[3 * k + static_cast<size_t>(c)];
