@@ -58,14 +58,13 @@ void put(const std::string &from, char *text, int *length) {
     *length = int(cut.size());
 }
 
-// The text of item_text_ref code n for the current item of slot 6, in its
-// pieces: one, or the two texts of a dimension (code 7), each without
+// The text of code n (inquire_text_by_code) for the current item of slot 6,
+// in its pieces: one, or the two texts of a dimension (code 7), each without
 // trailing blanks.
 bool item_text_pieces(int n, std::vector<std::string> *out) {
-    const int selector = kSlot;
     char text[1024] = {};
     int lengths[2] = {0, 0}, error = 0;
-    item_text_ref(&selector, &n, text, lengths, &error);
+    inquire_text_by_code(kSlot, n, text, lengths, &error);
     if (error) {
         set_last_status(3);
         return false;

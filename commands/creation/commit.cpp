@@ -7,7 +7,7 @@
 #include "graphics/display_state.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/viewports/viewports.h"
-#include "model/api/api_wrappers.h"
+#include "model/build/pending_attrs.h"
 #include "model/store/model_stack.h"
 #include "model/index/traversal.h"
 #include "model/index/undo.h"
@@ -63,9 +63,8 @@ void record_last_item_info(void) {
         lengths[k] = length > 0 ? length : -1;
         std::memcpy(texts[k], s.texts[k], size_t(length > kPendingTextBytes ? kPendingTextBytes : length));
     }
-    int error = 0;
-    pending_attrs_set_ref(&name_switch, &name_length, s.name, &numbering, &number, &sequencing, &sequence,
-                          &text_switch, lengths, texts, &error);
+    pending_attrs_set(name_switch, name_length, s.name, numbering, number, sequencing, sequence, text_switch, lengths,
+                      texts);
 }
 
 int creation_change_count(void) { return g_change_count; }

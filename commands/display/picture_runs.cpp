@@ -98,10 +98,9 @@ EngineRun hidden_line_draw(const HideShadeOptions &options) {
     if (app < 0) app = current_approximation();
     int pen_word = pack_pen_word(pen, dash, thick);
     const int pen_given = thick > 0 || pen > 0 || dash > 0 ? 1 : 0;
-    const int kind = 5, name_length = 0;
     EngineRun run;
-    const int done = hidden_line_ref(&kind, &name_length, "", &pen_given, &pen_word, &options.alg, &options.tiles_x,
-                                     &options.tiles_y, &app, &options.pix, &run.count, &run.seconds, &run.error);
+    const int done = run_hidden_line(5, 0, "", pen_given, pen_word, options.alg, options.tiles_x, options.tiles_y, app,
+                                     options.pix, &run.count, &run.seconds, &run.error);
     run.error = run.error || !done ? 1 : 0;
     return run;
 }
@@ -112,10 +111,9 @@ EngineRun shade_draw(const HideShadeOptions &options, int perspective) {
     const int lighting = options.light || !device_settings().colour_table ? 1 : 0;
     const int app = options.app > 0 ? options.app : current_approximation();
     hide_cursor_unless_held();
-    const int kind = 5, name_length = 0;
     EngineRun run;
-    const int done = shade_ref(&kind, &name_length, "", &lighting, &perspective, &options.alg, &app, &options.pix,
-                               &run.count, &run.seconds, &run.error);
+    const int done = run_shade(5, 0, "", lighting, perspective, options.alg, app, options.pix, &run.count,
+                               &run.seconds, &run.error);
     run.error = run.error || !done ? 1 : 0;
     return run;
 }

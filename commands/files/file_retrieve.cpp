@@ -28,9 +28,8 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/variable_state.h"
 #include "kernel/files/word_files.h"
-#include "model/api/api_selection.h"
-#include "model/api/api_wrappers.h"
 #include "model/build/placed_item_rules.h"
+#include "model/edit/items_set.h"
 #include "model/store/item_chain.h"
 #include "model/files/model_file_hooks.h"
 #include "model/files/model_file_format.h"
@@ -83,9 +82,8 @@ std::string instance_name() {
 // number flag of 1, the next sequence number of the workspace's counter on
 // the submodels of selection mode.
 void set_instance_texts(int mode, int length, const std::string &name, int number_flag) {
-    const int n = 0;
-    int error = 0, counter = workspace_model_info().sequence;
-    set_items_text_ref(&mode, &n, "", &length, name.c_str(), &number_flag, &counter, &error);
+    int counter = workspace_model_info().sequence;
+    items_set_text(mode, 0, "", length, name.c_str(), number_flag, &counter);
     workspace_model_info().sequence = counter;
 }
 
@@ -165,8 +163,7 @@ int retrieve_model(int mode) {
                 set_instance_texts(5, 0, "", -1);
             } else {
                 // What is shown goes to the background.
-                int flag = 0, error = 0;
-                background_append_ref(&flag, &error);
+                background_append(0);
                 workspace_model_info_reset();
             }
             state.in_update = 1;
@@ -246,10 +243,7 @@ int retrieve_model(int mode) {
         offset[0] = offset[1] = offset[2] = 0;
     smt_vec_set_cc(b);
 
-    if (mode == kRetrieveUpdate) {
-        int flag = 0, error = 0;
-        background_append_ref(&flag, &error);
-    }
+    if (mode == kRetrieveUpdate) background_append(0);
     double axes[9];
     for (int k = 0; k < 3; ++k) axes[k] = d.x_axis[k], axes[3 + k] = d.y_axis[k], axes[6 + k] = d.normal[k];
     std::string file = unit_name(name);

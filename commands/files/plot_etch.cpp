@@ -33,8 +33,8 @@
 #include "kernel/state/startup.h"
 #include "kernel/geometry/units.h"
 #include "kernel/files/word_files.h"
-#include "model/api/api_selection.h"
 #include "model/build/item_builders.h"
+#include "model/edit/items_set.h"
 #include "model/store/item_chain.h"
 #include "model/files/item_list_file.h"
 #include "model/store/model_memory.h"
@@ -353,9 +353,8 @@ void plot_etch_run(int mode) {
         failed = true;
     if (made_any && file_params().pen_group[3] > 0) {
         // The colour the statement gives becomes the fill of the new items.
-        const int mode = 2, n = 0, fill[2] = {at.d.colour, -1};
-        int error = 0;
-        set_items_fill_ref(&mode, &n, "", fill, &error);
+        const int fill[2] = {at.d.colour, -1};
+        items_set_fill(2, 0, "", fill);
     }
     if (reading.coded && !keep) hatch_table_restore(saved_hatches);
     if (hatch_table_full) {

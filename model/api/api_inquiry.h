@@ -36,9 +36,9 @@ int inquiry_has_attributes(const ItemRecord *item);
 
 extern "C" {
 // The inquiries of the exported interface with their selector (and any
-// other number they only read) by value: the program calls these, the
-// exports with the same names but the inq... spelling are the plug-ins'
-// by-reference forms of them, with the same contracts (model/public/velko_api.h).
+// other number they only read) by value: the program calls these; the
+// exports (inqsur for inquire_surface ..., model/public/velko_api.h) are
+// the plug-ins' by-reference forms of them, with the same contracts.
 int inquire_surface(int selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
                     int display[2], int *has_attr, int *error);
 int inquire_pipe(int selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
@@ -68,6 +68,8 @@ int inquire_gdim(int selector, int *layer, double *arrow, double *gap1, double *
                  int *zero1, int *zero2, int *zero3, int *zero4, int *text, int *text_length);
 int inquire_index_name(int selector, int n, char name[16], int *length, int *error);
 int inquire_item_pens(int selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2], int *error);
+int inquire_type_name(int selector, int trim, char *text, int *length, int *error);
+int inquire_text_by_code(int selector, int code, char *text, int *length, int *error);
 
 // The description of a model file: name ends at a comma (or its zero); text
 // receives 16 bytes, the part of the description record's 8-character

@@ -149,13 +149,13 @@ int inqdim(const int *selector, int *layer, double arrows[2], double values[2], 
 // The name of the item's type from the message file (the messages of the
 // type names); submodels and solid instances by their file name (with trim,
 // a final ".MOD" cut off). The text is not terminated.
-int item_type_name_ref(const int *selector, const int *trim, char *text, int *length, int *error) {
+int inquire_type_name(int selector, int trim, char *text, int *length, int *error) {
     *length = 0;
-    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
+    ItemRecord *item = inquiry_begin(selector, -1000000, 1000000, error);
     if (!item) return 0;
     int type = std::abs(item->type);
     if (type == kSubmodel || type == kInstance) {
-        file_name_out(item, *trim != 0, text, length);
+        file_name_out(item, trim != 0, text, length);
         return 1;
     }
     int group = 7, number = type + 14;
@@ -189,6 +189,10 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
     return 1;
 }
 
+int item_type_name_ref(const int *selector, const int *trim, char *text, int *length, int *error) {
+    return inquire_type_name(*selector, *trim, text, length, error);
+}
+
 // Texts by code: 1 the type name (file name of placement items, ".MOD" cut
 // off for submodels), 2 the anchor letters (a dimension with bit 4 of its
 // flag word gets "I" in front), 3 the name text of a submodel (attribute
@@ -202,19 +206,19 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // missing: the service message and failure), -k text line k. Other types
 // without that text give the empty text and success.
 // The text is not terminated.
-int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
+int inquire_text_by_code(int selector, int code, char *text, int *length, int *error) {
     *length = 0;
-    ItemRecord *item = inquiry_begin(*selector, -1000000, 1000000, error);
+    ItemRecord *item = inquiry_begin(selector, -1000000, 1000000, error);
     if (!item) return 0;
     int type = std::abs(item->type);
     bool texts = type == kAnnotation || type == kGdim ||
                  (type == kDimension && (item_int(item, dimension_layout::flags) & 1));
-    if (*code == 1) {
+    if (code == 1) {
         int trim = 1;
         if (type == kInstance) trim = 0;
-        return item_type_name_ref(selector, &trim, text, length, error);
+        return inquire_type_name(selector, trim, text, length, error);
     }
-    if (*code == 2 && texts) {
+    if (code == 2 && texts) {
         int anchor = type == kAnnotation ? item_int(item, annotation_layout::anchor)
                      : type == kDimension ? item_int(item, dimension_layout::anchor)
                                           : item_int(item, gdim_layout::anchor);
@@ -227,14 +231,14 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         *length = n + letters;
         return 1;
     }
-    if (*code == 3 && type == kSubmodel) {
+    if (code == 3 && type == kSubmodel) {
         char buffer[1024];
         int count = 0, kind = 0;
         if (item_get_attribute(item, 1, 256, buffer, &count, &kind) && kind == 1)
             text_out(buffer, count < 20 ? count : 20, text, length);
         return 1;
     }
-    if (*code == 4 && type == kSubmodel) {
+    if (code == 4 && type == kSubmodel) {
         int n = 0;
         const char *file = item_file_name(item, &n);
         std::string name(file ? file : "", size_t(file ? n : 0));
@@ -242,8 +246,8 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         model_file_description(name.c_str(), text, length);
         return 1;
     }
-    if (*code < 0 && texts) {
-        int k = -*code - 1, lines = item_text_line_count(item);
+    if (code < 0 && texts) {
+        int k = -code - 1, lines = item_text_line_count(item);
         if (k >= lines) return 1;
         int chars = 0, at = 0;
         const char *all = item_text(item, &chars);
@@ -251,19 +255,19 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         if (all) text_out(all + at, std::abs(item_text_line_length(item, k)), text, length);
         return 1;
     }
-    if (*code == 5) {
+    if (code == 5) {
         if (type == kAnnotation) occstr(item_int(item, annotation_layout::occurrence), text, length);
         if (type == kDimension) occstr(item_int(item, dimension_layout::word), text, length);
         if (type == kGdim) occstr(item_int(item, gdim_layout::occurrence), text, length);
         return 1;
     }
-    if (*code == 9) {
+    if (code == 9) {
         std::string description;
         if (type == kSurface && format_hatch_description(item, &description))
             text_out(description.data(), int(description.size()), text, length);
         return 1;
     }
-    if (*code == 7) {
+    if (code == 7) {
         if (type != kDimension || !texts) return 1;
         length[1] = 0;
         int chars = 0, at = 0;
@@ -276,7 +280,7 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         }
         return 1;
     }
-    if (*code == 8 && (type == kShapeCurve || type == kShapeSurface)) {
+    if (code == 8 && (type == kShapeCurve || type == kShapeSurface)) {
         ApiServiceHooks &h = api_service_hooks();
         const int shape = item_int(item, type == kShapeCurve ? shape_layout::shape_id : shape_layout::body_shape_id);
         if (!h.shape_description_text) {
@@ -288,6 +292,10 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         return 1;
     }
     return 1;
+}
+
+int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
+    return inquire_text_by_code(*selector, *code, text, length, error);
 }
 
 // inq_attrib by reference (the same contract).

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/api/api_error_flag.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/build/item_builders.h"
@@ -40,10 +41,9 @@ bool take_body(ItemRecord *target, const ItemRecord *fresh) {
 // The shared steps: the item of the selector with an absolute type in
 // low..high; the new item built (its error flag passed on); its body taken;
 // the new item removed and its id given back.
-int modify(const int *selector, int low, int high, const std::function<int(int *id, int *error)> &build,
-           int *error) {
+int modify(int selector, int low, int high, const std::function<int(int *id, int *error)> &build, int *error) {
     *error = 1;
-    ItemRecord *target = item_by_selector(*selector);
+    ItemRecord *target = item_by_selector(selector);
     const int type = target ? std::abs(target->type) : 0;
     if (!target || type < low || type > high) return 0;
     ModelStack *stack = active_stack();
@@ -79,7 +79,7 @@ int modif_annot_ref(const int *selector, const double position[3], const int *la
                     const double *angle, const double *height, const double *width, const int *pen, const int *font,
                     const int *text_flags, const int *anchor, const int *lines, const int *lengths, const char *text,
                     int *error) {
-    return modify(selector, kAnnotation, kAnnotation, [&](int *id, int *e) {
+    return modify(*selector, kAnnotation, kAnnotation, [&](int *id, int *e) {
         return addann(position, layer, occurrence, angle, height, width, pen, font, text_flags, anchor, lines, lengths,
                       text, id, e);
     }, error);
@@ -90,16 +90,33 @@ int modif_dim_ref(const int *selector, const int *layer, const double arrows[2],
                   const double text_values[3], const int *word, const int *flags, const int pens[3],
                   const int arrow_words[2], const int *font, const int *text_flags, const int *anchor,
                   const int *lines, const int *lengths, const char *text, int *error) {
-    return modify(selector, kDimension, kDimension, [&](int *id, int *e) {
+    return modify(*selector, kDimension, kDimension, [&](int *id, int *e) {
         return adddim(layer, arrows, values, points3, points4, text_pos, text_values, word, flags, pens, arrow_words,
                       font, text_flags, anchor, lines, lengths, text, id, e);
     }, error);
 }
 
+int modify_surface_item(int selector, int layer, int count, int vertices, const double normal[3], int flags, int style,
+                        const int display[2], int *error) {
+    return modify(selector, kSurface, kSurface, [&](int *id, int *e) {
+        const int result = build_surface_item(layer, count, vertices, normal, flags, style, display, id);
+        *e = result == 0 ? 1 : result == 2 ? 2 : 0;
+        return result;
+    }, error);
+}
+
 int modif_surface_ref(const int *selector, const int *layer, const int *count, const int *vertices,
                       const double normal[3], const int *flags, const int *style, const int display[2], int *error) {
-    return modify(selector, kSurface, kSurface, [&](int *id, int *e) {
-        return addsur(layer, count, vertices, normal, flags, style, display, id, e);
+    return modify_surface_item(*selector, *layer, *count, *vertices, normal, *flags, *style, display, error);
+}
+
+int modify_solid_item(int selector, int layer, int count, const double normal[3], int vertices, int edge_flag,
+                      int pen_mode, int style, const double direction[3], double depth, int flag, int pens,
+                      const int display[2], int *error) {
+    return modify(selector, kSolid, kSolid, [&](int *id, int *e) {
+        return flag_result(build_solid_item(layer, count, normal, vertices, edge_flag, pen_mode, style, direction,
+                                            depth, flag, pens, display, id),
+                           e);
     }, error);
 }
 
@@ -107,9 +124,17 @@ int modif_solid_ref(const int *selector, const int *layer, const int *count, con
                     const int *vertices, const int *edge_flag, const int *pen_mode, const int *style,
                     const double direction[3], const double *depth, const int *flag, const int *pens,
                     const int display[2], int *error) {
-    return modify(selector, kSolid, kSolid, [&](int *id, int *e) {
-        return addsol(layer, count, normal, vertices, edge_flag, pen_mode, style, direction, depth, flag, pens,
-                      display, id, e);
+    return modify_solid_item(*selector, *layer, *count, normal, *vertices, *edge_flag, *pen_mode, *style, direction,
+                             *depth, *flag, *pens, display, error);
+}
+
+int modify_irregular_item(int selector, int layer, int count, const double normal[3], const double second[3],
+                          int first_polygon, int second_polygon, int edge_flag, int pen_mode, int style, int flag,
+                          int pens, const int display[2], int *error) {
+    return modify(selector, kIrregular, kIrregular, [&](int *id, int *e) {
+        return flag_result(build_irregular_item(layer, count, normal, second, first_polygon, second_polygon,
+                                                edge_flag, pen_mode, style, flag, pens, display, id),
+                           e);
     }, error);
 }
 
@@ -117,24 +142,27 @@ int modif_irregular_ref(const int *selector, const int *layer, const int *count,
                         const double second[3], const int *first_polygon, const int *second_polygon,
                         const int *edge_flag, const int *pen_mode, const int *style, const int *flag, const int *pens,
                         const int display[2], int *error) {
-    return modify(selector, kIrregular, kIrregular, [&](int *id, int *e) {
-        return addirr(layer, count, normal, second, first_polygon, second_polygon, edge_flag, pen_mode, style, flag,
-                      pens, display, id, e);
+    return modify_irregular_item(*selector, *layer, *count, normal, second, *first_polygon, *second_polygon,
+                                 *edge_flag, *pen_mode, *style, *flag, *pens, display, error);
+}
+
+int modify_vector_series_item(int selector, int layer, int count, int points, int pen_word, int flag,
+                              const double start[3], const double end[3], int *error) {
+    return modify(selector, kVectorSeries, kVectorSeries, [&](int *id, int *e) {
+        return flag_result(build_vector_series_item(layer, count, points, pen_word, flag, start, end, id), e);
     }, error);
 }
 
 int modif_vecser_ref(const int *selector, const int *layer, const int *count, const int *points, const int *pen,
                      const int *flag, const double start[3], const double end[3], int *error) {
-    return modify(selector, kVectorSeries, kVectorSeries, [&](int *id, int *e) {
-        return addvec(layer, count, points, pen, flag, start, end, id, e);
-    }, error);
+    return modify_vector_series_item(*selector, *layer, *count, *points, *pen, *flag, start, end, error);
 }
 
 int modif_gdim_ref(const int *selector, const int *kind, ItemRecord *const refs[4], const int elements[4],
                    const double text_pos[3], const double values[7], const int *layer, const double *arrow_size,
                    const int *anchor, const int *occurrence, const int *pen, const int modes[2], const int *font_word,
                    const int *text_length, const char *text, int *error) {
-    return modify(selector, kGdim, kGdim, [&](int *id, int *e) {
+    return modify(*selector, kGdim, kGdim, [&](int *id, int *e) {
         *e = 0;
         return add_gdim(*kind, refs, elements, text_pos, values, *layer, *arrow_size, *anchor, *occurrence, *pen,
                         modes, *font_word, *text_length, text, id);

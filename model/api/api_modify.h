@@ -34,6 +34,17 @@ int modif_irregular_ref(const int *selector, const int *layer, const int *count,
 // exactly the points given.
 int modif_vecser_ref(const int *selector, const int *layer, const int *count, const int *points, const int *pen,
                      const int *flag, const double start[3], const double end[3], int *error);
+// The four modifiers above by value, for the program's own calls.
+int modify_surface_item(int selector, int layer, int count, int vertices, const double normal[3], int flags, int style,
+                        const int display[2], int *error);
+int modify_solid_item(int selector, int layer, int count, const double normal[3], int vertices, int edge_flag,
+                      int pen_mode, int style, const double direction[3], double depth, int flag, int pens,
+                      const int display[2], int *error);
+int modify_irregular_item(int selector, int layer, int count, const double normal[3], const double second[3],
+                          int first_polygon, int second_polygon, int edge_flag, int pen_mode, int style, int flag,
+                          int pens, const int display[2], int *error);
+int modify_vector_series_item(int selector, int layer, int count, int points, int pen_word, int flag,
+                              const double start[3], const double end[3], int *error);
 // The g-dimension's values as add_gdim takes them (references as items).
 int modif_gdim_ref(const int *selector, const int *kind, ItemRecord *const refs[4], const int elements[4],
                    const double text_pos[3], const double values[7], const int *layer, const double *arrow_size,

@@ -30,13 +30,19 @@ double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b
 
 extern "C" {
 
+int punch_lists(int mode, int count, int name_length, const char *name, int value1, int value2, int value3,
+                int value4, ItemList **list1, ItemList **list2, ItemList **list3, int *error) {
+    ApiServiceHooks &h = api_service_hooks();
+    if (!h.punch_index_items) return missing("punching", error);
+    const int values[4] = {value1, value2, value3, value4};
+    return flag_result(h.punch_index_items(mode, count, name_length, name, values, list1, list2, list3), error);
+}
+
 int punch_lists_ref(const int *mode, const int *count, const int *name_length, const char *name, const int *value1,
                     const int *value2, const int *value3, const int *value4, ItemList **list1, ItemList **list2,
                     ItemList **list3, int *error) {
-    ApiServiceHooks &h = api_service_hooks();
-    if (!h.punch_index_items) return missing("punching", error);
-    const int values[4] = {*value1, *value2, *value3, *value4};
-    return flag_result(h.punch_index_items(*mode, *count, *name_length, name, values, list1, list2, list3), error);
+    return punch_lists(*mode, *count, *name_length, name, *value1, *value2, *value3, *value4, list1, list2, list3,
+                       error);
 }
 
 int hidden_line_items_ref(const int *first, const int *second, ItemList **list, void *record1, void *record2,
@@ -57,31 +63,42 @@ int hidden_line_list_ref(const int *first, const int *second, ItemList **list, v
         h.hidden_line_list(*first, *second, *list, record, *flag, data, *integer, *value, out1, out2), error);
 }
 
-int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
-                    const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
-                    const double *pix, int *count, double *seconds, int *error) {
+int run_hidden_line(int kind, int name_length, const char *name, int pen_given, int pen_word, int alg, int tiles_x,
+                    int tiles_y, int app, double pix, int *count, double *seconds, int *error) {
     ApiServiceHooks &h = api_service_hooks();
     *count = 0;
     *seconds = 0;
     if (!h.hidden_line_run) return missing("hidden-line removal", error);
     uint32_t bytes = 0;
-    const int result = h.hidden_line_run(*kind, *name_length, name, *pen_given, *pen_word, *alg, *tiles_x, *tiles_y,
-                                         *app, *pix, &bytes, seconds);
+    const int result = h.hidden_line_run(kind, name_length, name, pen_given, pen_word, alg, tiles_x, tiles_y,
+                                         app, pix, &bytes, seconds);
     *count = int(bytes);
     return flag_result(result, error);
 }
 
-int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
-              const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error) {
+int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
+                    const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
+                    const double *pix, int *count, double *seconds, int *error) {
+    return run_hidden_line(*kind, *name_length, name, *pen_given, *pen_word, *alg, *tiles_x, *tiles_y, *app, *pix,
+                           count, seconds, error);
+}
+
+int run_shade(int kind, int name_length, const char *name, int lighting, int perspective, int alg, int app,
+              double pix, int *count, double *seconds, int *error) {
     ApiServiceHooks &h = api_service_hooks();
     *count = 0;
     *seconds = 0;
     if (!h.shade_run) return missing("shaded drawing", error);
     uint32_t bytes = 0;
     const int result =
-        h.shade_run(*kind, *name_length, name, *lighting, *perspective, *alg, *app, *pix, &bytes, seconds);
+        h.shade_run(kind, name_length, name, lighting, perspective, alg, app, pix, &bytes, seconds);
     *count = int(bytes);
     return flag_result(result, error);
+}
+
+int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
+              const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error) {
+    return run_shade(*kind, *name_length, name, *lighting, *perspective, *alg, *app, *pix, count, seconds, error);
 }
 
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error) {

@@ -12,6 +12,9 @@ extern "C" {
 int punch_lists_ref(const int *mode, const int *count, const int *name_length, const char *name, const int *value1,
                     const int *value2, const int *value3, const int *value4, ItemList **list1, ItemList **list2,
                     ItemList **list3, int *error);
+// punch_lists_ref by value, for the program's own calls.
+int punch_lists(int mode, int count, int name_length, const char *name, int value1, int value2, int value3,
+                int value4, ItemList **list1, ItemList **list2, ItemList **list3, int *error);
 // Hidden-line computation of a set of items, and over a list.
 int hidden_line_items_ref(const int *first, const int *second, ItemList **list, void *record1, void *record2,
                           void *data, const int *length, const int *third, const int *fourth, const double *value,
@@ -27,11 +30,17 @@ int hidden_line_list_ref(const int *first, const int *second, ItemList **list, v
 int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
                     const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
                     const double *pix, int *count, double *seconds, int *error);
+// hidden_line_ref by value, for the program's own calls.
+int run_hidden_line(int kind, int name_length, const char *name, int pen_given, int pen_word, int alg, int tiles_x,
+                    int tiles_y, int app, double pix, int *count, double *seconds, int *error);
 // The shaded drawing of the SHADE action, same conventions: the lighting
 // mode word lets the edges be drawn over the shading, the perspective flag
 // with shaded faces chooses the polygon visibility.
 int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
               const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error);
+// shade_ref by value, for the program's own calls.
+int run_shade(int kind, int name_length, const char *name, int lighting, int perspective, int alg, int app,
+              double pix, int *count, double *seconds, int *error);
 // A partition statement's action code applied to the items of a list.
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error);
 // The segment start..end (view axes) clipped against the view window: 1

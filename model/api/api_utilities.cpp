@@ -62,28 +62,44 @@ void sleep_seconds(const float *seconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+int measure_area_calc(int source1, int source2, int source3, int source4, int source5, const char *name,
+                      double unit_factor, double accuracy, double values[2], int *found, int *error) {
+    AdvancedOperationHooks &h = advanced_operation_hooks();
+    if (!h.area_calc) return not_available(error);
+    const int source[5] = {source1, source2, source3, source4, source5};
+    return flag_result(h.area_calc(source, name, unit_factor, accuracy, values, found), error);
+}
+
 int area_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
                   const int *source5, const char *name, const double *unit_factor, const double *accuracy,
                   double values[2], int *found, int *error) {
+    return measure_area_calc(*source1, *source2, *source3, *source4, *source5, name, *unit_factor, *accuracy, values,
+                             found, error);
+}
+
+int measure_length_calc(int source1, int source2, int source3, int source4, int source5, const char *name,
+                        double *length, int *found, int *error) {
     AdvancedOperationHooks &h = advanced_operation_hooks();
-    if (!h.area_calc) return not_available(error);
-    const int source[5] = {*source1, *source2, *source3, *source4, *source5};
-    return flag_result(h.area_calc(source, name, *unit_factor, *accuracy, values, found), error);
+    if (!h.length_calc) return not_available(error);
+    const int source[5] = {source1, source2, source3, source4, source5};
+    return flag_result(h.length_calc(source, name, length, found), error);
 }
 
 int length_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
                     const int *source5, const char *name, double *length, int *found, int *error) {
+    return measure_length_calc(*source1, *source2, *source3, *source4, *source5, name, length, found, error);
+}
+
+int measure_volume_calc(int kind, int count, const char *name, double unit_factor, double accuracy, double values[2],
+                        int *found, int *error) {
     AdvancedOperationHooks &h = advanced_operation_hooks();
-    if (!h.length_calc) return not_available(error);
-    const int source[5] = {*source1, *source2, *source3, *source4, *source5};
-    return flag_result(h.length_calc(source, name, length, found), error);
+    if (!h.volu_calc) return not_available(error);
+    return flag_result(h.volu_calc(kind, count, name, unit_factor, accuracy, values, found), error);
 }
 
 int volu_calc_ref(const int *kind, const int *count, const char *name, const double *unit_factor,
                   const double *accuracy, double values[2], int *found, int *error) {
-    AdvancedOperationHooks &h = advanced_operation_hooks();
-    if (!h.volu_calc) return not_available(error);
-    return flag_result(h.volu_calc(*kind, *count, name, *unit_factor, *accuracy, values, found), error);
+    return measure_volume_calc(*kind, *count, name, *unit_factor, *accuracy, values, found, error);
 }
 
 int items_project_ref(const int *kind, const int *length, const char *name, int *error) {
@@ -92,15 +108,22 @@ int items_project_ref(const int *kind, const int *length, const char *name, int 
     return flag_result(h.items_project(*kind, *length, name), error);
 }
 
+int measure_mass_props(int kind, int count, const char *name, const int selector[6], double unit_factor,
+                       double density, double accuracy, double *mass, double further[2], double centre[3],
+                       double moments[3], double products[3], int *found, int *error) {
+    AdvancedOperationHooks &h = advanced_operation_hooks();
+    if (!h.mass_props_calc) return not_available(error);
+    return flag_result(h.mass_props_calc(kind, count, name, selector, unit_factor, density, accuracy, mass,
+                                         further, centre, moments, products, found),
+                       error);
+}
+
 int mass_props_calc_ref(const int *kind, const int *count, const char *name, const int selector[6],
                         const double *unit_factor, const double *density, const double *accuracy, double *mass,
                         double further[2], double centre[3], double moments[3], double products[3], int *found,
                         int *error) {
-    AdvancedOperationHooks &h = advanced_operation_hooks();
-    if (!h.mass_props_calc) return not_available(error);
-    return flag_result(h.mass_props_calc(*kind, *count, name, selector, *unit_factor, *density, *accuracy, mass,
-                                         further, centre, moments, products, found),
-                       error);
+    return measure_mass_props(*kind, *count, name, selector, *unit_factor, *density, *accuracy, mass, further, centre,
+                              moments, products, found, error);
 }
 
 }  // extern "C"

@@ -18,10 +18,19 @@ void sleep_seconds(const float *seconds);
 int area_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
                   const int *source5, const char *name, const double *unit_factor, const double *accuracy,
                   double values[2], int *found, int *error);
+// area_calc_ref by value, for the program's own calls.
+int measure_area_calc(int source1, int source2, int source3, int source4, int source5, const char *name,
+                      double unit_factor, double accuracy, double values[2], int *found, int *error);
 int length_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
                     const int *source5, const char *name, double *length, int *found, int *error);
+// length_calc_ref by value, for the program's own calls.
+int measure_length_calc(int source1, int source2, int source3, int source4, int source5, const char *name,
+                        double *length, int *found, int *error);
 int volu_calc_ref(const int *kind, const int *count, const char *name, const double *unit_factor,
                   const double *accuracy, double values[2], int *found, int *error);
+// volu_calc_ref by value, for the program's own calls.
+int measure_volume_calc(int kind, int count, const char *name, double unit_factor, double accuracy, double values[2],
+                        int *found, int *error);
 int items_project_ref(const int *kind, const int *length, const char *name, int *error);
 // Mass properties of an item source (kind, count, name) for the six-word
 // selector; without the solid commands message (16, 245) and error flag 1.
@@ -29,4 +38,8 @@ int mass_props_calc_ref(const int *kind, const int *count, const char *name, con
                         const double *unit_factor, const double *density, const double *accuracy, double *mass,
                         double further[2], double centre[3], double moments[3], double products[3], int *found,
                         int *error);
+// mass_props_calc_ref by value, for the program's own calls.
+int measure_mass_props(int kind, int count, const char *name, const int selector[6], double unit_factor,
+                       double density, double accuracy, double *mass, double further[2], double centre[3],
+                       double moments[3], double products[3], int *found, int *error);
 }

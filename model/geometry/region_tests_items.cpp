@@ -232,9 +232,7 @@ void series_test(const ItemRecord *item, const Test &t, int *picked, int *whole)
                 m.all_points = 0;
                 continue;
             }
-            int in_gdim = 0;
-            item_in_gdim_ref(&id, &in_gdim);
-            if (flagged || in_gdim) {
+            if (flagged || item_in_gdim(id)) {
                 *picked = *whole = 1;
                 return;
             }

@@ -13,7 +13,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/vectors.h"
-#include "model/api/api_wrappers.h"
+#include "model/store/item_chain.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
 #include "model/hits/next_hit.h"
@@ -303,8 +303,7 @@ void path_next_hit(NextHitRequest *request) {
         vec_copy(r.e, best.point);
         store_results(r, best);
         if (r.edit_mode == 10 && !(best.type == kVectorSeries && r.edit_flag2)) {
-            int id = best.id, error = 0;
-            item_delete_ref(&id, &error);
+            free_item_by_number(best.id);
         }
         ModelServiceHooks &h = model_service_hooks();
         if (!h.vecser_edit) {

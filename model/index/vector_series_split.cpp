@@ -81,20 +81,20 @@ bool split_one(ItemRecord *item, const int *bits, ItemList **list) {
         kept.push_back(all[0]);
         kept[0].word = 0;
     }
-    int layer = item->layer + 1, pen = 0, id = 0, error = 0, selector = -item->id;
+    int layer = item->layer + 1, pen = 0, id = 0, error = 0;
     const double none[3] = {0, 0, 0};
     int moved_array = records_array(moved), kept_array = records_array(kept);
     bool ok = moved_array && kept_array;
     int moved_count = int(moved.size()), kept_count = int(kept.size());
     ok = ok && build_vector_series_item(layer, moved_count, moved_array, pen, flag, none, none, &id);
-    ok = ok && modif_vecser_ref(&selector, &layer, &kept_count, &kept_array, &pen, &flag, none, none, &error);
+    ok = ok && modify_vector_series_item(-item->id, layer, kept_count, kept_array, pen, flag, none, none, &error);
     if (moved_array) kernel_array_free(moved_array);
     if (kept_array) kernel_array_free(kept_array);
     if (!ok) return false;
     if (!*list) *list = list_create();
     if (!*list || list_add_item(*list, item_find_by_id(id)) < 0) return false;
     ApiDisplayHooks &display = api_display_hooks();
-    if (display.display_object_drop) display.display_object_drop(-selector);
+    if (display.display_object_drop) display.display_object_drop(item->id);
     return true;
 }
 

@@ -84,13 +84,13 @@ void measure_mass_properties(void) {
         return;
     }
     // Every quantity: mass, centre of gravity, moments and products.
-    const int selector[6] = {1, 1, 1, 1, 1, 1}, none = 0;
+    const int selector[6] = {1, 1, 1, 1, 1, 1};
     const double accuracy = measure_accuracy();
     MassProperties m;
     double further[2] = {0.0, 0.0};
     int found = 0;
-    mass_props_calc_ref(&kind, &none, "", selector, &factor, &density, &accuracy, &m.mass, further, m.centre,
-                        m.moments, m.products, &found, &error);
+    measure_mass_props(kind, 0, "", selector, factor, density, accuracy, &m.mass, further, m.centre, m.moments,
+                       m.products, &found, &error);
     if (error || !found) {
         fail();
         return;

@@ -92,8 +92,8 @@ void measure_area(const int *point_flag, const int *count, const char *name, con
     source_words(*point_flag, *first_point, *count, source);
     double values[2] = {0.0, 0.0};
     int found = 0, error = 0;
-    area_calc_ref(&source[0], &source[1], &source[2], &source[3], &source[4], "", &factor, &accuracy, values, &found,
-                  &error);
+    measure_area_calc(source[0], source[1], source[2], source[3], source[4], "", factor, accuracy, values, &found,
+                      &error);
     finish(values[1], !error && found, name, *name_length, *index, 5, 8);
 }
 
@@ -104,16 +104,15 @@ void measure_length(const int *point_flag, const int *count, const char *name, c
     source_words(*point_flag, *first_point, *count, source);
     double length = 0.0;
     int found = 0, error = 0;
-    length_calc_ref(&source[0], &source[1], &source[2], &source[3], &source[4], "", &length, &found, &error);
+    measure_length_calc(source[0], source[1], source[2], source[3], source[4], "", &length, &found, &error);
     finish(factor * length, !error && found, name, *name_length, *index, 5, 16);
 }
 
 void measure_volume(const char *name, const int *name_length, const int *index, const int *unit) {
     const double factor = measure_unit_factor(*unit), accuracy = g_accuracy;
-    const int kind = measure_source_kind(), count = 0;
     double values[2] = {0.0, 0.0};
     int found = 0, error = 0;
-    volu_calc_ref(&kind, &count, "", &factor, &accuracy, values, &found, &error);
+    measure_volume_calc(measure_source_kind(), 0, "", factor, accuracy, values, &found, &error);
     finish(values[1], !error && found, name, *name_length, *index, 5, 45);
 }
 }

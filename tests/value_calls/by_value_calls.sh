@@ -61,6 +61,26 @@ inq_attrib_ref inquire_attribute
 inq_gdim inquire_gdim
 inq_item_index_name_ref inquire_index_name
 inq_item_pens_ref inquire_item_pens
+item_type_name_ref inquire_type_name
+item_text_ref inquire_text_by_code
+pending_attrs_set_ref pending_attrs_set
+set_items_text_ref items_set_text
+set_items_fill_ref items_set_fill
+background_append_ref background_append
+item_in_gdim_ref item_in_gdim
+item_delete_ref free_item_by_number
+punch_lists_ref punch_lists
+hidden_line_ref run_hidden_line
+shade_ref run_shade
+area_calc_ref measure_area_calc
+length_calc_ref measure_length_calc
+volu_calc_ref measure_volume_calc
+mass_props_calc_ref measure_mass_props
+item_paerbu_ref item_paerbu
+modif_surface_ref modify_surface_item
+modif_solid_ref modify_solid_item
+modif_irregular_ref modify_irregular_item
+modif_vecser_ref modify_vector_series_item
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT

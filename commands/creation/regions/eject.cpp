@@ -128,11 +128,11 @@ bool read_item(int id, int type, EjectItem *e) {
 
 // Writes the item back with its remaining vertices.
 void write_item(int id, const EjectItem &e) {
-    const int selector = -id;
-    int n = int(e.bottom.size()), stored_layer = e.layer + 1, error = 0;
+    const int n = int(e.bottom.size()), stored_layer = e.layer + 1;
+    int error = 0;
     int first = point_pen_array(e.bottom);
     if (e.type == kSurface) {
-        modif_surface_ref(&selector, &stored_layer, &n, &first, e.normal, &e.flags, &e.style, e.display, &error);
+        modify_surface_item(-id, stored_layer, n, first, e.normal, e.flags, e.style, e.display, &error);
         kernel_array_free(first);
         return;
     }
@@ -142,12 +142,12 @@ void write_item(int id, const EjectItem &e) {
     int pens = e.has_pens ? word_array(e.pens) : 0;
     const int pen_mode = e.has_pens ? 1 : 0, edge_flag = e.edge_bit ? 0 : 1;
     if (e.type == kSolid) {
-        modif_solid_ref(&selector, &stored_layer, &n, e.normal, &first, &edge_flag, &pen_mode, &e.style,
-                        e.direction, &e.depth, &convex, &pens, e.display, &error);
+        modify_solid_item(-id, stored_layer, n, e.normal, first, edge_flag, pen_mode, e.style, e.direction, e.depth,
+                          convex, pens, e.display, &error);
     } else {
         int second = point_pen_array(e.top);
-        modif_irregular_ref(&selector, &stored_layer, &n, e.normal, e.direction, &first, &second, &edge_flag,
-                            &pen_mode, &e.style, &convex, &pens, e.display, &error);
+        modify_irregular_item(-id, stored_layer, n, e.normal, e.direction, first, second, edge_flag, pen_mode,
+                              e.style, convex, pens, e.display, &error);
         kernel_array_free(second);
     }
     kernel_array_free(first);

@@ -272,7 +272,6 @@ void flood_area(void) {
 }  // extern "C"
 
 int add_island_loop(int id, const std::vector<PointPen> &island, const double normal[3]) {
-    const int selector = -id;
     int layer = 0, count = 0, array = 0, hatch = 0, flags = 0, display[2] = {0, 0}, has_attributes = 0, error = 0;
     double item_normal[3];
     if (island.size() < 3 ||
@@ -308,8 +307,7 @@ int add_island_loop(int id, const std::vector<PointPen> &island, const double no
     p.push_back(last);
     const int rewritten = point_pen_array(p);
     if (!rewritten) return 1;
-    int n = int(p.size()), stored_layer = layer + 1;
-    if (modif_surface_ref(&selector, &stored_layer, &n, &rewritten, item_normal, &flags, &hatch, display, &error) &&
+    if (modify_surface_item(-id, layer + 1, int(p.size()), rewritten, item_normal, flags, hatch, display, &error) &&
         error == 0)
         status = 0;
     kernel_array_free(rewritten);

@@ -137,9 +137,10 @@ void punch_run(int kind) {
     const int pen_given = punch_pen_setup(&pen_word) ? 1 : 0;
     int array = point_pen_array(polygon);
     ItemList *cut = nullptr, *replacements = nullptr, *removed = nullptr;
-    int start = 0, zero = 0, count = int(polygon.size()), error = 0;
-    if (array) punch_lists_ref(&kind, &start, &zero, "", &array, &count, &pen_given, &pen_word, &cut, &replacements,
-                               &removed, &error);
+    int error = 0;
+    if (array)
+        punch_lists(kind, 0, 0, "", array, int(polygon.size()), pen_given, pen_word, &cut, &replacements, &removed,
+                    &error);
     kernel_array_free(array);
     if (!array || error) {
         free_lists({&cut, &replacements, &removed});
@@ -157,10 +158,7 @@ void punch_run(int kind) {
         failure_ending();
         return;
     }
-    if (removed) {
-        const int action = kActionDelete, length = 0;
-        item_paerbu_ref(&action, &removed, "", &length, &error);
-    }
+    if (removed) item_paerbu(kActionDelete, removed, "", 0);
     int status = 0;
     if (list_length(cut) > 0) replace_items_ref(&cut, &replacements, &status);
     // The punched items keep the ids of those they replace: the display
@@ -196,10 +194,7 @@ void boolean_run() {
         set_ifyes(0);
         return;
     }
-    if (remove) {
-        const int action = kActionDelete, length = 0;
-        item_paerbu_ref(&action, &remove, "", &length, &error);
-    }
+    if (remove) item_paerbu(kActionDelete, remove, "", 0);
     bool committed = true;
     if (list_length(made) > 0) {
         int failed = 0;
