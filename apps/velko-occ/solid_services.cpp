@@ -114,8 +114,8 @@ void attach_solid_services() {
     solid_modeller_hooks().ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
     // Section cuts of instances at the view's depth limits: a placed copy
     // of the solid, split by the limit's plane.
-    solid_modeller_hooks().ufo_instance_transform = ufo_instance_transform;
-    solid_modeller_hooks().ufo_operation = ufo_operation;
+    solid_modeller_hooks().ufo_place_copy = ufo_place_copy;
+    solid_modeller_hooks().ufo_operate = ufo_operate;
     explore_shaded_opengl_drawing = shaded_opengl_drawing;
     // The display's pick of solid-instance items.
     solid_pick_hooks().pick_hit = ufo_pick_hit;

@@ -85,8 +85,7 @@ void instance_of_solid_item(ItemRecord *item, int32_t *id, int32_t *err) {
         return;
     }
     const int32_t tf = s.origin[0] != 0.0 || s.origin[1] != 0.0 || s.origin[2] != 0.0;
-    const int32_t sf = s.scale_flag, rf = s.axes_flag, solid = s.id;
-    ufo_instance_transform(&solid, &tf, s.origin, &sf, s.scale, &rf, s.axes, id, err);
+    ufo_place_copy(s.id, tf, s.origin, s.scale_flag, s.scale, s.axes_flag, s.axes, id, err);
     placed_solid_release(s);
 }
 
@@ -109,8 +108,7 @@ void extruded_item(ItemRecord *item, int32_t *id, int32_t *err) {
         *err = 1;
         return;
     }
-    const int32_t irregular = 0, n = count;
-    make_extruded_solid(&bottom, &top, normal, &n, &irregular, id, err);
+    ufo_extrude_polygons(bottom, top, normal, count, 0, id, err);
     free_array(bottom);
     free_array(top);
 }
@@ -134,8 +132,7 @@ void irregular_item(ItemRecord *item, int32_t *id, int32_t *err) {
         *err = 1;
         return;
     }
-    const int32_t irregular = 1, n = count;
-    make_extruded_solid(&bottom, &top, normal, &n, &irregular, id, err);
+    ufo_extrude_polygons(bottom, top, normal, count, 1, id, err);
     free_array(bottom);
     free_array(top);
 }
@@ -343,10 +340,9 @@ void operand(std::vector<int32_t> &list, size_t k, int result_item, LoopState &s
         return;
     }
     if (s.acc <= 0) return;
-    const int32_t code = row ? row->code : 0, zero = 0;
+    const int32_t code = row ? row->code : 0, a = s.acc, b = row && row->plane ? 0 : instance;
     int32_t result = 0, second = 0, third = 0, err = 0;
-    const int32_t a = s.acc, b = row && row->plane ? 0 : instance;
-    ufo_operation(&code, &a, &b, &zero, &zero, plane, plane + 3, &result, &second, &third, &err);
+    ufo_operate(code, a, b, 0, 0, plane, plane + 3, &result, &second, &third, &err);
     if (err) {
         // A failed operation fails the statement instead of starting over
         // from the next operand.

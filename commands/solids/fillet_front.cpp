@@ -162,7 +162,7 @@ void blend_fillet_item(ItemRecord *item, int kind, int step, int edge, int verte
         return;
     }
     int32_t copy = 0, err = 0;
-    ufo_instance_transform(&solid, &tf, s.origin, &sf, s.scale, &rf, s.axes, &copy, &err);
+    ufo_place_copy(solid, tf, s.origin, sf, s.scale, rf, s.axes, &copy, &err);
     if (kind > 2) {
         int32_t second = 0, result = 0;
         const int32_t zero = 0, k = kind, first = edge, selection = 0, engine = 0;

@@ -114,9 +114,8 @@ int section_item(ItemRecord *item, const double plane[6], const char *name, int 
     ItemRecord *record = item;
     boecon(&record, &zero, &zero, &zero, &copy, &nothing, &err);
     if (err || nothing || copy <= 0) return 0;
-    const int code = 10, none = 0, quiet = 1;
     int result = 0, missed = 0, in_plane = 0, error = 0;
-    ufo_operation(&code, &copy, &none, &quiet, &none, plane, plane + 3, &result, &missed, &in_plane, &error);
+    ufo_operate(10, copy, 0, 1, 0, plane, plane + 3, &result, &missed, &in_plane, &error);
     int done = !error;
     if (done && result > 0) done = write_cut_faces(result, item_pen(item), name, length, open);
     kill_if_alive(result);

@@ -122,7 +122,7 @@ void kill_temporary(const CutSolid &s) {
 
 bool cuts_ready() {
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (h.ufo_instance_transform && h.ufo_operation && h.cokill) return true;
+    if (h.ufo_place_copy && h.ufo_operate && h.cokill) return true;
     display_service_missing("section cuts of solids");
     return false;
 }
@@ -140,8 +140,8 @@ CutResult cut_at_depth(CutSolid *s, double depth, bool keep_nearer, bool section
     SolidModellerHooks &h = solid_modeller_hooks();
     int32_t copy = s->id, err = 0;
     if (!s->temporary) {
-        h.ufo_instance_transform(&s->id, &s->at.translate, s->at.translation, &s->at.scale, s->at.scales,
-                                 &s->at.rotate, s->at.axes, &copy, &err);
+        h.ufo_place_copy(s->id, s->at.translate, s->at.translation, s->at.scale, s->at.scales, s->at.rotate,
+                         s->at.axes, &copy, &err);
         if (err != 0 || copy == 0) return kCutFailed;
     }
     const double on_axis[3] = {0, depth, 0}, axis_end[3] = {0, depth + 1.0, 0};
@@ -149,9 +149,8 @@ CutResult cut_at_depth(CutSolid *s, double depth, bool keep_nearer, bool section
     view_to_world(on_axis, point);
     view_to_world(axis_end, beyond);
     for (int i = 0; i < 3; ++i) normal[i] = keep_nearer ? point[i] - beyond[i] : beyond[i] - point[i];
-    const int32_t b = 0, quiet = 1, section_flag = section ? 1 : 0;
     int32_t kept = 0, uncut = 0, in_plane = 0;
-    h.ufo_operation(&kSplitCode, &copy, &b, &quiet, &section_flag, normal, point, &kept, &uncut, &in_plane, &err);
+    h.ufo_operate(kSplitCode, copy, 0, 1, section ? 1 : 0, normal, point, &kept, &uncut, &in_plane, &err);
     int32_t kill_err = 0;
     h.cokill(&copy, &kill_err);
     s->temporary = kept != 0;

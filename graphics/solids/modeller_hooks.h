@@ -61,16 +61,16 @@ struct SolidModellerHooks {
     // A copy of the solid with a definition of its own, moved by the
     // placement (translate flag and translation, scale flag and factors,
     // rotate flag and axes, as the explore walk takes them).
-    void (*ufo_instance_transform)(const int32_t *id, const int32_t *translate, const double translation[3],
-                                   const int32_t *scale, const double scales[3], const int32_t *rotate,
-                                   const double axes[9], int32_t *new_id, int32_t *err) = nullptr;
+    void (*ufo_place_copy)(int32_t id, int32_t translate, const double translation[3], int32_t scale,
+                           const double scales[3], int32_t rotate, const double axes[9], int32_t *new_id,
+                           int32_t *err) = nullptr;
     // Operations on solids; code 3 splits a by the plane through point with
     // normal and keeps the side the normal points to (*result, 0 when
     // nothing lies there; split1 the quiet flag, split2 marks the cap as
     // section faces). The operand's definition is used up.
-    void (*ufo_operation)(const int32_t *code, const int32_t *a, const int32_t *b, const int32_t *split1,
-                          const int32_t *split2, const double normal[3], const double point[3], int32_t *result,
-                          int32_t *second, int32_t *third, int32_t *err) = nullptr;
+    void (*ufo_operate)(int32_t code, int32_t a, int32_t b, int32_t quiet, int32_t section_flag,
+                        const double normal[3], const double point[3], int32_t *result, int32_t *second,
+                        int32_t *third, int32_t *err) = nullptr;
     // Reads a solid-object file into a new solid (*id; *err 0 done).
     void (*coread)(const char *name, int32_t *id, int32_t *err) = nullptr;
     // Kills one solid.

@@ -320,8 +320,8 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     h.ex_next_face_of_ufo = ex_next_face_of_ufo;
-    h.ufo_instance_transform = ufo_instance_transform;
-    h.ufo_operation = ufo_operation;
+    h.ufo_place_copy = ufo_place_copy;
+    h.ufo_operate = ufo_operate;
     h.cokill = kill_solid;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
         const double b[6] = {-4, -2, -4, 4, 2, 4};

@@ -18,4 +18,7 @@ extern "C" {
 void ufo_operation(const int32_t *code, const int32_t *a, const int32_t *b, const int32_t *split1,
                    const int32_t *split2, const double normal[3], const double point[3], int32_t *result,
                    int32_t *second, int32_t *third, int32_t *err);
+// ufo_operation by value, for the program's own calls.
+void ufo_operate(int32_t code, int32_t a, int32_t b, int32_t quiet, int32_t section_flag, const double *normal,
+                 const double *point, int32_t *result, int32_t *second, int32_t *third, int32_t *err);
 }

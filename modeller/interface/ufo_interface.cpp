@@ -92,23 +92,23 @@ int placement_matrices(int tf, const double t[3], int sf, const double s[3], int
 
 extern "C" {
 
-void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double normal[3], const int32_t *count,
-                         const int32_t *irregular, int32_t *id, int32_t *err) {
+void ufo_extrude_polygons(int32_t bottom, int32_t top, const double normal[3], int32_t count, int32_t irregular,
+                          int32_t *id, int32_t *err) {
     *err = 0;
     *id = 0;
     const char *const kInvalid = "\nError - invalid extrusion definition\n";
     double n[3];
-    if (!vec_unit3(normal, n) || *count < 3) {
+    if (!vec_unit3(normal, n) || count < 3) {
         fail(kInvalid, id, err);
         return;
     }
-    const size_t n_elements = size_t(*count);
+    const size_t n_elements = size_t(count);
     std::vector<std::array<double, 4>> b(n_elements), t(n_elements);
     double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     double vector[3] = {0, 0, 0};
     bool have_vector = false;
-    for (int j = 1; j <= *count; ++j) {
-        if (!read_element(*bottom, j, b[size_t(j - 1)].data()) || !read_element(*top, j, t[size_t(j - 1)].data())) {
+    for (int j = 1; j <= count; ++j) {
+        if (!read_element(bottom, j, b[size_t(j - 1)].data()) || !read_element(top, j, t[size_t(j - 1)].data())) {
             fail(kInvalid, id, err);
             return;
         }
@@ -164,7 +164,7 @@ void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double
         const auto *pt = reinterpret_cast<const double(*)[3]>(poly.top.data());
         const SolidDefinition *outer = hole && outer_inst ? outer_inst->def : nullptr;
         int built;
-        if (!*irregular) {
+        if (!irregular) {
             double top_normal[3];
             vec_scale3(-1.0, n, top_normal);
             built = create_regular(m, outer, centre, n, pb, top_normal, pt, id);
@@ -194,19 +194,29 @@ void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double
     }
 }
 
-void ufo_instance_transform(const int32_t *id, const int32_t *tf, const double t[3], const int32_t *sf,
-                            const double s[3], const int32_t *rf, const double g[9], int32_t *new_id, int32_t *err) {
+void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double normal[3], const int32_t *count,
+                         const int32_t *irregular, int32_t *id, int32_t *err) {
+    ufo_extrude_polygons(*bottom, *top, normal, *count, *irregular, id, err);
+}
+
+void ufo_place_copy(int32_t id, int32_t tf, const double t[3], int32_t sf, const double s[3], int32_t rf,
+                    const double g[9], int32_t *new_id, int32_t *err) {
     *err = 0;
     *new_id = 0;
     double T[16], N[9], Ti[16], Ni[9];
-    if (!placement_matrices(*tf, t, *sf, s, *rf, g, T, N) || mat3_det(N) == 0.0) {
+    if (!placement_matrices(tf, t, sf, s, rf, g, T, N) || mat3_det(N) == 0.0) {
         vel_printf("\nError - invalid instancing matrix\n");
         *err = 1;
         return;
     }
     mat4_invert(T, Ti);
     mat3_invert(N, Ni);
-    if (!ufo_copy_transform(*id, T, N, Ti, Ni, new_id)) *err = 1;
+    if (!ufo_copy_transform(id, T, N, Ti, Ni, new_id)) *err = 1;
+}
+
+void ufo_instance_transform(const int32_t *id, const int32_t *tf, const double t[3], const int32_t *sf,
+                            const double s[3], const int32_t *rf, const double g[9], int32_t *new_id, int32_t *err) {
+    ufo_place_copy(*id, *tf, t, *sf, s, *rf, g, new_id, err);
 }
 
 void ufo_duplicate_by_id(const int32_t *id, int32_t *new_id, int32_t *err) {

@@ -16,11 +16,17 @@ extern "C" {
 // normal, regular (*irregular 0) or irregular extrusion.
 void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double normal[3], const int32_t *count,
                          const int32_t *irregular, int32_t *id, int32_t *err);
+// make_extruded_solid by value, for the program's own calls.
+void ufo_extrude_polygons(int32_t bottom, int32_t top, const double normal[3], int32_t count, int32_t irregular,
+                          int32_t *id, int32_t *err);
 // A copy of solid *id with a definition of its own, transformed by the
 // scale factors (*sf), the axis images (*rf: nine doubles, the images of
 // x, y and z) and the translation (*tf).
 void ufo_instance_transform(const int32_t *id, const int32_t *tf, const double t[3], const int32_t *sf,
                             const double s[3], const int32_t *rf, const double g[9], int32_t *new_id, int32_t *err);
+// ufo_instance_transform by value, for the program's own calls.
+void ufo_place_copy(int32_t id, int32_t tf, const double t[3], int32_t sf, const double s[3], int32_t rf,
+                    const double g[9], int32_t *new_id, int32_t *err);
 // A second instance sharing the definition of *id.
 void ufo_duplicate_by_id(const int32_t *id, int32_t *new_id, int32_t *err);
 // The number of segments of a full circle (the current approximation).

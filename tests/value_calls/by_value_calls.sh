@@ -81,6 +81,9 @@ modif_surface_ref modify_surface_item
 modif_solid_ref modify_solid_item
 modif_irregular_ref modify_irregular_item
 modif_vecser_ref modify_vector_series_item
+ufo_operation ufo_operate
+ufo_instance_transform ufo_place_copy
+make_extruded_solid ufo_extrude_polygons
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT
