@@ -8,6 +8,7 @@
 #include "kernel/containers/bytes.h"
 #include "kernel/messages/messages.h"
 #include "model/api/api_hooks.h"
+#include "model/api/api_model_ops.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_list.h"
 #include "model/files/model_file_format.h"
@@ -48,19 +49,24 @@ int paron(int *error) {
 }
 
 // The operands are item selectors (-id or a traversal slot).
-int polyop(const int *operand1, const int *operand2, const int *operation, ItemList **result1,
-           ItemList **result2, int *error) {
+int polygon_operation_items(int operand1, int operand2, int operation, ItemList **result1, ItemList **result2,
+                            int *error) {
     *error = 0;
-    ItemRecord *first = item_by_selector(*operand1);
-    ItemRecord *second = item_by_selector(*operand2);
+    ItemRecord *first = item_by_selector(operand1);
+    ItemRecord *second = item_by_selector(operand2);
     int result = 0;
     if (!first || !second) {
         print_message_by_value(16, 18);
     } else {
-        result = api_display_hooks().polygon_operation(first, second, *operation, result1, result2);
+        result = api_display_hooks().polygon_operation(first, second, operation, result1, result2);
     }
     if (result == 0) *error = 1;
     return result;
+}
+
+int polyop(const int *operand1, const int *operand2, const int *operation, ItemList **result1,
+           ItemList **result2, int *error) {
+    return polygon_operation_items(*operand1, *operand2, *operation, result1, result2, error);
 }
 
 int modval(const int *word, int *layout, int *swapped, int *error) {

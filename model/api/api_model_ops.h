@@ -9,6 +9,10 @@ struct ItemList;
 struct ItemRecord;
 
 extern "C" {
+// The polygon operation of the surfaces the two item selectors name
+// (polyop of model/public/velko_api.h, by value for the program's own calls).
+int polygon_operation_items(int operand1, int operand2, int operation, ItemList **result1, ItemList **result2,
+                            int *error);
 // The item at the 1-based position of the list in *item (null out of
 // range); 1 when there is one.
 int list_item_by_position(ItemList **list, const int *position, ItemRecord **item);

@@ -84,6 +84,7 @@ modif_vecser_ref modify_vector_series_item
 ufo_operation ufo_operate
 ufo_instance_transform ufo_place_copy
 make_extruded_solid ufo_extrude_polygons
+polyop polygon_operation_items
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT

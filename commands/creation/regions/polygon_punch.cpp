@@ -17,6 +17,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_draw.h"
+#include "model/api/api_model_ops.h"
 #include "model/api/api_services.h"
 #include "model/store/item_list.h"
 #include "model/store/item_record.h"
@@ -187,8 +188,7 @@ void boolean_run() {
     }
     ItemList *remove = nullptr, *made = nullptr;
     int error = 0;
-    const int first = -p.first_id, second = -p.second_id;
-    polyop(&first, &second, &p.operation, &remove, &made, &error);
+    polygon_operation_items(-p.first_id, -p.second_id, p.operation, &remove, &made, &error);
     if (error) {
         free_lists({&remove, &made});
         set_ifyes(0);
