@@ -350,7 +350,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_place_copy, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_operate, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, coread, kStartup),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_kill, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
         // SolidPickHooks (solid_pick_hooks)
         VELKO_HOOK_SLOT(SolidPickHooks, solid_pick_hooks, pick_hit, kStartup),

@@ -72,10 +72,6 @@ void all_solids_release() {
     while (ufo_state.ufo_instance_list) ufo_instance_free(ufo_state.ufo_instance_list);
 }
 
-// The drawing kills a solid it made; *err 1 when there was no such
-// instance.
-void solid_kill_exported(const int32_t *id, int32_t *err) { *err = ufo_kill(*id) ? 0 : 1; }
-
 // The drawing of solid instances reads a solid file the instance names
 // into a new solid.
 void solid_file_read(const char *name, int32_t *id, int32_t *err) {
@@ -100,7 +96,7 @@ void attach_solid_services() {
     solid_modeller_hooks().MAKCON = MAKCON;
     solid_modeller_hooks().make_dished_end = make_dished_end;
     solid_modeller_hooks().make_torus = make_torus;
-    solid_modeller_hooks().cokill = solid_kill_exported;
+    solid_modeller_hooks().ufo_kill = ufo_kill;
     solid_modeller_hooks().coread = solid_file_read;
     solid_modeller_hooks().ufo_exists = ufo_exists;
     // The drawing reads the solids it made through the explore walk.

@@ -116,13 +116,12 @@ const int kFaceElement = 28;  // three doubles and a visibility word
 
 void kill_temporary(const CutSolid &s) {
     if (!s.temporary) return;
-    int32_t err = 0;
-    solid_modeller_hooks().cokill(&s.id, &err);
+    solid_modeller_hooks().ufo_kill(s.id);
 }
 
 bool cuts_ready() {
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (h.ufo_place_copy && h.ufo_operate && h.cokill) return true;
+    if (h.ufo_place_copy && h.ufo_operate && h.ufo_kill) return true;
     display_service_missing("section cuts of solids");
     return false;
 }
@@ -151,8 +150,7 @@ CutResult cut_at_depth(CutSolid *s, double depth, bool keep_nearer, bool section
     for (int i = 0; i < 3; ++i) normal[i] = keep_nearer ? point[i] - beyond[i] : beyond[i] - point[i];
     int32_t kept = 0, uncut = 0, in_plane = 0;
     h.ufo_operate(kSplitCode, copy, 0, 1, section ? 1 : 0, normal, point, &kept, &uncut, &in_plane, &err);
-    int32_t kill_err = 0;
-    h.cokill(&copy, &kill_err);
+    h.ufo_kill(copy);
     s->temporary = kept != 0;
     s->id = kept;
     s->at = SolidPlacement();

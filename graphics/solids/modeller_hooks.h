@@ -73,8 +73,9 @@ struct SolidModellerHooks {
                         int32_t *third, int32_t *err) = nullptr;
     // Reads a solid-object file into a new solid (*id; *err 0 done).
     void (*coread)(const char *name, int32_t *id, int32_t *err) = nullptr;
-    // Kills one solid.
-    void (*cokill)(const int32_t *id, int32_t *err) = nullptr;
+    // Kills one solid (id 0: every solid); 0 after a message when there is
+    // no such solid.
+    int (*ufo_kill)(int32_t id) = nullptr;
     // 1 when the id names a live solid.
     int (*ufo_exists)(int32_t id) = nullptr;
 };

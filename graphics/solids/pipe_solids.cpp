@@ -179,8 +179,8 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
             if (err != 0) result = 0;
         }
     }
-    if (kill_after && h.cokill) {
-        h.cokill(&id, &err);
+    if (kill_after && h.ufo_kill) {
+        h.ufo_kill(id);
         item_set_int(item, solid_offset(code), 0);
     }
     return result;
@@ -195,7 +195,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
     if (id == 0) return;
     if (missing(reinterpret_cast<void *>(h.ex_init_ufo), "the explore walk of the solid modeller") ||
         !h.exnxlo || !h.exnxed) {
-        if (h.cokill) h.cokill(&id, &err);
+        if (h.ufo_kill) h.ufo_kill(id);
         return;
     }
     solid_explore_start(id, SolidPlacement(), &err);
@@ -217,7 +217,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
             }
         }
     }
-    if (h.cokill) h.cokill(&id, &err);
+    if (h.ufo_kill) h.ufo_kill(id);
 }
 
 }  // extern "C"

@@ -16,6 +16,7 @@
 #include "graphics/projection/view_projection.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 #include "model/build/item_builders.h"
 
@@ -44,7 +45,7 @@ protected:
         h.MAKCON = MAKCON;
         h.make_dished_end = make_dished_end;
         h.make_torus = make_torus;
-        h.cokill = [](const int32_t *id, int32_t *err) { cokill(id, err); };
+        h.ufo_kill = ufo_kill;
         h.ufo_exists = ufo_exists;
         h.ex_init_ufo = with_walk ? ex_init_ufo : nullptr;
         h.exnxlo = with_walk ? exnxlo : nullptr;

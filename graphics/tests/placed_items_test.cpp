@@ -19,6 +19,7 @@
 #include "modeller/boolean/bool_front.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/interface/ufo_interface.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"
 
@@ -303,8 +304,6 @@ TEST_F(PlacedItems, ShapeItemsAtTheirPlacement) {
 
 namespace {
 
-void kill_solid(const int32_t *id, int32_t *err) { cokill(id, err); }
-
 }  // namespace
 
 // A cone along the view's depth axis (radius 4 at depth -2, 1 at depth 2,
@@ -322,7 +321,7 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     h.ex_next_face_of_ufo = ex_next_face_of_ufo;
     h.ufo_place_copy = ufo_place_copy;
     h.ufo_operate = ufo_operate;
-    h.cokill = kill_solid;
+    h.ufo_kill = ufo_kill;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
         const double b[6] = {-4, -2, -4, 4, 2, 4};
         std::memcpy(box, b, sizeof b);

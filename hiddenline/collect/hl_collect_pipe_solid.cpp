@@ -34,9 +34,8 @@ namespace {
 struct TemporarySolid {
     int32_t id = 0;
     ~TemporarySolid() {
-        if (id == 0 || !solid_modeller_hooks().cokill) return;
-        int32_t err = 0;
-        solid_modeller_hooks().cokill(&id, &err);
+        if (id == 0 || !solid_modeller_hooks().ufo_kill) return;
+        solid_modeller_hooks().ufo_kill(id);
     }
 };
 
@@ -128,7 +127,7 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         }
     }
     if (err != 0 || *id == 0) {
-        if (*id != 0 && h.cokill) h.cokill(id, &err);
+        if (*id != 0 && h.ufo_kill) h.ufo_kill(*id);
         *id = 0;
         return false;
     }

@@ -33,9 +33,8 @@ struct InstanceSolid {
     int32_t id = 0;
     bool temporary = false;
     ~InstanceSolid() {
-        if (!temporary || !solid_modeller_hooks().cokill) return;
-        int32_t err = 0;
-        solid_modeller_hooks().cokill(&id, &err);
+        if (!temporary || !solid_modeller_hooks().ufo_kill) return;
+        solid_modeller_hooks().ufo_kill(id);
     }
 };
 

@@ -224,8 +224,7 @@ int32_t pipe_solid(const ItemRecord *item, int code) {
 
 void kill_solid(int32_t id) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    int32_t err = 0;
-    if (h.cokill && id > 0) h.cokill(&id, &err);
+    if (h.ufo_kill && id > 0) h.ufo_kill(id);
 }
 
 int export_pipe(const ItemRecord *item, int code) {
