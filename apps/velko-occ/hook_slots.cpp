@@ -341,7 +341,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_torus, kStartup),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, explore_face_start, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_next_face_of_ufo, kStartup),

@@ -100,7 +100,7 @@ void attach_solid_services() {
     solid_modeller_hooks().coread = solid_file_read;
     solid_modeller_hooks().ufo_exists = ufo_exists;
     // The drawing reads the solids it made through the explore walk.
-    solid_modeller_hooks().ex_init_ufo = ex_init_ufo;
+    solid_modeller_hooks().explore_face_start = explore_face_start;
     solid_modeller_hooks().exnxlo = exnxlo;
     solid_modeller_hooks().exnxed = exnxed;
     solid_modeller_hooks().ex_next_face_of_ufo = ex_next_face_of_ufo;

@@ -27,16 +27,16 @@ const int kAnyElement = 7;
 // Starts the explore walk over the solid as placed (world coordinates);
 // whole selects the whole-solid point count. false after a message.
 bool start_walk(const PlacedSolid &s, int face, bool whole, int *points) {
-    const int32_t id = s.id, mode = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0}, single = face, on = 1;
+    const int32_t switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const int32_t translate = s.origin[0] != 0.0 || s.origin[1] != 0.0 || s.origin[2] != 0.0;
     const double eye[3] = {0, 0, 0};
     int32_t count = 0, err = 0;
     if (whole)
-        explore_solid_start(id, mode, switches, single, translate, s.origin, on, s.scale, on, s.axes, s.axes, eye, &count,
+        explore_solid_start(s.id, 0, switches, face, translate, s.origin, 1, s.scale, 1, s.axes, s.axes, eye, &count,
                             &err);
     else
-        ex_init_ufo(&id, &mode, switches, &single, &translate, s.origin, &on, s.scale, &on, s.axes, s.axes, eye,
-                    &count, &err);
+        explore_face_start(s.id, 0, switches, face, translate, s.origin, 1, s.scale, 1, s.axes, s.axes, eye, &count,
+                           &err);
     *points = count;
     return err == 0;
 }

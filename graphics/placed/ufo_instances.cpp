@@ -173,8 +173,8 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
     // section faces marked, holes bridged into their face.
     const int32_t switches[8] = {view.perspective, 0, 1, view.silhouettes, 1, 1, 0, 0};
     int32_t count = 0, err = 0;
-    h.ex_init_ufo(&s.id, &mode, switches, &face, &s.at.translate, s.at.translation, &s.at.scale, s.at.scales,
-                  &s.at.rotate, s.at.axes, view.view_axes, view.eye, &count, &err);
+    h.explore_face_start(s.id, mode, switches, face, s.at.translate, s.at.translation, s.at.scale, s.at.scales,
+                         s.at.rotate, s.at.axes, view.view_axes, view.eye, &count, &err);
     if (err != 0) return false;
     int handle = 0, status = 0;
     const int room = kMaxFacePoints;
@@ -296,8 +296,8 @@ void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest
     const int32_t mode = view ? 2 : 0, face = 0, marked_only = 0;
     const int32_t switches[8] = {v.perspective, view ? 1 : 0, 0, v.silhouettes, 0, 0, 0, 0};
     int32_t count = 0, err = 0;
-    solid_modeller_hooks().ex_init_ufo(&id, &mode, switches, &face, &at.translate, at.translation, &at.scale,
-                                       at.scales, &at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
+    solid_modeller_hooks().explore_face_start(id, mode, switches, face, at.translate, at.translation, at.scale,
+                                              at.scales, at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
     int32_t more = err == 0 ? 1 : 0;
     for (int k = 0; more && k < kMaxLoops; ++k) {
         int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;

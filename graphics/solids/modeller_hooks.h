@@ -29,11 +29,10 @@ struct SolidModellerHooks {
     // Starts an explore walk: instance id, mode, eight switches, face id,
     // translate flag, translation, scale flag, scales, rotate flag, axes,
     // view axes, eye point, out point count.
-    void (*ex_init_ufo)(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
-                        const int32_t *translate, const double translation[3], const int32_t *scale,
-                        const double scales[3], const int32_t *rotate, const double axes[9],
-                        const double view_axes[9], const double eye[3], int32_t *point_count,
-                        int32_t *err) = nullptr;
+    void (*explore_face_start)(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t translate,
+                               const double translation[3], int32_t scale, const double scales[3], int32_t rotate,
+                               const double axes[9], const double view_axes[9], const double eye[3],
+                               int32_t *point_count, int32_t *err) = nullptr;
     // The next loop: word, face normal, hole flag, what follows.
     void (*exnxlo)(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) = nullptr;
     // The next edge of the loop: edge id, start and end vertex ids, start

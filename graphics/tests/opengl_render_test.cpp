@@ -838,12 +838,12 @@ double g_ufo_scale[3], g_ufo_move[3];
 int g_ufo_loop = 0, g_ufo_edge = 0;
 const double kUfoLoops[2][4][2] = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0.4, 0.4}, {0.4, 0.6}, {0.6, 0.6}, {0.6, 0.4}}};
 
-void ufo_init(const int32_t *, const int32_t *, const int32_t *, const int32_t *, const int32_t *translate,
-              const double translation[3], const int32_t *scale, const double scales[3], const int32_t *,
-              const double *, const double *, const double *, int32_t *count, int32_t *err) {
+void ufo_init(int32_t, int32_t, const int32_t *, int32_t, int32_t translate, const double translation[3],
+              int32_t scale, const double scales[3], int32_t, const double *, const double *, const double *,
+              int32_t *count, int32_t *err) {
     for (int i = 0; i < 3; ++i) {
-        g_ufo_move[i] = *translate ? translation[i] : 0;
-        g_ufo_scale[i] = *scale ? scales[i] : 1;
+        g_ufo_move[i] = translate ? translation[i] : 0;
+        g_ufo_scale[i] = scale ? scales[i] : 1;
     }
     g_ufo_loop = -1;
     *count = 8;
@@ -877,7 +877,7 @@ void ufo_edge(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double n
 TEST_F(OpenGLTest, ASolidInstanceFillsItsFacesAroundTheirHoles) {
     const SolidModellerHooks saved = solid_modeller_hooks();
     const ModelStoreHooks saved_store = model_store_hooks();
-    solid_modeller_hooks().ex_init_ufo = ufo_init;
+    solid_modeller_hooks().explore_face_start = ufo_init;
     solid_modeller_hooks().exnxlo = ufo_loop;
     solid_modeller_hooks().exnxed = ufo_edge;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
@@ -910,7 +910,7 @@ TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
     const ModelStoreHooks saved_store = model_store_hooks();
     int (*const saved_shaded)() = explore_shaded_opengl_drawing;
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.ex_init_ufo = ex_init_ufo;
+    h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     h.ex_next_edge_of_ufo = ex_next_edge_of_ufo;
@@ -974,7 +974,7 @@ TEST_F(OpenGLTest, ATessellatedFaceIsOutlinedWithoutItsTriangles) {
     const SolidModellerHooks saved = solid_modeller_hooks();
     const ModelStoreHooks saved_store = model_store_hooks();
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.ex_init_ufo = ex_init_ufo;
+    h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {

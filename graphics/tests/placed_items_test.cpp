@@ -102,18 +102,18 @@ struct FakeWalk {
 const double kSquare[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
 double g_scales[3], g_translation[3];
 
-void fake_init(const int32_t *id, const int32_t *, const int32_t *, const int32_t *, const int32_t *translate,
-               const double translation[3], const int32_t *scale, const double scales[3], const int32_t *,
-               const double *, const double *, const double *, int32_t *count, int32_t *err) {
-    g_walk.started_id = *id;
+void fake_init(int32_t id, int32_t, const int32_t *, int32_t, int32_t translate, const double translation[3],
+               int32_t scale, const double scales[3], int32_t, const double *, const double *, const double *,
+               int32_t *count, int32_t *err) {
+    g_walk.started_id = id;
     for (int i = 0; i < 3; ++i) {
-        g_translation[i] = *translate ? translation[i] : 0.0;
-        g_scales[i] = *scale ? scales[i] : 1.0;
+        g_translation[i] = translate ? translation[i] : 0.0;
+        g_scales[i] = scale ? scales[i] : 1.0;
         g_walk.translation[i] = g_translation[i];
     }
     g_walk.edge = 0;
     *count = 4;
-    *err = *id == 150 || *id == 222 ? 0 : 1;
+    *err = id == 150 || id == 222 ? 0 : 1;
 }
 
 void fake_loop(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) {
@@ -168,7 +168,7 @@ protected:
     }
     static void attach_walk() {
         SolidModellerHooks &h = solid_modeller_hooks();
-        h.ex_init_ufo = fake_init;
+        h.explore_face_start = fake_init;
         h.exnxlo = fake_loop;
         h.exnxed = fake_edge;
         h.coread = fake_read;
@@ -240,7 +240,7 @@ TEST_F(PlacedItems, AnInstanceWithoutTheExploreWalkFailsVisibly) {
 // (x = 5) and between (x = 3.59, 6.41) are not.
 TEST_F(PlacedItems, ACylinderInstanceShowsItsOutlineNotItsFacets) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.ex_init_ufo = ex_init_ufo;
+    h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     const double c1[3] = {0, 0, -2}, c2[3] = {0, 0, 2}, r = 2;
@@ -315,7 +315,7 @@ namespace {
 // never cut.
 TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.ex_init_ufo = ex_init_ufo;
+    h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     h.ex_next_face_of_ufo = ex_next_face_of_ufo;

@@ -106,6 +106,10 @@ void exinit(const int32_t *id, const int32_t *mode, const int32_t switches[8], c
 void ex_init_ufo(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
                  const int32_t *tf, const double t[3], const int32_t *sf, const double s[3], const int32_t *rf,
                  const double g[9], const double view[9], const double eye[3], int32_t *count, int32_t *err);
+// ex_init_ufo by value, for the program's own calls.
+void explore_face_start(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf, const double t[3],
+                        int32_t sf, const double s[3], int32_t rf, const double g[9], const double view[9],
+                        const double eye[3], int32_t *count, int32_t *err);
 // The next loop: *word 0, the face's transformed normal (first loop of a
 // face), whether it is a hole, and what follows (2 another loop of this
 // face, 1 another face, 0 the end).
