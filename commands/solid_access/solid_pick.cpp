@@ -180,7 +180,7 @@ void ufo_pick_faces(const int *item_id, const int *faces_requested, int *face_li
     while (ok && follows != 0 && *count < *faces_requested) {
         PickFaceRecord r{};
         int32_t n = 0, bridges = 0, marked = 0, hole = 0, err = 0, visibility = 0;
-        ex_next_face_of_ufo(&work, &visibility, &limit, &n, &bridges, normal, &marked, &hole, &follows, &err);
+        explore_next_face(work, visibility, limit, &n, &bridges, normal, &marked, &hole, &follows, &err);
         if (err || n <= 0) {
             ok = !err;
             break;

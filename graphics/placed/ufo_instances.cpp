@@ -187,7 +187,7 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
     for (int k = 0; follows != 0 && k < kMaxLoops; ++k) {
         int32_t points = 0, bridges = 0, marked = 0, hole = 0;
         double normal[3];
-        h.ex_next_face_of_ufo(&handle, &visible, &limit, &points, &bridges, normal, &marked, &hole, &follows, &err);
+        h.explore_next_face(handle, visible, limit, &points, &bridges, normal, &marked, &hole, &follows, &err);
         if (err != 0) {
             ok = false;
             break;
@@ -302,7 +302,7 @@ void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest
     for (int k = 0; more && k < kMaxLoops; ++k) {
         int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
         double segment[2][3];
-        next(&marked_only, &edge, &v1, &v2, segment[0], segment[1], &visible, &more, &err);
+        next(marked_only, &edge, &v1, &v2, segment[0], segment[1], &visible, &more, &err);
         if (err != 0) break;
         if (visible && pen > 0) OGL_drawVector(segment, 2, pen, thickness);
     }
@@ -321,7 +321,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         return draw_opengl_object(item, id, at, pen_word, drawn);
     }
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (!h.ex_next_edge_of_ufo || !h.ex_next_smooth_edge_of_ufo) {
+    if (!h.explore_next_edge || !h.explore_next_smooth_edge) {
         display_service_missing("the edge walks of the solid modeller");
         return 0;
     }
@@ -331,7 +331,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         for (int guard = 0; guard < 1000 && grove_has_object(item->id, 1); ++guard)
             OGL_destroyObjectInMode(item->id, 1);
         if (begin_silhouette_object(item->id, kSilhouetteLayer, 0) == -1) {
-            draw_walked_edges(id, at, nullptr, h.ex_next_edge_of_ufo, pen, thickness);
+            draw_walked_edges(id, at, nullptr, h.explore_next_edge, pen, thickness);
             end_silhouette_object();
         }
     } else if (!draw_opengl_object(item, id, at, pen_word, drawn)) {
@@ -339,7 +339,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
     }
     const SolidViewTest view = current_view_test();
     if (begin_silhouette_object(item->id, kSilhouetteLayer, 1) == -1) {
-        draw_walked_edges(id, at, &view, h.ex_next_smooth_edge_of_ufo, pen, thickness);
+        draw_walked_edges(id, at, &view, h.explore_next_smooth_edge, pen, thickness);
         end_silhouette_object();
     }
     *drawn = 1;

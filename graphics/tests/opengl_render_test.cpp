@@ -913,8 +913,8 @@ TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
     h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
-    h.ex_next_edge_of_ufo = ex_next_edge_of_ufo;
-    h.ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
+    h.explore_next_edge = explore_next_edge;
+    h.explore_next_smooth_edge = explore_next_smooth_edge;
     explore_shaded_opengl_drawing = []() -> int { return is_opengl_drawing() && is_shaded_mode() ? 1 : 0; };
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
         const double b[6] = {2, -1.5, -1.5, 8, 1.5, 1.5};

@@ -318,7 +318,7 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     h.explore_face_start = explore_face_start;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
-    h.ex_next_face_of_ufo = ex_next_face_of_ufo;
+    h.explore_next_face = explore_next_face;
     h.ufo_place_copy = ufo_place_copy;
     h.ufo_operate = ufo_operate;
     h.ufo_kill = ufo_kill;

@@ -94,7 +94,7 @@ int fetch(EdgeWalk *w, bool smooth_only, bool marked_only) {
     }
 }
 
-void edge_call(EdgeWalk *w, bool smooth_only, const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
+void edge_call(EdgeWalk *w, bool smooth_only, int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
                double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err) {
     *err = 0;
     *more = 0;
@@ -108,7 +108,7 @@ void edge_call(EdgeWalk *w, bool smooth_only, const int32_t *marked_only, int32_
             w->next_edge = sh->first_edge;
             if (w->next_edge == 0) next_shell(w);
         }
-        if (fetch(w, smooth_only, *marked_only) != 1) {
+        if (fetch(w, smooth_only, marked_only) != 1) {
             *err = 1;
             return;
         }
@@ -119,7 +119,7 @@ void edge_call(EdgeWalk *w, bool smooth_only, const int32_t *marked_only, int32_
     vec_copy3(w->start, start);
     vec_copy3(w->end, end);
     *visible = w->visible;
-    const int r = fetch(w, smooth_only, *marked_only);
+    const int r = fetch(w, smooth_only, marked_only);
     if (r < 0) *err = 1;
     *more = r == 1;
 }
@@ -128,14 +128,24 @@ void edge_call(EdgeWalk *w, bool smooth_only, const int32_t *marked_only, int32_
 
 extern "C" {
 
+void explore_next_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double end[3],
+                       int32_t *visible, int32_t *more, int32_t *err) {
+    edge_call(&g_all, false, marked_only, edge, v1, v2, start, end, visible, more, err);
+}
+
 void ex_next_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
                          double end[3], int32_t *visible, int32_t *more, int32_t *err) {
-    edge_call(&g_all, false, marked_only, edge, v1, v2, start, end, visible, more, err);
+    explore_next_edge(*marked_only, edge, v1, v2, start, end, visible, more, err);
+}
+
+void explore_next_smooth_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                              double end[3], int32_t *visible, int32_t *more, int32_t *err) {
+    edge_call(&g_smooth, true, marked_only, edge, v1, v2, start, end, visible, more, err);
 }
 
 void ex_next_smooth_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
                                 double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err) {
-    edge_call(&g_smooth, true, marked_only, edge, v1, v2, start, end, visible, more, err);
+    explore_next_smooth_edge(*marked_only, edge, v1, v2, start, end, visible, more, err);
 }
 
 void exbbox(double min[3], double max[3], int32_t *err) {

@@ -104,16 +104,17 @@ bool write_points(const std::vector<FacePoint> &pts) {
 
 }  // namespace
 
-extern "C" void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibility, const int32_t *limit,
-                                    int32_t *count, int32_t *bridges, double normal[3], int32_t *marked,
-                                    int32_t *hole, int32_t *follows, int32_t *err) {
+extern "C" {
+
+void explore_next_face(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
+                       double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err) {
     *err = 0;
     *count = 0;
     *bridges = 0;
     *follows = 0;
     if (S.new_face_pending) {
         S.new_face_pending = 0;
-        g_array = *array;
+        g_array = array;
         if (ex_culled_face_fetch() != 1) {
             *err = 1;
             return;
@@ -133,7 +134,7 @@ extern "C" void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibil
     }
     ++g_face_loops;
     std::vector<FacePoint> pts;
-    bool stored = store_loop_points(&pts, *visibility, *limit);
+    bool stored = store_loop_points(&pts, visibility, limit);
     if (stored && (S.flags & kExBridges)) {
         while (stored && S.more_loops) {
             ++*bridges;
@@ -146,9 +147,9 @@ extern "C" void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibil
             }
             ++g_face_loops;
             const size_t hole_first = pts.size();
-            stored = store_loop_points(&pts, *visibility, *limit);
+            stored = store_loop_points(&pts, visibility, limit);
             if (!stored) break;
-            if (int32_t(pts.size()) + 2 > *limit) {
+            if (int32_t(pts.size()) + 2 > limit) {
                 vel_printf("(E) Incorrect face definition: invalid number of points \n");
                 stored = false;
                 break;
@@ -176,3 +177,11 @@ extern "C" void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibil
         g_face_loops = 0;
     }
 }
+
+void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibility, const int32_t *limit,
+                                    int32_t *count, int32_t *bridges, double normal[3], int32_t *marked,
+                                    int32_t *hole, int32_t *follows, int32_t *err) {
+    explore_next_face(*array, *visibility, *limit, count, bridges, normal, marked, hole, follows, err);
+}
+
+}  // extern "C"

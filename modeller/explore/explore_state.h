@@ -124,12 +124,20 @@ void exnxed(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double nor
 void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibility, const int32_t *limit, int32_t *count,
                          int32_t *bridges, double normal[3], int32_t *marked, int32_t *hole, int32_t *follows,
                          int32_t *err);
+// ex_next_face_of_ufo by value, for the program's own calls.
+void explore_next_face(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
+                       double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err);
 // The next edge of the whole solid (marked-only: class word non-zero).
 void ex_next_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
                          double end[3], int32_t *visible, int32_t *more, int32_t *err);
 // The next smooth (tagged) edge of the whole solid.
 void ex_next_smooth_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
                                 double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err);
+// The two edge walks above by value, for the program's own calls.
+void explore_next_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double end[3],
+                       int32_t *visible, int32_t *more, int32_t *err);
+void explore_next_smooth_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                              double end[3], int32_t *visible, int32_t *more, int32_t *err);
 // The next piece of the boundaries of the cut faces (class word -5) of the
 // explored solid: a line (p1, p2), an arc (first, middle, last point) or a
 // full circle (three points a third of the way round), in the walk's
