@@ -120,11 +120,11 @@ void attach_solid_services() {
     // triangle stacks, the insert of a solid-object file, and the aids of
     // the advanced solid operations.
     SolidCommandHooks &solids = solid_command_hooks();
-    solids.mkmesh = mkmesh;
-    solids.mesh_alloc_stack = mesh_alloc_stack;
-    solids.mesh_put_entry = mesh_put_entry;
-    solids.mesh_get_entry = mesh_get_entry;
-    solids.mesh_free_stack = mesh_free_stack;
+    solids.mesh_build_solid = mesh_build_solid;
+    solids.mesh_stack_reserve = mesh_stack_reserve;
+    solids.mesh_entry_put = mesh_entry_put;
+    solids.mesh_entry_get = mesh_entry_get;
+    solids.mesh_stack_release = mesh_stack_release;
     solids.ufo_insert = ufo_insert;
     solids.advop_append_options = advop_append_options;
     solids.surface_plane_centroid = surface_plane_centroid;

@@ -35,12 +35,12 @@ void surface_plane_centroid(const int *item, double record[6], int *status);
 }
 
 struct SolidCommandHooks {
-    void (*mkmesh)(const int *count, const int *stack1, const int *stack2, const double reference[3],
-                   const double *tolerance, const double *base, int *solid_id, int *status) = nullptr;
-    void (*mesh_alloc_stack)(const int *entry_size, const int *count, int *stack_id, int *status) = nullptr;
-    int (*mesh_put_entry)(const int *stack_id, const int *number, const void *entry) = nullptr;
-    int (*mesh_get_entry)(const int *stack_id, const int *number, void *entry) = nullptr;
-    void (*mesh_free_stack)(const int *stack_id) = nullptr;
+    void (*mesh_build_solid)(int count, int stack1, int stack2, const double reference[3], double tolerance,
+                             double base, int *solid_id, int *status) = nullptr;
+    void (*mesh_stack_reserve)(int entry_size, int count, int *stack_id, int *status) = nullptr;
+    int (*mesh_entry_put)(int stack_id, int number, const void *entry) = nullptr;
+    int (*mesh_entry_get)(int stack_id, int number, void *entry) = nullptr;
+    void (*mesh_stack_release)(int stack_id) = nullptr;
     void (*ufo_insert)(void) = nullptr;
     void (*advop_append_options)(int *list, int *capacity, int *count, const int *flag, const int *first,
                                  const int *second) = nullptr;

@@ -57,8 +57,8 @@ struct Stacks {
     SolidCommandHooks &hooks = solid_command_hooks();
     int triangles = 0, neighbours = 0;
     ~Stacks() {
-        if (triangles) hooks.mesh_free_stack(&triangles);
-        if (neighbours) hooks.mesh_free_stack(&neighbours);
+        if (triangles) hooks.mesh_stack_release(triangles);
+        if (neighbours) hooks.mesh_stack_release(neighbours);
     }
 };
 
@@ -147,8 +147,8 @@ bool read_facets(FILE *f, int count, Stacks &stacks, double lowest[3], double *t
         }
         const int at_number = int(number);
         const int32_t sides[3] = {int32_t(side[0]), int32_t(side[1]), int32_t(side[2])};
-        if (!stacks.hooks.mesh_put_entry(&stacks.triangles, &at_number, v) ||
-            !stacks.hooks.mesh_put_entry(&stacks.neighbours, &at_number, sides))
+        if (!stacks.hooks.mesh_entry_put(stacks.triangles, at_number, v) ||
+            !stacks.hooks.mesh_entry_put(stacks.neighbours, at_number, sides))
             return false;
     }
     // The builder reads facets 1 to the highest: none may be left out.
@@ -184,7 +184,7 @@ extern "C" void solid_mesh(void) {
     const int count = p.count;
     const double base = p.values[1];
     Stacks stacks;
-    if (!stacks.hooks.mkmesh || !stacks.hooks.mesh_alloc_stack) {
+    if (!stacks.hooks.mesh_build_solid || !stacks.hooks.mesh_stack_reserve) {
         std::fclose(f);
         cmd_error("MESH: the mesh-to-solid builder is not available");
         failed();
@@ -198,8 +198,8 @@ extern "C" void solid_mesh(void) {
         return;
     }
     int status = 0;
-    stacks.hooks.mesh_alloc_stack(&kTriangleBytes, &count, &stacks.triangles, &status);
-    if (!status) stacks.hooks.mesh_alloc_stack(&kNeighbourBytes, &count, &stacks.neighbours, &status);
+    stacks.hooks.mesh_stack_reserve(kTriangleBytes, count, &stacks.triangles, &status);
+    if (!status) stacks.hooks.mesh_stack_reserve(kNeighbourBytes, count, &stacks.neighbours, &status);
     if (status) {
         std::fclose(f);
         print_message_by_value(16, 27);
@@ -216,7 +216,7 @@ extern "C" void solid_mesh(void) {
     }
     int id = 0;
     status = 1;
-    stacks.hooks.mkmesh(&facets, &stacks.triangles, &stacks.neighbours, lowest, &tolerance, &base, &id, &status);
+    stacks.hooks.mesh_build_solid(facets, stacks.triangles, stacks.neighbours, lowest, tolerance, base, &id, &status);
     if (status || id == 0) {
         if (id) ufo_kill(id);
         failed();

@@ -89,6 +89,11 @@ ex_init_ufo explore_face_start
 ex_next_face_of_ufo explore_next_face
 ex_next_edge_of_ufo explore_next_edge
 ex_next_smooth_edge_of_ufo explore_next_smooth_edge
+mkmesh mesh_build_solid
+mesh_alloc_stack mesh_stack_reserve
+mesh_put_entry mesh_entry_put
+mesh_get_entry mesh_entry_get
+mesh_free_stack mesh_stack_release
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT

@@ -39,19 +39,19 @@ int box_solid() {
     const double tris[2][9] = {{0, 0, 10, 10, 0, 10, 10, 10, 10}, {0, 0, 10, 10, 10, 10, 0, 10, 10}};
     const int32_t links[2][3] = {{0, 0, 2}, {1, 0, 0}};
     SolidCommandHooks &s = solid_command_hooks();
-    const int n = 2, tsize = 72, lsize = 12;
+    const int n = 2;
     int s1 = 0, s2 = 0, status = 0;
-    s.mesh_alloc_stack(&tsize, &n, &s1, &status);
-    s.mesh_alloc_stack(&lsize, &n, &s2, &status);
+    s.mesh_stack_reserve(72, n, &s1, &status);
+    s.mesh_stack_reserve(12, n, &s2, &status);
     for (int i = 1; i <= n; ++i) {
-        s.mesh_put_entry(&s1, &i, tris[i - 1]);
-        s.mesh_put_entry(&s2, &i, links[i - 1]);
+        s.mesh_entry_put(s1, i, tris[i - 1]);
+        s.mesh_entry_put(s2, i, links[i - 1]);
     }
-    const double reference[3] = {0, 0, 0}, tol = 1e-6, base = 0;
+    const double reference[3] = {0, 0, 0};
     int id = 0;
-    s.mkmesh(&n, &s1, &s2, reference, &tol, &base, &id, &status);
-    s.mesh_free_stack(&s1);
-    s.mesh_free_stack(&s2);
+    s.mesh_build_solid(n, s1, s2, reference, 1e-6, 0, &id, &status);
+    s.mesh_stack_release(s1);
+    s.mesh_stack_release(s2);
     EXPECT_EQ(status, 0);
     return id;
 }

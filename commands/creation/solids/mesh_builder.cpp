@@ -29,7 +29,7 @@ bool read_stacks(MeshBuild &b, int count, int stack1, int stack2) {
     b.tri.resize(size_t(count));
     b.adj.resize(size_t(count));
     for (int i = 1; i <= count; ++i)
-        if (!mesh_get_entry(&stack1, &i, &b.tri[size_t(i - 1)]) || !mesh_get_entry(&stack2, &i, &b.adj[size_t(i - 1)]))
+        if (!mesh_entry_get(stack1, i, &b.tri[size_t(i - 1)]) || !mesh_entry_get(stack2, i, &b.adj[size_t(i - 1)]))
             return false;
     b.edge.assign(size_t(3 * count), 0);
     b.face.assign(size_t(count), 0);
@@ -149,14 +149,16 @@ bool build(MeshBuild &b, const double reference[3]) {
 
 }  // namespace
 
-extern "C" void mkmesh(const int *count, const int *stack1, const int *stack2, const double reference[3],
-                       const double *tolerance, const double *base, int *solid_id, int *status) {
+extern "C" {
+
+void mesh_build_solid(int count, int stack1, int stack2, const double reference[3], double tolerance, double base,
+                      int *solid_id, int *status) {
     *status = 1;
     *solid_id = 0;
     MeshBuild b;
-    b.tol = *tolerance > 0.0 ? *tolerance : 1e-6;
-    b.base = *base;
-    if (!read_stacks(b, *count, *stack1, *stack2) || !check_mesh(b)) return;
+    b.tol = tolerance > 0.0 ? tolerance : 1e-6;
+    b.base = base;
+    if (!read_stacks(b, count, stack1, stack2) || !check_mesh(b)) return;
     int32_t id = 0, err = 0;
     ufo_create_instance(&id, &err);
     UfoInstance *inst = nullptr;
@@ -170,3 +172,10 @@ extern "C" void mkmesh(const int *count, const int *stack1, const int *stack2, c
     *solid_id = id;
     *status = 0;
 }
+
+void mkmesh(const int *count, const int *stack1, const int *stack2, const double reference[3],
+                       const double *tolerance, const double *base, int *solid_id, int *status) {
+    mesh_build_solid(*count, *stack1, *stack2, reference, *tolerance, *base, solid_id, status);
+}
+
+}  // extern "C"

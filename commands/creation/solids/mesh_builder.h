@@ -14,4 +14,7 @@ extern "C" {
 // 1 after a message, and nothing is left behind (*solid_id 0).
 void mkmesh(const int *count, const int *stack1, const int *stack2, const double reference[3],
             const double *tolerance, const double *base, int *solid_id, int *status);
+// mkmesh by value, for the program's own calls.
+void mesh_build_solid(int count, int stack1, int stack2, const double reference[3], double tolerance, double base,
+                      int *solid_id, int *status);
 }

@@ -25,13 +25,21 @@ extern "C" {
 // already held is replaced. *status 1 (nothing reserved) when count is not
 // positive or the memory is not available; else 0 and *stack_id 1 or 2.
 void mesh_alloc_stack(const int *entry_size, const int *count, int *stack_id, int *status);
+// mesh_alloc_stack by value, for the program's own calls.
+void mesh_stack_reserve(int entry_size, int count, int *stack_id, int *status);
 // Stores (or reads) entry number of the stack, numbered from 1. Returns 1
 // done; 0 after an "(E) " line when the stack is not held or the number
 // lies outside 1..room (a read then gives zeros).
 int mesh_put_entry(const int *stack_id, const int *number, const void *entry);
+// mesh_put_entry by value, for the program's own calls.
+int mesh_entry_put(int stack_id, int number, const void *entry);
 int mesh_get_entry(const int *stack_id, const int *number, void *entry);
+// mesh_get_entry by value, for the program's own calls.
+int mesh_entry_get(int stack_id, int number, void *entry);
 // Frees stack 1 or (any other id) stack 2.
 void mesh_free_stack(const int *stack_id);
+// mesh_free_stack by value, for the program's own calls.
+void mesh_stack_release(int stack_id);
 }
 
 // The room of a stack in entries (0 when it is not held).
