@@ -100,14 +100,14 @@ void attach_solid_services() {
     solid_modeller_hooks().coread = solid_file_read;
     solid_modeller_hooks().ufo_exists = ufo_exists;
     // The drawing reads the solids it made through the explore walk.
-    solid_modeller_hooks().explore_face_start = explore_face_start;
+    solid_modeller_hooks().ex_init_ufo = ex_init_ufo;
     solid_modeller_hooks().exnxlo = exnxlo;
     solid_modeller_hooks().exnxed = exnxed;
-    solid_modeller_hooks().explore_next_face = explore_next_face;
+    solid_modeller_hooks().ex_next_face_of_ufo = ex_next_face_of_ufo;
     // Silhouettes of instances in OpenGL windows: the hard edges and the
     // outline edges of curved faces for the view.
-    solid_modeller_hooks().explore_next_edge = explore_next_edge;
-    solid_modeller_hooks().explore_next_smooth_edge = explore_next_smooth_edge;
+    solid_modeller_hooks().ex_next_edge_of_ufo = ex_next_edge_of_ufo;
+    solid_modeller_hooks().ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
     // Section cuts of instances at the view's depth limits: a placed copy
     // of the solid, split by the limit's plane.
     solid_modeller_hooks().ufo_place_copy = ufo_place_copy;

@@ -35,8 +35,7 @@ bool start_walk(const PlacedSolid &s, int face, bool whole, int *points) {
         explore_solid_start(s.id, 0, switches, face, translate, s.origin, 1, s.scale, 1, s.axes, s.axes, eye, &count,
                             &err);
     else
-        explore_face_start(s.id, 0, switches, face, translate, s.origin, 1, s.scale, 1, s.axes, s.axes, eye, &count,
-                           &err);
+        ex_init_ufo(s.id, 0, switches, face, translate, s.origin, 1, s.scale, 1, s.axes, s.axes, eye, &count, &err);
     *points = count;
     return err == 0;
 }
@@ -180,7 +179,7 @@ void ufo_pick_faces(const int *item_id, const int *faces_requested, int *face_li
     while (ok && follows != 0 && *count < *faces_requested) {
         PickFaceRecord r{};
         int32_t n = 0, bridges = 0, marked = 0, hole = 0, err = 0, visibility = 0;
-        explore_next_face(work, visibility, limit, &n, &bridges, normal, &marked, &hole, &follows, &err);
+        ex_next_face_of_ufo(work, visibility, limit, &n, &bridges, normal, &marked, &hole, &follows, &err);
         if (err || n <= 0) {
             ok = !err;
             break;

@@ -83,7 +83,7 @@ void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int3
     for (int guard = 0; more && guard < 1000000; ++guard) {
         int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
         double a[3], b[3];
-        explore_next_edge(marked_only ? 1 : 0, &edge, &v1, &v2, a, b, &visible, &more, &err);
+        ex_next_edge_of_ufo(marked_only ? 1 : 0, &edge, &v1, &v2, a, b, &visible, &more, &err);
         if (err || edge <= 0) break;
         int drawn = 0;
         world_move_draw(a, &move, &drawn);

@@ -173,8 +173,8 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
     // section faces marked, holes bridged into their face.
     const int32_t switches[8] = {view.perspective, 0, 1, view.silhouettes, 1, 1, 0, 0};
     int32_t count = 0, err = 0;
-    h.explore_face_start(s.id, mode, switches, face, s.at.translate, s.at.translation, s.at.scale, s.at.scales,
-                         s.at.rotate, s.at.axes, view.view_axes, view.eye, &count, &err);
+    h.ex_init_ufo(s.id, mode, switches, face, s.at.translate, s.at.translation, s.at.scale, s.at.scales, s.at.rotate,
+                  s.at.axes, view.view_axes, view.eye, &count, &err);
     if (err != 0) return false;
     int handle = 0, status = 0;
     const int room = kMaxFacePoints;
@@ -187,7 +187,7 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
     for (int k = 0; follows != 0 && k < kMaxLoops; ++k) {
         int32_t points = 0, bridges = 0, marked = 0, hole = 0;
         double normal[3];
-        h.explore_next_face(handle, visible, limit, &points, &bridges, normal, &marked, &hole, &follows, &err);
+        h.ex_next_face_of_ufo(handle, visible, limit, &points, &bridges, normal, &marked, &hole, &follows, &err);
         if (err != 0) {
             ok = false;
             break;
@@ -296,8 +296,8 @@ void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest
     const int32_t mode = view ? 2 : 0, face = 0, marked_only = 0;
     const int32_t switches[8] = {v.perspective, view ? 1 : 0, 0, v.silhouettes, 0, 0, 0, 0};
     int32_t count = 0, err = 0;
-    solid_modeller_hooks().explore_face_start(id, mode, switches, face, at.translate, at.translation, at.scale,
-                                              at.scales, at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
+    solid_modeller_hooks().ex_init_ufo(id, mode, switches, face, at.translate, at.translation, at.scale, at.scales,
+                                       at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
     int32_t more = err == 0 ? 1 : 0;
     for (int k = 0; more && k < kMaxLoops; ++k) {
         int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
@@ -321,7 +321,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         return draw_opengl_object(item, id, at, pen_word, drawn);
     }
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (!h.explore_next_edge || !h.explore_next_smooth_edge) {
+    if (!h.ex_next_edge_of_ufo || !h.ex_next_smooth_edge_of_ufo) {
         display_service_missing("the edge walks of the solid modeller");
         return 0;
     }
@@ -331,7 +331,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         for (int guard = 0; guard < 1000 && grove_has_object(item->id, 1); ++guard)
             OGL_destroyObjectInMode(item->id, 1);
         if (begin_silhouette_object(item->id, kSilhouetteLayer, 0) == -1) {
-            draw_walked_edges(id, at, nullptr, h.explore_next_edge, pen, thickness);
+            draw_walked_edges(id, at, nullptr, h.ex_next_edge_of_ufo, pen, thickness);
             end_silhouette_object();
         }
     } else if (!draw_opengl_object(item, id, at, pen_word, drawn)) {
@@ -339,7 +339,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
     }
     const SolidViewTest view = current_view_test();
     if (begin_silhouette_object(item->id, kSilhouetteLayer, 1) == -1) {
-        draw_walked_edges(id, at, &view, h.explore_next_smooth_edge, pen, thickness);
+        draw_walked_edges(id, at, &view, h.ex_next_smooth_edge_of_ufo, pen, thickness);
         end_silhouette_object();
     }
     *drawn = 1;

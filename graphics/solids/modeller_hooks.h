@@ -29,10 +29,10 @@ struct SolidModellerHooks {
     // Starts an explore walk: instance id, mode, eight switches, face id,
     // translate flag, translation, scale flag, scales, rotate flag, axes,
     // view axes, eye point, out point count.
-    void (*explore_face_start)(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t translate,
-                               const double translation[3], int32_t scale, const double scales[3], int32_t rotate,
-                               const double axes[9], const double view_axes[9], const double eye[3],
-                               int32_t *point_count, int32_t *err) = nullptr;
+    void (*ex_init_ufo)(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t translate,
+                        const double translation[3], int32_t scale, const double scales[3], int32_t rotate,
+                        const double axes[9], const double view_axes[9], const double eye[3], int32_t *point_count,
+                        int32_t *err) = nullptr;
     // The next loop: word, face normal, hole flag, what follows.
     void (*exnxlo)(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) = nullptr;
     // The next edge of the loop: edge id, start and end vertex ids, start
@@ -43,18 +43,19 @@ struct SolidModellerHooks {
     // stored into kernel array *array: point count, bridge count, face
     // normal, whether a section made the face (marked), hole flag, what
     // follows (2 another loop, 1 another face, 0 the end).
-    void (*explore_next_face)(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
-                              double normal[3], int32_t *marked, int32_t *hole, int32_t *follows,
-                              int32_t *err) = nullptr;
+    void (*ex_next_face_of_ufo)(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
+                                double normal[3], int32_t *marked, int32_t *hole, int32_t *follows,
+                                int32_t *err) = nullptr;
     // The next edge of the whole solid (every edge once; while OpenGL draws
     // shaded the smooth edges between facets are left to the shading) and
     // the next smooth edge only, which with the silhouette and culling
     // switches walks the outline edges of curved faces for the view: ids,
     // both ends, visible flag, more-edges flag.
-    void (*explore_next_edge)(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
-                              double end[3], int32_t *visible, int32_t *more, int32_t *err) = nullptr;
-    void (*explore_next_smooth_edge)(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
-                                     double end[3], int32_t *visible, int32_t *more, int32_t *err) = nullptr;
+    void (*ex_next_edge_of_ufo)(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                                double end[3], int32_t *visible, int32_t *more, int32_t *err) = nullptr;
+    void (*ex_next_smooth_edge_of_ufo)(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
+                                       double start[3], double end[3], int32_t *visible, int32_t *more,
+                                       int32_t *err) = nullptr;
     // A copy of the solid with a definition of its own, moved by the
     // placement (translate flag and translation, scale flag and factors,
     // rotate flag and axes, as the explore walk takes them).

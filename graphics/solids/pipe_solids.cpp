@@ -79,7 +79,7 @@ int pipe_solid_available(int type_code) {
                        : code == kBend        ? h.make_torus != nullptr
                        : code >= 5 && code <= kTee ? h.MAKCON != nullptr
                                                    : false;
-    return maker && h.explore_face_start && h.exnxlo && h.exnxed ? 1 : 0;
+    return maker && h.ex_init_ufo && h.exnxlo && h.exnxed ? 1 : 0;
 }
 
 int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int build_only, int kill_after) {
@@ -132,7 +132,7 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
     item_set_int(item, solid_offset(code), id);
     int result = 1;
     if (!build_only) {
-        if (missing(reinterpret_cast<void *>(h.explore_face_start), "the explore walk of the solid modeller") ||
+        if (missing(reinterpret_cast<void *>(h.ex_init_ufo), "the explore walk of the solid modeller") ||
             missing(reinterpret_cast<void *>(h.exnxlo), "the explore walk of the solid modeller") ||
             missing(reinterpret_cast<void *>(h.exnxed), "the explore walk of the solid modeller")) {
             result = 0;
@@ -193,7 +193,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
     int32_t id = item_int(item, solid_offset(code)), err = 0;
     item_set_int(item, solid_offset(code), 0);
     if (id == 0) return;
-    if (missing(reinterpret_cast<void *>(h.explore_face_start), "the explore walk of the solid modeller") ||
+    if (missing(reinterpret_cast<void *>(h.ex_init_ufo), "the explore walk of the solid modeller") ||
         !h.exnxlo || !h.exnxed) {
         if (h.ufo_kill) h.ufo_kill(id);
         return;

@@ -14,7 +14,7 @@ const size_t kMaxLoopPoints = 4096;
 
 bool solid_explore_ready() {
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (h.explore_face_start && h.exnxlo && h.exnxed) return true;
+    if (h.ex_init_ufo && h.exnxlo && h.exnxed) return true;
     display_service_missing("the explore walk of the solid modeller");
     return false;
 }
@@ -40,8 +40,8 @@ void solid_explore_start(int32_t id, const SolidPlacement &at, int32_t *err, con
     const int32_t mode = view ? 2 : 0, face = 0;
     const int32_t switches[8] = {v.perspective, 0, 0, v.silhouettes, 0, 0, 0, 0};
     int32_t count = 0;
-    solid_modeller_hooks().explore_face_start(id, mode, switches, face, at.translate, at.translation, at.scale,
-                                              at.scales, at.rotate, at.axes, v.view_axes, v.eye, &count, err);
+    solid_modeller_hooks().ex_init_ufo(id, mode, switches, face, at.translate, at.translation, at.scale, at.scales,
+                                       at.rotate, at.axes, v.view_axes, v.eye, &count, err);
 }
 
 SolidLoop solid_explore_next_loop(int32_t *follows, int32_t *err) {

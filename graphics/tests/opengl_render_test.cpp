@@ -877,7 +877,7 @@ void ufo_edge(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double n
 TEST_F(OpenGLTest, ASolidInstanceFillsItsFacesAroundTheirHoles) {
     const SolidModellerHooks saved = solid_modeller_hooks();
     const ModelStoreHooks saved_store = model_store_hooks();
-    solid_modeller_hooks().explore_face_start = ufo_init;
+    solid_modeller_hooks().ex_init_ufo = ufo_init;
     solid_modeller_hooks().exnxlo = ufo_loop;
     solid_modeller_hooks().exnxed = ufo_edge;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
@@ -910,11 +910,11 @@ TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
     const ModelStoreHooks saved_store = model_store_hooks();
     int (*const saved_shaded)() = explore_shaded_opengl_drawing;
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.explore_face_start = explore_face_start;
+    h.ex_init_ufo = ex_init_ufo;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
-    h.explore_next_edge = explore_next_edge;
-    h.explore_next_smooth_edge = explore_next_smooth_edge;
+    h.ex_next_edge_of_ufo = ex_next_edge_of_ufo;
+    h.ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
     explore_shaded_opengl_drawing = []() -> int { return is_opengl_drawing() && is_shaded_mode() ? 1 : 0; };
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
         const double b[6] = {2, -1.5, -1.5, 8, 1.5, 1.5};
@@ -974,7 +974,7 @@ TEST_F(OpenGLTest, ATessellatedFaceIsOutlinedWithoutItsTriangles) {
     const SolidModellerHooks saved = solid_modeller_hooks();
     const ModelStoreHooks saved_store = model_store_hooks();
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.explore_face_start = explore_face_start;
+    h.ex_init_ufo = ex_init_ufo;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {

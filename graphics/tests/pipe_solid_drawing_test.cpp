@@ -47,7 +47,7 @@ protected:
         h.make_torus = make_torus;
         h.ufo_kill = ufo_kill;
         h.ufo_exists = ufo_exists;
-        h.explore_face_start = with_walk ? explore_face_start : nullptr;
+        h.ex_init_ufo = with_walk ? ex_init_ufo : nullptr;
         h.exnxlo = with_walk ? exnxlo : nullptr;
         h.exnxed = with_walk ? exnxed : nullptr;
     }

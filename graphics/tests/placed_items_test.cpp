@@ -168,7 +168,7 @@ protected:
     }
     static void attach_walk() {
         SolidModellerHooks &h = solid_modeller_hooks();
-        h.explore_face_start = fake_init;
+        h.ex_init_ufo = fake_init;
         h.exnxlo = fake_loop;
         h.exnxed = fake_edge;
         h.coread = fake_read;
@@ -240,7 +240,7 @@ TEST_F(PlacedItems, AnInstanceWithoutTheExploreWalkFailsVisibly) {
 // (x = 5) and between (x = 3.59, 6.41) are not.
 TEST_F(PlacedItems, ACylinderInstanceShowsItsOutlineNotItsFacets) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.explore_face_start = explore_face_start;
+    h.ex_init_ufo = ex_init_ufo;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
     const double c1[3] = {0, 0, -2}, c2[3] = {0, 0, 2}, r = 2;
@@ -315,10 +315,10 @@ namespace {
 // never cut.
 TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     SolidModellerHooks &h = solid_modeller_hooks();
-    h.explore_face_start = explore_face_start;
+    h.ex_init_ufo = ex_init_ufo;
     h.exnxlo = exnxlo;
     h.exnxed = exnxed;
-    h.explore_next_face = explore_next_face;
+    h.ex_next_face_of_ufo = ex_next_face_of_ufo;
     h.ufo_place_copy = ufo_place_copy;
     h.ufo_operate = ufo_operate;
     h.ufo_kill = ufo_kill;

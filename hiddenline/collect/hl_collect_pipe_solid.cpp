@@ -140,7 +140,7 @@ int hl_collect_pipe_as_solid(const ItemRecord *item, int remove_hidden, int shad
     const int type = std::abs(item->type);
     if (type == kTee) return 1;
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (!h.explore_face_start || !h.exnxlo || !h.exnxed) {
+    if (!h.ex_init_ufo || !h.exnxlo || !h.exnxed) {
         hl_stage_missing("the explore walk of the solid modeller");
         return 0;
     }

@@ -67,7 +67,7 @@ bool live_solid(ItemRecord *item, InstanceSolid *solid) {
 
 int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *out) {
     const SolidModellerHooks &h = solid_modeller_hooks();
-    if (!h.explore_face_start || !h.exnxlo || !h.exnxed) {
+    if (!h.ex_init_ufo || !h.exnxlo || !h.exnxed) {
         hl_stage_missing("the explore walk of the solid modeller");
         return 0;
     }

@@ -101,64 +101,6 @@ int hidden_line_list_ref(const int *first, const int *second, struct ItemList **
 int index_items_list_ref(const int *kind, const int *count, const char *name, const int *flag, int *members,
                          int *record, struct ItemList **list, int *error);
 
-/* Changing many items at once by selection mode (1 the last *n items and
- * those after them, 2 those made since the chain mark, 3 PARTITION, 4
- * BACKGROUND, 5 FOREGROUND or PARTITION, 6 FOREGROUND, 7 the named index
- * name, 8 the current item of slot *n, 9 the chain from its first item
- * outside index 3, 10 the current item and those after it; 14 the item of
- * id *n for the fill): the fill pair, and the instance text (a length of
- * -1 leaves it, 0 clears it) with, for *number_flag 1, the sequence
- * number *number (incremented). The partition action *action on a list
- * (null: the current selection), the items shown appended to BACKGROUND
- * (*flag 0), the attribute words the next created items carry, and 1 in
- * *result when a g-dimension refers to item *id. */
-int set_items_fill_ref(const int *mode, const int *n, const char *name, const int fill[2], int *error);
-int set_items_text_ref(const int *mode, const int *n, const char *name, const int *text_length, const char *text,
-                       const int *number_flag, int *number, int *error);
-int item_paerbu_ref(const int *action, struct ItemList **list, const char *name, const int *length, int *error);
-int background_append_ref(const int *flag, int *error);
-int pending_attrs_set_ref(const int *name_switch, const int *name_length, const char *name,
-                          const int *numbering_switch, const int *number, const int *sequence_switch,
-                          const int *sequence, const int *text_switch, const int *text_lengths,
-                          const char (*texts)[64], int *error);
-int item_in_gdim_ref(const int *id, int *result);
-
-/* The item modifiers: the item the selector names (of that type) gets the
- * values as its builder lays them out, keeping its id. */
-int modif_surface_ref(const int *selector, const int *layer, const int *count, const int *vertices,
-                      const double normal[3], const int *flags, const int *style, const int display[2], int *error);
-int modif_solid_ref(const int *selector, const int *layer, const int *count, const double normal[3],
-                    const int *vertices, const int *edge_flag, const int *pen_mode, const int *style,
-                    const double direction[3], const double *depth, const int *flag, const int *pens,
-                    const int display[2], int *error);
-int modif_irregular_ref(const int *selector, const int *layer, const int *count, const double normal[3],
-                        const double second[3], const int *first_polygon, const int *second_polygon,
-                        const int *edge_flag, const int *pen_mode, const int *style, const int *flag, const int *pens,
-                        const int display[2], int *error);
-int modif_vecser_ref(const int *selector, const int *layer, const int *count, const int *points, const int *pen,
-                     const int *flag, const double start[3], const double end[3], int *error);
-
-/* Punching the items of an index (*mode 3..7, 7 by name): three result
- * lists. */
-int punch_lists_ref(const int *mode, const int *count, const int *name_length, const char *name, const int *value1,
-                    const int *value2, const int *value3, const int *value4, struct ItemList **list1,
-                    struct ItemList **list2, struct ItemList **list3, int *error);
-
-/* The measuring services: area, length, volume and mass properties of an
- * item source (five words: a traversal kind or a named index, or point
- * variables by first number and count; name), in the unit of the factor. */
-int area_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
-                  const int *source5, const char *name, const double *unit_factor, const double *accuracy,
-                  double values[2], int *found, int *error);
-int length_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
-                    const int *source5, const char *name, double *length, int *found, int *error);
-int volu_calc_ref(const int *kind, const int *count, const char *name, const double *unit_factor,
-                  const double *accuracy, double values[2], int *found, int *error);
-int mass_props_calc_ref(const int *kind, const int *count, const char *name, const int selector[6],
-                        const double *unit_factor, const double *density, const double *accuracy, double *mass,
-                        double further[2], double centre[3], double moments[3], double products[3], int *found,
-                        int *error);
-
 /* Item lists. */
 struct ItemList *liscre(struct ItemList **list);
 int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);
@@ -388,20 +330,6 @@ void exinit(const int *id, const int *mode, const int switches[8], const int *fa
 void exnxlo(int *word, double normal[3], int *hole, int *follows, int *err);
 void exnxed(int *edge, int *v1, int *v2, double start[3], double normal[3], int *visible, int *more, int *err);
 void exbbox(double min[3], double max[3], int *err);
-/* As exinit, the point count computed for a single face only; the next
- * face (or loop) with its points in kernel array *array (elements of 3
- * doubles, 6 doubles or 6 floats by the switches, then an int visibility
- * word with switch 0x4); the next edge of the whole solid (*marked_only:
- * only edges with a class word) and the next smooth edge only. */
-void ex_init_ufo(const int *id, const int *mode, const int switches[8], const int *face, const int *tf,
-                 const double t[3], const int *sf, const double s[3], const int *rf, const double g[9],
-                 const double view[9], const double eye[3], int *count, int *err);
-void ex_next_face_of_ufo(const int *array, const int *visibility, const int *limit, int *count, int *bridges,
-                         double normal[3], int *marked, int *hole, int *follows, int *err);
-void ex_next_edge_of_ufo(const int *marked_only, int *edge, int *v1, int *v2, double start[3], double end[3],
-                         int *visible, int *more, int *err);
-void ex_next_smooth_edge_of_ufo(const int *marked_only, int *edge, int *v1, int *v2, double start[3],
-                                double end[3], int *visible, int *more, int *err);
 /* After exinit over a section's result: the next piece of its cut faces'
  * boundaries, a line (p1, p2), an arc (first, middle, last point) or a
  * full circle (three points a third of the way round); *new_loop and

@@ -128,24 +128,14 @@ void edge_call(EdgeWalk *w, bool smooth_only, int32_t marked_only, int32_t *edge
 
 extern "C" {
 
-void explore_next_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double end[3],
-                       int32_t *visible, int32_t *more, int32_t *err) {
+void ex_next_edge_of_ufo(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                         double end[3], int32_t *visible, int32_t *more, int32_t *err) {
     edge_call(&g_all, false, marked_only, edge, v1, v2, start, end, visible, more, err);
 }
 
-void ex_next_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
-                         double end[3], int32_t *visible, int32_t *more, int32_t *err) {
-    explore_next_edge(*marked_only, edge, v1, v2, start, end, visible, more, err);
-}
-
-void explore_next_smooth_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
-                              double end[3], int32_t *visible, int32_t *more, int32_t *err) {
+void ex_next_smooth_edge_of_ufo(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                                double end[3], int32_t *visible, int32_t *more, int32_t *err) {
     edge_call(&g_smooth, true, marked_only, edge, v1, v2, start, end, visible, more, err);
-}
-
-void ex_next_smooth_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
-                                double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err) {
-    explore_next_smooth_edge(*marked_only, edge, v1, v2, start, end, visible, more, err);
 }
 
 void exbbox(double min[3], double max[3], int32_t *err) {

@@ -106,8 +106,8 @@ bool write_points(const std::vector<FacePoint> &pts) {
 
 extern "C" {
 
-void explore_next_face(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
-                       double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err) {
+void ex_next_face_of_ufo(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
+                         double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err) {
     *err = 0;
     *count = 0;
     *bridges = 0;
@@ -176,12 +176,6 @@ void explore_next_face(int32_t array, int32_t visibility, int32_t limit, int32_t
         *follows = fetched;
         g_face_loops = 0;
     }
-}
-
-void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibility, const int32_t *limit,
-                                    int32_t *count, int32_t *bridges, double normal[3], int32_t *marked,
-                                    int32_t *hole, int32_t *follows, int32_t *err) {
-    explore_next_face(*array, *visibility, *limit, count, bridges, normal, marked, hole, follows, err);
 }
 
 }  // extern "C"

@@ -37,15 +37,9 @@ void exinit(const int32_t *id, const int32_t *mode, const int32_t switches[8], c
     explore_solid_start(*id, *mode, switches, *face, *tf, t, *sf, s, *rf, g, view, eye, count, err);
 }
 
-void ex_init_ufo(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
-                 const int32_t *tf, const double t[3], const int32_t *sf, const double s[3], const int32_t *rf,
-                 const double g[9], const double view[9], const double eye[3], int32_t *count, int32_t *err) {
-    explore_face_start(*id, *mode, switches, *face, *tf, t, *sf, s, *rf, g, view, eye, count, err);
-}
-
-void explore_face_start(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf, const double t[3],
-                        int32_t sf, const double s[3], int32_t rf, const double g[9], const double view[9],
-                        const double eye[3], int32_t *count, int32_t *err) {
+void ex_init_ufo(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf, const double t[3],
+                 int32_t sf, const double s[3], int32_t rf, const double g[9], const double view[9],
+                 const double eye[3], int32_t *count, int32_t *err) {
     ex_initialise(0, id, mode, switches, face, tf, t, sf, s, rf, g, view, eye, count, err);
 }
 

@@ -102,14 +102,11 @@ extern "C" {
 void exinit(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
             const int32_t *tf, const double t[3], const int32_t *sf, const double s[3], const int32_t *rf,
             const double g[9], const double view[9], const double eye[3], int32_t *count, int32_t *err);
-// As exinit; the point count is computed only for a single face.
-void ex_init_ufo(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
-                 const int32_t *tf, const double t[3], const int32_t *sf, const double s[3], const int32_t *rf,
-                 const double g[9], const double view[9], const double eye[3], int32_t *count, int32_t *err);
-// ex_init_ufo by value, for the program's own calls.
-void explore_face_start(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf, const double t[3],
-                        int32_t sf, const double s[3], int32_t rf, const double g[9], const double view[9],
-                        const double eye[3], int32_t *count, int32_t *err);
+// As exinit, with its numbers by value (it is not exported); the point
+// count is computed only for a single face.
+void ex_init_ufo(int32_t id, int32_t mode, const int32_t switches[8], int32_t face, int32_t tf, const double t[3],
+                 int32_t sf, const double s[3], int32_t rf, const double g[9], const double view[9],
+                 const double eye[3], int32_t *count, int32_t *err);
 // The next loop: *word 0, the face's transformed normal (first loop of a
 // face), whether it is a hole, and what follows (2 another loop of this
 // face, 1 another face, 0 the end).
@@ -118,26 +115,17 @@ void exnxlo(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, in
 // normal (with the normals switch), visibility and whether more follow.
 void exnxed(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
             int32_t *more, int32_t *err);
-// The next face (or loop) with its points stored in kernel array *array
+// The next face (or loop) with its points stored in kernel array array
 // (elements of 3 doubles, 6 doubles or 6 floats by the switches, then an
-// int32 visibility with 0x4).
-void ex_next_face_of_ufo(const int32_t *array, const int32_t *visibility, const int32_t *limit, int32_t *count,
-                         int32_t *bridges, double normal[3], int32_t *marked, int32_t *hole, int32_t *follows,
-                         int32_t *err);
-// ex_next_face_of_ufo by value, for the program's own calls.
-void explore_next_face(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
-                       double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err);
-// The next edge of the whole solid (marked-only: class word non-zero).
-void ex_next_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+// int32 visibility with 0x4); its numbers by value (it is not exported).
+void ex_next_face_of_ufo(int32_t array, int32_t visibility, int32_t limit, int32_t *count, int32_t *bridges,
+                         double normal[3], int32_t *marked, int32_t *hole, int32_t *follows, int32_t *err);
+// The next edge of the whole solid (marked-only: class word non-zero), and
+// the next smooth (tagged) edge of the whole solid.
+void ex_next_edge_of_ufo(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
                          double end[3], int32_t *visible, int32_t *more, int32_t *err);
-// The next smooth (tagged) edge of the whole solid.
-void ex_next_smooth_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
-                                double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err);
-// The two edge walks above by value, for the program's own calls.
-void explore_next_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double end[3],
-                       int32_t *visible, int32_t *more, int32_t *err);
-void explore_next_smooth_edge(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
-                              double end[3], int32_t *visible, int32_t *more, int32_t *err);
+void ex_next_smooth_edge_of_ufo(int32_t marked_only, int32_t *edge, int32_t *v1, int32_t *v2, double start[3],
+                                double end[3], int32_t *visible, int32_t *more, int32_t *err);
 // The next piece of the boundaries of the cut faces (class word -5) of the
 // explored solid: a line (p1, p2), an arc (first, middle, last point) or a
 // full circle (three points a third of the way round), in the walk's

@@ -114,7 +114,7 @@ int ufo_measure_solid(int32_t id, const double scale[3], const double axes[9], c
     while (follows) {
         int32_t n = 0, bridge_count = 0, marked = 0, hole = 0;
         double normal[3];
-        explore_next_face(array, visibility, count, &n, &bridge_count, normal, &marked, &hole, &follows, &err);
+        ex_next_face_of_ufo(array, visibility, count, &n, &bridge_count, normal, &marked, &hole, &follows, &err);
         if (err) break;
         if (n < 3) continue;
         std::vector<double> pts(size_t(n) * 3);

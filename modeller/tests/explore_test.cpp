@@ -196,7 +196,7 @@ TEST_F(ExploreTest, CylinderSilhouetteAndSmoothedVertexNormals) {
     while (more && delivered < 100) {
         int32_t e, v1, v2, vis;
         P3 a, b;
-        ex_next_smooth_edge_of_ufo(&marked, &e, &v1, &v2, a.data(), b.data(), &vis, &more, &err);
+        ex_next_smooth_edge_of_ufo(marked, &e, &v1, &v2, a.data(), b.data(), &vis, &more, &err);
         ASSERT_EQ(err, 0) << capture.text();
         ++delivered;
         if (more) {
@@ -213,7 +213,7 @@ TEST_F(ExploreTest, CylinderSilhouetteAndSmoothedVertexNormals) {
     for (more = 1; more && edges < 100; ++edges) {
         int32_t e, v1, v2, vis;
         P3 a, b;
-        ex_next_edge_of_ufo(&marked, &e, &v1, &v2, a.data(), b.data(), &vis, &more, &err);
+        ex_next_edge_of_ufo(marked, &e, &v1, &v2, a.data(), b.data(), &vis, &more, &err);
         ASSERT_EQ(err, 0);
     }
     EXPECT_EQ(edges, 24);
@@ -255,7 +255,7 @@ TEST_F(ExploreTest, HoleBridgedIntoOnePolygonWithMarkedBridgePoints) {
     while (follows && faces < 20) {
         int32_t n = 0, bridges = 0, marked = 0, hole = 0;
         P3 normal;
-        ex_next_face_of_ufo(&array, &vis, &limit, &n, &bridges, normal.data(), &marked, &hole, &follows, &err);
+        ex_next_face_of_ufo(array, vis, limit, &n, &bridges, normal.data(), &marked, &hole, &follows, &err);
         ASSERT_EQ(err, 0) << capture.text();
         ++faces;
         if (bridges == 0) {

@@ -85,10 +85,6 @@ ufo_operation ufo_operate
 ufo_instance_transform ufo_place_copy
 make_extruded_solid ufo_extrude_polygons
 polyop polygon_operation_items
-ex_init_ufo explore_face_start
-ex_next_face_of_ufo explore_next_face
-ex_next_edge_of_ufo explore_next_edge
-ex_next_smooth_edge_of_ufo explore_next_smooth_edge
 mkmesh mesh_build_solid
 mesh_alloc_stack mesh_stack_reserve
 mesh_put_entry mesh_entry_put
