@@ -155,15 +155,6 @@ const char *item_file_name(const ItemRecord *item, int *length) {
     return reinterpret_cast<const char *>(item->data + at);
 }
 
-int custom_word_count(const ItemRecord *item) {
-    return abs_type(item) == kCustom ? item_int(item, custom_layout::count) : 0;
-}
-
-int32_t custom_word(const ItemRecord *item, int k) {
-    if (k < 0 || k >= custom_word_count(item)) return 0;
-    return item_int(item, custom_layout::words + 4 * size_t(k));
-}
-
 static const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};
 
 ItemRecord *gdim_reference(const ItemRecord *item, int k) {

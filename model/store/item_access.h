@@ -69,10 +69,6 @@ const char *item_text(const ItemRecord *item, int *chars);
 // length; null for other types.
 const char *item_file_name(const ItemRecord *item, int *length);
 
-// The user words of a custom item.
-int custom_word_count(const ItemRecord *item);
-int32_t custom_word(const ItemRecord *item, int k);
-
 // Reference k (0..3) of a generic dimension, null when it names no item
 // (or an item no longer there); and setting it.
 ItemRecord *gdim_reference(const ItemRecord *item, int k);
