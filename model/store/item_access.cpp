@@ -144,6 +144,11 @@ const char *item_text(const ItemRecord *item, int *chars) {
     return reinterpret_cast<const char *>(item->data + at);
 }
 
+int item_is_shape_type(int type) {
+    const int t = std::abs(type);
+    return t == kProfile || (t >= kShapeBody && t <= kShapeCurve) ? 1 : 0;
+}
+
 const char *item_file_name(const ItemRecord *item, int *length) {
     *length = 0;
     int type = abs_type(item);
