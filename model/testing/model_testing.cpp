@@ -5,6 +5,7 @@
 
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
+#include "model/geometry/tee_list_state.h"
 #include "model/index/undo_tables.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
@@ -39,3 +40,5 @@ std::string undo_bookmark_path(int k) {
 }
 
 void set_time_hundredths(int on) { time_hundredths_switch = on ? 1 : 0; }
+
+ItemList *tee_list() { return g_tee_list; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+struct ItemList;
 struct ItemRecord;
 
 // The program switches and the layer state as at start-up.
@@ -32,5 +33,8 @@ void set_time_hundredths(int on);
 int undo_bookmark_count();
 int undo_position();
 std::string undo_bookmark_path(int k);
+
+// The tee list of the hidden-line pass while it lives (null otherwise).
+ItemList *tee_list();
 
 #endif
