@@ -19,7 +19,9 @@ import re
 import shlex
 import sys
 
-TEST_FOLDERS = {"tests", "smoke", "bench", "fuzz"}
+# Sources under these folders are test code: a test-support library
+# (<folder>/testing/) is linked only by test programs, like tests/.
+TEST_FOLDERS = {"tests", "testing", "smoke", "bench", "fuzz"}
 C_WORDS = {"if", "while", "for", "switch", "return", "sizeof", "defined", "__attribute__", "typedef",
            "extern", "struct", "union", "enum", "void", "int", "char", "double", "float", "long",
            "short", "unsigned", "signed", "const"}

@@ -12,8 +12,6 @@ namespace {
 
 const double kTolerance = 1e-7;
 
-bool is_shape_type(int code) { return code == kProfile || (code >= kShapeBody && code <= kShapeCurve); }
-
 }  // namespace
 
 ItemPlacement &item_placement() {
@@ -23,7 +21,7 @@ ItemPlacement &item_placement() {
 
 bool read_item_placement(const ItemRecord *item, double origin[3], double scales[3], double axes[9],
                          int *axes_valid) {
-    if (!item || !item->data || !is_shape_type(std::abs(item->type))) return false;
+    if (!item || !item->data || !item_is_shape_type(item->type)) return false;
     item_point(item, shape_layout::origin, origin);
     item_point(item, shape_layout::scale, scales);
     for (int k = 0; k < 3; ++k) item_point(item, shape_layout::axes + 24 * size_t(k), axes + 3 * k);

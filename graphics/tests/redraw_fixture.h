@@ -25,6 +25,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/layer_state.h"
 #include "model/store/model_stack.h"
+#include "model/testing/model_testing.h"
 
 constexpr uint32_t kYellow = 0xFFFF00;
 

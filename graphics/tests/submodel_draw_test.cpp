@@ -21,6 +21,7 @@
 #include "model/store/item_record.h"
 #include "model/files/model_file_write.h"
 #include "model/index/name_index.h"
+#include "model/testing/model_testing.h"
 #include "redraw_fixture.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/variable_state.h"
 #include "model/api/api_settings.h"
+#include "model/testing/model_testing.h"
 #include "redraw_fixture.h"
 
 namespace {

@@ -178,7 +178,7 @@ int hl_collect_item(const ItemRecord *item, int remove_hidden, int shading, HlOb
     } else if (type == kSubmodel || type == kInstance) {
         double corners[8][3];
         if (item_placed_box_corners(item, corners) && !hl_box_in_view(corners)) return 1;
-    } else if (!(type == kProfile || (type >= kShapeBody && type <= kShapeCurve))) {
+    } else if (!item_is_shape_type(type)) {
         return 1;
     }
     HlCollectState &c = hl_collect();

@@ -86,9 +86,6 @@ int inq_custom(const int *selector, int *layer, double origin[3], double first[3
                int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *custom_type, int *pen,
                int words[3], int *has_attr, int *error);
 
-// 1 for the shape types: profile (20) and the shape layer's body, shell,
-// surface and curve (23..26); the sign of the code is ignored.
-int item_is_shape_type(int type);
 // 1 when an item of the id exists in the model chain and is of a shape type.
 int item_is_shape_by_id(int id);
 // The id of the current item of traversal slot 6 when it is a vector series,

@@ -146,11 +146,6 @@ int inq_piping_sizes_ref(const int *id, double *first, double *second, int *erro
     return 1;
 }
 
-int item_is_shape_type(int type) {
-    const int t = std::abs(type);
-    return t == kProfile || (t >= kShapeBody && t <= kShapeCurve) ? 1 : 0;
-}
-
 int item_is_shape_by_id(int id) {
     ItemRecord *item = item_find_by_id(id);
     return item && item_is_shape_type(item->type) ? 1 : 0;

@@ -13,8 +13,6 @@ ProgramSwitches &program_switches() {
     return switches;
 }
 
-void program_switches_reset() { program_switches() = ProgramSwitches(); }
-
 SettingsDisplayHooks &settings_display_hooks() {
     static SettingsDisplayHooks hooks;
     return hooks;

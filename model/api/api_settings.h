@@ -23,7 +23,6 @@ struct ProgramSwitches {
 };
 
 ProgramSwitches &program_switches();
-void program_switches_reset();
 
 // Services of the display layer the setters use (empty: left out, as when
 // the program runs without a display).

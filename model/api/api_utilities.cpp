@@ -12,10 +12,9 @@
 #include "kernel/messages/messages.h"
 #include "model/api/api_error_flag.h"
 #include "model/api/api_hooks.h"
+#include "model/api/time_text_switch.h"
 
 namespace {
-
-int hundredths_switch = 0;
 
 // The message and the flag of a calculation whose service is absent.
 int not_available(int *error) {
@@ -26,6 +25,8 @@ int not_available(int *error) {
 
 }  // namespace
 
+int time_hundredths_switch = 0;
+
 AdvancedOperationHooks &advanced_operation_hooks() {
     static AdvancedOperationHooks hooks;
     return hooks;
@@ -33,12 +34,10 @@ AdvancedOperationHooks &advanced_operation_hooks() {
 
 extern "C" {
 
-void set_time_hundredths(int on) { hundredths_switch = on ? 1 : 0; }
-
 void time_text_of(int hours, int minutes, int seconds, int hundredths, char *text, int *length) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hours, minutes, seconds);
-    if (hundredths_switch == 1) {
+    if (time_hundredths_switch == 1) {
         char with[40];
         std::snprintf(with, sizeof with, hundredths < 10 ? "%s:0%d" : "%s:%d", buffer, hundredths);
         std::strcpy(buffer, with);

@@ -6,8 +6,6 @@
 extern "C" {
 // "hh:mm:ss" (8 characters), with the hundredths switch on ":hh" more (11).
 void time_text(char *text, int *length);
-// The hundredths switch of time_text (0 at start).
-void set_time_hundredths(int on);
 // time_text for a given time of day.
 void time_text_of(int hours, int minutes, int seconds, int hundredths, char *text, int *length);
 // Blocks the calling thread for seconds * 1000 + 0.5 milliseconds.

@@ -147,12 +147,18 @@ static bool item_points_by_kind(const ItemRecord *item, int kind, bool all, std:
             out->push_back(at(item, shape_layout::box_second));
             break;
         case kShapeCurve: {
-            // The curve's points from the shape layer, then the origin.
+            // The curve's points from the shape layer where the item's
+            // placement puts them (the shape itself is never moved), then
+            // the origin.
             ApiServiceHooks &h = api_service_hooks();
             std::vector<double> points;
             if (!h.shape_curve_points || !h.shape_curve_points(item_int(item, shape_layout::shape_id), &points))
                 return false;
-            for (size_t k = 0; k + 2 < points.size(); k += 3) out->push_back({points[k], points[k + 1], points[k + 2]});
+            for (size_t k = 0; k + 2 < points.size(); k += 3) {
+                Point placed;
+                placement_place_point(item, &points[k], placed.data());
+                out->push_back(placed);
+            }
             out->push_back(at(item, shape_layout::origin));
             break;
         }

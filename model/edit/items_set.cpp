@@ -19,8 +19,6 @@
 
 namespace {
 
-int g_changed = 0;
-
 bool accepts_single_id(int mode) { return (mode >= 1 && mode <= 10) || mode == 14; }
 bool plain_mode(int mode) { return mode >= 1 && mode <= 10; }
 
@@ -39,14 +37,14 @@ struct Snapshot {
 // Runs edit on each item of the selection; stops at the first 0 (result 0).
 template <class Edit>
 int for_each_chosen(int mode, int n, const char *name, bool any_layer, Edit edit) {
-    g_changed = 0;
+    bool changed = false;
     for (ItemRecord *item : selection_items(mode, n, name, any_layer)) {
         Snapshot before(item);
         int done = edit(item);
-        if (before.differs(item)) g_changed = 1;
+        if (before.differs(item)) changed = true;
         if (!done) return 0;
     }
-    if (g_changed) model_mark_modified();
+    if (changed) model_mark_modified();
     return 1;
 }
 
@@ -86,8 +84,6 @@ ItemRecord *copy_item(const ItemRecord *source) {
 }  // namespace
 
 extern "C" {
-
-int model_items_changed(void) { return g_changed; }
 
 void items_set_layer(int mode, int n, const char *name, int layer) {
     if (!accepts_single_id(mode)) return;

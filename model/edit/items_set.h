@@ -14,8 +14,6 @@
 #pragma once
 
 extern "C" {
-// 1 when the last setter changed an item.
-int model_items_changed(void);
 
 // Layer := layer - 1 (layers 1..256, which the callers ensure).
 void items_set_layer(int mode, int n, const char *name, int layer);

@@ -19,8 +19,6 @@ namespace {
 
 const double kTolerance = 1e-7;
 
-bool placement_type(int type) { return type == kProfile || (type >= kShapeBody && type <= kShapeCurve); }
-
 struct Placement {
     double origin[3], scale[3], axes[9];
 };
@@ -117,7 +115,7 @@ int shape_curve_points(const int *selector, int *count, double *points) {
 }
 
 int placement_is_transform(const ItemRecord *item) {
-    if (!placement_type(std::abs(item->type))) return 0;
+    if (!item_is_shape_type(item->type)) return 0;
     const Placement p = read_placement(item);
     for (int i = 0; i < 3; ++i) {
         if (p.origin[i] != 0.0 || std::fabs(p.scale[i] - 1.0) > kTolerance) return 1;
@@ -128,7 +126,7 @@ int placement_is_transform(const ItemRecord *item) {
 }
 
 int placement_item_box(const ItemRecord *item, double min[3], double max[3]) {
-    if (!placement_type(std::abs(item->type))) return 0;
+    if (!item_is_shape_type(item->type)) return 0;
     item_point(item, shape_layout::box_second, min);
     item_point(item, shape_layout::box_first, max);
     if (!placement_is_transform(item)) return 1;

@@ -2,6 +2,7 @@
 // (model/geometry/geometry_tees.h). The list holds item pointers of the model chain
 // and auxiliary chain A; it lives from tee_list_build to tee_list_free.
 #include "model/geometry/geometry_tees.h"
+#include "model/geometry/tee_list_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ namespace {
 const double kTolerance = 1e-7;
 
 int g_stamp = 0;
-ItemList *g_list = nullptr;
 
 bool same_point(const double a[3], const double b[3]) { return dist3d(a, b) < kTolerance; }
 
@@ -54,7 +54,7 @@ bool list_tees(ItemRecord *first) {
     for (ItemRecord *item = first; item; item = item->next) {
         if (std::abs(item->type) != kTee) continue;
         stamp_tee(item);
-        if (list_add_item(g_list, item) < 0) return false;
+        if (list_add_item(g_tee_list, item) < 0) return false;
     }
     return true;
 }
@@ -108,17 +108,17 @@ bool load_submodels(ItemRecord *first) {
 
 }  // namespace
 
+ItemList *g_tee_list = nullptr;
+
 extern "C" {
 
 int tee_pass_stamp(void) { return g_stamp; }
 void set_tee_pass_stamp(int stamp) { g_stamp = stamp; }
 
-ItemList *tee_list(void) { return g_list; }
-
 int tee_list_build(void) {
-    if (g_list) list_delete(g_list);
-    g_list = list_create();
-    if (!g_list) return 0;
+    if (g_tee_list) list_delete(g_tee_list);
+    g_tee_list = list_create();
+    if (!g_tee_list) return 0;
     ModelStack *stack = active_stack();
     if (!list_tees(stack->head)) return 0;
     if (!load_submodels(stack->head)) return 0;
@@ -126,15 +126,15 @@ int tee_list_build(void) {
 }
 
 void tee_list_free(void) {
-    if (g_list) list_delete(g_list);
-    g_list = nullptr;
+    if (g_tee_list) list_delete(g_tee_list);
+    g_tee_list = nullptr;
     if (aux_chain_first(1)) items_delete_by_mode(12, 0, 0, nullptr);
 }
 
 int tee_branch_for_segment(const TeeSegment *segment, TeeSegment *out) {
-    for (int k = 0; k < list_length(g_list); ++k) {
+    for (int k = 0; k < list_length(g_tee_list); ++k) {
         double a[3], branch_end[3], length;
-        tee_geometry(list_item_at(g_list, k), a, branch_end, &length);
+        tee_geometry(list_item_at(g_tee_list, k), a, branch_end, &length);
         const double *from = nullptr, *other = nullptr;
         if (same_point(segment->start, a)) from = branch_end, other = segment->end;
         else if (same_point(segment->start, branch_end)) from = a, other = segment->end;
@@ -151,8 +151,8 @@ int tee_branch_for_segment(const TeeSegment *segment, TeeSegment *out) {
 }
 
 void tee_mark_on_segment(const double p[3], const double q[3], int *mark) {
-    for (int k = 0; k < list_length(g_list); ++k) {
-        const ItemRecord *tee = list_item_at(g_list, k);
+    for (int k = 0; k < list_length(g_tee_list); ++k) {
+        const ItemRecord *tee = list_item_at(g_tee_list, k);
         double a[3];
         item_point(tee, tee_layout::point, a);
         if (dist3d(p, a) + dist3d(a, q) - dist3d(p, q) < kTolerance) {
@@ -166,8 +166,8 @@ void tee_mark_set(const ItemRecord *tee, int value) {
     double a[3];
     item_point(tee, tee_layout::point, a);
     const double r1 = item_real(tee, tee_layout::size1), r2 = item_real(tee, tee_layout::size2);
-    for (int k = 0; k < list_length(g_list); ++k) {
-        ItemRecord *listed = list_item_at(g_list, k);
+    for (int k = 0; k < list_length(g_tee_list); ++k) {
+        ItemRecord *listed = list_item_at(g_tee_list, k);
         double b[3];
         item_point(listed, tee_layout::point, b);
         if (same_point(a, b) && std::fabs(item_real(listed, tee_layout::size1) - r1) < kTolerance &&

@@ -37,8 +37,6 @@ void set_tee_pass_stamp(int stamp);
 int tee_list_build(void);
 // Frees the list and deletes the items of auxiliary chain A.
 void tee_list_free(void);
-// The list while it lives (null otherwise).
-ItemList *tee_list(void);
 // Replaces a segment that starts or ends at a tee's point or branch end by
 // the segment from the other of the two to the segment's other end (see
 // the header comment). 1 on the first tee that matches; 0 when none or no

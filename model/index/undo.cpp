@@ -24,46 +24,10 @@
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/index/name_index.h"
+#include "model/index/undo_tables.h"
 #include "platform/temp_files.h"
 
-namespace {
-
-const int kDefaultLevels = 16;
-
-struct UndoSettings {
-    bool read = false;
-    int max_levels = kDefaultLevels;
-    int autobookmark = 0;
-    int force = 0;
-    int debug = 0;
-    std::string folder;  // where the private folder is made
-};
-
-// One bookmark: its file and what the file does not hold.
-struct Bookmark {
-    std::string path;
-    int next_id = kFirstItemId;
-    int partitions_on = 0;
-    std::vector<int> ids;                            // of the items in file order
-    std::vector<int> reserved[kReservedIndexCount];  // members as 0-based file ordinals
-    std::vector<std::pair<std::string, std::vector<int>>> named;
-};
-
-struct StackUndo {
-    int active = 0;
-    int paused = 0;
-    int indices = 1;
-    int changed = 0;
-    int position = -1;
-    int next_bookmark = 1;
-    std::vector<Bookmark> table;
-};
-
-struct UndoState {
-    UndoSettings settings;
-    std::string private_folder;
-    StackUndo stacks[kStackCount];
-};
+namespace undo_tables {
 
 UndoState &undo_state() {
     static UndoState state;
@@ -71,6 +35,12 @@ UndoState &undo_state() {
 }
 
 StackUndo &active_undo() { return undo_state().stacks[MUSTK_getActiveStack() - 1]; }
+
+}  // namespace undo_tables
+
+using namespace undo_tables;
+
+namespace {
 
 std::string setting(const char *name) {
     char *value = vel_getenv(name);
@@ -393,12 +363,4 @@ void undo_reset_all(void) {
     state.private_folder.clear();
     state.settings = UndoSettings();
 }
-
-int undo_bookmark_count(void) { return int(active_undo().table.size()); }
-int undo_position(void) { return active_undo().position; }
-}
-
-std::string undo_bookmark_path(int k) {
-    const StackUndo &u = active_undo();
-    return k >= 0 && size_t(k) < u.table.size() ? u.table[size_t(k)].path : std::string();
 }

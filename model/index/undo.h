@@ -65,12 +65,4 @@ int redo_steps_run(int n);
 // Removes every bookmark file of every workspace and the folder, and
 // forgets the settings (the program's end, and tests).
 void undo_reset_all(void);
-// The number of bookmarks of the active workspace and the position (0 the
-// oldest) of the one for the current state; -1 with none.
-int undo_bookmark_count(void);
-int undo_position(void);
 }
-
-// The path of bookmark k (0 the oldest) of the active workspace; empty when
-// there is none.
-std::string undo_bookmark_path(int k);

@@ -16,7 +16,6 @@ extern "C" {
 // The accuracy value handed to the area, volume and mass computations
 // (0.01 after a model reset).
 double measure_accuracy(void);
-void set_measure_accuracy(double value);
 // The factor from the model unit to unit code (1.0 when it is not in the
 // table or the units are not known).
 double measure_unit_factor(int unit_code);

@@ -15,7 +15,8 @@
 
 namespace {
 
-double g_accuracy = 0.01;
+// No statement changes it: the value a model reset gives.
+const double g_accuracy = 0.01;
 
 // The factor from the model unit to the unit word target.
 double factor_to(int target) {
@@ -69,7 +70,6 @@ void measure_store_number(const char *name, int length, int index, double value)
 extern "C" {
 
 double measure_accuracy(void) { return g_accuracy; }
-void set_measure_accuracy(double value) { g_accuracy = value; }
 
 double measure_unit_factor(int unit_code) {
     if (unit_code < 1 || unit_code > kUnitCount) return 1.0;

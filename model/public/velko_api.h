@@ -107,6 +107,15 @@ int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);
 int lislen(struct ItemList **list, int *count);
 int lisdel(struct ItemList **list);
 
+/* Moving items: the items of *list (when list and *list are given) or those
+ * of selection mode *mode and *n (modes 1..10, 14 the item whose id is *n)
+ * shifted by the vector, or turned by the 3 x 3 matrix (rows) about the
+ * point; *check is the check flag of the item transform (null: 0). 1 done,
+ * 0 at the first failure. */
+int trans_shifit(const int *mode, const int *n, struct ItemList **list, const double shift[3], const int *check);
+int trans_swivit(const int *mode, const int *n, struct ItemList **list, const double point[3], const double matrix[9],
+                 const int *check);
+
 /* Traversal of slots 1..6. */
 int travin(const int *slot, const int *kind, const int *last_n, const int *count, const char *name,
            const int *filter, int *more, int *error);
@@ -183,6 +192,10 @@ int inq_curve(const int *selector, int *layer, double origin[3], double first[3]
               int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *shape_id, int *pen,
               int *has_attributes, int *error);
 int inqmem(int *used, int *free_bytes, int *limit);
+/* The id of the first member of PARTITION; 0 with message (13, 13) (unless
+ * messages are suppressed) when partitions are off or PARTITION is empty.
+ * *status is always 0. */
+int inq_itemHandle(int *status);
 /* The eight placed corners of a submodel's or solid instance's box. */
 int inq_instance_box_ref(const int *selector, double corners[24], int *error);
 /* Item headers: by pointer (null: the first item of auxiliary chain B) or by
@@ -257,6 +270,11 @@ void erase_item_by_id(int id);
  * the turning sense of a loop about a normal (1 clockwise, 0 not). */
 void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thicknesses, int *triangles, int *count);
 void dorien(const double (*points)[3], int count, int first, const double normal[3], int *orientation);
+/* The unit normal of the polygon of *n points held in the kernel array
+ * *handle from element *first (each element begins with the point's three
+ * doubles): *status 0, or -1 when *n is below 3, the array does not hold
+ * the points or the normal is not longer than 1e-05. */
+void facnor(const int *handle, const int *n, const int *first, double normal[3], int *status);
 
 /* Generic dimensions. gdim_check_and_add builds one after checking the
  * items it refers to (ids, 0 none): kind 1 distance, 2 angle, 3 radius and

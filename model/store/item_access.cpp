@@ -144,6 +144,11 @@ const char *item_text(const ItemRecord *item, int *chars) {
     return reinterpret_cast<const char *>(item->data + at);
 }
 
+int item_is_shape_type(int type) {
+    const int t = std::abs(type);
+    return t == kProfile || (t >= kShapeBody && t <= kShapeCurve) ? 1 : 0;
+}
+
 const char *item_file_name(const ItemRecord *item, int *length) {
     *length = 0;
     int type = abs_type(item);
@@ -153,15 +158,6 @@ const char *item_file_name(const ItemRecord *item, int *length) {
     if (n < 0 || !at || at + size_t(n) > item->size) return nullptr;
     *length = n;
     return reinterpret_cast<const char *>(item->data + at);
-}
-
-int custom_word_count(const ItemRecord *item) {
-    return abs_type(item) == kCustom ? item_int(item, custom_layout::count) : 0;
-}
-
-int32_t custom_word(const ItemRecord *item, int k) {
-    if (k < 0 || k >= custom_word_count(item)) return 0;
-    return item_int(item, custom_layout::words + 4 * size_t(k));
 }
 
 static const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};

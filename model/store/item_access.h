@@ -69,9 +69,12 @@ const char *item_text(const ItemRecord *item, int *chars);
 // length; null for other types.
 const char *item_file_name(const ItemRecord *item, int *length);
 
-// The user words of a custom item.
-int custom_word_count(const ItemRecord *item);
-int32_t custom_word(const ItemRecord *item, int k);
+extern "C" {
+// 1 for the shape types, the items with a placement header of the shape
+// layer: profile (20) and body, shell, surface and curve (23..26); the sign
+// of the code is ignored.
+int item_is_shape_type(int type);
+}
 
 // Reference k (0..3) of a generic dimension, null when it names no item
 // (or an item no longer there); and setting it.

@@ -56,11 +56,6 @@ void item_mark_occurrence(ItemRecord *item, int occurrence, int on) {
     item->occurrence &= ~bit;
 }
 
-void set_keep_occurrence(int first, int second) {
-    layer_state().keep_occurrence[0] = first ? 1 : 0;
-    layer_state().keep_occurrence[1] = second ? 1 : 0;
-}
-
 void chain_set_all_occurrences(void) {
     const int occurrence = layer_state().current_occurrence;
     for (ItemRecord *item = active_stack()->head; item; item = item->next) item_mark_occurrence(item, occurrence, 1);
@@ -93,7 +88,6 @@ void set_layer_shown(int layer, int on) {
 
 void set_negative_layer_switch(int on) { layer_state().negative_layers = on ? 1 : 0; }
 int get_negative_layer_switch(void) { return layer_state().negative_layers; }
-void set_submodel_visibility_switch(int on) { layer_state().submodel_visibility = on ? 1 : 0; }
 int get_submodel_visibility_switch(void) { return layer_state().submodel_visibility; }
 
 void set_layer_order(const int list[kLayerTableSize]) {
@@ -134,5 +128,4 @@ int pick_filter_skips(int layer) {
     return layer != kEmptyLayerEntry && table_holds(layer_state().pick_filter, layer) ? 1 : 0;
 }
 
-void layer_state_reset(void) { layer_state() = LayerState(); }
 }

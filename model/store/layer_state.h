@@ -40,7 +40,6 @@ int item_in_occurrence(const ItemRecord *item, int occurrence);
 // clearing is skipped while both keep-occurrence switches are on. An
 // occurrence outside 1..10 does nothing.
 void item_mark_occurrence(ItemRecord *item, int occurrence, int on);
-void set_keep_occurrence(int first, int second);
 // Sets the bit of the current occurrence in every item of the active chain.
 void chain_set_all_occurrences(void);
 // The occurrence of the current view (1..10; other values are ignored).
@@ -59,7 +58,6 @@ void get_layer_mask(unsigned char mask[32]);
 void set_layer_shown(int layer, int on);
 void set_negative_layer_switch(int on);
 int get_negative_layer_switch(void);
-void set_submodel_visibility_switch(int on);
 int get_submodel_visibility_switch(void);
 
 // Takes 257 layer numbers (1-based, -999 empty): the layers listed come
@@ -85,7 +83,4 @@ void set_pick_filter(const int list[kLayerTableSize]);
 void clear_pick_filter(void);
 // 1 when picking skips items of the (stored) layer.
 int pick_filter_skips(int layer);
-
-// Back to the state at start-up (tests and the reset of all workspaces).
-void layer_state_reset(void);
 }

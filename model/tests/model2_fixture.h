@@ -12,6 +12,7 @@
 #include "model/index/partitions.h"
 #include "model/index/traversal.h"
 #include "model/index/undo.h"
+#include "model/testing/model_testing.h"
 #include "model/tests/model_fixture.h"
 
 class Model2Test : public ModelTest {

@@ -6,6 +6,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
+#include "model/testing/model_testing.h"
 #include "tests/temp_path.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_settings.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

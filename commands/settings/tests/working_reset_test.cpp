@@ -27,6 +27,7 @@
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
 #include "model/store/model_stack.h"
+#include "model/testing/model_testing.h"
 #include "tests/temp_path.h"
 
 namespace {

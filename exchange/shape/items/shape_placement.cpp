@@ -16,8 +16,6 @@ namespace {
 
 const double kTolerance = 1e-7;
 
-bool is_placed_type(int type) { return type == kProfile || (type >= kShapeBody && type <= kShapeCurve); }
-
 gp_Trsf mirror(int axis) {
     gp_Trsf t;
     const gp_Dir normal(axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0);
@@ -41,7 +39,7 @@ double determinant(const double m[9]) {
 }  // namespace
 
 bool item_shape_placement(const ItemRecord *item, ShapePlacement *p) {
-    if (!item || !item->data || !is_placed_type(std::abs(item->type))) return false;
+    if (!item || !item->data || !item_is_shape_type(item->type)) return false;
     *p = ShapePlacement{};
     item_point(item, shape_layout::origin, p->translation);
     item_point(item, shape_layout::scale, p->scale);

@@ -27,6 +27,7 @@
 #include "model/index/name_index.h"
 #include "model/public/velko_api.h"
 #include "model/geometry/service_hooks.h"
+#include "model/testing/model_testing.h"
 #include "model/tests/model_fixture.h"
 #include "model/tests/plugin/api_plugin_report.h"
 

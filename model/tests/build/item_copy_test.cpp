@@ -4,6 +4,7 @@
 #include "kernel/state/pen_word.h"
 #include "model/build/item_copy.h"
 #include "model/edit/items_set.h"
+#include "model/testing/model_testing.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {

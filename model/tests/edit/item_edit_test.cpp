@@ -10,6 +10,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
 #include "model/edit/items_set.h"
 #include "model/edit/pen_word_forms.h"
 #include "model/tests/model2_fixture.h"
@@ -214,17 +215,21 @@ TEST_F(ItemEditTest, SettersFollowTheLayerMaskAndModes) {
     ASSERT_EQ(partition_on(), 1);
     int shown = line(1), hidden = line(2);
     set_layer_shown(1, 0);
+    // A setter that changes an item records one change of the model; one
+    // that changes nothing records none.
+    unsigned changes = model_change_count();
     items_set_layer(3, 0, nullptr, 5);
     EXPECT_EQ(item_find_by_id(shown)->layer, 4);
     EXPECT_EQ(item_find_by_id(hidden)->layer, 1);
-    EXPECT_EQ(model_items_changed(), 1);
+    EXPECT_EQ(model_change_count(), changes + 1);
     items_set_layer(14, hidden, nullptr, 6);  // one id, whatever its layer
     EXPECT_EQ(item_find_by_id(hidden)->layer, 5);
     items_set_layer(3, 0, nullptr, 6);
+    changes = model_change_count();
     items_set_layer(3, 0, nullptr, 6);
-    EXPECT_EQ(model_items_changed(), 0);  // nothing left to change
+    EXPECT_EQ(model_change_count(), changes);  // nothing left to change
     items_set_layer(15, 0, nullptr, 9);
-    EXPECT_EQ(model_items_changed(), 0);
+    EXPECT_EQ(model_change_count(), changes);
 
     // Attributes go to every chosen item whatever its layer; mode 14 is no
     // mode of this setter.

@@ -25,6 +25,7 @@
 #include "model/files/model_file_write.h"
 #include "model/geometry/service_hooks.h"
 #include "model/tests/model2_fixture.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

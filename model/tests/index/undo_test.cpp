@@ -16,6 +16,7 @@
 #include "model/files/model_file_read.h"
 #include "model/files/model_files_attach.h"
 #include "model/store/model_memory.h"
+#include "model/testing/model_testing.h"
 #include "model/tests/model2_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "model/store/item_layout.h"
 
 #include "model/store/item_access.h"
+#include "model/testing/model_testing.h"
 #include "model/tests/model_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // table, the pick filter and the marking of occurrences.
 #include <algorithm>
 
+#include "model/testing/model_testing.h"
 #include "model/tests/model2_fixture.h"
 
 namespace {

@@ -41,6 +41,7 @@
 #include "model/build/item_builders.h"
 #include "model/geometry/service_hooks.h"
 #include "model/index/partitions.h"
+#include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -63,6 +64,15 @@ protected:
     }
 
 
+    // A curve item of the shape layer: the edge from (1, 0, 0) to (2, 0, 0).
+    int curve_item() {
+        const TopoDS_Shape edge = BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)).Edge();
+        EXPECT_EQ(SAL_AddShapeToActiveList(&edge), 1);
+        int item_id = 0;
+        EXPECT_EQ(SAL_AddCurve(shape_id_of(edge), &item_id), 1);
+        return item_id;
+    }
+
     int vector_series(const std::vector<std::vector<double>> &points) {
         std::vector<double> flat;
         for (const auto &p : points) flat.insert(flat.end(), p.begin(), p.end());
@@ -70,6 +80,12 @@ protected:
         return items().back()->id;
     }
 };
+
+// A quarter turn about z, a mirror in x = 0 (as FLIP), and twice the size
+// about the origin with a move by (0, 0, 5).
+const double kTurn[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const double kFlip[16] = {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const double kGrow[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 5, 0, 0, 0, 1};
 
 double area(const TopoDS_Shape &s) {
     GProp_GProps props;
@@ -280,19 +296,14 @@ TEST_F(ShapeItems, BodyItemsCarryTheBoxOfTheShapeOrAreNotMade) {
 }
 
 TEST_F(ShapeItems, TransformsMoveTheCurveItemsStartPoint) {
-    const TopoDS_Shape edge = BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)).Edge();
-    ASSERT_EQ(SAL_AddShapeToActiveList(&edge), 1);
-    int item_id = 0;
-    ASSERT_EQ(SAL_AddCurve(shape_id_of(edge), &item_id), 1);
+    const int item_id = curve_item();
     ItemRecord *item = item_find_by_id(item_id);
+    ASSERT_NE(item, nullptr);
     double p[3];
     ASSERT_EQ(SAL_GetCurveStartPoint(item_id, p), 1);
     EXPECT_NEAR(p[0], 1, 1e-9);
-    // A quarter turn about z, then a mirror in x = 0 (as FLIP), then twice
-    // the size about the origin with a move by (0, 0, 5).
-    const double turn[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    const double flip[16] = {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    const double grow[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 5, 0, 0, 0, 1};
+    // The turn, then the mirror, then the growth with the move.
+    const double *turn = kTurn, *flip = kFlip, *grow = kGrow;
     const struct {
         const double *m;
         double x, y, z;
@@ -395,6 +406,48 @@ TEST_F(ShapeItems, AClosedSquareOfLinesBecomesOneClosedProfile) {
     std::vector<std::vector<double>> sides;
     ASSERT_EQ(model_service_hooks().edge_curves(item_shape_id(profile), &sides), 1);
     EXPECT_EQ(sides.size(), 4u);
+}
+
+// The points of a curve item by kind 1 are the shape's points where the
+// item's placement puts them, then the item's origin: the shape itself is
+// never moved, so a curve that was turned, mirrored, scaled and moved
+// answers with the points the shape layer and the drawing place it at.
+TEST_F(ShapeItems, ACurveItemsPointsAreWhereItsPlacementPutsThem) {
+    const int item_id = curve_item();
+    ItemRecord *item = item_find_by_id(item_id);
+    ASSERT_NE(item, nullptr);
+    const struct {
+        const double *m;
+        double start[3], end[3];
+    } steps[] = {{nullptr, {1, 0, 0}, {2, 0, 0}},  // as made: the shape's own points
+                 {kGrow, {2, 0, 5}, {4, 0, 5}},
+                 {kTurn, {0, 2, 5}, {0, 4, 5}},
+                 {kFlip, {0, 2, 5}, {0, 4, 5}}};
+    for (const auto &s : steps) {
+        if (s.m) {
+            ASSERT_EQ(shape_item_transform(item, s.m), 1);
+        }
+        const int selector = -item_id, kind = 1, all = 1;
+        double points[3 * 256];
+        int count = 0, second = 0, error = 0;
+        ASSERT_EQ(inqvp(&selector, &kind, &all, points, &count, &second, &error), 1);
+        ASSERT_EQ(error, 0);
+        ASSERT_GE(count, 3);
+        // The start agrees with the shape layer's own start point, the end
+        // with the drawing's placement of the shape's end.
+        double start[3], end[3] = {2, 0, 0}, origin[3];
+        ASSERT_EQ(SAL_GetCurveStartPoint(item_id, start), 1);
+        set_item_transform_from(item);
+        transform_by_item_placement(end);
+        item_point(item, shape_layout::origin, origin);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(points[i], s.start[i], 1e-9) << i;
+            EXPECT_NEAR(points[i], start[i], 1e-9) << i;
+            EXPECT_NEAR(points[3 * (count - 2) + i], s.end[i], 1e-9) << i;
+            EXPECT_NEAR(points[3 * (count - 2) + i], end[i], 1e-9) << i;
+            EXPECT_NEAR(points[3 * (count - 1) + i], origin[i], 1e-9) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// Resets, switches and probes of the model database that only tests use:
+// the fixtures put the program-wide state back between tests, and the
+// tests set the switches no statement sets and read words no statement
+// reports.
+#ifndef VELKO_MODEL_TESTING_H
+#define VELKO_MODEL_TESTING_H
+
+#include <cstdint>
+#include <string>
+
+struct ItemList;
+struct ItemRecord;
+
+// The program switches and the layer state as at start-up.
+void program_switches_reset();
+void layer_state_reset();
+
+// The keep-occurrence pair: while both are on, clearing an item's
+// occurrence bit is skipped.
+void set_keep_occurrence(int first, int second);
+
+// The user words of a custom item (0 words for other types; word k outside
+// them reads 0).
+int custom_word_count(const ItemRecord *item);
+int32_t custom_word(const ItemRecord *item, int k);
+
+// The hundredths switch of time_text (0 at start).
+void set_time_hundredths(int on);
+
+// The bookmarks of the active workspace: their number, the position (0 the
+// oldest) of the one for the current state (-1 with none), and the file of
+// bookmark k (empty when there is none).
+int undo_bookmark_count();
+int undo_position();
+std::string undo_bookmark_path(int k);
+
+// The tee list of the hidden-line pass while it lives (null otherwise).
+ItemList *tee_list();
+
+#endif
