@@ -7,6 +7,7 @@
 
 #include "gwin/graphics_start.h"
 #include "gwin/panels/panel_shell.h"
+#include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
@@ -15,9 +16,9 @@ namespace {
 int g_message_raised = 0;
 int g_command_shown = 1;
 
-WindowHandle give(WindowHandle *out, WindowHandle h) {
-    if (out) *out = h;
-    return h;
+intptr_t give(intptr_t *out, WindowHandle h) {
+    if (out) *out = intptr_t(h);
+    return intptr_t(h);
 }
 
 // Asks the shell; kCannotAsk gives an "(E) " line naming the question.
@@ -31,11 +32,11 @@ int ask(const std::string &text, const char *title) {
 
 extern "C" {
 
-WindowHandle getGwind(void) { return GIF2_get_current_handle(); }
-WindowHandle getGraWind(WindowHandle *out) { return give(out, GIF2_get_current_handle()); }
-WindowHandle getMSGwind(WindowHandle *out) { return give(out, graphics_start_state().message_window); }
-WindowHandle getRwind(WindowHandle *out) { return give(out, graphics_start_state().main_window); }
-WindowHandle getCommandwind(WindowHandle *out) { return give(out, graphics_start_state().command_window); }
+intptr_t getGwind(void) { return intptr_t(GIF2_get_current_handle()); }
+intptr_t getGraWind(intptr_t *out) { return give(out, GIF2_get_current_handle()); }
+intptr_t getMSGwind(intptr_t *out) { return give(out, graphics_start_state().message_window); }
+intptr_t getRwind(intptr_t *out) { return give(out, graphics_start_state().main_window); }
+intptr_t getCommandwind(intptr_t *out) { return give(out, graphics_start_state().command_window); }
 WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_window; }
 
 void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }

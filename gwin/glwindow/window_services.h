@@ -8,14 +8,8 @@
 #include "gwin/shell_interface.h"
 
 extern "C" {
-// The current graphics window's handle.
-WindowHandle getGwind(void);
-// The graphics, message, root and command window handles, each through its
-// argument and as the result.
-WindowHandle getGraWind(WindowHandle *out);
-WindowHandle getMSGwind(WindowHandle *out);
-WindowHandle getRwind(WindowHandle *out);
-WindowHandle getCommandwind(WindowHandle *out);
+// The window handles plug-ins read (getGwind, getRwind ...) are declared
+// in the published header gwin/public/velko_gwin.h.
 WindowHandle GIF2_get_root_window(void);
 // The raised flag: 1 after a positive argument, 0 after 0 (the window
 // procedures clear it when the frame is clicked).
