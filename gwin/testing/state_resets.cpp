@@ -1,0 +1,49 @@
+// The fixtures' resets: through the layer's own accessors where it has them,
+// else through the narrow internal headers beside the files (*_internal.h).
+#include "gwin/testing/state_resets.h"
+
+#include "gwin/dyninput/dynamic_input.h"
+#include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/event_store_internal.h"
+#include "gwin/input/input_polls_internal.h"
+#include "gwin/input/input_state.h"
+#include "gwin/rubber/rubber_band.h"
+#include "gwin/rubber/rubber_band_internal.h"
+#include "gwin/terminal_services.h"
+
+void graphics_input_state_reset() {
+    graphics_input_state() = GraphicsInputState();
+    input_answer() = InputAnswer();
+    // No completion armed, and the one a wait took is dropped with it.
+    gwin_arm_answer_handler(nullptr);
+    gwin_begin_answer_wait();
+}
+
+void graphics_start_reset() { graphics_start_state() = GraphicsStartState(); }
+
+void dynamic_input_reset() { dynamic_input_box() = DynamicInputBox(); }
+
+void event_store_reset() {
+    pointer_event_record() = PointerEventRecord();
+    gui_event_record() = GuiEventRecord();
+    gwin_internal::g_button_register = 0;
+    gwin_lower_event_flag();
+}
+
+void input_polls_reset() { gwin_internal::g_poll = gwin_internal::PollState(); }
+
+void gwin_function_keys_reset(void) {
+    for (int key = 1; key <= kFunctionKeys; ++key) {
+        const int length = 0;
+        int kind = 0;
+        GIF2_set_function_key(&key, "", &length, &kind);
+    }
+}
+
+void rubber_band_reset() {
+    rubber_band_flags() = RubberBandFlags();
+    gwin_internal::g_marker_pen = 0;
+    gwin_internal::g_marker_pen_made = false;
+    for (double &c : gwin_internal::g_anchor_world) c = 0;
+}

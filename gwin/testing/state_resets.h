@@ -1,0 +1,20 @@
+// Resets the tests call between cases: each brings one part of the
+// graphics-window layer back to its state before start-up. Test support
+// only; the programs never link it.
+#pragma once
+
+// The graphics input state, the answer of the last input and the armed
+// completion of a wait.
+void graphics_input_state_reset();
+// The start-up state of the layer (no windows, nothing read).
+void graphics_start_reset();
+// The dynamic-input box closed, nothing kept.
+void dynamic_input_reset();
+// The last recorded events, the button register and the event flag.
+void event_store_reset();
+// The input polls' press flags, held button and tick clock.
+void input_polls_reset();
+// Every function key without a text (kind 0): the pool is empty.
+void gwin_function_keys_reset(void);
+// The rubber-band flags, the marker pen and the kept anchor.
+void rubber_band_reset();
