@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
@@ -87,7 +88,13 @@ void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 int GIF2_select_output_window(int n) {
     static int kept = 0;
     const int previous = kept;
-    if (n != kept) kept = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow) ? n : 0;
+    if (n != kept) {
+        // A window with a cursor of its own (or none chosen, below 2) shows
+        // the cross at the pointer; any other number keeps 0 without it.
+        const bool has_cursor = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow);
+        kept = has_cursor ? n : 0;
+        GIF2_set_pointer_cross(has_cursor ? 1 : 0);
+    }
     return previous;
 }
 

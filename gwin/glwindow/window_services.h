@@ -52,9 +52,11 @@ int GIF2_yes_no_box(char *text);
 // 1 otherwise (also when no one can answer: an "(E) " line).
 int GIF2_pause_box(const char *text);
 // The output window of the interactive input (SET cursor=, 0 while a point
-// is given): n below 2, or one whose cursor entry is defined, is kept, any
-// other n keeps 0; the number kept before. The rubber-band box of a polling
-// wait is drawn whole while the kept number is above 0.
+// is given): n below 2, or one whose cursor entry is defined, is kept and
+// switches the cross at the pointer on; any other n keeps 0 and switches
+// it off (a number equal to the kept one changes nothing); the number kept
+// before. The rubber-band box of a polling wait is drawn whole while the
+// kept number is above 0.
 int GIF2_select_output_window(int n);
 int GIF2_caption_height(void);
 int GIF2_menu_height(void);
