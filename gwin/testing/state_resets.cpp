@@ -8,9 +8,21 @@
 #include "gwin/input/event_store_internal.h"
 #include "gwin/input/input_polls_internal.h"
 #include "gwin/input/input_state.h"
+#include "gwin/panels/control_classes_internal.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/inputsvc/input_services_internal.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/rubber/rubber_band_internal.h"
 #include "gwin/terminal_services.h"
+#include "gwin/transfer/print_dialog_internal.h"
+
+namespace {
+
+// The coordinate library the layer starts with (its own), taken before
+// any test can replace it.
+const CoordinateHookLibrary kStartLibrary = coordinate_hook_library();
+
+}  // namespace
 
 void graphics_input_state_reset() {
     graphics_input_state() = GraphicsInputState();
@@ -46,4 +58,20 @@ void rubber_band_reset() {
     gwin_internal::g_marker_pen = 0;
     gwin_internal::g_marker_pen_made = false;
     for (double &c : gwin_internal::g_anchor_world) c = 0;
+}
+
+void input_services_reset() {
+    gwin_internal::g_overlays_hidden = 0;
+    dynamic_input_parameters() = DynamicInputParameters();
+    snap_cursor_state() = SnapCursorState();
+    coordinate_hook_library() = kStartLibrary;
+}
+
+void gwin_control_classes_reset() { gwin_internal::control_classes().clear(); }
+
+void velko::print_dialog_reset() {
+    print_dialog_internal::PrintDialogKept &k = print_dialog_internal::kept();
+    k.queue.clear();
+    k.copies = 1;
+    k.from_page = k.to_page = kPrintPageLast;
 }

@@ -18,3 +18,12 @@ void input_polls_reset();
 void gwin_function_keys_reset(void);
 // The rubber-band flags, the marker pen and the kept anchor.
 void rubber_band_reset();
+// The dynamic-input parameters, the snap cursor, the overlays shown and
+// the program's own coordinate library.
+void input_services_reset();
+// Every plug-in control class forgotten.
+void gwin_control_classes_reset();
+namespace velko {
+// The print dialog's kept queue, copies and pages forgotten.
+void print_dialog_reset();
+}  // namespace velko
