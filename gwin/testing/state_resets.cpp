@@ -3,11 +3,14 @@
 #include "gwin/testing/state_resets.h"
 
 #include "gwin/dyninput/dynamic_input.h"
+#include "gwin/gdi/rop_drawing_internal.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/event_store_internal.h"
 #include "gwin/input/input_polls_internal.h"
 #include "gwin/input/input_state.h"
+#include "gwin/keys/key_handlers.h"
+#include "gwin/keys/key_handlers_internal.h"
 #include "gwin/panels/control_classes_internal.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/inputsvc/input_services_internal.h"
@@ -74,4 +77,17 @@ void velko::print_dialog_reset() {
     k.queue.clear();
     k.copies = 1;
     k.from_page = k.to_page = kPrintPageLast;
+}
+
+void key_handlers_reset() {
+    resize_state() = ResizeState();
+    for (gwin_internal::PendingPage &p : gwin_internal::g_pending) p = gwin_internal::PendingPage();
+    gwin_internal::g_command_echo.clear();
+    gwin_internal::g_last_prompt.clear();
+}
+
+void rop_drawing_reset() {
+    gwin_internal::g_box = gwin_internal::BoxBrushes();
+    gwin_internal::g_patterns.clear();
+    gwin_internal::g_next_pattern = 0;
 }

@@ -23,6 +23,11 @@ void rubber_band_reset();
 void input_services_reset();
 // Every plug-in control class forgotten.
 void gwin_control_classes_reset();
+// The resize state, the pending pages, the command echo and the last
+// prompt.
+void key_handlers_reset();
+// Every pattern, tint and box brush of the mixed drawing forgotten.
+void rop_drawing_reset();
 namespace velko {
 // The print dialog's kept queue, copies and pages forgotten.
 void print_dialog_reset();
