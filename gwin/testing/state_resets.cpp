@@ -2,8 +2,12 @@
 // else through the narrow internal headers beside the files (*_internal.h).
 #include "gwin/testing/state_resets.h"
 
+#include "graphics/opengl/ogl_context.h"
+#include "graphics/opengl/opengl_window.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi/rop_drawing_internal.h"
+#include "gwin/glwindow/gl_child_window.h"
+#include "gwin/glwindow/gl_child_window_internal.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/event_store_internal.h"
@@ -91,3 +95,14 @@ void rop_drawing_reset() {
     gwin_internal::g_patterns.clear();
     gwin_internal::g_next_pattern = 0;
 }
+
+void gl_child_reset() {
+    if (gl_child_state().gl_window != kNoWindow) {
+        ogl_context_set_present(nullptr);
+        ogl_window_close();
+    }
+    gl_child_state() = GlChildState();
+    gwin_internal::g_gl_context_maker = nullptr;
+}
+
+void gl_child_set_context_maker(int (*maker)(void)) { gwin_internal::g_gl_context_maker = maker; }

@@ -28,6 +28,11 @@ void gwin_control_classes_reset();
 void key_handlers_reset();
 // Every pattern, tint and box brush of the mixed drawing forgotten.
 void rop_drawing_reset();
+// The OpenGL child destroyed (context freed, pictures no longer copied),
+// its state and context maker back to their start.
+void gl_child_reset();
+// The maker of the child's rendering context (null: the renderer's).
+void gl_child_set_context_maker(int (*maker)(void));
 namespace velko {
 // The print dialog's kept queue, copies and pages forgotten.
 void print_dialog_reset();
