@@ -15,6 +15,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/keys/key_handlers_internal.h"
+#include "gwin/menus/menu_layer_internal.h"
 #include "gwin/panels/control_classes_internal.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/inputsvc/input_services_internal.h"
@@ -106,3 +107,9 @@ void gl_child_reset() {
 }
 
 void gl_child_set_context_maker(int (*maker)(void)) { gwin_internal::g_gl_context_maker = maker; }
+
+void menu_layer_reset() { gwin_internal::g_menu_state = gwin_internal::MenuState(); }
+
+const MenuLoadCounters &menu_load_counters() { return gwin_internal::g_menu_state.c; }
+
+MenuEntrySet menu_loaded_entries() { return gwin_internal::entries_of(gwin_internal::g_menu_state.c.entries); }

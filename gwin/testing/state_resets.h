@@ -3,6 +3,8 @@
 // only; the programs never link it.
 #pragma once
 
+#include "gwin/menus/menu_layer.h"
+
 // The graphics input state, the answer of the last input and the armed
 // completion of a wait.
 void graphics_input_state_reset();
@@ -33,7 +35,14 @@ void rop_drawing_reset();
 void gl_child_reset();
 // The maker of the child's rendering context (null: the renderer's).
 void gl_child_set_context_maker(int (*maker)(void));
+// The menu layer back to its start: buffers freed, counters cleared, no
+// bar, no popup position.
+void menu_layer_reset();
 namespace velko {
 // The print dialog's kept queue, copies and pages forgotten.
 void print_dialog_reset();
 }  // namespace velko
+
+// The menu layer's load counters, and the entries loaded so far.
+const MenuLoadCounters &menu_load_counters();
+MenuEntrySet menu_loaded_entries();
