@@ -77,8 +77,6 @@ void start_window_table(WindowHandle graphics_window) {
 }  // namespace
 
 GraphicsStartState &graphics_start_state() { return g_start; }
-void graphics_start_reset() { g_start = GraphicsStartState(); }
-
 void GIF2_start(WindowHandle main_window, WindowHandle graphics_window, WindowHandle message_window,
                 WindowHandle command_window) {
     GraphicsStartState &s = g_start;

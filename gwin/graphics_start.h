@@ -60,8 +60,6 @@ struct GraphicsStartState {
 };
 
 GraphicsStartState &graphics_start_state();
-// Back to the state before start-up (tests).
-void graphics_start_reset();
 
 // Starts the layer once, with the windows the shell has made. In the
 // text-only mode the windowed flag is 0 and no class, font or cursor is

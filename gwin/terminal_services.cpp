@@ -141,6 +141,3 @@ extern "C" void GIF2_get_function_key(const int *key, char *text, int *length, i
 
 int gwin_digit_timer_state(void) { return g_digit_timer; }
 
-int gwin_function_key_pool_used(void) { return g_keys.used; }
-
-void gwin_function_keys_reset(void) { g_keys = FunctionKeyStore(); }

@@ -59,7 +59,3 @@ void GIF2_get_function_key(const int *key, char *text, int *length, int *kind, c
 
 // 1 while the digit timer runs.
 int gwin_digit_timer_state(void);
-// Bytes of the function-key pool in use.
-int gwin_function_key_pool_used(void);
-// Forgets every function-key text and stops nothing (tests).
-void gwin_function_keys_reset(void);

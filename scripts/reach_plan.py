@@ -6,7 +6,9 @@ Usage: reach_plan.py SOURCE_DIR BUILD_DIR LINKS_JSON > PLAN
 LINKS_JSON is `ninja -t compdb` of the build's link and archive rules. The
 production programs are the ones the build installs (cmake_install.cmake)
 and the build's own tools (BUILD_DIR/tools); every other link is a test,
-a benchmark or a fuzz target. An installed archive gathered with `ar -M`
+a benchmark or a fuzz target, and the sources of tests/, testing/ (a
+folder's test-support library), smoke/, bench/ and fuzz/ folders are not
+production code. An installed archive gathered with `ar -M`
 (a .mri script in the build tree) counts as a production program whose
 entries are the names of the installed headers. Functions declared in the
 installed headers and in the plug-in headers (public/ folders) are the

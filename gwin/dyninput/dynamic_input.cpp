@@ -51,8 +51,6 @@ void size_box() {
 
 DynamicInputBox &dynamic_input_box() { return g_box; }
 
-void dynamic_input_reset() { g_box = DynamicInputBox(); }
-
 void dynamic_input_take_focus(int x, int y) {
     if (!g_box.open) return;
     GIF2_dynamic_input_focus(x, y);

@@ -26,8 +26,6 @@ struct DynamicInputBox {
 };
 
 DynamicInputBox &dynamic_input_box();
-// Closed box, nothing kept (tests).
-void dynamic_input_reset();
 
 // Moves the keys into the fields: the next field gets the focus with its
 // whole text selected.

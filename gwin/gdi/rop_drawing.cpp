@@ -11,6 +11,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi/raster_ops.h"
+#include "gwin/gdi/rop_drawing_internal.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
@@ -19,18 +20,16 @@
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
 
-namespace {
-
-struct BoxBrushes {
-    int tint_a[3] = {0, 0, 50};
-    int tint_b[3] = {0, 50, 0};
-    uint32_t a = 0, b = 0;
-    bool made = false;
-};
-
+namespace gwin_internal {
 BoxBrushes g_box;
 std::map<int, Surface> g_patterns;
 int g_next_pattern = 0;
+}  // namespace gwin_internal
+using gwin_internal::g_box;
+using gwin_internal::g_next_pattern;
+using gwin_internal::g_patterns;
+
+namespace {
 
 void mix(PixelAccess &px, int x, int y, uint32_t colour, int mode) {
     if (!px.inside(x, y)) return;
@@ -163,12 +162,6 @@ cairo_surface_t *gdi_pattern(int handle) {
 void gdi_fill_polygon_pattern(cairo_surface_t *s, const int *points, int count, int bitmap) {
     const int named = rop2_from_mask_mode(graphics_start_state().mask_mode);
     surface_polygon_pattern(s, points, count, gdi_pattern(bitmap), named ? named : R2_COPYPEN);
-}
-
-void rop_drawing_reset() {
-    g_box = BoxBrushes();
-    g_patterns.clear();
-    g_next_pattern = 0;
 }
 
 uint32_t gdi_box_brush(int which_b) {

@@ -36,8 +36,6 @@ cairo_surface_t *gdi_pattern(int handle);
 // start-up; unknown or unset: copy), then the pattern; an unknown handle
 // fills nothing.
 void gdi_fill_polygon_pattern(cairo_surface_t *s, const int *points, int count, int bitmap);
-// Forgets every pattern, tint and box brush (tests).
-void rop_drawing_reset();
 
 extern "C" {
 // The rectangle spanned by two corners in any order (right and bottom

@@ -12,6 +12,7 @@
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/glwindow/gl_child_window_internal.h"
 #include "gwin/input/input_state.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/target_surfaces.h"
@@ -19,14 +20,18 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 
+namespace gwin_internal {
+GlContextMaker g_gl_context_maker = nullptr;
+}
+using gwin_internal::g_gl_context_maker;
+
 namespace {
 
 GlChildState g_child;
-GlContextMaker g_maker = nullptr;
 
 int renderer_context() { return ogl_offscreen_window_open(); }
 
-GlContextMaker maker() { return g_maker ? g_maker : renderer_context; }
+GlContextMaker maker() { return g_gl_context_maker ? g_gl_context_maker : renderer_context; }
 
 bool tracing() { return read_switch("DEBUG_GLSILENTGWIND", kOnWhenY) != 0; }
 
@@ -73,17 +78,6 @@ void copy_into(cairo_surface_t *s, const uint8_t *rgba, int width, int height, i
 }  // namespace
 
 GlChildState &gl_child_state() { return g_child; }
-
-void gl_child_set_context_maker(GlContextMaker m) { g_maker = m; }
-
-void gl_child_reset() {
-    if (g_child.gl_window != kNoWindow) {
-        ogl_context_set_present(nullptr);
-        ogl_window_close();
-    }
-    g_child = GlChildState();
-    g_maker = nullptr;
-}
 
 void gl_child_window_deleted(int id) {
     if (g_child.last_active != id) return;

@@ -28,12 +28,8 @@ GlChildState &gl_child_state();
 
 // The maker of the child's rendering context for the current window: 1 when
 // the context is made and the renderer initialised. The renderer's
-// off-screen context unless replaced (tests).
+// off-screen context unless the tests replace it (gwin/testing).
 using GlContextMaker = int (*)(void);
-void gl_child_set_context_maker(GlContextMaker maker);
-// The child destroyed (context freed, pictures no longer copied), state and
-// maker back to their start.
-void gl_child_reset();
 // Graphics window id is being deleted: when the child serves it, the child
 // is hidden and its context freed (it serves no window any more).
 void gl_child_window_deleted(int id);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/panels/panel_shell.h"
+#include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
@@ -15,9 +17,9 @@ namespace {
 int g_message_raised = 0;
 int g_command_shown = 1;
 
-WindowHandle give(WindowHandle *out, WindowHandle h) {
-    if (out) *out = h;
-    return h;
+intptr_t give(intptr_t *out, WindowHandle h) {
+    if (out) *out = intptr_t(h);
+    return intptr_t(h);
 }
 
 // Asks the shell; kCannotAsk gives an "(E) " line naming the question.
@@ -31,11 +33,11 @@ int ask(const std::string &text, const char *title) {
 
 extern "C" {
 
-WindowHandle getGwind(void) { return GIF2_get_current_handle(); }
-WindowHandle getGraWind(WindowHandle *out) { return give(out, GIF2_get_current_handle()); }
-WindowHandle getMSGwind(WindowHandle *out) { return give(out, graphics_start_state().message_window); }
-WindowHandle getRwind(WindowHandle *out) { return give(out, graphics_start_state().main_window); }
-WindowHandle getCommandwind(WindowHandle *out) { return give(out, graphics_start_state().command_window); }
+intptr_t getGwind(void) { return intptr_t(GIF2_get_current_handle()); }
+intptr_t getGraWind(intptr_t *out) { return give(out, GIF2_get_current_handle()); }
+intptr_t getMSGwind(intptr_t *out) { return give(out, graphics_start_state().message_window); }
+intptr_t getRwind(intptr_t *out) { return give(out, graphics_start_state().main_window); }
+intptr_t getCommandwind(intptr_t *out) { return give(out, graphics_start_state().command_window); }
 WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_window; }
 
 void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
@@ -86,7 +88,13 @@ void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 int GIF2_select_output_window(int n) {
     static int kept = 0;
     const int previous = kept;
-    if (n != kept) kept = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow) ? n : 0;
+    if (n != kept) {
+        // A window with a cursor of its own (or none chosen, below 2) shows
+        // the cross at the pointer; any other number keeps 0 without it.
+        const bool has_cursor = n < 2 || (n <= 64 && gwin_cursor(n) != kNoWindow);
+        kept = has_cursor ? n : 0;
+        GIF2_set_pointer_cross(has_cursor ? 1 : 0);
+    }
     return previous;
 }
 

@@ -8,14 +8,8 @@
 #include "gwin/shell_interface.h"
 
 extern "C" {
-// The current graphics window's handle.
-WindowHandle getGwind(void);
-// The graphics, message, root and command window handles, each through its
-// argument and as the result.
-WindowHandle getGraWind(WindowHandle *out);
-WindowHandle getMSGwind(WindowHandle *out);
-WindowHandle getRwind(WindowHandle *out);
-WindowHandle getCommandwind(WindowHandle *out);
+// The window handles plug-ins read (getGwind, getRwind ...) are declared
+// in the published header gwin/public/velko_gwin.h.
 WindowHandle GIF2_get_root_window(void);
 // The raised flag: 1 after a positive argument, 0 after 0 (the window
 // procedures clear it when the frame is clicked).
@@ -58,9 +52,11 @@ int GIF2_yes_no_box(char *text);
 // 1 otherwise (also when no one can answer: an "(E) " line).
 int GIF2_pause_box(const char *text);
 // The output window of the interactive input (SET cursor=, 0 while a point
-// is given): n below 2, or one whose cursor entry is defined, is kept, any
-// other n keeps 0; the number kept before. The rubber-band box of a polling
-// wait is drawn whole while the kept number is above 0.
+// is given): n below 2, or one whose cursor entry is defined, is kept and
+// switches the cross at the pointer on; any other n keeps 0 and switches
+// it off (a number equal to the kept one changes nothing); the number kept
+// before. The rubber-band box of a polling wait is drawn whole while the
+// kept number is above 0.
 int GIF2_select_output_window(int n);
 int GIF2_caption_height(void);
 int GIF2_menu_height(void);

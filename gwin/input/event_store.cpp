@@ -8,12 +8,18 @@
 #include "cmdlang/functions/value_hooks.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/event_store_internal.h"
+#include "gwin/public/velko_gwin.h"
+
+namespace gwin_internal {
+int g_button_register = 0;
+}
+using gwin_internal::g_button_register;
 
 namespace {
 
 PointerEventRecord g_pointer;
 GuiEventRecord g_gui;
-int g_button_register = 0;
 int g_event_flag = 0;
 
 void offer_to_register(int code) {
@@ -30,13 +36,6 @@ int drawing_ymax() {
 
 PointerEventRecord &pointer_event_record() { return g_pointer; }
 GuiEventRecord &gui_event_record() { return g_gui; }
-
-void event_store_reset() {
-    g_pointer = PointerEventRecord();
-    g_gui = GuiEventRecord();
-    g_button_register = 0;
-    g_event_flag = 0;
-}
 
 void gwin_raise_event_flag() { g_event_flag = 1; }
 void gwin_lower_event_flag() { g_event_flag = 0; }

@@ -31,8 +31,6 @@ struct GuiEventRecord {
 
 PointerEventRecord &pointer_event_record();
 GuiEventRecord &gui_event_record();
-// Both records and the button register back to their start (tests).
-void event_store_reset();
 
 // The event flag: raised by each GUI event a control, menu, key or the
 // command window posts, lowered when a polling wait begins (the wait

@@ -11,24 +11,21 @@
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/input_polls_internal.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
 
+namespace gwin_internal {
+PollState g_poll;
+}
+using gwin_internal::g_poll;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct PollState {
-    int left = 0, middle = 0, right = 0;  // press flags of the input poll
-    int held = 0;                          // held-button code of the drag poll
-    bool ticked = false;
-    Clock::time_point tick;
-};
-
-PollState g_poll;
+using Clock = gwin_internal::PollClock;
 
 // The break-key poll runs before every statement, and its tick is half a
 // second: the coarse monotonic clock (a few milliseconds' resolution) serves,
@@ -311,4 +308,3 @@ int gwin_break_key_pressed() {
     return c == 27 ? 1 : 0;
 }
 
-void input_polls_reset() { g_poll = PollState(); }

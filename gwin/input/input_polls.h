@@ -45,5 +45,3 @@ void GUI_poll_tick(int *out);
 
 // The kernel's break-key poll: 1 when GUI_poll_tick found Esc.
 int gwin_break_key_pressed();
-// Press flags, held button and tick clock back to the start (tests).
-void input_polls_reset();

@@ -17,12 +17,6 @@ void (*g_wait_handler)() = nullptr;
 
 GraphicsInputState &graphics_input_state() { return g_state; }
 
-void graphics_input_state_reset() {
-    g_state = GraphicsInputState();
-    g_answer = InputAnswer();
-    g_armed_handler = g_wait_handler = nullptr;
-}
-
 InputAnswer &input_answer() { return g_answer; }
 
 void set_input_answer(int kind, int x, int y, int code, const std::string &text) {

@@ -44,8 +44,6 @@ struct GraphicsInputState {
 // pipeline's (window_layer_words().key_table).
 
 GraphicsInputState &graphics_input_state();
-// Back to the start (tests).
-void graphics_input_state_reset();
 
 // What the last completed input answered: a pointer event (kind 1) at a
 // window position with its code, or a text (kind 2) with its code and the

@@ -70,12 +70,13 @@ bool dispatch_one() {
     return true;
 }
 
-// A switch of the settings that is changed only when the setting exists.
-void switch_when_present(const char *name, int *value) {
+// A switch from the settings (y or Y first: on); the current value when
+// the setting does not exist.
+int switch_when_present(const char *name, int current) {
     const std::string absent(1, '\x01');
     const std::string v = setting_text_or(name, absent, kSettingValueMax);
-    if (v == absent) return;
-    *value = !v.empty() && (v[0] == 'y' || v[0] == 'Y');
+    if (v == absent) return current;
+    return !v.empty() && (v[0] == 'y' || v[0] == 'Y');
 }
 
 bool input_event(const GwinEvent &e) {
@@ -113,16 +114,16 @@ void pollgo(void) {
     set_current_routine_name("pollgo IN");
     GIF2_setPollingActiveWindow();
     GraphicsInputState &s = graphics_input_state();
-    switch_when_present("ZOOM_SHIFT_ENABLED", &s.shift_zoom);
-    switch_when_present("SCROLL_CTRL_ENABLED", &s.ctrl_pan);
-    switch_when_present("SPIN_SHIFT_CTRL_ENABLED", &s.ctrl_shift_spin);
-    switch_when_present("GWINDOW_POLLING_EXIT_ON_ACTIVATION", &s.exit_on_activation);
+    GIF2_set_shift_zoom(switch_when_present("ZOOM_SHIFT_ENABLED", s.shift_zoom));
+    GIF2_set_ctrl_pan(switch_when_present("SCROLL_CTRL_ENABLED", s.ctrl_pan));
+    GIF2_set_ctrl_shift_spin(switch_when_present("SPIN_SHIFT_CTRL_ENABLED", s.ctrl_shift_spin));
+    GIF2_set_exit_on_activation(switch_when_present("GWINDOW_POLLING_EXIT_ON_ACTIVATION", s.exit_on_activation));
     GIF2_forget_right_first_point();
     if (kernel_switches().patch3331) GIF2_flush_input_messages();
     s.input_active = 1;
     // The wait returns on the next event, not on one posted before it.
     gwin_lower_event_flag();
-    s.pending_focus_moves = 0;
+    GIF2_set_pending_focus_moves(0);
     input_answer() = InputAnswer();
     gwin_begin_answer_wait();
     if (g_focus_once) {
@@ -136,7 +137,7 @@ void pollgo(void) {
         // the band and the cross start at the pointer when it is over the window.
         if (s.cursor_placement) place_cursor_at_anchor();
         else GIF2_follow_pointer();
-        if (g_focus_panel == 0) s.pending_focus_moves = g_focus_control;
+        if (g_focus_panel == 0) GIF2_set_pending_focus_moves(g_focus_control);
     }
     const GwinInputHooks &h = gwin_input_hooks();
     const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());

@@ -17,14 +17,19 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/inputsvc/input_services_internal.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/messages/output.h"
+
+namespace gwin_internal {
+int g_overlays_hidden = 0;
+}
+using gwin_internal::g_overlays_hidden;
 
 namespace {
 
 DynamicInputParameters g_dyn;
 SnapCursorState g_snap;
-int g_overlays_hidden = 0;
 
 // The program's own coordinate library: the distance and the angle from the
 // last point (three decimals), and the world point.
@@ -80,13 +85,6 @@ void gwin_overlays_hide() {
 
 void gwin_overlays_show() {
     if (g_overlays_hidden > 0 && --g_overlays_hidden == 0) toggle_overlays();
-}
-
-void input_services_reset() {
-    g_overlays_hidden = 0;
-    g_dyn = DynamicInputParameters();
-    g_snap = SnapCursorState();
-    library() = CoordinateHookLibrary{own_dyn_hook, own_initialize};
 }
 
 CoordinateHookLibrary &coordinate_hook_library() { return library(); }

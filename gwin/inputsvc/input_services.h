@@ -29,8 +29,6 @@ struct SnapCursorState {
 
 DynamicInputParameters &dynamic_input_parameters();
 SnapCursorState &snap_cursor_state();
-// Both back to their start (tests).
-void input_services_reset();
 
 // The coordinate hook library: DynHook gets the pointer's world point, its
 // distance and angle from the last event position and the hook value, and

@@ -15,16 +15,25 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/keys/key_handlers_internal.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/vectors.h"
 
+namespace gwin_internal {
+std::string g_command_echo;
+std::string g_last_prompt;
+PendingPage g_pending[kGraphicsWindows + 1];
+}  // namespace gwin_internal
+using gwin_internal::g_command_echo;
+using gwin_internal::g_last_prompt;
+using gwin_internal::g_pending;
+using gwin_internal::PendingPage;
+
 namespace {
 
 ResizeState g_resize;
-std::string g_command_echo;
-std::string g_last_prompt;
 
 void trace_size(const char *procedure, int window) {
     if (graphics_start_state().event_debug)
@@ -34,25 +43,6 @@ void trace_size(const char *procedure, int window) {
 }  // namespace
 
 ResizeState &resize_state() { return g_resize; }
-
-namespace {
-
-// A window whose size changed while another was current: the page it had
-// before, taken up when it becomes current.
-struct PendingPage {
-    bool pending = false;
-    int page[4] = {0, 0, 0, 0};
-};
-PendingPage g_pending[kGraphicsWindows + 1];
-
-}  // namespace
-
-void key_handlers_reset() {
-    g_resize = ResizeState();
-    for (PendingPage &p : g_pending) p = PendingPage();
-    g_command_echo.clear();
-    g_last_prompt.clear();
-}
 
 namespace {
 

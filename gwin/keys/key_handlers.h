@@ -16,8 +16,6 @@ struct ResizeState {
     int hold_begun = 0, held_here = 0;
 };
 ResizeState &resize_state();
-// Back to the start (tests).
-void key_handlers_reset();
 
 extern "C" {
 // A character typed in a graphics window goes to the command input: a

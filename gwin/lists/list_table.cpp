@@ -1,6 +1,7 @@
 // The list table, list files read into list windows, and the operations
 // of the list statements on them.
 #include "gwin/lists/list_table.h"
+#include "gwin/public/velko_gwin.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,6 +7,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/menus/menu_layer_internal.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
@@ -18,20 +19,15 @@ MenuBarHooks &menu_bar_hooks() {
     return h;
 }
 
+namespace gwin_internal {
+MenuState g_menu_state;
+}
+
 namespace {
 
 constexpr int kMenuEntryWordsMax = kMenuEntryBufferBytes / 4;
 
-struct MenuState {
-    std::vector<char> pool;      // made on first use, freed after a bar is built
-    std::vector<int32_t> words;
-    MenuLoadCounters c;
-    int menus_in_bar = 0;
-    WindowHandle bar = kNoWindow;
-    int next_x = 0, next_y = 0, next_set = 0;  // position of the next popup (y up from the bottom)
-};
-
-MenuState g;
+gwin_internal::MenuState &g = gwin_internal::g_menu_state;
 
 int make_buffers() {
     if (g.pool.capacity() < size_t(kMenuTextPoolBytes)) g.pool.reserve(size_t(kMenuTextPoolBytes));
@@ -63,24 +59,16 @@ int32_t entry_value(int value, int type) {
     }
 }
 
-MenuEntrySet entries_of(int count) {
+}  // namespace
+
+MenuEntrySet gwin_internal::entries_of(int count) {
     MenuEntrySet e;
     e.count = count;
     e.text_pool = g.pool.data();
     e.words = g.words.data();
     return e;
 }
-
-}  // namespace
-
-const MenuLoadCounters &menu_load_counters() { return g.c; }
-
-MenuEntrySet menu_loaded_entries() { return entries_of(g.c.entries); }
-
-void menu_layer_reset() {
-    free_buffers();
-    g = MenuState();
-}
+using gwin_internal::entries_of;
 
 extern "C" {
 

@@ -38,12 +38,6 @@ struct MenuLoadCounters {
     int loading = 0;  // a begin was seen and its end is not yet reached
     int files_level = -1;  // input level of the bar's own menu files (-1: no entry yet)
 };
-const MenuLoadCounters &menu_load_counters();
-// The entries loaded so far.
-MenuEntrySet menu_loaded_entries();
-// Back to the start: buffers freed, counters cleared, no bar, no position
-// (tests).
-void menu_layer_reset();
 
 extern "C" {
 // Starts loading menu files for the menu bar: the bar flag set, the level

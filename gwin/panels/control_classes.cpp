@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "gwin/panels/control_classes_internal.h"
+
 namespace {
 
 std::string key_of(const std::string &name) {
@@ -12,22 +14,25 @@ std::string key_of(const std::string &name) {
     return k;
 }
 
-std::map<std::string, VelkoControlClass> &classes() {
+}  // namespace
+
+namespace gwin_internal {
+
+std::map<std::string, VelkoControlClass> &control_classes() {
     static std::map<std::string, VelkoControlClass> all;
     return all;
 }
 
-}  // namespace
+}  // namespace gwin_internal
+using gwin_internal::control_classes;
 
 const VelkoControlClass *gwin_control_class(const std::string &name) {
-    const auto at = classes().find(key_of(name));
-    return at == classes().end() ? nullptr : &at->second;
+    const auto at = control_classes().find(key_of(name));
+    return at == control_classes().end() ? nullptr : &at->second;
 }
-
-void gwin_control_classes_reset() { classes().clear(); }
 
 extern "C" int velko_register_control_class(const char *name, const VelkoControlClass *control_class) {
     if (!name || !*name || !control_class || !control_class->paint) return 0;
-    classes()[key_of(name)] = *control_class;
+    control_classes()[key_of(name)] = *control_class;
     return 1;
 }

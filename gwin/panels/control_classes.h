@@ -11,5 +11,3 @@
 // The class registered under the name (names compare without regard to
 // case), null when none is.
 const VelkoControlClass *gwin_control_class(const std::string &name);
-// Every class forgotten (tests).
-void gwin_control_classes_reset();

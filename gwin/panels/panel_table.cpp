@@ -2,6 +2,7 @@
 // list slots), panel windows made, placed, shown, cleared and destroyed,
 // the queries, and the shell's call-backs.
 #include "gwin/panels/panel_table.h"
+#include "gwin/public/velko_gwin.h"
 
 #include <algorithm>
 #include <cstdio>

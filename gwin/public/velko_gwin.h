@@ -1,7 +1,8 @@
 /* The graphics windows' services that plug-ins call: images shown through
  * device-independent bitmaps, screen grabs, BMP files, the image colours
  * of the palette, the graphics font and text measures, the hardcopy of a
- * window, the menu bar's handle, and controls of the plug-in's own in
+ * window, the menu bar's handle, the window handles, the button register,
+ * list and radio-group windows, and controls of the plug-in's own in
  * panels. Plain C, so that plug-ins written in C include it as it is.
  *
  * Selectors name where a service draws or reads in the current graphics
@@ -100,6 +101,36 @@ int GIF2_hardcopy_window(int width, int height);
 /* The menu handle of the main window's menu bar into *handle (when handle
  * is not null), also returned; null when there is no menu bar. */
 void *GUI_getMenubarHandle(void **handle);
+
+/* --- window handles --- */
+
+/* The current graphics window's handle. */
+intptr_t getGwind(void);
+/* The graphics, message, root and command window handles, each written
+ * through its argument (when not null) and returned. */
+intptr_t getGraWind(intptr_t *window);
+intptr_t getMSGwind(intptr_t *window);
+intptr_t getRwind(intptr_t *window);
+intptr_t getCommandwind(intptr_t *window);
+
+/* --- the button register --- */
+
+/* Writes the register: the code of the first button or key event recorded
+ * since set_button_register, then 0 until the register is emptied again (0
+ * and -1 stay as they are). */
+void get_button_register(int *value);
+/* Empties the register (-1): the next recorded code is kept in it. */
+void set_button_register(void);
+
+/* --- list windows and panel controls --- */
+
+/* The window of list n - 1 (n counts from 1) and its parent (the panel's
+ * window, 0 for a list bar); both 0 when there is no such list. */
+void get_list_handle(const int *n, intptr_t *window, intptr_t *parent);
+/* The member windows of the radio group of (panel, button), at most 64,
+ * into handles and their count into *count; count 0 for button 0 or less
+ * or a button that is not a radio group (with its message). */
+void get_radio_handles(const int *panel, const int *button, int *count, intptr_t *handles);
 
 /* --- controls of the plug-in in panels --- */
 

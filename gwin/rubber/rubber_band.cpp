@@ -22,16 +22,23 @@
 #include "gwin/input/input_state.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
+#include "gwin/rubber/rubber_band_internal.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
 #include "kernel/geometry/constants.h"
 
-namespace {
-
-RubberBandFlags g_flags;
+namespace gwin_internal {
 uint32_t g_marker_pen = 0;
 bool g_marker_pen_made = false;
 double g_anchor_world[3] = {0, 0, 0};
+}  // namespace gwin_internal
+using gwin_internal::g_anchor_world;
+using gwin_internal::g_marker_pen;
+using gwin_internal::g_marker_pen_made;
+
+namespace {
+
+RubberBandFlags g_flags;
 
 struct Area {
     int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -157,12 +164,6 @@ uint32_t marker_pen() {
 
 RubberBandFlags &rubber_band_flags() { return g_flags; }
 
-void rubber_band_reset() {
-    g_flags = RubberBandFlags();
-    g_marker_pen = 0;
-    g_marker_pen_made = false;
-    g_anchor_world[0] = g_anchor_world[1] = g_anchor_world[2] = 0;
-}
 
 extern "C" {
 

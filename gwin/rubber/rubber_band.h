@@ -22,8 +22,6 @@ struct RubberBandFlags {
 };
 
 RubberBandFlags &rubber_band_flags();
-// Flags, marker pen and kept anchor back to their start (tests).
-void rubber_band_reset();
 
 extern "C" {
 // Draws every shape whose flag is set from the anchor to the pointer (px,

@@ -19,6 +19,7 @@
 #include "gwin/glwindow/window_services.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/testing/state_resets.h"
 #include "input_fixture.h"
 
 // Mesa's off-screen OpenGL keeps records it never frees; they are not

@@ -6,6 +6,7 @@
 
 #include "gwin/graphics_start.h"
 #include "gwin/window_table.h"
+#include "gwin/testing/state_resets.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "kernel/state/startup.h"

@@ -15,6 +15,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
+#include "gwin/testing/state_resets.h"
 #include "offscreen_fixture.h"
 #include "platform/event_loop.h"
 

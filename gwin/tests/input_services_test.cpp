@@ -19,6 +19,7 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/testing/state_resets.h"
 #include "input_fixture.h"
 
 namespace {

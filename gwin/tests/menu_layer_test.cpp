@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gwin/menus/menu_layer.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/startup/panel_settings.h"
 #include "input_fixture.h"
 #include "kernel/files/menu_files.h"

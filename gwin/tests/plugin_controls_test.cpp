@@ -2,6 +2,7 @@
 // toolbar, the status bar or a fixed bar; none of a named window class), and a button's control taken over with the windows before
 // and after it found by wrapping round the panel's buttons.
 #include "gwin/panels/control_classes.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"

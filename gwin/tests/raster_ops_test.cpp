@@ -14,6 +14,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
 #include "gwin/palette.h"
+#include "gwin/testing/state_resets.h"
 #include "offscreen_fixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "gwin/message_output.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/terminal_services.h"
+#include "gwin/testing/state_resets.h"
 #include "kernel/messages/output.h"
 #include "recording_shell.h"
 
@@ -46,6 +47,14 @@ protected:
         GIF2_get_function_key(&key, text, &length, &kind, nullptr, &status);
         EXPECT_EQ(status, 0);
         return std::string(text, size_t(length)) + "/" + std::to_string(kind);
+    }
+    // Whether the pool takes a text of n characters for key 12 (no test
+    // here defines it) beside what it holds; the key is emptied again.
+    bool pool_takes(int n) {
+        int kind = 0;
+        set_key(12, std::string(size_t(n), 'p'), 1, &kind);
+        if (kind) set_key(12, "", 0);
+        return kind != 0;
     }
     RecordingShell shell_;
 };
@@ -175,13 +184,16 @@ TEST_F(TerminalServices, RedefiningAKeyClosesItsGapInThePool) {
     set_key(3, "0123456789", 1);
     set_key(5, "abcd", 2);
     set_key(3, "xy", 1);
-    EXPECT_EQ(gwin_function_key_pool_used(), 6);
+    // The pool holds 6 bytes: 1023 in use is the most it takes.
+    EXPECT_TRUE(pool_takes(1023 - 6));
+    EXPECT_FALSE(pool_takes(1024 - 6));
     EXPECT_EQ(key_text(5), "abcd/2");
     EXPECT_EQ(key_text(3), "xy/1");
     set_key(5, "", 1);
     EXPECT_EQ(key_text(5), "/0");
     EXPECT_EQ(key_text(3), "xy/1");
-    EXPECT_EQ(gwin_function_key_pool_used(), 2);
+    EXPECT_TRUE(pool_takes(1023 - 2));
+    EXPECT_FALSE(pool_takes(1024 - 2));
     EXPECT_EQ(key_text(13), "/0");
     EXPECT_EQ(key_text(0), "/0");
 }
@@ -200,7 +212,11 @@ TEST_F(TerminalServices, ATextThatWouldFillThePoolOrABadKeyIsRefused) {
         set_key(bad, "x", 1, &kind);
         EXPECT_EQ(kind, 0) << bad;
     }
-    EXPECT_EQ(gwin_function_key_pool_used(), 1023);
+    // The refusals kept nothing: the pool is full at 1023 bytes.
+    EXPECT_FALSE(pool_takes(1));
+    set_key(1, "", 0);
+    EXPECT_TRUE(pool_takes(1023 - 23));
+    EXPECT_FALSE(pool_takes(1024 - 23));
 }
 
 // The command input gets the focus back unless the shell is running a

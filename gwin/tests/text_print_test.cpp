@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "gwin/testing/state_resets.h"
 #include "gwin/transfer/print_dialog.h"
 #include "gwin/transfer/text_print.h"
 #include "gwin/transfer/window_print.h"

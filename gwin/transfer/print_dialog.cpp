@@ -1,28 +1,22 @@
 // The print dialog's call and the choice kept between jobs.
 #include "gwin/transfer/print_dialog.h"
 
+#include "gwin/transfer/print_dialog_internal.h"
 #include "kernel/messages/output.h"
 #include "links/printqueue/print_manager.h"
 #include "links/printqueue/print_queue.h"
 
 namespace velko {
 
-namespace {
+namespace print_dialog_internal {
 
-struct Kept {
-    PrintDialog dialog = nullptr;
-    AbortDialog abort_dialog = nullptr;
-    std::string queue;
-    int copies = 1;
-    int from_page = kPrintPageLast;
-    int to_page = kPrintPageLast;
-};
-Kept &kept() {
-    static Kept k;
+PrintDialogKept &kept() {
+    static PrintDialogKept k;
     return k;
 }
 
-}  // namespace
+}  // namespace print_dialog_internal
+using print_dialog_internal::kept;
 
 void gwin_set_print_dialog(PrintDialog dialog) { kept().dialog = dialog; }
 
@@ -75,12 +69,6 @@ int watch_print_job(const std::string &queue, int job_id) {
     }
     vel_printf("(W) The print job %d on %s is cancelled\n", job_id, queue.c_str());
     return 1;
-}
-
-void print_dialog_reset() {
-    kept().queue.clear();
-    kept().copies = 1;
-    kept().from_page = kept().to_page = kPrintPageLast;
 }
 
 }  // namespace velko

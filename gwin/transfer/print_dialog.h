@@ -50,7 +50,5 @@ void gwin_set_abort_dialog(AbortDialog dialog);
 // so). 1 cancelled; 0 not (no dialog, no job number, or it printed).
 int watch_print_job(const std::string &queue, int job_id);
 
-// Forgets the kept queue, copies and pages (tests).
-void print_dialog_reset();
 
 }  // namespace velko

@@ -4,17 +4,16 @@
 #include <cstdio>
 
 #include "gwin/input/input_state.h"
+#include "shell/core/gui_event_internal.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/text/line_roads.h"
 
-namespace {
-
-struct BridgeEventState {
-    int last_panel = 0, last_button = 0;
-    int focus_in_running = 0, focus_out_running = 0, busy = 0;
-};
-
+namespace shell_internal {
 BridgeEventState g_state;
+}
+using shell_internal::g_state;
+
+namespace {
 
 // A focus command's event: LN, panel, control, WT 5, empty text.
 void post_control(int ln, int panel, int control) {
@@ -63,9 +62,6 @@ int shell_store_answer_text(const std::string &text) {
     return 1;
 }
 
-int shell_last_panel(void) { return g_state.last_panel; }
-int shell_last_button(void) { return g_state.last_button; }
-
 void shell_edit_focus_in(int panel, int control) {
     ShellKernelPort &k = shell_kernel_port();
     if (!k.control_has_command(panel, control)) return;
@@ -105,4 +101,3 @@ void shell_edit_focus_out(int panel, int control) {
 int shell_edit_focus_in_running(void) { return g_state.focus_in_running; }
 int shell_edit_focus_out_running(void) { return g_state.focus_out_running; }
 
-void shell_gui_events_reset(void) { g_state = BridgeEventState(); }

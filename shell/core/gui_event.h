@@ -38,16 +38,9 @@ int shell_post_event_type(int wt);
 // text): the string variable the waiting statement named receives it, and
 // the prompt-shown flag is cleared. Returns 1.
 int shell_store_answer_text(const std::string &text);
-// The last panel and button of an event whose LN was not 1.
-int shell_last_panel(void);
-int shell_last_button(void);
-
 // The commands of an edit control on gaining and losing the focus (the
 // control's first and second command text of the panel tables).
 void shell_edit_focus_in(int panel, int control);
 void shell_edit_focus_out(int panel, int control);
 int shell_edit_focus_in_running(void);
 int shell_edit_focus_out_running(void);
-
-// Back to the start (tests).
-void shell_gui_events_reset(void);

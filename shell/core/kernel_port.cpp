@@ -12,6 +12,7 @@
 #include "gwin/terminal_services.h"
 #include "kernel/state/startup.h"
 #include "shell/bridge.h"
+#include "shell/core/kernel_port_internal.h"
 #include "shell/core/text/line_roads.h"
 
 namespace {
@@ -70,6 +71,10 @@ int run_nested(const char *line) { return prs_eparser_batline(line); }
 
 int run_file_with_number(const char *name, double number) { return prs_run_file_nested_args(name, &number, 1); }
 
+}  // namespace
+
+namespace shell_internal {
+
 ShellKernelPort real_port() {
     ShellKernelPort p;
     p.enter_line = bridge_enter_line;
@@ -101,10 +106,10 @@ ShellKernelPort real_port() {
     return p;
 }
 
-ShellKernelPort g_port = real_port();
+}  // namespace shell_internal
 
+namespace {
+ShellKernelPort g_port = shell_internal::real_port();
 }  // namespace
 
 ShellKernelPort &shell_kernel_port() { return g_port; }
-
-void shell_kernel_port_reset() { g_port = real_port(); }

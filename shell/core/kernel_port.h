@@ -3,7 +3,7 @@
 // panel tables' command texts, the store of the last polling event, the
 // function keys and the program's close. shell_kernel_port() starts out
 // filled with the real kernel; tests swap entries for fakes and put the
-// table back with shell_kernel_port_reset().
+// table back (the test support's shell_kernel_port_reset()).
 #pragma once
 
 #include "shell/core/gui_event.h"
@@ -66,5 +66,3 @@ struct ShellKernelPort {
 };
 
 ShellKernelPort &shell_kernel_port();
-// The real kernel in every entry again.
-void shell_kernel_port_reset();

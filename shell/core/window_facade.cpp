@@ -5,10 +5,15 @@
 
 #include "shell/command_line.h"
 #include "shell/core/kernel_port.h"
+#include "shell/core/window_facade_internal.h"
+
+namespace shell_internal {
+bool g_closed = false;
+}
+using shell_internal::g_closed;
 
 namespace {
 ShellPromptSink g_prompt = nullptr;
-bool g_closed = false;
 // The kernel's buffers for texts of the command language.
 constexpr size_t kParameterTextSize = 132;
 }  // namespace
@@ -41,5 +46,3 @@ int shell_exit_once(void) {
     shell_kernel_port().close_program();
     return 0;
 }
-
-void shell_exit_once_reset(void) { g_closed = false; }

@@ -23,5 +23,3 @@ int shell_parameter_text(const char *name, char *text);
 // Runs the kernel's close procedure the first time only; later calls do
 // nothing. Returns 0.
 int shell_exit_once(void);
-// The once-flag back to its start (tests).
-void shell_exit_once_reset(void);

@@ -8,14 +8,20 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
+#include "shell/ribbon/kiro_ribbon_internal.h"
 #include "shell/ribbon/kiro_text.h"
 #include "shell/ribbon/ribbon_bar.h"
 
-namespace {
+namespace shell_internal {
+std::string g_current;   // the current description file (host path)
+bool g_editable = true;  // cleared while the whole ribbon is frozen
+int g_selected = 0;      // the selected page without a view
+}  // namespace shell_internal
+using shell_internal::g_current;
+using shell_internal::g_editable;
+using shell_internal::g_selected;
 
-std::string g_current;        // the current description file (host path)
-bool g_editable = true;       // cleared while the whole ribbon is frozen
-int g_selected = 0;           // the selected page without a view
+namespace {
 
 std::string cut(const std::string &s, size_t most) { return s.size() > most ? s.substr(0, most) : s; }
 
@@ -310,7 +316,6 @@ int kiro_write_current_description(const KiroElement &root) {
     return 0;
 }
 
-const std::string &kiro_current_description() { return g_current; }
 
 void kiro_ribbon_load(const std::string &file) {
     RibbonBarModel &bar = ribbon_bar();
@@ -600,10 +605,3 @@ int kiro_selected_page() {
     return g_selected;
 }
 
-void kiro_ribbon_reset() {
-    ribbon_bar().clear();
-    g_current.clear();
-    g_editable = true;
-    g_selected = 0;
-    kiro_debug() = false;
-}

@@ -19,8 +19,6 @@ int kiro_read_description(const std::string &file, KiroPtr *root);
 // Writes the root over the current description file: 1 written, else
 // "(E)Failed to store FILE.\n(E)Error MESSAGE.\n" and 0.
 int kiro_write_current_description(const KiroElement &root);
-// The last file loaded (empty before the first load).
-const std::string &kiro_current_description();
 
 void kiro_ribbon_load(const std::string &file);
 void kiro_ribbon_rebuild(const std::string &file);
@@ -61,6 +59,3 @@ int kiro_ribbon_request(const RibbonRequest &request);
 
 // The selected page when no window shows the ribbon (tests).
 int kiro_selected_page();
-// Back to the start: no ribbon, no current file, editable, no debug
-// dumps (tests).
-void kiro_ribbon_reset();

@@ -195,9 +195,14 @@ TEST(Themes, NamesGiveNumbers) {
         {"OFFICE2007", 9},
     };
     for (const Case &c : cases) EXPECT_EQ(c.theme, theme_number_of(c.name)) << c.name;
-    for (int n = 1; n <= kThemeCount; ++n) EXPECT_EQ(n, theme_number_of(theme_name(n)));
-    EXPECT_STREQ("", theme_name(0));
-    EXPECT_STREQ("", theme_name(20));
+    // Every theme by its name, in the order of the numbers.
+    const char *const names[kThemeCount] = {
+        "OFFICE2000",           "OFFICEXP",           "OFFICE2003",           "OFFICE2003NOTHEMES",
+        "STUDIO2005",           "STUDIO2008",         "NATIVEXP",             "OFFICE2007_R1",
+        "OFFICE2007_R2_LUNABLUE", "OFFICE2007_R2_OBSIDIAN", "OFFICE2007_R2_SILVER", "OFFICE2007_R3_LUNABLUE",
+        "OFFICE2007_R3_OBSIDIAN", "OFFICE2007_R3_SILVER", "OFFICE2010_R1",     "OFFICE2010_R2_BLUE",
+        "OFFICE2010_R2_SILVER", "OFFICE2010_R2_BLACK", "STUDIO2010"};
+    for (int n = 1; n <= kThemeCount; ++n) EXPECT_EQ(n, theme_number_of(names[n - 1])) << names[n - 1];
 }
 
 // Numbers outside 1 to 19 are refused with the one line; the themes pass

@@ -7,6 +7,7 @@
 
 #include "shell/core/bars/bar_states.h"
 #include "shell/core/kernel_port.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

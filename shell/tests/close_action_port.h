@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/core/kernel_port.h"
+#include "shell/testing/shell_probes.h"
 
 inline std::vector<std::string> &close_action_log() {
     static std::vector<std::string> log;

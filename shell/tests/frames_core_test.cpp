@@ -17,6 +17,7 @@
 #include "shell/core/bars/frame_registry.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/window_macros.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/core/text/message_log.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "shell/core/kernel_port.h"
 #include "shell/core/text/list_file.h"
 #include "shell/core/bars/panel_bars.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

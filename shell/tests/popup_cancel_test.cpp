@@ -8,6 +8,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/controls/popup_cancel.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

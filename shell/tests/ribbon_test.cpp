@@ -21,6 +21,7 @@
 #include "shell/ribbon/kiro_ribbon.h"
 #include "shell/ribbon/kiro_text.h"
 #include "shell/ribbon/ribbon_bar.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

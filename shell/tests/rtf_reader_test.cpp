@@ -15,6 +15,13 @@ std::vector<RtfRun> runs_of(const std::string &rtf) {
     return runs;
 }
 
+// The text of the runs without their styles.
+std::string rtf_plain_text(const std::vector<RtfRun> &runs) {
+    std::string text;
+    for (const RtfRun &r : runs) text += r.text;
+    return text;
+}
+
 TEST(RtfReader, StylesMakeRunsAndGroupsRestoreThem) {
     const auto runs = runs_of("{\\rtf1\\ansi plain {\\b bold \\i both}\\b0  back\\par next \\ul under\\ulnone .}");
     ASSERT_EQ(runs.size(), 6u);

@@ -15,6 +15,7 @@
 #include "shell/core/kernel_port.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/core/text/startup_text.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/core/kernel_port.h"
 #include "shell/core/bars/tab_pages.h"
 #include "shell/core/bars/tab_styles.h"
+#include "shell/testing/shell_probes.h"
 
 namespace {
 

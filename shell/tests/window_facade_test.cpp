@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/window_facade.h"
+#include "shell/testing/shell_probes.h"
 #include "kernel/messages/output.h"
 
 namespace {

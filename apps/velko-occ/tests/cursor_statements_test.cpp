@@ -23,6 +23,7 @@
 #include "graphics/picking/point_request.h"
 #include "graphics/projection/view_parameters.h"
 #include "gwin/glwindow/gl_child_window.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/primitives/pen_state.h"

@@ -26,6 +26,7 @@
 #include "gwin/panels/readout.h"
 #include "gwin/tests/recording_shell.h"
 #include "gwin/terminal_services.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/window_events.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"

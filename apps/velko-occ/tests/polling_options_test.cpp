@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "apps/velko-occ/tests/program_fixture.h"
@@ -225,6 +226,43 @@ TEST_F(PollingOptions, TheKeysOfTheSinArrayAnswerAtOnce) {
     bridge_enter_line("POLLING sin=V1; 'keys';;");
     EXPECT_NE(out.text().find("(E) the variable V1 has not been found"), std::string::npos) << out.text();
     key(13);
+}
+
+// Each wait takes the view-drag switches and exit on activation from the
+// settings when they are set (a first letter y or Y is on), and leaves
+// them as they are when a setting is absent.
+TEST_F(PollingOptions, EachWaitTakesTheDragSwitchesFromTheSettings) {
+    struct Case {
+        const char *setting;
+        int GraphicsInputState::*field;
+    } cases[] = {
+        {"ZOOM_SHIFT_ENABLED", &GraphicsInputState::shift_zoom},
+        {"SCROLL_CTRL_ENABLED", &GraphicsInputState::ctrl_pan},
+        {"SPIN_SHIFT_CTRL_ENABLED", &GraphicsInputState::ctrl_shift_spin},
+        {"GWINDOW_POLLING_EXIT_ON_ACTIVATION", &GraphicsInputState::exit_on_activation},
+    };
+    GraphicsInputState &s = graphics_input_state();
+    const GraphicsInputState kept = s;
+    for (const Case &c : cases) {
+        struct Step {
+            const char *value;  // null: the setting is absent
+            int before, after;
+        } steps[] = {{"No", 1, 0}, {"yes", 0, 1}, {"Y", 0, 1}, {"", 1, 0}, {nullptr, 1, 1}, {nullptr, 0, 0}};
+        for (const Step &step : steps) {
+            if (step.value) setenv(c.setting, step.value, 1);
+            else unsetenv(c.setting);
+            s.*c.field = step.before;
+            bridge_enter_line("POLLING; 'switches';;");
+            EXPECT_TRUE(waiting()) << c.setting;
+            EXPECT_EQ(s.*c.field, step.after) << c.setting << "=" << (step.value ? step.value : "(absent)");
+            key(13);
+        }
+        unsetenv(c.setting);
+    }
+    s.shift_zoom = kept.shift_zoom;
+    s.ctrl_pan = kept.ctrl_pan;
+    s.ctrl_shift_spin = kept.ctrl_shift_spin;
+    s.exit_on_activation = kept.exit_on_activation;
 }
 
 TEST_F(PollingOptions, FocGivesAPanelControlTheFocusForOneWait) {

@@ -18,6 +18,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/rubber/rubber_band.h"
 #include "shell/core/gui_event.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
@@ -136,21 +137,38 @@ TEST_F(WindowCallsTest, SetCursorChoosesTheOutputWindow) {
         display_hooks().select_output_window(n);
         return n;
     };
+    const auto cross = [] { return rubber_band_flags().pointer_cross; };
     run("SET cursor=1");
     EXPECT_EQ(kept(), 1);
     run("SET cursor=0");
     EXPECT_EQ(kept(), 0);
     run("SET cursor=1");
-    // A number with a cursor entry is kept; one without keeps 0.
+    // A number with a cursor entry is kept and shows the cross at the
+    // pointer; one without keeps 0 and hides it.
     int defined = 0, undefined = 0;
     for (int n = 2; n <= 64; ++n) (gwin_cursor(n) != kNoWindow ? defined : undefined) = n;
     ASSERT_GT(defined, 0);
     ASSERT_GT(undefined, 0);
     EXPECT_EQ(display_hooks().select_output_window(defined), 1);
     EXPECT_EQ(kept(), defined);
+    EXPECT_EQ(cross(), 1);
     EXPECT_EQ(display_hooks().select_output_window(undefined), defined);
     EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(cross(), 0);
+    // The kept number again changes nothing; the next chosen window brings
+    // the cross back.
+    rubber_band_flags().pointer_cross = 1;
     display_hooks().select_output_window(0);
+    EXPECT_EQ(cross(), 1);
+    EXPECT_EQ(display_hooks().select_output_window(undefined), 0);
+    EXPECT_EQ(cross(), 0);
+    run("SET cursor=0");
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(cross(), 0);
+    run("SET cursor=1");
+    EXPECT_EQ(cross(), 1);
+    display_hooks().select_output_window(0);
+    EXPECT_EQ(cross(), 1);
 }
 
 TEST_F(WindowCallsTest, KeldroListsTheWindowTable) {

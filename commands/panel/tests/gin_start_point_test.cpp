@@ -7,6 +7,7 @@
 #include "commands/panel/window_decorations.h"
 #include "graphics/primitives/cursor_cross.h"
 #include "gwin/input/event_store.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/tests/offscreen_fixture.h"
 #include "kernel/state/flags.h"
 

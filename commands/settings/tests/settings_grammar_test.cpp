@@ -25,6 +25,7 @@
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/startup/device_settings.h"
+#include "gwin/testing/state_resets.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/files/file_locations.h"
 #include "kernel/files/file_names.h"

@@ -17,6 +17,7 @@
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/terminal_services.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/window_events.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"

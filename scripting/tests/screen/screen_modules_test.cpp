@@ -16,6 +16,7 @@
 #include "commands/settings/run_settings.h"
 #include "graphics/graphics_startup.h"
 #include "gwin/input/event_store.h"
+#include "gwin/testing/state_resets.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/settings.h"
 #include "scripting/tests/scripting_fixture.h"

@@ -169,8 +169,6 @@ bool theme_check(int theme) {
     return false;
 }
 
-const char *theme_name(int theme) { return theme >= 1 && theme <= kThemeCount ? kThemeNames[theme - 1] : ""; }
-
 ThemeColours theme_colours(int theme) {
     if (theme < 1 || theme > kThemeCount) theme = kDefaultTheme;
     return kThemeColours[theme - 1];

@@ -83,8 +83,6 @@ int theme_number_of(const std::string &name);
 // Prints "Theme n not supported by velko" when n is not
 // 1..19; true when n is a theme.
 bool theme_check(int theme);
-// The name of theme n (1..19), else "".
-const char *theme_name(int theme);
 
 // The colours a theme paints bars, captions and tabs with (0x00RRGGBB).
 struct ThemeColours {

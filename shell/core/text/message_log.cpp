@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "kernel/state/settings.h"
+#include "shell/core/text/message_log_internal.h"
 
-namespace {
+namespace shell_internal {
 uint32_t g_normal_colour = kMessageTextColour;
 }
-
-uint32_t message_normal_colour(void) { return g_normal_colour; }
-void message_normal_colour_reset(void) { g_normal_colour = kMessageTextColour; }
+using shell_internal::g_normal_colour;
 
 MessageLog::MessageLog(MessageView &view, int buffer_lines, uint32_t text_colour)
     : view_(view), buffer_lines_(buffer_lines), text_colour_(text_colour) {}

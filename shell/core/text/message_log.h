@@ -63,8 +63,3 @@ private:
     std::string line_buffer_;
 };
 
-// The normal colour, learned once from the first line that holds no "(E)"
-// and does not begin with "(W)"; kMessageTextColour until then (tests
-// reset it).
-uint32_t message_normal_colour(void);
-void message_normal_colour_reset(void);

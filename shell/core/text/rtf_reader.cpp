@@ -230,12 +230,6 @@ bool read_rtf(const std::string &rtf, std::vector<RtfRun> *runs) {
     return true;
 }
 
-std::string rtf_plain_text(const std::vector<RtfRun> &runs) {
-    std::string text;
-    for (const RtfRun &r : runs) text += r.text;
-    return text;
-}
-
 bool names_rtf_file(const std::string &text) { return text.find(".rtf") != std::string::npos; }
 
 std::string rich_text_appended(const std::string &old_text, const std::string &added) {

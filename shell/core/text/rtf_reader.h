@@ -30,8 +30,6 @@ struct RtfRun {
 // The runs of an RTF text (neighbours of one style merged); false when the
 // text does not begin with "{\rtf" (the runs are then empty).
 bool read_rtf(const std::string &rtf, std::vector<RtfRun> *runs);
-// The text of the runs without their styles.
-std::string rtf_plain_text(const std::vector<RtfRun> &runs);
 
 // A rich edit's text names an RTF file when it holds ".rtf" (lower case
 // only: "report.RTF" is shown as plain text).

@@ -23,11 +23,13 @@ namespace {
 std::string utf8(const wxString &s) { return s.ToStdString(wxConvUTF8); }
 
 // The event is posted and the command text runs once the handler has
-// returned: the command may remove the control itself.
-void post_value(const ControlCore *core, const std::string &text, int rn) {
+// returned: the command may remove the control itself. A spin edit posts
+// through its own builder, the others as combo boxes.
+using ValueEventBuilder = void (*)(int control, const std::string &text, int rn, int panel);
+void post_value(const ControlCore *core, const std::string &text, int rn, ValueEventBuilder post = shell_combo_event) {
     const ControlCore copy = *core;
-    wxTheApp->CallAfter([copy, text, rn] {
-        shell_combo_event(copy.number(), text, rn, copy.panel());
+    wxTheApp->CallAfter([copy, text, rn, post] {
+        post(copy.number(), text, rn, copy.panel());
         copy.RunCommandText(ControlRoad::kTypedLine);
     });
 }
@@ -116,7 +118,8 @@ public:
         show();
         arrows_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent &e) { arrow(e, true); });
         arrows_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent &e) { arrow(e, false); });
-        edit_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent &) { post_value(core_, utf8(edit_->GetValue()), 0); });
+        edit_->Bind(wxEVT_TEXT_ENTER,
+                    [this](wxCommandEvent &) { post_value(core_, utf8(edit_->GetValue()), 0, shell_spin_event); });
     }
     wxTextCtrl *edit() const { return edit_; }
     void set_text(const std::string &text) {
@@ -138,7 +141,7 @@ private:
         const int rn = rule_.arrow(up, &text);
         show();
         e.Veto();
-        post_value(core_, text, rn);
+        post_value(core_, text, rn, shell_spin_event);
     }
     const ControlCore *core_;
     wxTextCtrl *edit_ = nullptr;
