@@ -86,6 +86,14 @@ bool kept_number(const KeptForm &form, double *number) {
 bool kept_evaluate(const KeptForm &form, KeptValue *value) {
     Machine m;
     int n = 0, t = 0, p = 0;
+    // A point term's steps read the plane's axes once (coord_axes_read).
+    CoordAxes axes;
+    bool axes_read = false;
+    auto step = [&](int code, double by, double point[3]) {
+        if (!axes_read) axes_read = true, coord_axes_read(&axes);
+        if (axes.known) coord_step_along(axes, code, by, point);
+        else coord_step(code, by, point);
+    };
     for (const KeptStep &s : form.steps) {
         switch (s.op) {
             case KeptOp::Number: m.numbers[n++] = s.number; break;
@@ -155,8 +163,8 @@ bool kept_evaluate(const KeptForm &form, KeptValue *value) {
                 m.numbers[n - 1] = expr_divide(m.numbers[n - 1], var(s));
                 break;
             case KeptOp::SquareRoot: m.numbers[n - 1] = fn_square_root(m.numbers[n - 1]); break;
-            case KeptOp::StepNumber: coord_step(s.arg, s.number, m.points[p - 1]); break;
-            case KeptOp::StepVar: coord_step(s.arg, var(s), m.points[p - 1]); break;
+            case KeptOp::StepNumber: step(s.arg, s.number, m.points[p - 1]); break;
+            case KeptOp::StepVar: step(s.arg, var(s), m.points[p - 1]); break;
         }
     }
     if (n > 0) value->number = m.numbers[n - 1];
