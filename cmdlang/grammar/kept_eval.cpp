@@ -75,6 +75,7 @@ bool kept_number(const KeptForm &form, double *number) {
                 top = expr_divide(top, var(s));
                 break;
             case KeptOp::SquareRoot: top = fn_square_root(top); break;
+            case KeptOp::SquareRootVar: *sp++ = top; top = fn_square_root(var(s)); break;
             default: return false;  // the compiler marks such programs
         }
     }
@@ -163,6 +164,7 @@ bool kept_evaluate(const KeptForm &form, KeptValue *value) {
                 m.numbers[n - 1] = expr_divide(m.numbers[n - 1], var(s));
                 break;
             case KeptOp::SquareRoot: m.numbers[n - 1] = fn_square_root(m.numbers[n - 1]); break;
+            case KeptOp::SquareRootVar: m.numbers[n++] = fn_square_root(var(s)); break;
             case KeptOp::StepNumber: step(s.arg, s.number, m.points[p - 1]); break;
             case KeptOp::StepVar: step(s.arg, var(s), m.points[p - 1]); break;
         }
