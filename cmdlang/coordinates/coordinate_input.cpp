@@ -59,11 +59,17 @@ bool plane_axis(int i, double axis[3]) {
 
 double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
+// Moves the point by step along the unit axis: every component, so that
+// -0.0 and NaN come out as the three-component sum makes them.
+inline void add_along(const double axis[3], double step, double point[3]) {
+    for (int j = 0; j < 3; ++j) point[j] += step * axis[j];
+}
+
 // Moves the point by step along axis i (of the plane when one is set).
 void step_along(int i, double step, double point[3]) {
     double axis[3];
     plane_axis(i, axis);
-    for (int j = 0; j < 3; ++j) point[j] += step * axis[j];
+    add_along(axis, step, point);
 }
 
 // The qualifier prefix of an upper-case word: its length.
@@ -154,6 +160,40 @@ void coord_step(int code, double value, double point[3]) {
     cs().first = 0;
     coord_add_component(value, point);
 }
+
+}  // extern "C"
+
+// plane_axis for the three axes at once.
+bool coord_axes_read(CoordAxes *axes) {
+    const auto hook = kernel_hooks().working_plane_axes;
+    axes->known = !hook || hook == working_plane_axes_of;
+    if (!axes->known) return false;
+    const WorkingPlane &p = working_plane();
+    if (hook && p.active) {
+        std::memcpy(axes->rows[0], p.x, sizeof p.x);
+        std::memcpy(axes->rows[1], p.y, sizeof p.y);
+        std::memcpy(axes->rows[2], p.z, sizeof p.z);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) axes->rows[i][j] = j == i ? 1.0 : 0.0;
+    }
+    return true;
+}
+
+// coord_step with the axis read from the rows: the first-component flag is
+// cleared before coord_add_component would test it, so the value stands.
+// The sign is read back as coord_add_component reads it: a sign known to
+// be -1 here would let the compiler negate instead of multiply, and a NaN
+// would come out with its sign bit turned ("-nan" printed for "nan").
+void coord_step_along(const CoordAxes &axes, int code, double value, double point[3]) {
+    coord_select_axis(code);
+    CoordinateState &c = cs();
+    c.first = 0;
+    const int sign = *static_cast<const volatile int *>(&c.sign);
+    add_along(axes.rows[c.axis], value * sign, point);
+}
+
+extern "C" {
 
 void coord_polar_to_point(double d, double a1, double a2, double point[3]) {
     const double r1 = angle_to_radians(a1), r2 = angle_to_radians(a2);

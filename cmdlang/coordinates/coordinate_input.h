@@ -90,3 +90,17 @@ int is_direction_letter(int c);
 // Back to the origin, axis +x and cleared flags (restart and tests).
 void coordinate_state_reset(void);
 }
+
+// The axes the relative steps go along, read once for a run of steps that
+// nothing between them can move the working plane for (a kept point
+// program): row i is what each step along axis i would read. known false:
+// another hook serves the plane, and each step must call it (coord_step).
+struct CoordAxes {
+    bool known = false;
+    double rows[3][3];
+};
+// Reads the axes; false, and nothing asked of any hook, when another hook
+// serves the plane.
+bool coord_axes_read(CoordAxes *axes);
+// coord_step along axes that were read (known).
+void coord_step_along(const CoordAxes &axes, int code, double value, double point[3]);

@@ -15,6 +15,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/grammar/grammar_state.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
@@ -32,6 +33,10 @@
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/scanner/word_case.h"
+
+// Plain values, set up before the program runs: no initialisation guard
+// is tested on each use.
+GrammarState g_grammar_state;
 
 namespace {
 
@@ -59,40 +64,8 @@ constexpr int kMainGrammarWords[] = {
 // builds; after "@" they are read as the line's keyword, not handed on.
 const int kAnswerWords[] = {CMD_BSPLINE, CMD_POPUP, CMD_CHOICE, CMD_OPTIONS};
 
-struct GrammarState {
-    int aux_mode = 0;
-    int result = 0;
-    int word_token = 0;
-    char word_text[256] = {};
-    int previous_token = 0;
-    bool previous_at_start = false;
-    int after_at = 0;  // the family statement being handed over was led by "@"
-    // The number a direction word's reduction handed straight on: the
-    // token the scanner would make of the word's value read back, and its
-    // text (0: none waiting).
-    int direction_value = 0;
-    int direction_next = 0;  // the character after the word, which the number's scan reads last
-    int direction_size = 0;
-    char direction_text[kTokenTextMax + 1] = {};
-    // The family of each registered prompt token plus one (0: none),
-    // indexed by token: every token read is asked about. The table lives
-    // in prompt_table(); this is its data and size.
-    const signed char *prompt_families = nullptr;
-    size_t prompt_families_size = 0;
-    // The lowest token registered: the family grammars' tokens lie above
-    // the main grammar's, whose tokens are settled by this one test.
-    int prompt_families_min = INT_MAX;
-};
-
-static_assert(std::is_trivially_destructible<GrammarState>::value, "the grammar state is plain values");
-
-// Reached several times for every token. Its fields are plain values, so
-// the state is set up before the program runs: no initialisation guard
-// is tested on each use.
-[[gnu::always_inline]] inline GrammarState &gs() {
-    static GrammarState s;
-    return s;
-}
+// Reached several times for every token.
+[[gnu::always_inline]] inline GrammarState &gs() { return g_grammar_state; }
 
 std::vector<signed char> &prompt_table() {
     static std::vector<signed char> table;
@@ -661,13 +634,6 @@ void grammar_reset() {
     g.previous_at_start = false;
 }
 
-bool grammar_line_start_plain() {
-    const GrammarState &g = gs();
-    return g.aux_mode == 0 && g.direction_value == 0;
-}
-
-size_t grammar_prompt_table_size() { return gs().prompt_families_size; }
-
 int grammar_read_line_end(SemanticValue *value) {
     GrammarState &g = gs();
     g.previous_token = '\n';
@@ -684,23 +650,3 @@ int grammar_read_line_end(SemanticValue *value) {
     return main_grammar_token(value);
 }
 
-GrammarLineState grammar_line_begin() {
-    GrammarState &g = gs();
-    GrammarLineState saved;
-    saved.result = g.result;
-    saved.previous_token = g.previous_token;
-    saved.previous_at_start = g.previous_at_start;
-    g.result = 0;
-    g.previous_token = 0;
-    g.previous_at_start = false;
-    return saved;
-}
-
-int grammar_line_end(const GrammarLineState &saved) {
-    GrammarState &g = gs();
-    const int result = g.result;
-    g.result = saved.result;
-    g.previous_token = saved.previous_token;
-    g.previous_at_start = saved.previous_at_start;
-    return result;
-}

@@ -23,6 +23,9 @@ extern "C" {
 // asks to stop after a statement; 999 while a question awaits its answer;
 // for a command-family statement the family grammar's result.
 int parse_main_statement(void);
+// The same where the line has no kept form to run (kept_line_run declined):
+// the parser reads it.
+int parse_main_statement_parsed(void);
 }
 
 // One run of the grammar's auxiliary start symbol (aux_grammar.h): 0 when
@@ -163,24 +166,7 @@ std::string grammar_rest_of_line();
 void grammar_reset();
 
 // --- what the kept forms of lines (kept_lines.h) ask of the reader ---
-// No auxiliary run and no number of a direction word waiting: a run
-// starting now reads its tokens from the input alone.
-bool grammar_line_start_plain();
-// The size of the prompt-token table: a token registered as a family's
-// prompt after a line was kept would change what the line means.
-size_t grammar_prompt_table_size();
+// (the inline ones are in grammar_state.h)
 // Reads the token after a statement whose end was handed back, as the
 // parser reads it there (the token before it was the line end).
 int grammar_read_line_end(SemanticValue *value);
-// grammar_begin_run and grammar_end_run for a line run from its kept form,
-// which leaves the command word, its text and the point accumulators as
-// they are: only the result and the token memory are put aside.
-struct GrammarLineState {
-    int result = 0;
-    int previous_token = 0;
-    // An int, not a bool: a one-byte member has the returned state built
-    // through memory, and reading it back there stalls the processor.
-    int previous_at_start = 0;
-};
-GrammarLineState grammar_line_begin();
-int grammar_line_end(const GrammarLineState &saved);

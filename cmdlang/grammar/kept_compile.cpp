@@ -98,7 +98,7 @@ private:
 
     // An operator whose right operand is the one push just emitted (a
     // complete operand that ends in a push is that push alone) takes the
-    // push's number or slot into itself.
+    // push's number or slot into itself; so does SQRT of a variable.
     bool fuse(KeptOp op) {
         if (f_.steps.empty()) return false;
         KeptStep &last = f_.steps.back();
@@ -116,6 +116,10 @@ private:
             return true;
         }
         switch (op) {
+            case KeptOp::SquareRoot:
+                if (number) return false;
+                last.op = KeptOp::SquareRootVar;
+                return true;
             case KeptOp::Add: last.op = number ? KeptOp::AddNumber : KeptOp::AddVar; return true;
             case KeptOp::Sub: last.op = number ? KeptOp::SubNumber : KeptOp::SubVar; return true;
             case KeptOp::Mul: last.op = number ? KeptOp::MulNumber : KeptOp::MulVar; return true;
@@ -384,7 +388,8 @@ bool number_step(KeptOp op) {
         case KeptOp::SubVar:
         case KeptOp::MulVar:
         case KeptOp::DivVar:
-        case KeptOp::SquareRoot: return true;
+        case KeptOp::SquareRoot:
+        case KeptOp::SquareRootVar: return true;
         default: return false;
     }
 }

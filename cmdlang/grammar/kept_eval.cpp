@@ -18,13 +18,12 @@ namespace {
 constexpr int kDepth = kKeptDepth + 1;
 constexpr size_t kText = sizeof KeptValue::text;
 
+// The stacks; their depths are the runner's own locals, so that they
+// stay in registers while the stacks' addresses go to the routines called.
 struct Machine {
     double numbers[kDepth];
-    int n = 0;
     char texts[kDepth][kText];
-    int t = 0;
     double points[kDepth][3];
-    int p = 0;
 };
 
 // gv_append: in place, cut at 255 characters.
@@ -76,6 +75,7 @@ bool kept_number(const KeptForm &form, double *number) {
                 top = expr_divide(top, var(s));
                 break;
             case KeptOp::SquareRoot: top = fn_square_root(top); break;
+            case KeptOp::SquareRootVar: *sp++ = top; top = fn_square_root(var(s)); break;
             default: return false;  // the compiler marks such programs
         }
     }
@@ -86,81 +86,91 @@ bool kept_number(const KeptForm &form, double *number) {
 // The compiler keeps every program within the stacks (kKeptDepth).
 bool kept_evaluate(const KeptForm &form, KeptValue *value) {
     Machine m;
+    int n = 0, t = 0, p = 0;
+    // A point term's steps read the plane's axes once (coord_axes_read).
+    CoordAxes axes;
+    bool axes_read = false;
+    auto step = [&](int code, double by, double point[3]) {
+        if (!axes_read) axes_read = true, coord_axes_read(&axes);
+        if (axes.known) coord_step_along(axes, code, by, point);
+        else coord_step(code, by, point);
+    };
     for (const KeptStep &s : form.steps) {
         switch (s.op) {
-            case KeptOp::Number: m.numbers[m.n++] = s.number; break;
-            case KeptOp::NumVar: m.numbers[m.n++] = *static_cast<const double *>(s.slot); break;
-            case KeptOp::Add: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] + m.numbers[m.n]; break;
-            case KeptOp::Sub: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] - m.numbers[m.n]; break;
-            case KeptOp::Mul: --m.n; m.numbers[m.n - 1] = m.numbers[m.n - 1] * m.numbers[m.n]; break;
+            case KeptOp::Number: m.numbers[n++] = s.number; break;
+            case KeptOp::NumVar: m.numbers[n++] = *static_cast<const double *>(s.slot); break;
+            case KeptOp::Add: --n; m.numbers[n - 1] = m.numbers[n - 1] + m.numbers[n]; break;
+            case KeptOp::Sub: --n; m.numbers[n - 1] = m.numbers[n - 1] - m.numbers[n]; break;
+            case KeptOp::Mul: --n; m.numbers[n - 1] = m.numbers[n - 1] * m.numbers[n]; break;
             case KeptOp::Div:
-                --m.n;
-                if (!divisor_plain(m.numbers[m.n])) return false;
-                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], m.numbers[m.n]);
+                --n;
+                if (!divisor_plain(m.numbers[n])) return false;
+                m.numbers[n - 1] = expr_divide(m.numbers[n - 1], m.numbers[n]);
                 break;
-            case KeptOp::Power: --m.n; m.numbers[m.n - 1] = std::pow(m.numbers[m.n - 1], m.numbers[m.n]); break;
-            case KeptOp::Negate: m.numbers[m.n - 1] = -m.numbers[m.n - 1]; break;
-            case KeptOp::Function: m.numbers[m.n - 1] = fn_number_of_number(s.arg, m.numbers[m.n - 1]); break;
-            case KeptOp::Length: m.numbers[m.n++] = fn_len(m.texts[--m.t]); break;
-            case KeptOp::Text: text_copy_cut(m.texts[m.t++], form.texts[size_t(s.arg)].c_str(), kText); break;
+            case KeptOp::Power: --n; m.numbers[n - 1] = std::pow(m.numbers[n - 1], m.numbers[n]); break;
+            case KeptOp::Negate: m.numbers[n - 1] = -m.numbers[n - 1]; break;
+            case KeptOp::Function: m.numbers[n - 1] = fn_number_of_number(s.arg, m.numbers[n - 1]); break;
+            case KeptOp::Length: m.numbers[n++] = fn_len(m.texts[--t]); break;
+            case KeptOp::Text: text_copy_cut(m.texts[t++], form.texts[size_t(s.arg)].c_str(), kText); break;
             case KeptOp::TextVar: {
                 char read[140];
                 if (!var_str_slot_read(s.slot, read)) return false;
-                text_copy_cut(m.texts[m.t++], read, kText);
+                text_copy_cut(m.texts[t++], read, kText);
                 break;
             }
             case KeptOp::TextFunction: {
                 char out[kText];
-                fn_text_of_text(s.arg, m.texts[m.t - 1], out);
-                std::memcpy(m.texts[m.t - 1], out, kText);
+                fn_text_of_text(s.arg, m.texts[t - 1], out);
+                std::memcpy(m.texts[t - 1], out, kText);
                 break;
             }
             case KeptOp::Format: {
-                const int decimals = gv_int(m.numbers[--m.n]);
-                const double x = m.numbers[--m.n];
-                fn_fmt(x, decimals, m.texts[m.t++]);
+                const int decimals = gv_int(m.numbers[--n]);
+                const double x = m.numbers[--n];
+                fn_fmt(x, decimals, m.texts[t++]);
                 break;
             }
-            case KeptOp::Join: --m.t; append(m.texts[m.t - 1], m.texts[m.t]); break;
-            case KeptOp::Empty: m.texts[m.t++][0] = 0; break;
+            case KeptOp::Join: --t; append(m.texts[t - 1], m.texts[t]); break;
+            case KeptOp::Empty: m.texts[t++][0] = 0; break;
             case KeptOp::PointVar:
-                if (!var_pnt_slot_read(s.slot, m.points[m.p])) return false;
-                ++m.p;
+                if (!var_pnt_slot_read(s.slot, m.points[p])) return false;
+                ++p;
                 break;
             case KeptOp::Point3:
-                m.n -= 3;
-                m.points[m.p][0] = m.numbers[m.n];
-                m.points[m.p][1] = m.numbers[m.n + 1];
-                m.points[m.p][2] = m.numbers[m.n + 2];
-                ++m.p;
+                n -= 3;
+                m.points[p][0] = m.numbers[n];
+                m.points[p][1] = m.numbers[n + 1];
+                m.points[p][2] = m.numbers[n + 2];
+                ++p;
                 break;
             case KeptOp::PlainMode: coord_set_mode(0); break;
             case KeptOp::Direction:
                 coord_set_first_flag(0);
                 coord_select_axis(s.arg);
                 break;
-            case KeptOp::Component: coord_add_component(m.numbers[--m.n], m.points[m.p - 1]); break;
-            case KeptOp::AddNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] + s.number; break;
-            case KeptOp::SubNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] - s.number; break;
-            case KeptOp::MulNumber: m.numbers[m.n - 1] = m.numbers[m.n - 1] * s.number; break;
+            case KeptOp::Component: coord_add_component(m.numbers[--n], m.points[p - 1]); break;
+            case KeptOp::AddNumber: m.numbers[n - 1] = m.numbers[n - 1] + s.number; break;
+            case KeptOp::SubNumber: m.numbers[n - 1] = m.numbers[n - 1] - s.number; break;
+            case KeptOp::MulNumber: m.numbers[n - 1] = m.numbers[n - 1] * s.number; break;
             case KeptOp::DivNumber:
                 if (!divisor_plain(s.number)) return false;
-                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], s.number);
+                m.numbers[n - 1] = expr_divide(m.numbers[n - 1], s.number);
                 break;
-            case KeptOp::AddVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] + var(s); break;
-            case KeptOp::SubVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] - var(s); break;
-            case KeptOp::MulVar: m.numbers[m.n - 1] = m.numbers[m.n - 1] * var(s); break;
+            case KeptOp::AddVar: m.numbers[n - 1] = m.numbers[n - 1] + var(s); break;
+            case KeptOp::SubVar: m.numbers[n - 1] = m.numbers[n - 1] - var(s); break;
+            case KeptOp::MulVar: m.numbers[n - 1] = m.numbers[n - 1] * var(s); break;
             case KeptOp::DivVar:
                 if (!divisor_plain(var(s))) return false;
-                m.numbers[m.n - 1] = expr_divide(m.numbers[m.n - 1], var(s));
+                m.numbers[n - 1] = expr_divide(m.numbers[n - 1], var(s));
                 break;
-            case KeptOp::SquareRoot: m.numbers[m.n - 1] = fn_square_root(m.numbers[m.n - 1]); break;
-            case KeptOp::StepNumber: coord_step(s.arg, s.number, m.points[m.p - 1]); break;
-            case KeptOp::StepVar: coord_step(s.arg, var(s), m.points[m.p - 1]); break;
+            case KeptOp::SquareRoot: m.numbers[n - 1] = fn_square_root(m.numbers[n - 1]); break;
+            case KeptOp::SquareRootVar: m.numbers[n++] = fn_square_root(var(s)); break;
+            case KeptOp::StepNumber: step(s.arg, s.number, m.points[p - 1]); break;
+            case KeptOp::StepVar: step(s.arg, var(s), m.points[p - 1]); break;
         }
     }
-    if (m.n > 0) value->number = m.numbers[m.n - 1];
-    if (m.t > 0) std::memcpy(value->text, m.texts[m.t - 1], kText);
-    if (m.p > 0) std::memcpy(value->point, m.points[m.p - 1], sizeof value->point);
+    if (n > 0) value->number = m.numbers[n - 1];
+    if (t > 0) std::memcpy(value->text, m.texts[t - 1], kText);
+    if (p > 0) std::memcpy(value->point, m.points[p - 1], sizeof value->point);
     return true;
 }

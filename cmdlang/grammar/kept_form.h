@@ -55,6 +55,8 @@ enum class KeptOp : uint8_t {
     // coord_step(arg, the operand, the top point).
     StepNumber,
     StepVar,
+    // SQRT of a variable in one step: push fn_square_root(*slot).
+    SquareRootVar,
 };
 
 struct KeptStep {

@@ -9,9 +9,11 @@
 
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/grammar/assignment_echo.h"
+#include "cmdlang/grammar/grammar_state.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/kept_form.h"
 #include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -219,6 +221,26 @@ void run_statement(const KeptLine &line, const KeptValue &value, bool direct, bo
     }
 }
 
+// run_statement's direct store of a number, the line end not handed back,
+// in place. Its echo is the keyboard's only, and a kept line is a command
+// file's (line_here), whose frame the run has not left; the string list
+// the run opened stays empty, so closing it does nothing.
+inline void store_number(const KeptLine &line, double number) {
+    *static_cast<double *>(line.form.target) = number;
+}
+
+// The same for a point, whose store a marked statement skips.
+inline void store_point(const KeptLine &line, const InputState &in, const double point[3]) {
+    if (!in.statement_mark) var_pnt_slot_write(line.form.target, point);
+}
+
+// hook_statement_end, with the input layer's own hook (cmd_statement_end)
+// run in place: every line ends with it.
+inline int statement_end(InputState &in) {
+    if (interp_hooks().statement_end != cmd_statement_end) return hook_statement_end();
+    return cmd_statement_end_in(in);
+}
+
 // A kept NEXT's run where it prints nothing (cmd_next_slot_quiet), the
 // line end not handed back; false, and nothing done, where it would print.
 // The caller has checked that the slot holds (a direct run).
@@ -321,13 +343,17 @@ bool kept_line_run(int *result) {
         // before it is read again, unless the run stops after the
         // statement.
         bool quiet = true;
-        if (line->form.kind != kKeptNext) run_statement(*line, value, true, false);
+        if (line->form.kind == kKeptNumber) store_number(*line, value.number);
+        else if (line->form.kind == kKeptPoint) store_point(*line, in, value.point);
+        else if (line->form.kind != kKeptNext) run_statement(*line, value, true, false);
         else if (!next_quietly(*line)) quiet = false, run_statement(*line, value, true);
-        // grammar_statement_done, its reset's outcome kept.
+        // grammar_statement_done, its reset's outcome kept. The line was
+        // kept with no option words registered, and a direct run registers
+        // none, but a NEXT's tick might have.
         in.statement_mark = 0;
-        primer_clear();
+        if (primer_count_now() != 0) primer_clear();
         in.blank_skip = 0;
-        if (const int stop = hook_statement_end()) {
+        if (const int stop = statement_end(in)) {
             if (quiet) grammar_push_back_end('\n');
             grammar_set_result(stop);
         } else if (quiet) {

@@ -3200,6 +3200,10 @@ int main_grammar_parse_family_operand(int kind) {
 int parse_main_statement(void) {
     int kept = 0;
     if (kept_line_run(&kept)) return kept;
+    return parse_main_statement_parsed();
+}
+
+int parse_main_statement_parsed(void) {
     kept_line_parse_begin();
     const GrammarRunState outer = grammar_begin_run();
     const int parsed = main_yyparse();

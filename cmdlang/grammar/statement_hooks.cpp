@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cmdlang/scanner/command_tokens.h"
@@ -18,10 +19,9 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 
-StatementHooks &statement_hooks() {
-    static StatementHooks hooks;
-    return hooks;
-}
+StatementHooks g_statement_hooks;
+
+static_assert(std::is_trivially_destructible<StatementHooks>::value, "the statement hooks are plain pointers");
 
 namespace {
 

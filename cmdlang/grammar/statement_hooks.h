@@ -100,7 +100,10 @@ struct StatementHooks {
     int (*tell_redirect)(const char *text) = nullptr;
 };
 
-StatementHooks &statement_hooks();
+// Plain pointers, set up before the program runs (no initialisation guard):
+// inline, as a kept line's run asks for every line.
+extern StatementHooks g_statement_hooks;
+inline StatementHooks &statement_hooks() { return g_statement_hooks; }
 
 // Callers go through these; each applies the default of its entry.
 int shook_family_grammar(int family, const char *word);

@@ -40,6 +40,12 @@ struct EchoStep {
 
 EchoStep g_state;
 
+}  // namespace
+
+extern const int *const cmd_step_address = &g_state.step;
+
+namespace {
+
 int apply_mode(int current, int mode) { return mode == 2 ? !current : mode != 0; }
 
 void update_check_flag() { cmd_set_check_flag(g_state.echo || g_state.step); }
@@ -151,14 +157,9 @@ int cmd_statement_check(void) {
     return s.pause_pending ? 1 : 0;
 }
 
-int cmd_statement_end(void) {
-    // cmd_mark_statement_start, cmd_level_protected and cmd_get_exec_mode
-    // in place: this runs after every statement.
-    InputState &s = input_state();
-    const MacroFrame &f = *s.frame;
-    s.statement_start = f.read;
-    return g_state.step && !f.protected_text && f.kind != kLevelKeyboard ? 1 : 0;
-}
+// cmd_mark_statement_start, cmd_level_protected and cmd_get_exec_mode in
+// place (cmd_statement_end_in): this runs after every statement.
+int cmd_statement_end(void) { return cmd_statement_end_in(input_state()); }
 
 void cmd_answer_step(const char *line) {
     InputState &s = input_state();

@@ -4,6 +4,20 @@
 // off, S skip the line, anything else run it).
 #pragma once
 
+#include "cmdlang/input/input_state.h"
+
+// STEP is on (read where a statement ends).
+extern const int *const cmd_step_address;
+
+// cmd_statement_end's work, inline for a line run from its kept form:
+// the statement's start moves to the read position, and 1 while stepping
+// a level that may be stepped.
+inline int cmd_statement_end_in(InputState &s) {
+    const MacroFrame &f = *s.frame;
+    s.statement_start = f.read;
+    return *cmd_step_address && !f.protected_text && f.kind != kLevelKeyboard ? 1 : 0;
+}
+
 extern "C" {
 // 0 off, 1 on, 2 toggle; 3 switches the macro trace on (start-up).
 void cmd_set_echo_mode(int mode);

@@ -6,6 +6,7 @@
 // clumsier (closing command-file levels, stepping).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

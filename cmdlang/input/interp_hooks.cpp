@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/grammar/grammar_support.h"
@@ -13,10 +14,9 @@
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/text/text_copy.h"
 
-InterpHooks &interp_hooks() {
-    static InterpHooks hooks;
-    return hooks;
-}
+InterpHooks g_interp_hooks;
+
+static_assert(std::is_trivially_destructible<InterpHooks>::value, "the interpreter hooks are plain pointers");
 
 namespace {
 

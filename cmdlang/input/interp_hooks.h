@@ -121,7 +121,10 @@ struct InterpHooks {
     int (*question_box)(const char *text) = nullptr;
 };
 
-InterpHooks &interp_hooks();
+// Plain pointers, set up before the program runs (no initialisation guard):
+// inline, as the execution loop asks for every statement.
+extern InterpHooks g_interp_hooks;
+inline InterpHooks &interp_hooks() { return g_interp_hooks; }
 
 // Callers go through these; each applies the default of its entry.
 int hook_parse_main_statement();

@@ -13,6 +13,8 @@
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/scan_cache.h"
@@ -136,6 +138,15 @@ private:
     InputState &s_;
 };
 
+// hook_parse_main_statement, with the main grammar's run taken apart
+// where no other hook is installed: a line with a kept form runs without
+// the grammar's entry around it.
+inline int run_statement_here() {
+    if (interp_hooks().parse_main_statement) return hook_parse_main_statement();
+    int kept = 0;
+    return kept_line_run(&kept) ? kept : parse_main_statement_parsed();
+}
+
 }  // namespace
 
 extern "C" {
@@ -183,7 +194,7 @@ void cmd_parse_loop(void) {
                 break;
             }
             s.kept_plain = 0;
-            const int result = hook_parse_main_statement();
+            const int result = run_statement_here();
             const bool kept_plain = s.kept_plain != 0;
             s.kept_plain = 0;
             if (result == 999) break;
@@ -201,7 +212,7 @@ void cmd_parse_loop(void) {
             // Every kKeptPollEvery-th one in a row, and every other
             // statement, still asks, long before a user could tell.
             if (kept_plain && ++s.kept_unpolled < kKeptPollEvery) {
-                message_flush();
+                if (message_line_open()) message_flush();
                 continue;
             }
             s.kept_unpolled = 0;

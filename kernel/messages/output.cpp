@@ -14,6 +14,10 @@
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
 
+// Outside the state record: the flush after every statement asks it
+// without reaching the record, whose first use is guarded.
+bool g_message_line_open = false;
+
 namespace {
 
 // vel_printf formats into this buffer first; a longer text is formatted
@@ -21,8 +25,7 @@ namespace {
 constexpr size_t kFormatBuffer = 256;
 
 struct OutputState {
-    std::string line;       // the line being built
-    bool open = false;      // a line is being built
+    std::string line;       // the line being built (g_message_line_open)
     int decimals = 4;       // RealDecimals
     int started = 0;        // output of the current command has started
     int pending = 0;
@@ -79,18 +82,18 @@ void end_line() {
     OutputState &s = out();
     emit(s.line);
     s.line.clear();
-    s.open = false;
+    g_message_line_open = false;
 }
 
 void append(const char *text, size_t n) {
     OutputState &s = out();
-    s.open = true;
+    g_message_line_open = true;
     s.line.append(text, n);
 }
 
 void new_line(const char *text, size_t n) {
     OutputState &s = out();
-    if (s.open) {
+    if (g_message_line_open) {
         const int stopped = s.page_stop;
         end_line();
         // The user declined the next page at the line before: this one
@@ -98,7 +101,6 @@ void new_line(const char *text, size_t n) {
         if (!stopped && s.page_stop) return;
     }
     append(text, n);
-    s.open = true;
 }
 
 size_t text_length(const char *text, int length) {
@@ -202,7 +204,7 @@ void message_text_out(const char *text, int length) { append(text ? text : "", t
 
 void message_text_out_separated(const char *text, int length) {
     const std::string &line = out().line;
-    if (out().open && !line.empty() && line.back() != ' ') append(" ", 1);
+    if (g_message_line_open && !line.empty() && line.back() != ' ') append(" ", 1);
     message_text_out(text, length);
 }
 
@@ -263,7 +265,7 @@ void set_real_decimals(int decimals) {
 }
 
 void message_flush(void) {
-    if (out().open) end_line();
+    if (g_message_line_open) end_line();
 }
 
 void mark_output_started(void) { out().started = 1; }

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+// A line is being built: message_flush has something to write. Inline, as
+// the execution loop asks after every statement.
+extern bool g_message_line_open;
+inline bool message_line_open() { return g_message_line_open; }
+
 extern "C" {
 // printf-style output; returns the number of characters formatted.
 int vel_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));

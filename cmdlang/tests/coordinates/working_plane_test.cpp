@@ -3,6 +3,7 @@
 // the kernel hook that reads it) and the settings actions: thickness,
 // dash, font slots, tolerances, location and the vane's record.
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,64 @@ TEST_F(WorkingPlaneTest, DirectionStepsFollowThePlaneAxes) {
     double p[3] = {1, 2, 3};
     coord_step(3, 2.5, p);
     expect_vector(p, 1, 4.5, 3);
+}
+
+// Steps along axes read once for a run of steps (a kept point program)
+// land where coord_step's own reading of the plane puts them, to the bit
+// (-0.0 and NaN included), and leave the coordinate state as it does:
+// with the plane's own hook on a tilted plane and on the world axes, with
+// no hook, and not at all under another hook, which each step must call.
+TEST_F(WorkingPlaneTest, StepsAlongAxesReadOnceAreCoordStepsOwn) {
+    static int calls = 0;
+    const auto counting = +[](double m[9]) {
+        ++calls;
+        const double tilted[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+        for (int i = 0; i < 9; ++i) m[i] = tilted[i];
+        return 1;
+    };
+    struct Case {
+        const char *what;
+        bool tilted;
+        int hook;  // 0 the plane's own, 1 none, 2 another
+        bool known;
+    };
+    const Case cases[] = {
+        {"own hook, tilted plane", true, 0, true},
+        {"own hook, world axes", false, 0, true},
+        {"no hook", false, 1, true},
+        {"another hook", false, 2, false},
+    };
+    const double values[] = {2.5, -1.25, 0.0, -0.0, std::nan("")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        working_plane_attach();
+        if (c.tilted) axes({{0, {0, 1, 0}}, {2, {1, 0, 0}}});
+        else axes_clear(), set_working_plane(1);
+        if (c.hook == 1) kernel_hooks().working_plane_axes = nullptr;
+        if (c.hook == 2) kernel_hooks().working_plane_axes = counting;
+        calls = 0;
+        CoordAxes read;
+        ASSERT_EQ(coord_axes_read(&read), c.known);
+        EXPECT_EQ(calls, 0);
+        if (!c.known) continue;
+        for (int code = 1; code <= 6; ++code)
+            for (double v : values) {
+                SCOPED_TRACE(code);
+                double want[3] = {1, -0.0, 3}, got[3] = {1, -0.0, 3};
+                coordinate_state().first = 1;
+                coord_step(code, v, want);
+                const CoordinateState after = coordinate_state();
+                coordinate_state().first = 1;
+                coordinate_state().axis = 2 - after.axis;
+                coordinate_state().sign = -after.sign;
+                coord_step_along(read, code, v, got);
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_EQ(std::memcmp(&want[j], &got[j], sizeof got[j]), 0) << j << ": " << want[j] << " " << got[j];
+                EXPECT_EQ(coordinate_state().axis, after.axis);
+                EXPECT_EQ(coordinate_state().sign, after.sign);
+                EXPECT_EQ(coordinate_state().first, after.first);
+            }
+    }
 }
 
 TEST_F(WorkingPlaneTest, OneAxisWithTheDefaultZ) {

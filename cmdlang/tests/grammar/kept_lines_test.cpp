@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/echo_step.h"
@@ -27,6 +29,8 @@ protected:
     void TearDown() override {
         kernel_hooks().poll_break_key = nullptr;
         kernel_hooks().enter_interrupt = nullptr;
+        kernel_hooks().working_plane_axes = nullptr;
+        working_plane_reset();
         set_break_polling(0);
         trace_table_reset();
         kept_lines_enable(true);
@@ -43,6 +47,8 @@ protected:
         statement_hooks() = StatementHooks{};
         expression_services_reset();
         coordinate_state_reset();
+        kernel_hooks().working_plane_axes = nullptr;
+        working_plane_reset();
         grammar_reset();
         set_assignment_echo(1);
         cmd_echo_step_reset();
@@ -84,6 +90,18 @@ struct Case {
     std::function<void()> setup = nullptr;
 };
 
+// A working plane turned off the world axes (x along +y, z along +x),
+// through the plane's own hook.
+void tilted_plane() {
+    working_plane_attach();
+    const double origin[3] = {0, 0, 0}, x[3] = {0, 1, 0}, z[3] = {1, 0, 0};
+    smt_vec_set_cc(origin);
+    axes_clear();
+    axes_store(0, x);
+    axes_store(2, z);
+    set_working_plane(0);
+}
+
 // A trace on V2 whose text prints the value after each change.
 void trace_v2() {
     TraceRecord record{};
@@ -106,11 +124,12 @@ const std::vector<Case> &cases() {
          true},
         // Each operator with a number or a variable on its right, in a
         // line of numbers only and inside texts and points; a divisor of
-        // zero, written and held in a variable, on some turns.
+        // zero, written and held in a variable, on some turns; SQRT of a
+        // variable below zero on some turns.
         {"an operator with a number or a variable on its right",
          {"NUMERICS V1, V2, V3, V4\nSTRINGS S1\nPOINTS P1\nFOR V1 = 1, 5\n  V4 = V1 - 3\n"
           "  V2 = V1 - 3 - V2 / 7 * V1 + V1 / 4 - V3 / V1 + V3 * V4\n"
-          "  V3 = 100 / V1 - V1 * 0.5 - SQRT(V1 - 4) + V2 / V4 - V4 + V4 * 3\n"
+          "  V3 = 100 / V1 - V1 * 0.5 - SQRT(V1 - 4) + V2 / V4 - V4 + V4 * 3 + SQRT(V4) * SQRT(V1)\n"
           "  V2 = V2 + V1 / 0\n"
           "  S1 = FMT(V1 / 3 - V2, 4) // FMT(V2 - V1 * V3 / V4, 2)\n"
           "  P1 = (V1 - 1, V1 / 3, 10 / V1 - V2) & E V1 / 2 - 1 & N V3 / V4 & U 0 & W V4 & S -V4\n"
@@ -133,6 +152,18 @@ const std::vector<Case> &cases() {
           "  P1 = P1 & E 0.5 & N 1 & D 0.25\n  P2 = P2 & W V1 & U 2 * V1 & S 1\n  TELL P1, P2\nNEXT V1\n"},
          {},
          true},
+        // Point terms step along a tilted plane's axes; a point made of
+        // SQRT of a variable below zero on some turns; a step by an
+        // infinite or not-a-number value keeps every component's sign as
+        // the parser's arithmetic leaves it.
+        {"points on a working plane, and steps by values out of range",
+         {"NUMERICS V1, V2, V3, V4\nPOINTS P1, P2\nP1 = (1, -2, 0)\nV2 = 1E200 * 1E200\nV3 = V2 - V2\n"
+          "FOR V1 = 1, 4\n  V4 = 2 - V1\n  P1 = P1 & E 0.5 & N V1 & D 0.25 & W V1 / 3\n"
+          "  P2 = (SQRT(V4), V4, 1) & N 2\n  TELL P2\n  P2 = P1 & S V3 & U V2\n"
+          "  P2 = P2 & W V3 & E 0\n  TELL P1, P2\nNEXT V1\n"},
+         {},
+         true,
+         tilted_plane},
         {"an undeclared variable",
          {"NUMERICS V1, V2\nFOR V1 = 1, 3\n  V2 = V2 + Q9\n  V2 = V2 + 1\n  TELL V2\nNEXT V1\n"},
          {},
