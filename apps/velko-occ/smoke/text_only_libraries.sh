@@ -9,8 +9,11 @@
 # writes the picture, one that writes TIFF and JPEG pictures loads those
 # two codecs and no other, and one that starts the interpreter loads Python
 # and runs the lines. The dynamic loader's
-# own report (LD_DEBUG=libs) names every library it initialises.
+# own report (LD_DEBUG=libs) names every library it initialises. With
+# "static-runtime" after the program, the program holds the C++ runtime
+# itself, and an empty run loads no shared copy of it either.
 program="$1"
+runtime_linked="${2:-}"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd "$home" || exit 1
@@ -37,6 +40,10 @@ loaded=$(grep 'calling init' loader.txt | grep -E "$sound")
 [ -z "$loaded" ] || fail "a run that plays no sound loaded: $loaded"
 loaded=$(grep 'calling init' loader.txt | grep -E "$scripting")
 [ -z "$loaded" ] || fail "a run that runs no script loaded: $loaded"
+if [ "$runtime_linked" = static-runtime ]; then
+    loaded=$(grep 'calling init' loader.txt | grep -E 'libstdc\+\+')
+    [ -z "$loaded" ] || fail "a program holding the C++ runtime loaded the shared one: $loaded"
+fi
 
 loaded=$(printf "LINES;A (0,0,0),(600,400,0);;\nenvironment PRINT_FILE = 'window.png'\nPRINT\n" |
     LD_DEBUG=libs VELKO_HOME="$home" timeout 60 "$program" -alpha 2>&1 >/dev/null | grep 'calling init')
