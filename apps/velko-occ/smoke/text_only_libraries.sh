@@ -57,9 +57,18 @@ echo "$loaded" | grep -q 'libjpeg' || fail "writing a JPEG picture did not load 
 [ "$(head -c 2 plan.tif)" = II ] || fail "PICTURE wrote no TIFF file"
 [ "$(od -An -tx1 -N3 plan.jpg | tr -d ' ')" = ffd8ff ] || fail "PICTURE wrote no JPEG file"
 printf "KOLVAR on\nprint('six', 2 * 3)\nkolvar off\n" |
-    LD_DEBUG=libs VELKO_HOME="$home" timeout 60 "$program" -alpha >python.txt 2>loader.txt
+    LD_DEBUG=libs,bindings VELKO_HOME="$home" timeout 60 "$program" -alpha >python.txt 2>loader.txt
 grep -q 'calling init.*libpython' loader.txt || fail "starting the interpreter did not load Python"
 grep -q '^six 6$' python.txt || fail "the interpreter's line gave: $(cat python.txt)"
+# The scripting layer brings the shared runtime with it; its allocations
+# and exceptions must still be the program's, or memory and exceptions
+# passed between the two would belong to two different runtimes.
+if [ "$runtime_linked" = static-runtime ]; then
+    for symbol in _Znwm __cxa_throw; do
+        grep -q "libvelko_scripting.so .* to .*/velko-occ .*normal symbol \`$symbol'" loader.txt ||
+            fail "the scripting layer took $symbol from elsewhere than the program"
+    done
+fi
 # A program without its scripting layer says so and goes on.
 mkdir lone && cp "$program" lone/
 out=$(printf "KOLVAR on\nTELL 'still here'\n" | VELKO_HOME="$home" timeout 60 ./lone/velko-occ -alpha 2>&1)
