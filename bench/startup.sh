@@ -46,19 +46,26 @@ printf '[config]\nSTATUSBAR_COORDINATES=yes\n[user variables]\n' > "$VELKO_HOME/
 read -r unchanged tcl_again <<< "$(beside_tclsh -alpha)"
 cp "$BENCH_DIR/velko.ini.kept" "$VELKO_HOME/velko.ini"
 figure "start-up ms, no setting written" "$(ms "$unchanged")" "$(ms "$tcl_again")" ms 1
-# The least peak resident size (kilobytes) of RUNS runs.
-peak_of() {
-    local best="" k
+# The least of RUNS runs of what /usr/bin/time reports in the format
+# given: %M the peak resident size (kilobytes), %R the page faults that
+# needed no reading of the disk.
+least_of() {
+    local format=$1 best="" k
+    shift
     for _ in $(seq "$RUNS"); do
-        /usr/bin/time -f '%M' -o "$BENCH_DIR/peak.txt" "$@" >/dev/null 2>&1
-        k=$(tail -1 "$BENCH_DIR/peak.txt")
+        /usr/bin/time -f "$format" -o "$BENCH_DIR/least.txt" "$@" >/dev/null 2>&1
+        k=$(tail -1 "$BENCH_DIR/least.txt")
         best=$(awk -v a="$best" -v b="$k" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
     done
     echo "$best"
 }
 mib() { awk -v k="$1" 'BEGIN { printf "%.2f", k / 1024 }'; }
-figure "start-up peak MiB beside tclsh8.6" "$(mib "$(peak_of "$VELKO" -alpha </dev/null)")" \
-    "$(mib "$(peak_of tclsh8.6 empty.tcl)")" MiB 2
+figure "start-up peak MiB beside tclsh8.6" "$(mib "$(least_of %M "$VELKO" -alpha </dev/null)")" \
+    "$(mib "$(least_of %M tclsh8.6 empty.tcl)")" MiB 2
+# Most of a start's processor time goes to the kernel, and most of that to
+# page faults; their count does not move with the machine's load.
+figure "start-up page faults beside tclsh8.6" "$(least_of %R "$VELKO" -alpha </dev/null)" \
+    "$(least_of %R tclsh8.6 empty.tcl)" pf ""
 # The main window's toolkit is a module loaded only when a window opens,
 # and the drawing libraries are loaded when the program first draws: the
 # text-only program itself must pull in neither.

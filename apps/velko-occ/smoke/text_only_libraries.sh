@@ -9,8 +9,11 @@
 # writes the picture, one that writes TIFF and JPEG pictures loads those
 # two codecs and no other, and one that starts the interpreter loads Python
 # and runs the lines. The dynamic loader's
-# own report (LD_DEBUG=libs) names every library it initialises.
+# own report (LD_DEBUG=libs) names every library it initialises. With
+# "static-runtime" after the program, the program holds the C++ runtime
+# itself, and an empty run loads no shared copy of it either.
 program="$1"
+runtime_linked="${2:-}"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cd "$home" || exit 1
@@ -37,6 +40,10 @@ loaded=$(grep 'calling init' loader.txt | grep -E "$sound")
 [ -z "$loaded" ] || fail "a run that plays no sound loaded: $loaded"
 loaded=$(grep 'calling init' loader.txt | grep -E "$scripting")
 [ -z "$loaded" ] || fail "a run that runs no script loaded: $loaded"
+if [ "$runtime_linked" = static-runtime ]; then
+    loaded=$(grep 'calling init' loader.txt | grep -E 'libstdc\+\+')
+    [ -z "$loaded" ] || fail "a program holding the C++ runtime loaded the shared one: $loaded"
+fi
 
 loaded=$(printf "LINES;A (0,0,0),(600,400,0);;\nenvironment PRINT_FILE = 'window.png'\nPRINT\n" |
     LD_DEBUG=libs VELKO_HOME="$home" timeout 60 "$program" -alpha 2>&1 >/dev/null | grep 'calling init')
@@ -50,9 +57,18 @@ echo "$loaded" | grep -q 'libjpeg' || fail "writing a JPEG picture did not load 
 [ "$(head -c 2 plan.tif)" = II ] || fail "PICTURE wrote no TIFF file"
 [ "$(od -An -tx1 -N3 plan.jpg | tr -d ' ')" = ffd8ff ] || fail "PICTURE wrote no JPEG file"
 printf "KOLVAR on\nprint('six', 2 * 3)\nkolvar off\n" |
-    LD_DEBUG=libs VELKO_HOME="$home" timeout 60 "$program" -alpha >python.txt 2>loader.txt
+    LD_DEBUG=libs,bindings VELKO_HOME="$home" timeout 60 "$program" -alpha >python.txt 2>loader.txt
 grep -q 'calling init.*libpython' loader.txt || fail "starting the interpreter did not load Python"
 grep -q '^six 6$' python.txt || fail "the interpreter's line gave: $(cat python.txt)"
+# The scripting layer brings the shared runtime with it; its allocations
+# and exceptions must still be the program's, or memory and exceptions
+# passed between the two would belong to two different runtimes.
+if [ "$runtime_linked" = static-runtime ]; then
+    for symbol in _Znwm __cxa_throw; do
+        grep -q "libvelko_scripting.so .* to .*/velko-occ .*normal symbol \`$symbol'" loader.txt ||
+            fail "the scripting layer took $symbol from elsewhere than the program"
+    done
+fi
 # A program without its scripting layer says so and goes on.
 mkdir lone && cp "$program" lone/
 out=$(printf "KOLVAR on\nTELL 'still here'\n" | VELKO_HOME="$home" timeout 60 ./lone/velko-occ -alpha 2>&1)
