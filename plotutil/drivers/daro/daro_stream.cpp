@@ -252,8 +252,6 @@ DaroStreamState &daro_stream() {
     return state;
 }
 
-void daro_stream_reset() { daro_stream() = DaroStreamState(); }
-
 void daro_configure_scales(const float steps[6]) {
     DaroStreamState &s = daro_stream();
     s.configured[0] = steps[3];

@@ -13,6 +13,7 @@
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
 #include "plotutil/settings/plotter_query.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 

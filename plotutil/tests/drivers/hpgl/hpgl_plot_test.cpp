@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 
 namespace {
