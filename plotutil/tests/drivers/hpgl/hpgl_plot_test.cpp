@@ -187,6 +187,18 @@ TEST_F(HpglPlot, ThePlotEndsByHandshakeAndModel) {
     }
 }
 
+// A circle's radius in plotter units is rounded to the nearest unit,
+// halves away from zero (2.5 units is 3, not 2).
+TEST_F(HpglPlot, ACircleRadiusIsRoundedHalfAwayFromZero) {
+    initialise(3);
+    hpgl_state().scale = 1;
+    hpgl_writes().clear();
+    hpgl_circle(2.5f, 5);
+    hpgl_circle(2.49f, 5);
+    hpgl_circle(3.5f, 5);
+    EXPECT_EQ(sent_and_held(), "CI3.000,5.000;CI2.000,5.000;CI4.000,5.000;");
+}
+
 TEST_F(HpglPlot, ANegativeCodeWritesAtOnceAndMovesTheOrigin) {
     initialise(3);
     hpgl_writes().clear();
