@@ -12,6 +12,7 @@
 
 #include "plotutil/format_engine.h"
 #include "plotutil/rt_errors.h"
+#include "plotutil/words.h"
 
 RtUnitTable &rt_unit_table() {
     static RtUnitTable t;
@@ -165,8 +166,8 @@ void fname_normalise(const char *name, char *out, int size) {
     s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
     if (s.size() > 119) s.resize(119);
     const size_t slash = s.find_last_of('/');
-    for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < s.size(); ++i)
-        s[i] = char(std::tolower(static_cast<unsigned char>(s[i])));
+    const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    text_lower_n(&s[0] + from, int(s.size() - from));
     std::snprintf(out, size_t(size), "%s", s.c_str());
 }
 
