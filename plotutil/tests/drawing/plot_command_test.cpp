@@ -94,6 +94,13 @@ protected:
         cmd_plot();
         return messages();
     }
+    // The page size instruction of the last plot, in plotter units (400 a
+    // centimetre, a quarter centimetre added to each side).
+    static std::string page_size_instruction() {
+        const float *page = plot_settings().page_size;
+        const int x = int((page[0] + 0.25f) * 400), y = int((page[1] + 0.25f) * 400);
+        return "PS" + std::to_string(x) + "," + std::to_string(y) + ";";
+    }
 };
 
 TEST_F(PlotCommand, AnElasticPlotFillsTheScalingPointsThePlotterGives) {
@@ -139,9 +146,7 @@ TEST_F(PlotCommand, LongAxisSendsThePageSizeOfThePlotAndThePenAgain) {
         const std::string printed = plot();
         EXPECT_NE(printed.find(" Plot completed "), std::string::npos) << printed;
         const std::string out = received();
-        const float *page = plot_settings().page_size;
-        const std::string page_size = "PS" + std::to_string(int((page[0] + 0.25f) * 400)) + "," +
-                                      std::to_string(int((page[1] + 0.25f) * 400)) + ";";
+        const std::string page_size = page_size_instruction();
         const size_t at = out.find(page_size);
         if (long_axis) {
             ASSERT_NE(at, std::string::npos) << out;
@@ -178,9 +183,7 @@ TEST_F(PlotCommand, LongAxisOnAnHpgl2DeviceSendsThePageSizeToo) {
         EXPECT_NE(printed.find(" Plot completed "), std::string::npos) << printed;
         hpb_flush();
         const std::string &out = hpgl2_bytes();
-        const float *page = plot_settings().page_size;
-        const std::string page_size = "PS" + std::to_string(int((page[0] + 0.25f) * 400)) + "," +
-                                      std::to_string(int((page[1] + 0.25f) * 400)) + ";";
+        const std::string page_size = page_size_instruction();
         const size_t at = out.find(page_size);
         if (long_axis) {
             ASSERT_NE(at, std::string::npos) << out;
