@@ -2,6 +2,7 @@
 // dispatched from poll() waits, so that repeating timers tick while the
 // program waits for input or sleeps.
 #include "platform/event_loop.h"
+#include "platform/event_loop_timers.h"
 
 #include <poll.h>
 
@@ -12,23 +13,21 @@
 #include <thread>
 #include <vector>
 
+std::map<int, EventLoopTimer> &event_loop_timers() {
+    static std::map<int, EventLoopTimer> t;
+    return t;
+}
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = EventLoopClock;
 
 EventPump g_pump = nullptr;
 constexpr int kPumpSliceMs = 10;
 
-struct Timer {
-    int interval_ms = 1;
-    Clock::time_point due;
-    EventTimerCallback callback = nullptr;
-};
+using Timer = EventLoopTimer;
 
-std::map<int, Timer> &timers() {
-    static std::map<int, Timer> t;
-    return t;
-}
+std::map<int, Timer> &timers() { return event_loop_timers(); }
 
 std::map<int, EventFdCallback> &watched() {
     static std::map<int, EventFdCallback> w;
@@ -102,8 +101,6 @@ void event_loop_set_timer(int id, int interval_ms, EventTimerCallback callback) 
 
 void event_loop_kill_timer(int id) { timers().erase(id); }
 
-int event_loop_timer_active(int id) { return timers().count(id) ? 1 : 0; }
-
 void event_loop_run_for(double seconds) {
     if (seconds < 0) seconds = 0;
     const Clock::time_point end =
@@ -164,7 +161,5 @@ void event_loop_watch_fd(int fd, EventFdCallback callback) {
 }
 
 void event_loop_unwatch_fd(int fd) { watched().erase(fd); }
-
-void event_loop_reset(void) { timers().clear(); }
 
 }  // extern "C"

@@ -12,8 +12,6 @@ typedef void (*EventTimerCallback)(int id);
 void event_loop_set_timer(int id, int interval_ms, EventTimerCallback callback);
 // Stops the timer id; nothing when it does not run.
 void event_loop_kill_timer(int id);
-// 1 while the timer id runs.
-int event_loop_timer_active(int id);
 // Dispatches the timers that fall due for the given time (seconds, a
 // negative time counts as 0), then returns.
 void event_loop_run_for(double seconds);
@@ -43,6 +41,4 @@ typedef void (*EventFdCallback)(int fd);
 // readable. A second watch of the same fd replaces the callback.
 void event_loop_watch_fd(int fd, EventFdCallback callback);
 void event_loop_unwatch_fd(int fd);
-// Stops every timer (program end and tests).
-void event_loop_reset(void);
 }

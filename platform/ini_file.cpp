@@ -116,17 +116,6 @@ void IniDocument::set(const std::string &section, const std::string &key, const 
     s->lines.push_back(IniLine{key, value});
 }
 
-bool IniDocument::remove(const std::string &section, const std::string &key) {
-    IniSection *s = find_section(section);
-    if (!s) return false;
-    for (auto it = s->lines.begin(); it != s->lines.end(); ++it)
-        if (!it->key.empty() && names_equal_nocase(it->key, key)) {
-            s->lines.erase(it);
-            return true;
-        }
-    return false;
-}
-
 bool IniDocument::clear_section(const std::string &section) {
     IniSection *s = find_section(section);
     if (!s) return false;

@@ -28,7 +28,6 @@ public:
 
     const std::string *get(const std::string &section, const std::string &key) const;
     void set(const std::string &section, const std::string &key, const std::string &value);
-    bool remove(const std::string &section, const std::string &key);
     // Removes every key of a section; true when the section had any.
     bool clear_section(const std::string &section);
 

@@ -175,29 +175,6 @@ void ProcessChannel::fill(bool wait) {
     }
 }
 
-int ProcessChannel::read_line(std::string &line, int max) {
-    line.clear();
-    if (pid_ <= 0 || in_fd_ < 0) return -1;
-    if (max < 0) max = 0;
-    for (;;) {
-        const size_t end = buffer_.find('\n');
-        if (end != std::string::npos || eof_ || buffer_.size() >= size_t(max)) {
-            if (end == std::string::npos && buffer_.empty()) return -1;
-            size_t take = end == std::string::npos ? buffer_.size() : end;
-            bool drop_newline = end != std::string::npos;
-            if (take > size_t(max)) {
-                take = size_t(max);
-                drop_newline = false;
-            }
-            line.assign(buffer_, 0, take);
-            buffer_.erase(0, take + (drop_newline ? 1 : 0));
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return int(line.size());
-        }
-        fill(true);
-    }
-}
-
 int ProcessChannel::read_raw_line(std::string &line, int max, bool wait) {
     line.clear();
     if (pid_ <= 0 || in_fd_ < 0) return -1;

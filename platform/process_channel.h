@@ -44,11 +44,6 @@ public:
     // when it has not ended after a short wait, and reaped.
     void terminate();
 
-    // The next line of the program's output without its line end, at most
-    // max characters (the rest of a longer line comes as the next line).
-    // Waits for it. Its length, or -1 at the end of the output or when the
-    // channel does not read.
-    int read_line(std::string &line, int max);
     // The next line exactly as it came, without its line feed (carriage
     // returns and zero bytes kept), at most max bytes; a line that has no
     // line feed before the output ends is handed out as it is. Waits for

@@ -1,5 +1,6 @@
 // The line buffer, the input levels and the token reader.
 #include "plotutil/command_line.h"
+#include "plotutil/command_line_state.h"
 
 #include <cstring>
 
@@ -7,18 +8,14 @@
 #include "plotutil/plot_messages.h"
 #include <string>
 
-namespace {
-
-struct LineState {
-    char line[kCommandLineLength + 1] = {};
-    int length = -1;
-    int position = 0;
-};
-
-LineState &ls() {
-    static LineState s;
+CommandLineState &command_line_state() {
+    static CommandLineState s;
     return s;
 }
+
+namespace {
+
+CommandLineState &ls() { return command_line_state(); }
 
 const FormatEntry kFormats[] = {{100, "(2x,a,' ')"}, {0, nullptr}};
 
@@ -46,7 +43,7 @@ CommandInput &command_input() {
 }
 
 void read_command_line(const char *prompt, int *status) {
-    LineState &s = ls();
+    CommandLineState &s = ls();
     CommandInput &in = command_input();
     std::memset(s.line, ' ', kCommandLineLength);
     s.line[kCommandLineLength] = 0;
@@ -87,7 +84,7 @@ void read_command_line(const char *prompt, int *status) {
 }
 
 void next_token(char *token, int *length, char *delimiter) {
-    LineState &s = ls();
+    CommandLineState &s = ls();
     *delimiter = 0;
     *length = 0;
     token[0] = 0;
@@ -119,22 +116,12 @@ int &command_line_position() { return ls().position; }
 
 const char *command_line_rest() {
     static char rest[kCommandLineLength + 1];
-    const LineState &s = ls();
+    const CommandLineState &s = ls();
     const int from = s.position < s.length ? s.position : (s.length < 0 ? 0 : s.length);
     const int n = (s.length < 0 ? 0 : s.length) - from;
     std::memcpy(rest, s.line + from, size_t(n > 0 ? n : 0));
     rest[n > 0 ? n : 0] = 0;
     return rest;
-}
-
-void command_line_set(const char *text) {
-    LineState &s = ls();
-    std::memset(s.line, ' ', kCommandLineLength);
-    s.line[kCommandLineLength] = 0;
-    const size_t n = strnlen(text, kCommandLineLength);
-    std::memcpy(s.line, text, n);
-    s.length = int(n);
-    s.position = 0;
 }
 
 void command_input_reset() {
@@ -146,5 +133,5 @@ void command_input_reset() {
         }
     if (in.login_file) std::fclose(in.login_file);
     in = CommandInput();
-    ls() = LineState();
+    ls() = CommandLineState();
 }

@@ -34,7 +34,5 @@ int command_line_length();
 int &command_line_position();
 // The rest of the line after the reading position, as typed.
 const char *command_line_rest();
-// Makes text the current line (tests, and the SET road of the loop).
-void command_line_set(const char *text);
 // Closes every input level (end of the run; tests).
 void command_input_reset();

@@ -1,45 +1,21 @@
 // The console: the console build's standard streams, and the windowed
 // build's transcript rows, open line, input line and scroll rules.
 #include "plotutil/console.h"
+#include "plotutil/console_state.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 
-namespace {
-
-struct ConsoleState {
-    const ConsoleWindowHooks *window = nullptr;  // null: the console build
-    int batch = 0;
-    int left = 10, top = 10, width = 680, height = 410;
-    FILE *input = nullptr;
-    FILE *transcript = nullptr;
-    char rows[kConsoleLines + 2][kConsoleRowBytes] = {};
-    int line_count = 0;
-    std::string pending;
-    std::string typed;
-    int input_limit = 0;
-    int input_active = 0;
-    int visible_rows = 24;
-    int vscroll = 0;
-    int hscroll = 0;
-    bool created = false;
-    bool gone = false;
-    // A line written in the record style (its line end comes before the
-    // next text) is still open: the next text printed with its own line
-    // ends, or the answer typed to a prompt, ends it.
-    bool record_line_open = false;
-    // Nothing was written since a line was read: the typed answer ended the
-    // line (the console build's piped input shows no answer at all).
-    bool after_answer = false;
-    std::vector<std::string> args{"main"};
-};
-
-ConsoleState &cs() {
+ConsoleState &console_state() {
     static ConsoleState s;
     return s;
 }
+
+namespace {
+
+ConsoleState &cs() { return console_state(); }
 
 bool windowed() { return cs().window != nullptr; }
 bool has_window() { return windowed() && !cs().batch && cs().created && !cs().gone; }
@@ -460,11 +436,8 @@ void con_on_destroy() {
 
 int con_input_waiting() { return cs().input_active; }
 int con_window_gone() { return cs().gone ? 1 : 0; }
-int con_line_count() { return cs().line_count; }
-int con_vscroll() { return cs().vscroll; }
 int con_hscroll() { return cs().hscroll; }
 const char *con_row_text(int row) { return row >= 0 && row <= kConsoleLines ? cs().rows[row] : ""; }
-const std::string &con_pending_text() { return cs().pending; }
 
 void con_rows_shown(int *first, int *last) {
     *last = limited_vscroll();
@@ -472,9 +445,3 @@ void con_rows_shown(int *first, int *last) {
     if (*first < 0) *first = 0;
 }
 
-void con_reset() {
-    ConsoleState &s = cs();
-    if (s.input) std::fclose(s.input);
-    if (s.transcript) std::fclose(s.transcript);
-    s = ConsoleState();
-}

@@ -101,14 +101,7 @@ void con_on_size(int client_height, int line_height);
 void con_on_destroy();
 int con_input_waiting();
 int con_window_gone();
-int con_line_count();
-int con_vscroll();
 int con_hscroll();
 const char *con_row_text(int row);
 // The rows a repaint shows: first..last (last limited to the line count).
 void con_rows_shown(int *first, int *last);
-// The pending text of the open line (tests).
-const std::string &con_pending_text();
-
-// Forgets everything: console build, no files, empty transcript (tests).
-void con_reset();

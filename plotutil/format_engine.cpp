@@ -587,15 +587,6 @@ int f_write_direct(int unit, int record, const char *format, const char *transfe
     return count;
 }
 
-int f_iwrite(char *buffer, int length, const char *format, const char *transfer_list_text, ...) {
-    f_iwrite_init(buffer, length, format);
-    va_list items;
-    va_start(items, transfer_list_text);
-    const int count = transfer_list(rt_unit(kInternalUnit), transfer_list_text, &items);
-    va_end(items);
-    return count;
-}
-
 int wrtfmt(int unit, const char *transfer_list_text, ...) {
     RtUnit &u = rt_unit(unit);
     if (u.error == 0) {

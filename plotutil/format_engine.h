@@ -22,8 +22,6 @@ const char *f_find_format(long label, const FormatEntry *table);
 int f_write_unit(int unit, const char *format, const char *transfer_list, ...);
 int f_vwrite_unit(int unit, const char *format, const char *transfer_list, va_list items);
 int f_write_direct(int unit, int record, const char *format, const char *transfer_list, ...);
-// An internal WRITE into buffer (length characters and a NUL).
-int f_iwrite(char *buffer, int length, const char *format, const char *transfer_list, ...);
 // Continues the statement of the unit with more items.
 int wrtfmt(int unit, const char *transfer_list, ...);
 

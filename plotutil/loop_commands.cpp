@@ -92,8 +92,8 @@ std::string output_host_path(const std::string &recorded) {
     if (velko::path_exists(existing)) return existing;
     std::string lower = name;
     const size_t slash = lower.find_last_of('/');
-    for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < lower.size(); ++i)
-        lower[i] = char(std::tolower(static_cast<unsigned char>(lower[i])));
+    const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    text_lower_n(&lower[0] + from, int(lower.size() - from));
     return lower;
 }
 

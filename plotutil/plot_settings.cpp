@@ -6,4 +6,3 @@ PlotSettings &plot_settings() {
     return settings;
 }
 
-void plot_settings_reset() { plot_settings() = PlotSettings(); }

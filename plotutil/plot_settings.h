@@ -121,4 +121,3 @@ struct PlotSettings {
 };
 
 PlotSettings &plot_settings();
-void plot_settings_reset();

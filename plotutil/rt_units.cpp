@@ -1,6 +1,7 @@
 // The run-time unit table: standard and internal units, OPEN, CLOSE,
 // scratch files, statement starts, record input and output, inquiries.
 #include "plotutil/rt_units.h"
+#include "plotutil/rt_units_state.h"
 
 #include <unistd.h>
 
@@ -11,19 +12,25 @@
 
 #include "plotutil/format_engine.h"
 #include "plotutil/rt_errors.h"
+#include "plotutil/words.h"
+
+RtUnitTable &rt_unit_table() {
+    static RtUnitTable t;
+    return t;
+}
+
+void rt_unit_free_fields(RtUnit &u) {
+    std::free(u.name);
+    u.name = nullptr;
+    if (!(u.flags & kInternal)) std::free(u.record);
+    u.record = u.record_start = u.position = u.record_end = u.buffer_end = nullptr;
+    if (&u != &rt_unit_table().units[kInternalUnit]) delete u.format;
+    u.format = nullptr;
+}
 
 namespace {
 
-struct UnitTable {
-    RtUnit units[kUnitCount];
-    FormatState internal_format;
-    int record_length_unit = 1;
-};
-
-UnitTable &table() {
-    static UnitTable t;
-    return t;
-}
+RtUnitTable &table() { return rt_unit_table(); }
 
 bool is_open(const RtUnit &u) { return u.stream != nullptr || (u.flags & kInternal); }
 
@@ -38,15 +45,6 @@ std::string trimmed_upper(const char *text) {
 
 bool keyword_is(const char *text, const char *keyword) { return f_scmp_nocase(trimmed_upper(text).c_str(), keyword) == 0; }
 bool keyword_empty(const char *text) { return trimmed_upper(text).empty(); }
-
-void free_unit_fields(RtUnit &u) {
-    std::free(u.name);
-    u.name = nullptr;
-    if (!(u.flags & kInternal)) std::free(u.record);
-    u.record = u.record_start = u.position = u.record_end = u.buffer_end = nullptr;
-    if (&u != &table().units[kInternalUnit]) delete u.format;
-    u.format = nullptr;
-}
 
 // The fields of OPEN: name, FORM, ACCESS and RECL, the record buffer and
 // the format state. 0, or the error code.
@@ -73,7 +71,7 @@ int rtunit_setup(int unit, const char *name, const char *form, const char *acces
     } else {
         return 8;
     }
-    free_unit_fields(u);
+    rt_unit_free_fields(u);
     u.name = strdup(name ? name : "");
     if (!u.name) fcio_error("unable to save string");
     u.access = mode;
@@ -168,8 +166,8 @@ void fname_normalise(const char *name, char *out, int size) {
     s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
     if (s.size() > 119) s.resize(119);
     const size_t slash = s.find_last_of('/');
-    for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < s.size(); ++i)
-        s[i] = char(std::tolower(static_cast<unsigned char>(s[i])));
+    const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    text_lower_n(&s[0] + from, int(s.size() - from));
     std::snprintf(out, size_t(size), "%s", s.c_str());
 }
 
@@ -227,7 +225,7 @@ int f_open(int unit, const char *file_name, const char *status, const char *form
     if (!u.stream && mode->status == kStatusUnknown) u.stream = std::fopen(name, "w+");
     if (!u.stream) {
         u.error = int16_t(mode->failure);
-        free_unit_fields(u);
+        rt_unit_free_fields(u);
         return -1;
     }
     if (u.access == kAccessAppend && mode->status == kStatusOld && std::fseek(u.stream, 0, SEEK_END) != 0) u.error = 10;
@@ -259,7 +257,7 @@ int f_close(int unit, const char *status) {
         }
         if (remove_file && std::remove(u.name) != 0) u.error = 22;
     }
-    free_unit_fields(u);
+    rt_unit_free_fields(u);
     u.flags = 0;
     return u.error == 0 ? 1 : -1;
 }
@@ -449,13 +447,3 @@ int f_iread_init(char *buffer, int length, const char *format) {
     return 0;
 }
 
-void rt_reset_units() {
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        RtUnit &u = table().units[unit];
-        if (u.stream && u.stream != stdin && u.stream != stdout) std::fclose(u.stream);
-        u.stream = nullptr;
-        free_unit_fields(u);
-        u = RtUnit();
-    }
-    table().internal_format = FormatState();
-}

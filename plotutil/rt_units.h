@@ -71,6 +71,3 @@ int rec_read(RtUnit &u);
 int rec_write(RtUnit &u);
 // Starts a pending record: blanks, position at its start.
 void rec_start(RtUnit &u);
-
-// Closes every unit and forgets the table (tests).
-void rt_reset_units();

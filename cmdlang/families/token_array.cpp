@@ -1,6 +1,7 @@
 // The token arrays with their read positions, their readers, numbered
 // variable names and variable access by pointer and length.
 #include "cmdlang/families/token_array.h"
+#include "cmdlang/families/token_array_state.h"
 
 #include <cctype>
 #include <cmath>
@@ -21,6 +22,11 @@
 #include "kernel/text/number_tokens.h"
 #include "kernel/geometry/units.h"
 
+LastValue &token_last_value() {
+    static LastValue v{};
+    return v;
+}
+
 namespace {
 
 constexpr int kTokenMax = 1024;
@@ -39,10 +45,7 @@ TokenArray &second() {
     static TokenArray t;
     return t;
 }
-LastValue &last() {
-    static LastValue v{};
-    return v;
-}
+LastValue &last() { return token_last_value(); }
 
 void fill(TokenArray &t, const char *text) {
     const size_t n = text ? strnlen(text, kTokenMax) : 0;
@@ -161,8 +164,6 @@ int classify_numbered(char letter) {
 }
 
 }  // namespace
-
-const LastValue &tok_last_value(void) { return last(); }
 
 TokenValueHooks &token_value_hooks() {
     static TokenValueHooks h;

@@ -80,7 +80,6 @@ int tok_read_number_expr(double *value);
 // numbered forms V(n), Vn, V<numeric variable>, S(n), Sn, P(n), Pn. The
 // value goes into the last value; 0 (position kept) when nothing matched.
 int tok_read_name_value(void);
-const LastValue &tok_last_value(void);
 
 // The value decoder: the expression reader of the command families when
 // one is installed (token_value_hooks), else a numeric variable or element

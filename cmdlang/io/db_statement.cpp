@@ -1,6 +1,7 @@
 // The DB statement: joining continued lines in DbStatementBuffer, the
 // control words and the connection text of "database".
 #include "cmdlang/io/db_statement.h"
+#include "cmdlang/io/db_statement_state.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -14,17 +15,14 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
+DbStatementBuffer &db_statement_buffer() {
+    static DbStatementBuffer state;
+    return state;
+}
+
 namespace {
 
-struct DbStatementBuffer {
-    std::string text;
-    int continued = 0;
-};
-
-DbStatementBuffer &buffer() {
-    static DbStatementBuffer b;
-    return b;
-}
+DbStatementBuffer &buffer() { return db_statement_buffer(); }
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -140,7 +138,6 @@ int db_connect_statement(const char *rest) {
     return 1;
 }
 
-void db_statement_reset(void) { buffer() = DbStatementBuffer{}; }
 
 void db_statement_attach(void) {
     io_channel_hooks().db_statement = db_hook;

@@ -26,8 +26,6 @@ int db_control_word(const char *text);
 // and an optional data-source name in double quotes after one blank.
 // 1 when a connection was attempted, 0 on a syntax error.
 int db_connect_statement(const char *rest);
-// The joined text and continuation flag are forgotten (tests, restart).
-void db_statement_reset(void);
 // Fills the database entries of the I/O channel hooks: the DB statement
 // and, through odbc_channel_attach, the database channel 6; and, through
 // db_query_link_attach, the database link of the query strings.

@@ -3,6 +3,7 @@
 // the output of composed lines, REWIND, and the separator state that the
 // setting DECODE_SEPARATOR gives DECODE and ENCODE.
 #include "cmdlang/io/io_lists.h"
+#include "cmdlang/io/io_lists_state.h"
 
 #include <array>
 #include <cstdlib>
@@ -17,37 +18,14 @@
 #include "kernel/state/settings.h"
 #include "kernel/files/text_units.h"
 
+ExecutorState &io_list_executor() {
+    static ExecutorState state;
+    return state;
+}
+
 namespace {
 
-// Width of READ and WRITE lines, and of ENCODE lines (a string variable's
-// text).
-constexpr int kLineWidth = 255;
-constexpr int kEncodeWidth = 131;
-constexpr int kEncodeTextMax = 1023;
-
-struct OutputLine {
-    std::string buffer;  // positions 1..width as indices 0..width-1
-    int width = kLineWidth;
-    int position = 1;
-    int end = 0;      // the highest position written
-    int entry = 0;    // the column entry last used
-    int code = kIoWrite;
-};
-
-struct ExecutorState {
-    IoListState list;
-    std::array<ColumnFormat, kFormatUnits + 1> formats{};
-    int format_switch = 0;
-    IoSeparators separators;
-    bool decode_separators = false;  // the last statement was DECODE or ENCODE
-    int database_channel = kDatabaseChannel;
-    OutputLine out;
-};
-
-ExecutorState &state() {
-    static ExecutorState s;
-    return s;
-}
+ExecutorState &state() { return io_list_executor(); }
 
 // The separators for the statement: DECODE and ENCODE take the first
 // character of DECODE_SEPARATOR, read at the first of them after another
@@ -255,15 +233,6 @@ ColumnFormat &io_column_format(int unit) {
 
 void io_set_format_switch(int on) { state().format_switch = on ? 1 : 0; }
 
-void io_lists_reset() {
-    ExecutorState &s = state();
-    s.list = IoListState{};
-    for (ColumnFormat &f : s.formats) f = ColumnFormat{};
-    s.format_switch = 0;
-    s.separators = IoSeparators{};
-    s.decode_separators = false;
-    s.database_channel = kDatabaseChannel;
-}
 
 const IoSeparators &io_separators() { return state().separators; }
 int io_database_channel() { return state().database_channel; }

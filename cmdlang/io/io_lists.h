@@ -63,8 +63,6 @@ void io_list_clear();
 ColumnFormat &io_column_format(int unit);
 // Sets the switch that puts column formats in force.
 void io_set_format_switch(int on);
-// Forgets the formats, the separator state and the database channel.
-void io_lists_reset();
 
 // The executor's parts (io_read.cpp, io_search.cpp) and what they share.
 struct IoSeparators {

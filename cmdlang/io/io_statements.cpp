@@ -4,6 +4,7 @@
 // operand probe. Owns the statement's validity flag and the column-stop
 // set-up of TABULATE.
 #include "cmdlang/io/io_statements.h"
+#include "cmdlang/io/io_statements_state.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -24,6 +25,11 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 
+StatementState &io_statement_state() {
+    static StatementState state;
+    return state;
+}
+
 namespace {
 
 constexpr int kStatementItemsMax = 131;
@@ -31,25 +37,7 @@ constexpr int kCursorsMax = 16;
 constexpr int kColumnMax = 132;
 constexpr int kStopsMax = 99;
 
-struct TabEntry {
-    int column;
-    int alignment;  // the executor's code: 0 left, 1 number point, 2 right, 3 centred
-    int in_group;
-};
-
-struct StatementState {
-    bool runnable = true;
-    int tab_switch = 0;
-    int tab_channel = 0;
-    int tab_target = 0;  // 0: no unit chosen
-    int tab_mark = 0;
-    std::vector<TabEntry> tab_entries;
-};
-
-StatementState &st() {
-    static StatementState s;
-    return s;
-}
+StatementState &st() { return io_statement_state(); }
 
 void execute(int code) {
     if (st().runnable) io_list_execute(&code);
@@ -349,8 +337,4 @@ int cmd_eof_operand_probe(void) {
     return 1;
 }
 
-void io_statements_reset(void) {
-    st() = StatementState{};
-    io_list_clear();
-}
 }

@@ -55,6 +55,4 @@ void tab_end(void);
 // EOF's probe: reads the next word up to ":", ";" or a newline and pushes
 // it back; 0 when it is a unit form ("#...", "%..." or DB alone), else 1.
 int cmd_eof_operand_probe(void);
-// Forgets the statement state (tests).
-void io_statements_reset(void);
 }

@@ -2,6 +2,7 @@
 // ZIRMEL, DB and WRAPAROUND routines, and the channel services with their
 // failing defaults.
 #include "cmdlang/io/io_units.h"
+#include "cmdlang/io/io_units_state.h"
 
 #include <array>
 #include <cstring>
@@ -14,17 +15,14 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 
+DataUnitTable &data_unit_table() {
+    static DataUnitTable state;
+    return state;
+}
+
 namespace {
 
-struct DataUnitTable {
-    std::array<DataUnit, kDataUnits + 1> units{};  // 1..10 used
-    int continuation = 1;
-};
-
-DataUnitTable &table() {
-    static DataUnitTable t;
-    return t;
-}
+DataUnitTable &table() { return data_unit_table(); }
 
 // The "(E) " line of a channel service that is not there.
 int channels_missing() {
@@ -199,16 +197,6 @@ void stmt_wraparound(int on) { table().continuation = on ? 1 : 0; }
 
 int io_continuation_on(void) { return table().continuation; }
 
-void io_units_reset(void) {
-    for (int n = 1; n <= kDataUnits; ++n) {
-        DataUnit &u = table().units[size_t(n)];
-        int status = 0;
-        if (u.input) mfclo(&u.input, &status);
-        if (u.output) mfclo(&u.output, &status);
-        u = DataUnit{};
-    }
-    table().continuation = 1;
-}
 
 int io_channels_available(void) {
     if (io_channel_hooks().is_open) return 1;

@@ -83,9 +83,6 @@ int io_record_step(void);
 void stmt_wraparound(int on);
 // 1 while the continuation option is on (it is on at start).
 int io_continuation_on(void);
-// Closes every unit and channel entry and sets the option back on (tests
-// and the program's end).
-void io_units_reset(void);
 
 // The channel services with their failing defaults (used by the executor).
 // io_channels_available: 1 when the link layer is there, else the "(E) "

@@ -2,6 +2,7 @@
 // entries they fill in the I/O statements' channel hooks, the ZIRM inquiry
 // and the end sequence.
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/io/process_channels_state.h"
 
 #include <unistd.h>
 
@@ -20,31 +21,14 @@
 #include "platform/local_socket.h"
 #include "platform/process_channel.h"
 
+ChannelTable &channel_table() {
+    static ChannelTable state;
+    return state;
+}
+
 namespace {
 
-struct ChannelRecord {
-    short in_use = 0;
-    short readable = 0;
-    short writable = 0;
-    short status = 0;
-    bool socket = false;  // the conversation goes over the local socket
-    velko::ProcessChannel process;
-};
-
-struct ChannelTable {
-    std::array<ChannelRecord, kChannelRecords + 1> records;  // 1..6 used
-    int platform = 0;  // 0 not chosen yet, 1 pipes, 2 the local socket
-    velko::LocalListener listener;
-    // The record each language channel %1..%5 holds (0 none).
-    std::array<int, kProcessChannels + 1> held{};
-    // Why the last start failed: -2 the program was not found.
-    int last_error = 0;
-};
-
-ChannelTable &table() {
-    static ChannelTable t;
-    return t;
-}
+ChannelTable &table() { return channel_table(); }
 
 bool record_number(int channel) { return channel >= 1 && channel <= kChannelRecords; }
 
@@ -332,17 +316,9 @@ void pipe_close(const int *channel, int *status) {
     if (was_running) *status = 0;
 }
 
-int pipe_channel_status(int channel) {
-    if (!record_number(channel)) return -2;
-    return table().records[size_t(channel)].status;
-}
 
 int pipe_in_use(int channel) { return record_number(channel) && table().records[size_t(channel)].in_use ? 1 : 0; }
 
-int pipe_child_pid(int channel) {
-    const ChannelRecord *r = in_use(&channel);
-    return r && r->process.pid() > 0 ? int(r->process.pid()) : 0;
-}
 
 int pipe_record_of(int channel) { return is_language_channel(channel) ? table().held[size_t(channel)] : 0; }
 

@@ -51,15 +51,8 @@ int pipe_peek(const int *channel);
 // *status is -1, as for a channel outside 1..6 or a free record.
 void pipe_close(const int *channel, int *status);
 
-// The record's last status (0 opened, -1 its child ended, else the last
-// peek); -2 for a channel outside 1..6. For tests and listings.
-int pipe_channel_status(int channel);
 // 1 when the record is in use.
 int pipe_in_use(int channel);
-// The process id of the record's child, 0 when the record is free or its
-// child was never started; a caller may wait for the child's end on it
-// (without reaping it: the record reaps it).
-int pipe_child_pid(int channel);
 
 // The language's channel n (1..5): the record it holds, 0 when none.
 int pipe_record_of(int channel);

@@ -1,5 +1,6 @@
 // The trace table and the variable trace hook.
 #include "cmdlang/statements/trace_table.h"
+#include "cmdlang/statements/trace_table_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,29 +12,17 @@
 #include "cmdlang/variables/name_table.h"
 #include "cmdlang/scanner/word_case.h"
 
+TraceState &trace_state() {
+    static TraceState state;
+    return state;
+}
+
 namespace {
 
 constexpr size_t kKeyMax = 31;
 constexpr size_t kTextMax = 132;
 
-struct TraceEntry {
-    std::unique_ptr<TraceEntry> next;
-    std::string name;
-    std::string saved_source;
-    int words[3] = {0, 0, 0};
-    std::string before;
-    std::string after;
-};
-
-struct TraceState {
-    NameTable<TraceEntry> table;
-    int trace_switch = 0;
-};
-
-TraceState &traces() {
-    static TraceState state;
-    return state;
-}
+TraceState &traces() { return trace_state(); }
 
 std::string key_of(const char *name) { return std::string(name ? name : "").substr(0, kKeyMax); }
 
@@ -137,10 +126,5 @@ int trace_hook(int mode, const char *name, int index) {
 void trace_switch_set(int value) { traces().trace_switch = value; }
 
 int trace_switch_get(void) { return traces().trace_switch; }
-
-void trace_table_reset(void) {
-    traces().table.clear();
-    traces().trace_switch = 0;
-}
 
 }  // extern "C"

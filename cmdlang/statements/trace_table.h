@@ -29,6 +29,4 @@ int trace_hook(int mode, const char *name, int index);
 // off). Event hook mode passes its value on to it.
 void trace_switch_set(int value);
 int trace_switch_get(void);
-// Empties the table and clears the switch (program restart and tests).
-void trace_table_reset(void);
 }

@@ -14,6 +14,7 @@
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variables_attach.h"
 #include "interp_fixture.h"
 #include "kernel/state/hooks.h"

@@ -12,6 +12,7 @@
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_hooks.h"
 #include "cmdlang/variables/variables_attach.h"
 #include "kernel/state/flags.h"

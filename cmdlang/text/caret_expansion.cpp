@@ -11,6 +11,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/messages/message_lines.h"
+#include "cmdlang/text/caret_switch.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
@@ -18,12 +19,16 @@
 #include "kernel/messages/messages.h"
 #include "kernel/state/settings.h"
 
+// PATCH1740, read on the first expansion that asks for it: -1 not read yet.
+int &caret_patch_switch() {
+    static int patch1740 = -1;
+    return patch1740;
+}
+
 namespace {
 
-// PATCH1740, read on the first expansion that asks for it: -1 not read yet.
-int patch1740 = -1;
-
 bool patch1740_on() {
+    int &patch1740 = caret_patch_switch();
     if (patch1740 < 0) {
         char *value = vel_getenv("PATCH1740");
         patch1740 = value && strcasecmp(value, "YES") == 0 ? 1 : 0;
@@ -183,7 +188,5 @@ void text_decode_tilde(char *dst, const char *src) {
     }
     std::memcpy(dst, out.c_str(), out.size() + 1);
 }
-
-void text_expand_forget_switch(void) { patch1740 = -1; }
 
 }  // extern "C"

@@ -35,8 +35,6 @@ void text_expand(char *dst, const char *src, int flag);
 // zero byte and so ends the text), "~~" gives "~", "~^" gives "^", a final
 // "~" stays. Bytes with the high bit set are taken as unsigned.
 void text_decode_tilde(char *dst, const char *src);
-// Forgets the remembered PATCH1740 value (program restart and tests).
-void text_expand_forget_switch(void);
 
 // --- case, trimming and copying ---
 void string_upper(char *dst, const char *src);

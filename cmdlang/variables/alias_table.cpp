@@ -1,5 +1,6 @@
 // The alias table: normalised names and the command texts they stand for.
 #include "cmdlang/variables/alias_table.h"
+#include "cmdlang/variables/alias_table_state.h"
 
 #include <cstring>
 #include <new>
@@ -7,21 +8,17 @@
 
 #include "cmdlang/variables/name_table.h"
 
+NameTable<AliasEntry> &alias_entries() {
+    static NameTable<AliasEntry> table;
+    return table;
+}
+
 namespace {
 
 constexpr size_t kAliasNameMax = 67;
 constexpr size_t kAliasTextMax = 132;
 
-struct AliasEntry {
-    std::unique_ptr<AliasEntry> next;
-    std::string name;
-    std::string text;
-};
-
-NameTable<AliasEntry> &aliases() {
-    static NameTable<AliasEntry> table;
-    return table;
-}
+NameTable<AliasEntry> &aliases() { return alias_entries(); }
 
 bool alias_name(const char *text, int length, std::string &out) {
     return var_normalized(text, length, out) && out.size() <= kAliasNameMax;
@@ -66,7 +63,5 @@ void alias_next(char *name, int *name_length, char *text, int *text_length, int 
     table_text_out(e->name, name, name_length);
     table_text_out(e->text, text, text_length);
 }
-
-void alias_table_reset(void) { aliases().clear(); }
 
 }  // extern "C"

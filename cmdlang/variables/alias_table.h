@@ -20,6 +20,4 @@ void alias_delete(const char *name, int name_length, int *status);
 // at the end.
 void alias_rewind(void);
 void alias_next(char *name, int *name_length, char *text, int *text_length, int *status);
-// Empties the table (program restart and tests).
-void alias_table_reset(void);
 }

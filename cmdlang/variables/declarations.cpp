@@ -2,6 +2,7 @@
 // and range ends of the items and declaring them in the current creation
 // level (re-creating a variable of an outer level saves its outer value).
 #include "cmdlang/variables/declarations.h"
+#include "cmdlang/variables/declarations_state.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -17,27 +18,18 @@
 #include "cmdlang/scanner/word_case.h"
 #include "kernel/state/variable_state.h"
 
+PendingDeclaration &pending_declaration() {
+    static PendingDeclaration p;
+    return p;
+}
+
 namespace {
 
 enum DeclKind { kDeclNumerics = 1, kDeclStrings = 2, kDeclPoints = 3, kDeclDatabase = 4 };
 
 constexpr size_t kDeclNameMax = 14;
 
-struct PendingDeclaration {
-    int kind = 0;
-    std::string name;
-    std::string second_name;
-    int array_size = 0;
-    bool delete_mode = false;
-    bool range_mode = false;
-    int range_end = 0;
-    int highest[3] = {0, 0, 0};  // V, S, P
-};
-
-PendingDeclaration &pending() {
-    static PendingDeclaration p;
-    return p;
-}
+PendingDeclaration &pending() { return pending_declaration(); }
 
 void clear_item() {
     PendingDeclaration &p = pending();
@@ -358,6 +350,5 @@ void decl_highest_numbered(int *v, int *s, int *p) {
     if (p) *p = pending().highest[2];
 }
 
-void decl_reset(void) { pending() = PendingDeclaration{}; }
 
 }  // extern "C"

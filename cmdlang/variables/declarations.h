@@ -52,6 +52,4 @@ void decl_report_error(int code, const char *name);
 // The highest V, S and P numbers declared by ranges (any pointer may be
 // null); they are handed to the kernel whenever one rises.
 void decl_highest_numbered(int *v, int *s, int *p);
-// Forgets the pending item and the highest numbers (restart and tests).
-void decl_reset(void);
 }

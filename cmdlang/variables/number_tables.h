@@ -16,13 +16,8 @@ void number_get_b(int key, int *sequence, int *status);
 // Removes the key; status 0 when removed, 1 otherwise.
 void number_delete_a(int key, int *status);
 void number_delete_b(int key, int *status);
-// The highest key ever added to table A (the reset of the lights and
-// materials walks the keys up to it).
-int number_highest_a(void);
 // Exports: rewind the walk of table C; the next key of table C with status
 // 0, or status 1 at the end.
 void inilig(void);
 void nexlig(int *value, int *status);
-// Empties the three tables and their counters (program restart and tests).
-void number_tables_reset(void);
 }

@@ -38,7 +38,7 @@ extern "C" {
 
 void query_switch_set(int value) { query_switch = value; }
 
-void set_database_mode(int flag) { query_switch = flag ? 1 : 0; }
+void set_database_mode(int flag) { query_switch_set(flag ? 1 : 0); }
 
 int query_eval(char *result, const char *statement, int mode) {
     const char *text = statement ? statement : "";

@@ -319,17 +319,4 @@ void var_delete_num_array(const char *name, int *status) { delete_named<NumArray
 void var_delete_str_array(const char *name, int *status) { delete_named<StrArrayValue>(name, status); }
 void var_delete_pnt_array(const char *name, int *status) { delete_named<PntArrayValue>(name, status); }
 
-void var_store_reset(void) {
-    VariableStore &s = variable_store();
-    s.num.clear();
-    s.str.clear();
-    s.pnt.clear();
-    s.num_array.clear();
-    s.str_array.clear();
-    s.pnt_array.clear();
-    var_clear_restore_stacks();
-    s.level = 1;
-    s.declared.clear();
-}
-
 }  // extern "C"

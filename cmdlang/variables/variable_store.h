@@ -155,7 +155,4 @@ void var_next_pnt(char *name, int *name_length, double point[3], int *level, int
 void var_next_num_array(char *name, int *name_length, int *count, int *level, int *status);
 void var_next_str_array(char *name, int *name_length, int *count, int *level, int *status);
 void var_next_pnt_array(char *name, int *name_length, int *count, int *level, int *status);
-
-// Forgets every variable, entry and level (program restart and tests).
-void var_store_reset(void);
 }

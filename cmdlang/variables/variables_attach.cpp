@@ -217,16 +217,4 @@ void cmdlang_variables_attach(void) {
     attach_model_readers();
 }
 
-void cmdlang_variables_reset(void) {
-    var_store_reset();
-    alias_table_reset();
-    trace_table_reset();
-    param_clear();
-    number_tables_reset();
-    query_switch_set(0);
-    decl_reset();
-    text_expand_forget_switch();
-    minmax_reset();
-}
-
 }  // extern "C"

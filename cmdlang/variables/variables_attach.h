@@ -9,7 +9,4 @@ extern "C" {
 // of a variable, alias texts, trace entries and the trace switch, the
 // value-name check and both caret expansions.
 void cmdlang_variables_attach(void);
-// Forgets every variable, level, alias, trace, parameter, number entry,
-// pending declaration and switch (program restart and tests).
-void cmdlang_variables_reset(void);
 }

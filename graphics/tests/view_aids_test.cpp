@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmdlang/coordinates/box_corners.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "cmdlang/variables/variables_attach.h"

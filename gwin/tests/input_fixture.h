@@ -18,6 +18,7 @@
 #include "gwin/testing/state_resets.h"
 #include "offscreen_fixture.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 
 class InputTest : public OffscreenTest {
 protected:

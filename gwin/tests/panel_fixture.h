@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "gwin/lists/list_table.h"

@@ -8,6 +8,7 @@
 #include "gwin/window_table.h"
 #include "offscreen_fixture.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 
 namespace {
 

@@ -43,14 +43,14 @@ TEST(ProcessChannelTest, LinesWrittenToCatComeBackInOrder) {
     EXPECT_TRUE(channel.write_line(""));
     EXPECT_TRUE(channel.write_line("third"));
     std::string line;
-    EXPECT_EQ(channel.read_line(line, 256), 10);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), 10);
     EXPECT_EQ(line, "first line");
-    EXPECT_EQ(channel.read_line(line, 256), 0);
-    EXPECT_EQ(channel.read_line(line, 256), 5);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), 0);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), 5);
     EXPECT_EQ(line, "third");
     EXPECT_EQ(channel.close(), 0);
     EXPECT_FALSE(channel.started());
-    EXPECT_EQ(channel.read_line(line, 256), -1);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), -1);
     EXPECT_EQ(channel.peek(), -1);
 }
 
@@ -62,14 +62,14 @@ TEST(ProcessChannelTest, OutputOfAnEndedProgramIsStillReadBeforeItCountsAsEnded)
     usleep(50000);
     EXPECT_EQ(channel.peek(), 1);
     std::string line;
-    EXPECT_EQ(channel.read_line(line, 256), 3);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), 3);
     EXPECT_EQ(line, "b a");
-    EXPECT_EQ(channel.read_line(line, 256), 1);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), 1);
     EXPECT_EQ(line, "c");
     int state = 0;
     for (int i = 0; i < 2000 && (state = channel.peek()) != 255; ++i) usleep(5000);
     EXPECT_EQ(state, 255);
-    EXPECT_EQ(channel.read_line(line, 256), -1);
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), -1);
 }
 
 TEST(ProcessChannelTest, AMissingProgramIsReportedAsNotFound) {
@@ -88,22 +88,22 @@ TEST(ProcessChannelTest, WritingToAProgramThatStoppedReadingFailsWithoutEndingUs
     ASSERT_EQ(state, 255);
     EXPECT_FALSE(channel.write_line("nobody reads this"));
     std::string line;
-    EXPECT_EQ(channel.read_line(line, 256), -1);  // a write-only channel gives nothing
+    EXPECT_EQ(channel.read_raw_line(line, 256, true), -1);  // a write-only channel gives nothing
 }
 
 TEST(ProcessChannelTest, ALineLongerThanTheLimitComesInPieces) {
     ProcessChannel channel;
     ASSERT_EQ(channel.start({"printf", "abcdefghij\\nk\\n"}, ProcessChannel::kRead), 0);
     std::string line;
-    EXPECT_EQ(channel.read_line(line, 4), 4);
+    EXPECT_EQ(channel.read_raw_line(line, 4, true), 4);
     EXPECT_EQ(line, "abcd");
-    EXPECT_EQ(channel.read_line(line, 4), 4);
+    EXPECT_EQ(channel.read_raw_line(line, 4, true), 4);
     EXPECT_EQ(line, "efgh");
-    EXPECT_EQ(channel.read_line(line, 4), 2);
+    EXPECT_EQ(channel.read_raw_line(line, 4, true), 2);
     EXPECT_EQ(line, "ij");
-    EXPECT_EQ(channel.read_line(line, 4), 1);
+    EXPECT_EQ(channel.read_raw_line(line, 4, true), 1);
     EXPECT_EQ(line, "k");
-    EXPECT_EQ(channel.read_line(line, 4), -1);
+    EXPECT_EQ(channel.read_raw_line(line, 4, true), -1);
 }
 
 TEST(ProcessChannelTest, CloseEndsAProgramThatIgnoresItsClosedInput) {

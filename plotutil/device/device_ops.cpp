@@ -68,11 +68,6 @@ const char *driver_family_name(int f) {
     }
 }
 
-void driver_routines_reset() {
-    for (DriverRoutines &t : g_tables) t = DriverRoutines();
-    driver_missing_forget();
-}
-
 DeviceDataHooks &device_data_hooks() {
     static DeviceDataHooks hooks;
     return hooks;

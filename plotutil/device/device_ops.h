@@ -77,8 +77,8 @@ struct DriverRoutines {
 DriverRoutines &driver_routines(int family);
 // The family's name in messages: DUZ, DARO, HP-GL, HP-GL/2.
 const char *driver_family_name(int family);
-// Empties every family's table (tests).
-void driver_routines_reset();
+// Forgets which missing routines were reported (each plot start).
+void driver_missing_forget();
 
 // The operations (coordinates in cm on the paper).
 void dev_plot(float x, float y, int code);

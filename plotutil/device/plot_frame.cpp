@@ -10,8 +10,6 @@
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/plot_settings.h"
 
-void driver_missing_forget();
-
 namespace {
 
 int family() { return plot_settings().driver_family; }

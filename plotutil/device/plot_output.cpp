@@ -20,6 +20,7 @@
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/startup/queue_output.h"
+#include "plotutil/words.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ const char *plot_output_host_path(const char *recorded) {
     }
     path = name;
     const size_t slash = path.find_last_of('/');
-    for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < path.size(); ++i)
-        path[i] = char(std::tolower(static_cast<unsigned char>(path[i])));
+    const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    text_lower_n(&path[0] + from, int(path.size() - from));
     return path.c_str();
 }
 

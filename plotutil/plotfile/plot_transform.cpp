@@ -27,8 +27,6 @@ PlotTransform &plot_transform() {
     return t;
 }
 
-void plot_transform_reset() { plot_transform() = PlotTransform(); }
-
 void box_empty(double box[4]) {
     box[0] = box[1] = 1e37;
     box[2] = box[3] = -1e37;

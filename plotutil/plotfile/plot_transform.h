@@ -14,7 +14,6 @@ struct PlotTransform {
 };
 
 PlotTransform &plot_transform();
-void plot_transform_reset();
 
 // A box: xmin, ymin, xmax, ymax; empty is +1e37, +1e37, -1e37, -1e37.
 void box_empty(double box[4]);

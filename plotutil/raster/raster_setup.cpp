@@ -17,6 +17,7 @@
 #include "plotutil/plot_hooks.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/rt_numeric.h"
 #include "plotutil/settings/colour_table.h"
 
 namespace {
@@ -197,7 +198,7 @@ void raster_size_hpgl2(float *x_size, float *y_size, float *x_scale, float *y_sc
 }
 
 void raster_rotate(ImageRecord **image, float angle, int *status) {
-    ImageRecord *turned = *image ? image_quarter_turn(*image, int(std::lround(angle))) : nullptr;
+    ImageRecord *turned = *image ? image_quarter_turn(*image, f_nint(angle)) : nullptr;
     if (!turned) {
         plot_print("\n Error rotating the image\n");
         *status = -1;

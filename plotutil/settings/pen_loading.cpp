@@ -50,8 +50,6 @@ TurretLoad &turret_load() {
     return load;
 }
 
-void turret_load_reset() { turret_load() = TurretLoad(); }
-
 void pen_find_duplicates(int *status) {
     PlotSettings &ps = plot_settings();
     for (int pen = 1; pen <= kPenCount; ++pen) ps.pen_type[pen] &= 0xff;

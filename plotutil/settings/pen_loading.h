@@ -20,7 +20,6 @@ struct TurretLoad {
 };
 
 TurretLoad &turret_load();
-void turret_load_reset();
 
 // 0 no used pen, 1 used pens without a colour only, 2 a used pen has one.
 void pen_find_duplicates(int *status);

@@ -130,8 +130,6 @@ PenSwitches &pen_switches() {
     return s;
 }
 
-void pen_switches_reset() { pen_switches() = PenSwitches(); }
-
 bool fragment_disabled(int fragment) {
     if (fragment < 0 || fragment > kMaxFragment) return false;
     return (pen_switches().fragments_disabled[fragment / 32] >> (fragment % 32)) & 1u;

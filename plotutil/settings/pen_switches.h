@@ -23,7 +23,6 @@ struct PenSwitches {
 };
 
 PenSwitches &pen_switches();
-void pen_switches_reset();
 bool fragment_disabled(int fragment);
 
 void cmd_mark();

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "plotutil/device/device_model.h"
+#include "plotutil/device/device_ops.h"
+#include "plotutil/drivers/hpgl/hpgl_driver.h"
+#include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
@@ -32,14 +35,24 @@ const PaperEntry kPapers[] = {
 const double kMaxPlotArea[2] = {8000, 200};
 const double kPageGap = 0.25;
 
+// A plotter configured with LONGAXIS gets the page size of every plot,
+// then its pen again: the plot start left the pen for this moment.
+void send_page_size() {
+    const PlotSettings &ps = plot_settings();
+    if (!device_model().long_axis) return;
+    if (ps.driver_family == kFamilyHpgl2) hpb_page_size(&ps.page_size[0], &ps.page_size[1]);
+    else if (ps.driver_family == kFamilyHpgl) hpgl_page_size(ps.page_size[0], ps.page_size[1]);
+    else return;
+    const DeviceState &d = device_state();
+    if (d.current_pen >= 1) dev_select_pen(d.current_pen + d.turret_offset);
+}
+
 }  // namespace
 
 PlotGeometry &plot_geometry() {
     static PlotGeometry g;
     return g;
 }
-
-void plot_geometry_reset() { plot_geometry() = PlotGeometry(); }
 
 bool paper_code_set() {
     const std::string &c = plot_settings().paper_code;
@@ -191,5 +204,6 @@ int plot_place(const char *option_word) {
         ps.page_size[0] = float(scale * g.plot_size[0] + kPageGap);
         ps.page_size[1] = float(scale * g.plot_size[1] + kPageGap);
     }
+    send_page_size();
     return 0;
 }

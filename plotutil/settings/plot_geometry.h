@@ -14,7 +14,6 @@ struct PlotGeometry {
 };
 
 PlotGeometry &plot_geometry();
-void plot_geometry_reset();
 
 // Fits the rectangle w by h (drawing centimetres, turned by the rotation)
 // into the available area; an available width of 0 or less means the whole

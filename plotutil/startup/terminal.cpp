@@ -1,25 +1,20 @@
 // The terminal layer: plain reads and writes on two descriptors.
 #include "plotutil/startup/terminal.h"
+#include "plotutil/startup/terminal_state.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
-namespace {
-
-struct Terminal {
-    int input = 0;
-    int output = 1;
-    int echo = 1;
-    int line_end_mode = 0;
-    bool at_line_start = true;
-};
-
-Terminal &tty() {
-    static Terminal t;
+TerminalState &terminal_state() {
+    static TerminalState t;
     return t;
 }
+
+namespace {
+
+TerminalState &tty() { return terminal_state(); }
 
 void put(const char *bytes, size_t count) {
     while (count > 0) {
@@ -104,9 +99,4 @@ int tty_query(int code) {
     case 5: return 80;
     default: return 0;
     }
-}
-
-void tty_use_descriptors(int input, int output) {
-    tty().input = input < 0 ? 0 : input;
-    tty().output = output < 0 ? 1 : output;
 }

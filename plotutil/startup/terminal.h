@@ -20,7 +20,3 @@ int tty_read(char *buffer, int n);
 void tty_write(const char *text, int n, int k);
 // 1 the echo setting; 4 1; 5 the line width 80; 0 otherwise.
 int tty_query(int code);
-
-// The descriptors the layer uses (tests put a pipe in their place); -1
-// restores 0 and 1.
-void tty_use_descriptors(int input, int output);

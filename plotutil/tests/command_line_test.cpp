@@ -8,6 +8,7 @@
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/rt_units.h"
+#include "plotutil/testing/plot_testing.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plotutil/console.h"
+#include "plotutil/testing/plot_testing.h"
 
 namespace {
 

@@ -10,6 +10,14 @@
 
 namespace {
 
+// An internal WRITE as the utility's code makes one: the statement start on
+// the internal unit, then the items.
+template <typename... Items>
+int internal_write(char *buffer, int length, const char *format, const char *transfer_list, Items... items) {
+    f_iwrite_init(buffer, length, format);
+    return wrtfmt(kInternalUnit, transfer_list, items...);
+}
+
 class FormatTest : public RtFixture {};
 
 TEST_F(FormatTest, ReversionStartsANewRecordAtTheFormatStartOrTheLastGroup) {
@@ -48,7 +56,7 @@ TEST_F(FormatTest, RecordsOfAFileUnit) {
 
 TEST_F(FormatTest, TextItemsUnderA) {
     char buffer[32];
-    f_iwrite(buffer, 12, "(a5,'|',a3,'|',a)", "%s %s %s \n", "abc", "abcdef", "xy");
+    internal_write(buffer, 12, "(a5,'|',a3,'|',a)", "%s %s %s \n", "abc", "abcdef", "xy");
     EXPECT_STREQ(buffer, "  abc|abc|xy");
 }
 
@@ -56,9 +64,9 @@ TEST_F(FormatTest, ArraysOfFloatsAndDoubles) {
     const float floats[3] = {1.5f, 2.5f, 3.5f};
     const double doubles[3] = {1.5, 2.5, 3.5};
     char buffer[32];
-    EXPECT_EQ(f_iwrite(buffer, 15, "(3f5.1)", "%Af \n", 3, floats), 3);
+    EXPECT_EQ(internal_write(buffer, 15, "(3f5.1)", "%Af \n", 3, floats), 3);
     EXPECT_STREQ(buffer, "  1.5  2.5  3.5");
-    EXPECT_EQ(f_iwrite(buffer, 15, "(3f5.1)", "%Alf \n", 3, doubles), 3);
+    EXPECT_EQ(internal_write(buffer, 15, "(3f5.1)", "%Alf \n", 3, doubles), 3);
     EXPECT_STREQ(buffer, "  1.5  2.5  3.5");
 }
 
@@ -95,19 +103,19 @@ TEST_F(FormatTest, RecordLongerThanTheBufferIsContinuedNotDropped) {
 TEST_F(FormatTest, InternalWriteStaysInsideItsBuffer) {
     char buffer[16];
     std::memset(buffer, '#', sizeof buffer);
-    f_iwrite(buffer, 4, "(i3/i3)", "%d %d \n", 1, 2);
+    internal_write(buffer, 4, "(i3/i3)", "%d %d \n", 1, 2);
     EXPECT_EQ(std::string(buffer, 4), "  1 ");
     EXPECT_EQ(buffer[4], 0);
     EXPECT_EQ(std::string(buffer + 5, 11), std::string(11, '#'));
     EXPECT_EQ(rt_unit(kInternalUnit).error, 53);
     std::memset(buffer, '#', sizeof buffer);
-    EXPECT_EQ(f_iwrite(buffer, 3, "(i5)", "%d \n", 7), 0);  // wider than the buffer
+    EXPECT_EQ(internal_write(buffer, 3, "(i5)", "%d \n", 7), 0);  // wider than the buffer
     EXPECT_EQ(std::string(buffer + 3, 13), std::string(1, '\0') + std::string(12, '#'));
 }
 
 TEST_F(FormatTest, SevenNestedGroupsAreAccepted) {
     char buffer[8];
-    f_iwrite(buffer, 3, "((((((((i3))))))))", "%d \n", 5);
+    internal_write(buffer, 3, "((((((((i3))))))))", "%d \n", 5);
     EXPECT_STREQ(buffer, "  5") << "outer parentheses and seven levels inside";
 }
 
@@ -134,7 +142,7 @@ TEST_F(FormatTest, FatalFormatErrorsEndTheProgram) {
         char buffer[64];
         EXPECT_EXIT(
             {
-                f_iwrite(buffer, 40, c.format, c.transfer_list, 1, 2);
+                internal_write(buffer, 40, c.format, c.transfer_list, 1, 2);
                 std::exit(0);
             },
             testing::ExitedWithCode(1), c.message)
@@ -145,7 +153,7 @@ TEST_F(FormatTest, FatalFormatErrorsEndTheProgram) {
 TEST_F(FormatTest, FatalListingShowsTheLabelAndWhereTheErrorWas) {
     const FormatEntry table[] = {{100, "(i3,q5)"}, {0, nullptr}};
     char buffer[16];
-    EXPECT_EXIT(f_iwrite(buffer, 8, f_find_format(100, table), "%d %d \n", 1, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(internal_write(buffer, 8, f_find_format(100, table), "%d %d \n", 1, 2), testing::ExitedWithCode(1),
                 "FCIO ERROR: Q edit can't be specified w/width or precision\n100 FORMAT\\(i3,q5<<\\?>>\\)");
 }
 

@@ -11,6 +11,7 @@
 #include "plotutil/plot_main.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/rt_units.h"
+#include "plotutil/testing/plot_testing.h"
 
 namespace {
 

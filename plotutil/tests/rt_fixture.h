@@ -11,6 +11,7 @@
 
 #include "plotutil/rt_errors.h"
 #include "plotutil/rt_units.h"
+#include "plotutil/testing/plot_testing.h"
 
 class RtFixture : public testing::Test {
 protected:

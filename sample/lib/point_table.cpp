@@ -1,4 +1,5 @@
 #include "sample/lib/point_table.h"
+#include "sample/lib/point_table_state.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,17 +9,21 @@
 
 namespace samplelib {
 
+PointTableState &point_table_state() {
+    static PointTableState state;
+    return state;
+}
+
 namespace {
-PointEntry *g_entries = nullptr;
-int g_count = 0;
-int g_capacity = 0;
 const int kGrowthStep = 64;
+
+PointTableState &st() { return point_table_state(); }
 
 // Index of the first entry whose number is not below number.
 int lower_index(int from, int64_t number) {
-    const PointEntry *at = std::lower_bound(g_entries + from, g_entries + g_count, number,
+    const PointEntry *at = std::lower_bound(st().entries + from, st().entries + st().count, number,
                                             [](const PointEntry &e, int64_t n) { return e.number < n; });
-    return int(at - g_entries);
+    return int(at - st().entries);
 }
 }  // namespace
 
@@ -28,20 +33,21 @@ bool point_table_insert(int first, int n, const double *points) {
     const int i = lower_index(0, first);
     const int j = lower_index(i, int64_t(first) + n);
     const int growth = n - (j - i);
-    if (g_capacity - g_count < growth) {
-        const int64_t capacity = int64_t(g_capacity) + (growth / kGrowthStep + 1) * int64_t(kGrowthStep);
+    if (st().capacity - st().count < growth) {
+        const int64_t capacity = int64_t(st().capacity) + (growth / kGrowthStep + 1) * int64_t(kGrowthStep);
         if (capacity > INT32_MAX / int64_t(sizeof(PointEntry))) return false;
-        void *grown = std::realloc(g_entries, size_t(capacity) * sizeof(PointEntry));
+        void *grown = std::realloc(st().entries, size_t(capacity) * sizeof(PointEntry));
         if (!grown) return false;
-        g_entries = static_cast<PointEntry *>(grown);
-        g_capacity = int(capacity);
+        st().entries = static_cast<PointEntry *>(grown);
+        st().capacity = int(capacity);
     }
     // The entries behind the replaced range move to make room (or close up);
     // memmove copes with the overlap.
-    if (g_count - j > 0) std::memmove(g_entries + i + n, g_entries + j, size_t(g_count - j) * sizeof(PointEntry));
-    g_count += growth;
+    PointTableState &t = st();
+    if (t.count - j > 0) std::memmove(t.entries + i + n, t.entries + j, size_t(t.count - j) * sizeof(PointEntry));
+    st().count += growth;
     for (int k = 0; k < n; ++k) {
-        PointEntry &e = g_entries[i + k];
+        PointEntry &e = st().entries[i + k];
         std::memcpy(e.point, points + 3 * k, sizeof e.point);
         e.number = first + k;
         e.spare = 0;
@@ -49,14 +55,13 @@ bool point_table_insert(int first, int n, const double *points) {
     return true;
 }
 
-int point_table_count() { return g_count; }
-int point_table_capacity() { return g_capacity; }
-const PointEntry *point_table_entries() { return g_entries; }
+int point_table_count() { return st().count; }
+const PointEntry *point_table_entries() { return st().entries; }
 
 void point_table_clear() {
-    std::free(g_entries);
-    g_entries = nullptr;
-    g_count = g_capacity = 0;
+    std::free(st().entries);
+    st().entries = nullptr;
+    st().count = st().capacity = 0;
 }
 
 }  // namespace samplelib

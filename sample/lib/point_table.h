@@ -20,7 +20,6 @@ struct PointEntry {
 // 64 entries. False, the table unchanged, when it cannot grow.
 bool point_table_insert(int first, int n, const double *points);
 int point_table_count();
-int point_table_capacity();
 const PointEntry *point_table_entries();
 // Frees the table.
 void point_table_clear();

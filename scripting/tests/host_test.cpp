@@ -12,6 +12,7 @@
 
 #include "graphics/system_inquiries.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 #include "scripting/modules/module_registry.h"
 #include "scripting/modules/module_table.h"
 #include "scripting/tests/scripting_fixture.h"

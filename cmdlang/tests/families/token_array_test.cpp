@@ -5,6 +5,7 @@
 
 #include "cmdlang/families/token_array.h"
 #include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/tests/grammar_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "cmdlang/files/macro_threads.h"
 #include "cmdlang/tests/interp_fixture.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/statements/trace_table.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "kernel/messages/output.h"

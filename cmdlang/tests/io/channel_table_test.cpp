@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/tests/io/child_end.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"

@@ -12,6 +12,7 @@
 #include "cmdlang/io/io_statements.h"
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/query_strings.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/tests/db_fixture.h"

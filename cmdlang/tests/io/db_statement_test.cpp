@@ -17,6 +17,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/tests/db_fixture.h"
 #include "cmdlang/tests/variables_fixture.h"
 

@@ -13,6 +13,7 @@
 #include "cmdlang/io/io_lists.h"
 #include "cmdlang/io/io_statements.h"
 #include "cmdlang/io/io_units.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "kernel/state/variable_state.h"

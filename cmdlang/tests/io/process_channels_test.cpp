@@ -10,6 +10,7 @@
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/input/pending_commands.h"
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/tests/io/child_end.h"
 #include "cmdlang/tests/grammar_fixture.h"
 

@@ -16,6 +16,7 @@
 
 #include "cmdlang/io/var_file.h"
 #include "cmdlang/io/var_statements.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "kernel/files/file_units.h"

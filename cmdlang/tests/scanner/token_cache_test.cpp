@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/alias_table.h"
 #include "cmdlang/scanner/command_table.h"
 #include "cmdlang/scanner/command_tokens.h"

@@ -9,6 +9,7 @@
 
 #include "cmdlang/statements/file_statements.h"
 #include "cmdlang/statements/statement_services.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "cmdlang/statements/trace_table.h"
 #include "kernel/state/journal.h"

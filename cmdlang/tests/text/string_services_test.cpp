@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cmdlang/messages/print_text.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"

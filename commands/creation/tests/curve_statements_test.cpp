@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/declarations.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/curves/bspline.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "kernel/messages/output.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
 #include "kernel/messages/messages.h"

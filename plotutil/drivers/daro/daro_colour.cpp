@@ -62,8 +62,6 @@ DaroColourState &daro_colour_state() {
     return state;
 }
 
-void daro_colour_state_reset() { daro_colour_state() = DaroColourState(); }
-
 void rgb_to_inks(float r, float g, float b, float inks[3]) {
     inks[0] = 1 - b;
     inks[1] = 1 - g;

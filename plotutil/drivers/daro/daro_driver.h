@@ -37,7 +37,6 @@ struct DaroStreamState {
 };
 
 DaroStreamState &daro_stream();
-void daro_stream_reset();
 // The configured scales (the STEPS value of the configuration, in steps
 // per user unit) and the three working scales set to them.
 
@@ -60,7 +59,6 @@ struct DaroAttributes {
     int curve[2] = {7, 2};
 };
 DaroAttributes &daro_attributes();
-void daro_attributes_reset();
 void daro_set_text_attributes(float *size, float *aspect, float *slant, float *angle, float *mode);
 void daro_select_font(float *font);
 void daro_set_curve_mode(int *first, int *second);
@@ -100,7 +98,6 @@ struct DaroColourState {
     DaroColourState() { dots[63] = percent[99] = 255; }
 };
 DaroColourState &daro_colour_state();
-void daro_colour_state_reset();
 // Models 1 inks, 2 RGB, 3 HLS, 4 HSV, 5 YIQ; selector the colour pattern
 // number; patterns black, yellow, magenta, cyan; sent when send is not 0.
 void daro_define_colour(int model, float c1, float c2, float c3, int index, int selector, int patterns[4],
@@ -160,11 +157,6 @@ void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows
 // or more both. A length of 0 or less closes the roll. daro_set_rotation
 // turns the device by delta degrees from the angle kept by pen request
 // 1103; daro_set_window sets the device window (mode 1000 stores it).
-int daro_roll_mode();
-void daro_sheets_reset();
-// Where the layout's pen requests go (daro_call_move unless replaced).
-using DaroPenRequest = void (*)(float *x, float *y, const int *code);
-DaroPenRequest daro_sheet_set_mover(DaroPenRequest mover);
 
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

@@ -27,8 +27,6 @@ DaroAttributes &daro_attributes() {
     return attributes;
 }
 
-void daro_attributes_reset() { daro_attributes() = DaroAttributes(); }
-
 void daro_set_text_attributes(float *size, float *aspect, float *slant, float *angle, float *mode) {
     DaroAttributes &a = daro_attributes();
     const int whole = int(std::trunc(*mode));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/rt_numeric.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int radix() {
 // A step count of a dash element: never 0 unless the element is the
 // missing half of the last pair.
 int dash_steps(float value, float f, bool may_be_zero) {
-    int n = int(std::lround(value / f));
+    int n = f_nint(value / f);
     if (n == 0 && !may_be_zero) n = value < 0 ? -1 : 1;
     return n;
 }

@@ -9,67 +9,27 @@
 #include <cmath>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_sheets_state.h"
+
+DaroSheetsState &daro_sheets_state() {
+    static DaroSheetsState state;
+    return state;
+}
 
 namespace {
 
-struct Sheet {
-    float length, width;
-    bool turned;
-    float extent;  // along the roll; 0: the plot's own length
-    int places;
-    float across;  // the step between places across the roll
-};
+using Sheet = DaroSheet;
+using Pending = DaroSheetPending;
+using Layout = DaroSheetLayout;
+using Memory = DaroSheetMemory;
 
-// A4, A3, A2, A1, A0: the smallest first.
-constexpr Sheet kWide[5] = {{21.0f, 29.7f, true, 29.7f, 4, 21.0f},
-                            {42.0f, 29.7f, true, 29.7f, 2, 42.0f},
-                            {59.4f, 42.0f, false, 59.4f, 2, 42.0f},
-                            {84.1f, 59.4f, true, 59.4f, 1, 0.0f},
-                            {118.9f, 84.1f, false, 0.0f, 1, 0.0f}};
-constexpr Sheet kNarrow[4] = {{21.0f, 29.7f, false, 21.0f, 2, 29.7f},
-                              {42.0f, 29.7f, false, 42.0f, 2, 29.7f},
-                              {59.4f, 42.0f, true, 42.0f, 1, 0.0f},
-                              {84.1f, 59.4f, false, 84.1f, 1, 0.0f}};
+Layout &layout(bool wide) { return wide ? daro_sheets_state().wide : daro_sheets_state().narrow; }
 
-// A free place on an earlier sheet: its x from the current origin, and
-// for A4 sheets the next free quarter (0 none).
-struct Pending {
-    bool free = false;
-    float x = 0;
-    int quarter = 0;
-};
+Memory &memory() { return daro_sheets_state().memory; }
 
-struct Layout {
-    Layout(const Sheet *t, int n) : table(t), sizes(n) {}
-    const Sheet *table;
-    int sizes;
-    int current = -1;        // the current sheet, -1 none (a new roll)
-    int used = 0;            // places used across it
-    float advance = 0;       // its extent along the roll
-    float back_x = 0, back_y = 0;  // from the plot's origin back to the sheet's
-    Pending pending[3];      // A4, A3, A2
-};
-
-Layout &layout(bool wide) {
-    static Layout tables[2] = {Layout(kNarrow, 4), Layout(kWide, 5)};
-    return tables[wide ? 1 : 0];
-}
-
-struct Memory {
-    int roll_mode = 0;  // 0 not chosen, 1 60 cm, 2 90 cm, 3 110 cm
-    float window[4] = {};
-    float window_ratio = 1;
-    int rotation = 0;
-};
-
-Memory &memory() {
-    static Memory m;
-    return m;
-}
-
-DaroPenRequest &mover() {
-    static DaroPenRequest current = daro_call_move;
-    return current;
+DaroPenRequest mover() {
+    const DaroPenRequest m = daro_sheets_state().mover;
+    return m ? m : daro_call_move;
 }
 
 void request(float x, float y, int code) { mover()(&x, &y, &code); }
@@ -184,20 +144,6 @@ void layout_plot(bool wide, float length, float width, int frame) {
 }
 
 }  // namespace
-
-DaroPenRequest daro_sheet_set_mover(DaroPenRequest next) {
-    const DaroPenRequest previous = mover();
-    mover() = next ? next : daro_call_move;
-    return previous;
-}
-
-void daro_sheets_reset() {
-    layout(false) = Layout(kNarrow, 4);
-    layout(true) = Layout(kWide, 5);
-    memory() = Memory();
-}
-
-int daro_roll_mode() { return memory().roll_mode; }
 
 void daro_sheet_layout(const float *roll_width, const float *length, const float *width, const int *frame_mode) {
     Memory &m = memory();

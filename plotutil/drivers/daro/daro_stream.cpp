@@ -9,6 +9,7 @@
 
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/rt_numeric.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int32_t steps(float value, float scale) {
     if (!std::isfinite(t)) t = 0;
     if (t > 1e9f) t = 1e9f;
     if (t < -1e9f) t = -1e9f;
-    return int32_t(std::lround(t));
+    return f_nint(t);
 }
 
 void end_of_plot_reset() {
@@ -251,8 +252,6 @@ DaroStreamState &daro_stream() {
     static DaroStreamState state;
     return state;
 }
-
-void daro_stream_reset() { daro_stream() = DaroStreamState(); }
 
 void daro_configure_scales(const float steps[6]) {
     DaroStreamState &s = daro_stream();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/rt_numeric.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void pair(int x, int y) { op(2, x, y); }
 
 void request(float *x, float *y, int c) { daro_call_move(x, y, &c); }
 
-int rounded(float v) { return int(std::lround(v)); }
+int rounded(float v) { return f_nint(v); }
 
 // The steps per unit and the step factor (at least 1).
 void steps(float *u, float *f) {

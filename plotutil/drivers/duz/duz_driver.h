@@ -46,10 +46,6 @@ struct DuzState {
 };
 
 DuzState &duz_state();
-void duz_state_reset();
-
-using DuzWriter = void (*)(const char *bytes, int count);
-DuzWriter duz_set_writer(DuzWriter writer);  // null: the output layer
 
 // The encoder.
 void duz_begin_command(int opcode);

@@ -3,12 +3,15 @@
 #include <cstdlib>
 
 #include "plotutil/device/plot_output.h"
+#include "plotutil/drivers/duz/duz_channel.h"
 #include "plotutil/drivers/duz/duz_driver.h"
 
 namespace {
 
-void default_writer(const char *bytes, int count) { plot_device_write(bytes, count); }
-DuzWriter g_writer = default_writer;
+void pass_on(const char *bytes, int count) {
+    if (duz_writer()) duz_writer()(bytes, count);
+    else plot_device_write(bytes, count);
+}
 
 // The base-64 digits of a folded coordinate, least significant first.
 int digits_of(double v, int digits[4]) {
@@ -40,12 +43,9 @@ DuzState &duz_state() {
     return state;
 }
 
-void duz_state_reset() { duz_state() = DuzState(); }
-
-DuzWriter duz_set_writer(DuzWriter writer) {
-    const DuzWriter previous = g_writer == default_writer ? nullptr : g_writer;
-    g_writer = writer ? writer : default_writer;
-    return previous;
+DuzWriter &duz_writer() {
+    static DuzWriter writer = nullptr;
+    return writer;
 }
 
 double duz_nearest(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
@@ -117,7 +117,7 @@ void duz_write_record(int mode) {
         s.record[2] = '=';
         std::string bytes(&s.record[1], size_t(s.record_count));
         bytes += s.eol;
-        g_writer(bytes.data(), int(bytes.size()));
+        pass_on(bytes.data(), int(bytes.size()));
     }
 }
 
@@ -134,7 +134,7 @@ void duz_write_frame_marker(int n) {
     bytes += "000";
     bytes += char(255);
     bytes += s.eol;
-    g_writer(bytes.data(), int(bytes.size()));
+    pass_on(bytes.data(), int(bytes.size()));
 }
 
 int duz_encode_text(const char *text, int count, int codes[255]) {

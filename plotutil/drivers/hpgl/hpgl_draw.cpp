@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
+#include "plotutil/rt_numeric.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void hpgl_select_pen(int pen) {
 void hpgl_circle(float radius, float chord) {
     const HpglState &s = hpgl_state();
     send_text(1, "CI", 2);
-    const float values[2] = {std::round(radius * s.scale), chord};
+    const float values[2] = {float(f_anint(radius * s.scale)), chord};
     hpgl_send_instruction(6, nullptr, values, 2);
 }
 

@@ -41,16 +41,7 @@ struct HpglState {
 };
 
 HpglState &hpgl_state();
-// The state as the program starts (model number forgotten too).
-void hpgl_state_reset();
 
-// The channel: bytes out, one reply in. A reader sets count to the reply's
-// length (or -1 on an error) and leaves it as it was when nothing can be
-// read; the reply is held in buffer without its terminator.
-using HpglWriter = void (*)(const char *bytes, int count);
-using HpglReader = void (*)(char *buffer, int capacity, int *count);
-HpglWriter hpgl_set_writer(HpglWriter writer);  // null: the output layer
-HpglReader hpgl_set_reader(HpglReader reader);
 // The output layer's online flag (output mode 1), as the driver reads it.
 bool hpgl_online();
 

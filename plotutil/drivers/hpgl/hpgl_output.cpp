@@ -11,6 +11,7 @@
 
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/plot_output.h"
+#include "plotutil/drivers/hpgl/hpgl_channel.h"
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
@@ -21,15 +22,9 @@ void default_writer(const char *bytes, int count) { plot_device_write(bytes, cou
 
 void default_reader(char *buffer, int capacity, int *count) { plot_device_read(buffer, capacity, count); }
 
-HpglWriter &writer() {
-    static HpglWriter current = default_writer;
-    return current;
-}
+HpglWriter writer() { return hpgl_channel().write ? hpgl_channel().write : default_writer; }
 
-HpglReader &reader() {
-    static HpglReader current = default_reader;
-    return current;
-}
+HpglReader reader() { return hpgl_channel().read ? hpgl_channel().read : default_reader; }
 
 // A reply may run past its 73 slots: it is read whole (to its terminator,
 // within this bound) and cut, so its tail does not become the next reply.
@@ -103,18 +98,9 @@ HpglState &hpgl_state() {
     return state;
 }
 
-void hpgl_state_reset() { hpgl_state() = HpglState(); }
-
-HpglWriter hpgl_set_writer(HpglWriter next) {
-    const HpglWriter previous = writer();
-    writer() = next ? next : default_writer;
-    return previous;
-}
-
-HpglReader hpgl_set_reader(HpglReader next) {
-    const HpglReader previous = reader();
-    reader() = next ? next : default_reader;
-    return previous;
+HpglChannel &hpgl_channel() {
+    static HpglChannel channel;
+    return channel;
 }
 
 bool hpgl_online() { return plot_settings().output_mode == 1; }

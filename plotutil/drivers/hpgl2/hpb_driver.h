@@ -56,8 +56,6 @@ struct HpbDriverState {
 };
 
 HpbDriverState &hpb_state();
-// A fresh state (tests); the sink is left as it is.
-void hpb_state_reset();
 
 // Where full buffers go: the output layer's hpb_send unless replaced.
 

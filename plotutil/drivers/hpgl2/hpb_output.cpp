@@ -31,8 +31,6 @@ HpbDriverState &hpb_state() {
     return state;
 }
 
-void hpb_state_reset() { hpb_state() = HpbDriverState(); }
-
 HpbSink hpb_set_sink(HpbSink next) {
     const HpbSink previous = sink();
     sink() = next ? next : hpb_send;

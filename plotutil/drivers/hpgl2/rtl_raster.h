@@ -34,13 +34,9 @@ struct RtlImageInfo {
     int dither_row = 0;
     int mode = 0;
 };
-const RtlImageInfo &rtl_image_info();
-// The threshold of row r, column c of the dither matrix; and as the
-// image being written uses it (after a gamma correction).
+// The threshold of row r, column c of the dither matrix (before the
+// image's gamma correction).
 int rtl_threshold(int r, int c);
-int rtl_image_threshold(int r, int c);
-// The vertical sums carried from image to image start again (tests).
-void rtl_accumulators_reset();
 // Buffers above this many bytes count as not available (tests).
 size_t &rtl_allocation_limit();
 

@@ -13,6 +13,7 @@
 
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/hpgl2/rtl_raster.h"
+#include "plotutil/drivers/hpgl2/rtl_writer_state.h"
 #include "plotutil/plot_messages.h"
 
 namespace {
@@ -25,24 +26,9 @@ constexpr unsigned char kBase[8][8] = {
     {243, 227, 99, 3, 87, 31, 67, 195},    {211, 131, 51, 111, 175, 159, 15, 147},
     {83, 43, 63, 191, 239, 223, 95, 0},    {187, 171, 27, 143, 207, 127, 47, 123}};
 
-struct Writer {
-    RtlImageInfo info;
-    bool active = false;
-    int bits = 8;
-    int pixels = 0, rows = 0;
-    bool colour = false;
-    unsigned char matrix[16][16] = {};
-    RtlRowCoder coder;
-    std::vector<unsigned char> tmp_row, tmp_destin, out_row, seed_r, seed_g, seed_b, scaled, horizontal;
-    std::vector<unsigned char> plane[3];
-};
+using Writer = RtlWriterState;
 
-Writer &writer() {
-    static Writer w;
-    return w;
-}
-
-int32_t g_reduce_sum = 0, g_enlarge_sum = 0;
+Writer &writer() { return rtl_writer_state(); }
 
 // Gamma correction of the thresholds: level i of 256 is (i / 255) to the
 // power 1 / gamma, times 255, rounded; each threshold t becomes the first
@@ -128,16 +114,15 @@ void emit(Writer &w, unsigned char *rgb) {
 
 }  // namespace
 
-const RtlImageInfo &rtl_image_info() { return writer().info; }
-
-int rtl_image_threshold(int r, int c) { return writer().matrix[r % 16][c % 16]; }
+RtlWriterState &rtl_writer_state() {
+    static RtlWriterState w;
+    return w;
+}
 
 int rtl_threshold(int r, int c) {
     static const int raise[2][2] = {{0, 1}, {3, 2}};
     return kBase[r % 8][c % 8] + raise[(r / 8) % 2][(c / 8) % 2];
 }
-
-void rtl_accumulators_reset() { g_reduce_sum = g_enlarge_sum = 0; }
 
 size_t &rtl_allocation_limit() {
     static size_t limit = std::numeric_limits<size_t>::max();
@@ -274,19 +259,19 @@ void rasrow(const unsigned char *row) {
     unsigned char *s = w.scaled.data();
     if (info.scale_y > 65535) {
         std::copy(h, h + 3 * n, s);
-        g_enlarge_sum += info.scale_y;
-        while (g_enlarge_sum >= 65536) {
+        writer().enlarge_sum += info.scale_y;
+        while (writer().enlarge_sum >= 65536) {
             emit(w, s);
-            g_enlarge_sum -= 65536;
+            writer().enlarge_sum -= 65536;
         }
         return;
     }
     for (int i = 0; i < 3 * n; ++i)
         if (h[i] < s[i]) s[i] = h[i];
-    g_reduce_sum += info.scale_y;
-    if (g_reduce_sum >= 65536) {
+    writer().reduce_sum += info.scale_y;
+    if (writer().reduce_sum >= 65536) {
         emit(w, s);
-        g_reduce_sum -= 65536;
+        writer().reduce_sum -= 65536;
         std::fill(w.scaled.begin(), w.scaled.end(), static_cast<unsigned char>(255));
     }
 }

@@ -18,6 +18,7 @@
 #include "plotutil/plot_main.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/rt_units.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
 namespace {

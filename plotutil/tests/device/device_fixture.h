@@ -20,6 +20,7 @@
 #include "plotutil/device/plot_output.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/startup/console_messages.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/rt_fixture.h"
 
 class DeviceFixture : public RtFixture {

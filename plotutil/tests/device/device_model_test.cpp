@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plotutil/device/dcf_reader.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "links/printqueue/tests/support/recording_destination.h"
 #include "plotutil/device/serial_line.h"
 #include "plotutil/loop_commands.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace pq = velko::printqueue;

@@ -21,6 +21,7 @@
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
 #include "plotutil/settings/pen_switches.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

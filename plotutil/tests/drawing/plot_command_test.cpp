@@ -8,11 +8,14 @@
 #include "graphics/plot/plot_writer.h"
 #include "plotutil/drawing/draw_state.h"
 #include "plotutil/drawing/plot_command.h"
+#include "plotutil/drivers/hpgl2/hpb_driver.h"
+#include "plotutil/drivers/velkoplot.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
 #include "plotutil/settings/plotter_query.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
@@ -91,6 +94,13 @@ protected:
         cmd_plot();
         return messages();
     }
+    // The page size instruction of the last plot, in plotter units (400 a
+    // centimetre, a quarter centimetre added to each side).
+    static std::string page_size_instruction() {
+        const float *page = plot_settings().page_size;
+        const int x = int((page[0] + 0.25f) * 400), y = int((page[1] + 0.25f) * 400);
+        return "PS" + std::to_string(x) + "," + std::to_string(y) + ";";
+    }
 };
 
 TEST_F(PlotCommand, AnElasticPlotFillsTheScalingPointsThePlotterGives) {
@@ -122,6 +132,69 @@ TEST_F(PlotCommand, WithoutElasticThePlotKeepsItsScaleAndTheScalingIsOff) {
     EXPECT_NE(out.find("SP1;SC;"), std::string::npos) << out;
     EXPECT_EQ(out.find("SP1;OP;"), std::string::npos) << "no scaling points asked for: " << out;
     EXPECT_EQ(out.find("SC0,"), std::string::npos) << out;
+}
+
+// A plotter configured with LONGAXIS is told the page size of every plot,
+// and its pen again after it; without LONGAXIS neither is sent by the
+// geometry step.
+TEST_F(PlotCommand, LongAxisSendsThePageSizeOfThePlotAndThePenAgain) {
+    for (const int long_axis : {0, 1}) {
+        SCOPED_TRACE(long_axis);
+        hpgl_writes().clear();
+        device_model().long_axis = long_axis;
+        nominate_line();
+        const std::string printed = plot();
+        EXPECT_NE(printed.find(" Plot completed "), std::string::npos) << printed;
+        const std::string out = received();
+        const std::string page_size = page_size_instruction();
+        const size_t at = out.find(page_size);
+        if (long_axis) {
+            ASSERT_NE(at, std::string::npos) << out;
+            EXPECT_EQ(out.compare(at + page_size.size(), 4, "SP1;"), 0) << "the pen again: " << out;
+            EXPECT_EQ(out.find("SP1;"), at + page_size.size()) << "no pen before the page size: " << out;
+        } else {
+            EXPECT_EQ(out.find("PS"), std::string::npos) << out;
+            EXPECT_NE(out.find("SP1;SC;"), std::string::npos) << out;
+        }
+    }
+    device_model().long_axis = 0;
+}
+
+std::string &hpgl2_bytes() {
+    static std::string bytes;
+    return bytes;
+}
+
+void hpgl2_capture(int count, const char *bytes) { hpgl2_bytes().append(bytes, size_t(count)); }
+
+// The same on an HP-GL/2 device: "PS" with the page size after the plot
+// start (which has selected the pen itself).
+TEST_F(PlotCommand, LongAxisOnAnHpgl2DeviceSendsThePageSizeToo) {
+    plot_settings().driver_family = kFamilyHpgl2;
+    hpgl2_driver_install();
+    const HpbSink previous = hpb_set_sink(hpgl2_capture);
+    for (const int long_axis : {0, 1}) {
+        SCOPED_TRACE(long_axis);
+        hpb_state_reset();
+        hpgl2_bytes().clear();
+        device_model().long_axis = long_axis;
+        nominate_line();
+        const std::string printed = plot();
+        EXPECT_NE(printed.find(" Plot completed "), std::string::npos) << printed;
+        hpb_flush();
+        const std::string &out = hpgl2_bytes();
+        const std::string page_size = page_size_instruction();
+        const size_t at = out.find(page_size);
+        if (long_axis) {
+            ASSERT_NE(at, std::string::npos) << out;
+            EXPECT_LT(out.find("SP1NP"), at) << "after the plot start: " << out;
+        } else {
+            EXPECT_EQ(at, std::string::npos) << out;
+        }
+    }
+    device_model().long_axis = 0;
+    hpb_set_sink(previous);
+    hpb_state_reset();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "plotutil/drivers/ports/printer_passthrough.h"
 #include "plotutil/plot_hooks.h"
 #include "plotutil/startup/plot_startup.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

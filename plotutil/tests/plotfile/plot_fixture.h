@@ -14,6 +14,7 @@
 #include "plotutil/plotfile/plot_words.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 using Words = std::vector<int32_t>;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plotutil/command_line.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "plotutil/plot_hooks.h"
 #include "plotutil/raster/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl2/hpb_fixture.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "kernel/files/file_locations.h"
 #include "plotutil/command_line.h"
 #include "plotutil/settings/directory_commands.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Pens of identical definitions share a turret position; masked positions
 // are skipped; offline output assigns without asking.
 #include "plotutil/settings/pen_loading.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/settings/plotter_query.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 
 void hpgl_driver_install();

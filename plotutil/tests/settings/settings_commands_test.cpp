@@ -8,6 +8,7 @@
 #include "plotutil/settings/reset_command.h"
 #include "plotutil/settings/set_command.h"
 #include "plotutil/settings/show_command.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/plot_startup.h"
 #include "plotutil/startup/terminal.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

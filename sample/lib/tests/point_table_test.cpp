@@ -4,6 +4,7 @@
 
 #include "sample/lib/point_table.h"
 #include "sample/lib/tests/library_fixture.h"
+#include "sample/testing/sample_testing.h"
 
 namespace {
 

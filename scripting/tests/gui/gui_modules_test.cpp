@@ -23,6 +23,7 @@
 #include "kernel/state/settings.h"
 #include "links/sound/sound_slots.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 #include "scripting/host.h"
 #include "scripting/tests/scripting_fixture.h"
 

@@ -27,6 +27,7 @@
 #include "gwin/panels/panel_table.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"
+#include "platform/testing/platform_testing.h"
 #include "scripting/host.h"
 #include "shell/command_line.h"
 #include "shell/core/bars/frame_registry.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

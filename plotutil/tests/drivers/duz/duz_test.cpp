@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotutil/drivers/duz/duz_driver.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 namespace {

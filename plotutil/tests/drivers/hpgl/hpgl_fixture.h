@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 inline std::vector<std::string> &hpgl_writes() {

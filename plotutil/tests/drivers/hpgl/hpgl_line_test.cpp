@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plotutil/device/serial_line.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 
 namespace {

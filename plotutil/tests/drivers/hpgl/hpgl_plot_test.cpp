@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl/hpgl_fixture.h"
 
 namespace {
@@ -184,6 +185,18 @@ TEST_F(HpglPlot, ThePlotEndsByHandshakeAndModel) {
         EXPECT_EQ(hpgl_writes(), c.writes) << c.handshake << " " << c.model;
         EXPECT_EQ(hpgl_reads() - reads, c.writes.size() == 8 ? 1 : 0) << "ESC.L waits for the plotter";
     }
+}
+
+// A circle's radius in plotter units is rounded to the nearest unit,
+// halves away from zero (2.5 units is 3, not 2).
+TEST_F(HpglPlot, ACircleRadiusIsRoundedHalfAwayFromZero) {
+    initialise(3);
+    hpgl_state().scale = 1;
+    hpgl_writes().clear();
+    hpgl_circle(2.5f, 5);
+    hpgl_circle(2.49f, 5);
+    hpgl_circle(3.5f, 5);
+    EXPECT_EQ(sent_and_held(), "CI3.000,5.000;CI2.000,5.000;CI4.000,5.000;");
 }
 
 TEST_F(HpglPlot, ANegativeCodeWritesAtOnceAndMovesTheOrigin) {

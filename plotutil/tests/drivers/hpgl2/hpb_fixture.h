@@ -6,6 +6,7 @@
 
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/hpgl2/rtl_raster.h"
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
 inline std::string &hpb_captured() {

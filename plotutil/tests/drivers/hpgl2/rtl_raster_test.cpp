@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl2/hpb_fixture.h"
 
 namespace {
