@@ -21,6 +21,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "links/sound/sound_slots.h"
+#include "links/testing/sound_testing.h"
 #include "platform/event_loop.h"
 #include "scripting/host.h"
 #include "scripting/tests/scripting_fixture.h"
