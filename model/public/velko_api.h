@@ -330,6 +330,10 @@ void exinit(const int *id, const int *mode, const int switches[8], const int *fa
 void exnxlo(int *word, double normal[3], int *hole, int *follows, int *err);
 void exnxed(int *edge, int *v1, int *v2, double start[3], double normal[3], int *visible, int *more, int *err);
 void exbbox(double min[3], double max[3], int *err);
+/* The unit plane normal of a planar quadrilateral (p4 = p1 for a triangle)
+ * within the tolerance *tol; *err 1 when the points make no plane. */
+void faceqn(const double p1[3], const double p2[3], const double p3[3], const double p4[3], double n[3],
+            const double *tol, int *err);
 /* After exinit over a section's result: the next piece of its cut faces'
  * boundaries, a line (p1, p2), an arc (first, middle, last point) or a
  * full circle (three points a third of the way round); *new_loop and
