@@ -208,11 +208,6 @@ void shape_registry_init() {
     for (auto &list : shape_registry().active) list = new_shape_list();
 }
 
-void shape_registry_clear_all() {
-    ShapeRegistry &r = shape_registry();
-    r = ShapeRegistry();
-}
-
 extern "C" {
 
 int SAL_AddShapeToActiveList(const TopoDS_Shape *shape) { return shape ? shape_registry_add(*shape) : 0; }

@@ -66,9 +66,6 @@ int shape_registry_add_faces(const TopoDS_Shape &shape, int *id);
 int shape_item_type(const TopoDS_Shape &shape);
 int shape_type_and_id(const TopoDS_Shape &shape, int *type, int *id);
 void shape_registry_init();
-// Every list emptied and slot 1 current (tests, program restart); ids
-// already handed out stay taken.
-void shape_registry_clear_all();
 
 extern "C" {
 int SAL_AddShapeToActiveList(const TopoDS_Shape *shape);

@@ -49,6 +49,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "exchange/testing/shape_testing.h"
 
 namespace {
 
