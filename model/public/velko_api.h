@@ -64,6 +64,11 @@ int addmod(const double origin[3], const int *layer, const int *scale_flag, cons
            const int *axes_flag, const double axes[9], const int *pen, const int *name_length, const char *name,
            double box[6], const int *integer, const int *flag, const int *expand, const int *option, int *id,
            int *second_id, int *error);
+/* After creating items: nothing when none was created since the last chain
+ * mark; else the change is noted for undo and the model marked modified,
+ * and with *redraw non-zero the new items are drawn (with *active_only
+ * non-zero too in one pass over the new items, else into every viewport). */
+void updstk(const int *redraw, const int *active_only);
 
 /* Hidden-line and shaded drawings of the view (selection 3, 4, 5 or 7 with an
  * index name): *count the bytes used, *seconds the time taken. */
