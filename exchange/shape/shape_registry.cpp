@@ -90,8 +90,6 @@ int shape_id_of(const TopoDS_Shape &shape) {
     return s.last;
 }
 
-int shape_ids_handed_out() { return shape_ids().last; }
-
 const TopoDS_Shape *shape_registry_lookup(int id) {
     if (id <= 0) return nullptr;
     ShapeRegistry &r = shape_registry();
