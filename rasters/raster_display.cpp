@@ -28,11 +28,6 @@ int device_bottom() {
     return ymax > 0 ? ymax : -1;
 }
 
-std::string upper(std::string s) {
-    for (char &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 }  // namespace
 
 RasterDisplayState &raster_display_state() {
@@ -48,7 +43,7 @@ ImageRecord *raster_load_for_display(int reader, const char *host_path, int tiff
                              : image_read_file_type(reader, host_path);
     if (tiff) std::copy(resolution, resolution + 3, tiff);
     if (!image) return nullptr;
-    if (image->kind == kImageTrueColour && upper(setting_text_or("VOZI_DIBTRUE", "", 16)) == "OFF") {
+    if (image->kind == kImageTrueColour && names_equal_normalised("VOZI_DIBTRUE", "OFF")) {
         const int free_colours = std::max(8, GIF2_free_palette_colours());
         if (!image_reduce(&image, free_colours, 0)) {
             image_free(image);

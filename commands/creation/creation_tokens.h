@@ -226,7 +226,6 @@ void crt_set_result(int result);
 // The curve and shape statements (curve_statements.cpp).
 // Which of BEZIER (2), CSPLINE (1) and BSPLINE (3) is being read.
 void crt_spline_begin(int kind);
-int crt_spline_kind(void);
 // The line end after the statement line of a spline: at the keyboard the
 // dialogue starts (1: the statement ends); elsewhere the options follow on
 // the next line (0).

@@ -23,8 +23,6 @@ void crt_spline_begin(int kind) {
     crt_set_words(kWordsSplineLine);
 }
 
-int crt_spline_kind(void) { return g_spline_kind; }
-
 int crt_spline_line_end(void) {
     int asked = 0;
     switch (g_spline_kind) {

@@ -186,7 +186,6 @@ void smt_ite_face_sides(void) {
     g_outline_closed = 0;
 }
 
-int face_outline_closed(void) { return g_outline_closed; }
 void set_face_outline_closed(int on) { g_outline_closed = on; }
 
 }  // extern "C"

@@ -28,6 +28,5 @@ void smt_ite_face_topped(void);
 // Side faces after the extrusion point (FACES); the outline-closed flag is
 // cleared so that the following execute only finishes.
 void smt_ite_face_sides(void);
-int face_outline_closed(void);
 void set_face_outline_closed(int on);
 }

@@ -2,8 +2,6 @@
 // save.
 #include "commands/files/save_actions.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/files/name_extensions.h"
 #include "kernel/messages/output.h"
+#include "links/tool_settings.h"
 #include "model/files/model_file_write.h"
 #include "model/files/model_label.h"
 #include "model/store/model_stack.h"
@@ -257,7 +256,10 @@ void recovery_save_setup(const char *name, int length, int interval, int flag) {
     if (!given.empty()) {
         std::strncpy(r.name, given.c_str(), sizeof r.name - 1);
     } else if (!r.name[0]) {
-        std::snprintf(r.name, sizeof r.name, "P%03dMOD.MOD", int(getpid()));
+        char pid[16];
+        int length = 0;
+        get_pid_text(pid, &length);
+        std::snprintf(r.name, sizeof r.name, "%.*sMOD.MOD", length, pid);
     }
     if (!kernel_flags().messages_suppressed)
         print_text_line((std::string(message_text(11, 27)) + " " + r.name).c_str());

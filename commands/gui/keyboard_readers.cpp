@@ -227,8 +227,6 @@ KeyboardReaderState &keyboard_reader_state() {
     return s;
 }
 
-void keyboard_reader_reset() { keyboard_reader_state() = KeyboardReaderState(); }
-
 extern "C" {
 
 void kbd_poll_line(int *line, int *count) {

@@ -27,8 +27,6 @@ struct KeyboardReaderState {
     TerminalRead terminal_read = nullptr; // null: the next line of the command input
 };
 KeyboardReaderState &keyboard_reader_state();
-// Back to the start values (tests).
-void keyboard_reader_reset();
 
 // Character codes the readers act on.
 enum KeyboardCode {

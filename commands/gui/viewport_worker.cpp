@@ -1,6 +1,7 @@
 // The WINDOW worker (viewports or the drawing page) and the title line of
 // MESSAGE and WIPE, with the p switches and the remembered title.
 #include "commands/gui/viewport_worker.h"
+#include "commands/gui/viewport_worker_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,16 +25,9 @@ constexpr int kPickViewport = 999;
 constexpr int kPenLimit = 255;
 constexpr size_t kTitleKept = 544;
 
-struct WorkerState {
-    int p_switch[kViewports + 1] = {};
-    int some_uses_p = 0;
-    std::string shown_title;  // the title line while there are no viewports
-};
+using WorkerState = WindowWorkerState;
 
-WorkerState &state() {
-    static WorkerState s;
-    return s;
-}
+WorkerState &state() { return window_worker_state(); }
 
 // 1 when a defined viewport other than n has its p switch on.
 int other_uses_p(int n) {
@@ -227,6 +221,7 @@ void forget_window_title(void) {
     s.shown_title.clear();
 }
 
-int viewport_p_switch(int n) { return n >= 1 && n <= kViewports ? state().p_switch[n] : 0; }
-int some_viewport_uses_p(void) { return state().some_uses_p; }
-void reset_window_worker_state(void) { state() = WorkerState(); }
+WindowWorkerState &window_worker_state() {
+    static WindowWorkerState s;
+    return s;
+}

@@ -41,9 +41,3 @@ void window_title_worker(const char *text, int length);
 // title that MESSAGE shows is taken away (drawn again with the highlight
 // word) while graphics are on, and forgotten.
 void forget_window_title(void);
-
-// The p switch of viewport n (1..10) and the some-viewport-uses-p state;
-// reset_window_worker_state clears both (start-up and tests).
-int viewport_p_switch(int n);
-int some_viewport_uses_p(void);
-void reset_window_worker_state(void);

@@ -172,12 +172,6 @@ void dwg_import_settings_read(int splines_unset) {
     s.scan_linetype_file = setting_text("SCANLINETYPE", "");
 }
 
-void dwg_settings_reset() {
-    dwg_export_state() = DwgExportSettings();
-    dwg_import_state() = DwgImportSettings();
-    g_measurement = 0;
-}
-
 extern "C" {
 
 int export_filter_excludes(int type) {

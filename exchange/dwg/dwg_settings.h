@@ -78,8 +78,6 @@ void dwg_export_settings_read(int kind);
 // Reads the import settings in their order; splines_unset is the model's
 // current approximation value.
 void dwg_import_settings_read(int splines_unset);
-// The state at program start (tests).
-void dwg_settings_reset();
 
 extern "C" {
 int export_filter_excludes(int type);

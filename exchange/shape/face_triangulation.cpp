@@ -91,18 +91,6 @@ FaceTriangulationCursor &triangulation_cursor() {
     return c;
 }
 
-void triangulation_cursor_restart() {
-    FaceTriangulationCursor &c = triangulation_cursor();
-    c.faces.Nullify();
-    c.face_index = 0;
-    c.face.Nullify();
-    c.triangulation.Nullify();
-    c.location = TopLoc_Location();
-    c.edges.Clear();
-    c.triangle_index = c.triangle_count = 0;
-    c.edge_table.clear();
-}
-
 void cursor_mesh_face(bool remesh_switch) {
     FaceTriangulationCursor &c = triangulation_cursor();
     c.triangulation = BRep_Tool::Triangulation(c.face, c.location);
@@ -300,7 +288,6 @@ int face_triangulation_begin(int face_id, int normal_mode, double deflection) {
         return 0;
     }
 }
-
 
 int face_triangle_next(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
     try {

@@ -49,8 +49,6 @@ struct FaceTriangulationCursor {
 };
 
 FaceTriangulationCursor &triangulation_cursor();
-// An empty cursor (tests, program restart).
-void triangulation_cursor_restart();
 
 // Meshes the cursor's face when it has no triangulation (or, with the
 // re-mesh switch, a coarser one than the cursor's deflection), reading the

@@ -10,8 +10,6 @@ ShapeParameters &shape_parameters() {
     return p;
 }
 
-void shape_parameters_restart() { shape_parameters() = ShapeParameters(); }
-
 extern "C" {
 
 void export_list_begin(void) {

@@ -16,7 +16,6 @@ struct ShapeParameters {
 };
 
 ShapeParameters &shape_parameters();
-void shape_parameters_restart();
 
 extern "C" {
 void export_list_begin(void);

@@ -90,8 +90,6 @@ int shape_id_of(const TopoDS_Shape &shape) {
     return s.last;
 }
 
-int shape_ids_handed_out() { return shape_ids().last; }
-
 const TopoDS_Shape *shape_registry_lookup(int id) {
     if (id <= 0) return nullptr;
     ShapeRegistry &r = shape_registry();
@@ -206,11 +204,6 @@ int shape_type_and_id(const TopoDS_Shape &shape, int *type, int *id) {
 
 void shape_registry_init() {
     for (auto &list : shape_registry().active) list = new_shape_list();
-}
-
-void shape_registry_clear_all() {
-    ShapeRegistry &r = shape_registry();
-    r = ShapeRegistry();
 }
 
 extern "C" {

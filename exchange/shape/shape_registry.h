@@ -46,8 +46,6 @@ Handle(TopTools_HSequenceOfShape) new_shape_list();
 // The id of a shape (0 for a null shape); the first call for a shape hands
 // out the next number.
 int shape_id_of(const TopoDS_Shape &shape);
-// How many ids were handed out (tests).
-int shape_ids_handed_out();
 
 // The first shape of the active list with this id, made the current shape;
 // nullptr when there is none (the current shape then holds the last entry
@@ -66,9 +64,6 @@ int shape_registry_add_faces(const TopoDS_Shape &shape, int *id);
 int shape_item_type(const TopoDS_Shape &shape);
 int shape_type_and_id(const TopoDS_Shape &shape, int *type, int *id);
 void shape_registry_init();
-// Every list emptied and slot 1 current (tests, program restart); ids
-// already handed out stay taken.
-void shape_registry_clear_all();
 
 extern "C" {
 int SAL_AddShapeToActiveList(const TopoDS_Shape *shape);

@@ -44,30 +44,6 @@ ShapeSelection &shape_selection() {
     return s;
 }
 
-void shape_selection_restart() {
-    // Field by field: an explorer must not be assigned (it would share its
-    // stack with the one assigned from).
-    ShapeSelection &s = shape_selection();
-    s.edge_walk.Clear();
-    s.face_walk.Clear();
-    s.edges_met.Clear();
-    s.face_mode = 0;
-    s.current_face_id = 0;
-    s.current_face.Nullify();
-    s.current_face_surface.Nullify();
-    s.last_curve.Nullify();
-    s.last_id = 0;
-    s.picked_curve.Nullify();
-    s.picked_surface.Nullify();
-    s.picked_id = 0;
-    s.picked_edge_id = s.picked_face_id = 0;
-    s.isolines.clear();
-    s.iso_cursor = 0;
-    s.iso_valid = 0;
-    s.iso_u = s.iso_v = 2;
-    s.iso_deflection = 0.0;
-}
-
 void edge_walk_advance() {
     ShapeSelection &s = shape_selection();
     s.edge_walk.Next();

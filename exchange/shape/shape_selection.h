@@ -42,8 +42,6 @@ struct ShapeSelection {
 };
 
 ShapeSelection &shape_selection();
-// No selection (tests, program restart).
-void shape_selection_restart();
 // Moves the edge walk to its next edge (outside face mode, the next edge
 // not met before).
 void edge_walk_advance();

@@ -51,14 +51,6 @@ ShapeLayerState &shape_layer_state() {
 
 void shape_layer_start() { shape_layer_state().started = 1; }
 
-void shape_layer_state_restart() {
-    shape_layer_state() = ShapeLayerState();
-    triangulation_cursor_restart();
-    shape_selection_restart();
-    shape_registry_clear_all();
-    shape_parameters_restart();
-}
-
 extern "C" {
 
 int sal_get_current_mode(void) { return shape_layer_state().cpar; }

@@ -27,8 +27,6 @@ struct ShapeLayerState {
 ShapeLayerState &shape_layer_state();
 // Starts the layer (its lists exist from then on, empty).
 void shape_layer_start();
-// The state and the registry back to program start (tests).
-void shape_layer_state_restart();
 
 extern "C" {
 int sal_get_current_mode(void);

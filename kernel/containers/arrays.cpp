@@ -221,8 +221,4 @@ void mamove(const int *handle, const int *from, const int *to, const int *count)
 
 void magrow(const int *handle, const int *n_more, int *status) { kernel_array_grow(*handle, *n_more, status); }
 
-int macount(const int *handle) { return kernel_array_count(*handle); }
-
-int maelsize(const int *handle) { return kernel_array_element_size(*handle); }
-
 }  // extern "C"

@@ -51,9 +51,6 @@ void maretr_bytes(const int *handle, const int *first, const int *count, int *co
 // moved.
 void mamove(const int *handle, const int *from, const int *to, const int *count);
 
-// kernel_array_grow, kernel_array_count and kernel_array_element_size by
-// pointer.
+// kernel_array_grow by pointer.
 void magrow(const int *handle, const int *n, int *status);
-int macount(const int *handle);
-int maelsize(const int *handle);
 }

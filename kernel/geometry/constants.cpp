@@ -10,14 +10,6 @@ KernelConstants &kernel_constants() { return g_constants; }
 
 extern "C" {
 
-void kernel_constants_store_table_values(void) {
-    g_constants.pi = kTablePi;
-    g_constants.two_pi = kTableTwoPi;
-    g_constants.half_pi = kTableHalfPi;
-    g_constants.rad_per_degree = kTableRadiansPerDegree;
-    g_constants.angle_factor = kTableRadiansPerDegree;
-}
-
 void kernel_constants_compute(void) {
     g_constants.pi = std::acos(-1.0);
     g_constants.half_pi = std::acos(0.0);
@@ -38,14 +30,6 @@ int is_undefined_point(const double point[3]) {
     return bits == kUndefinedPointBits;
 }
 
-void set_undefined_point(double point[3]) {
-    point[0] = undefined_point_value();
-    point[1] = 0.0;
-    point[2] = 0.0;
-}
-
 double angle_unit_factor(void) { return g_constants.angle_factor; }
-
-double get_last_length(void) { return g_constants.last_length; }
 
 }  // extern "C"

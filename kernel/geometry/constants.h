@@ -57,9 +57,6 @@ constexpr double kParallelCosine = 0.99999;
 constexpr uint64_t kUndefinedPointBits = 0x3F91DF467707C94DULL;
 
 extern "C" {
-// Stores the seven-digit values of the start-up tables (pi 3.141593,
-// 2 pi 6.283185, pi / 2 1.570796, degree factors 0.01745329).
-void kernel_constants_store_table_values(void);
 // Recomputes pi (acos(-1)), pi / 2 (acos(0)), 2 pi and the degree factors
 // pi / 180 in full double precision; the undefined-point value is kept.
 void kernel_constants_compute(void);
@@ -69,11 +66,7 @@ double undefined_point_value(void);
 // 1 when the x coordinate of the point is the undefined-point value (bit
 // for bit), else 0. Only x is tested.
 int is_undefined_point(const double point[3]);
-// Makes the point the undefined point: x := the marker, y and z := 0.
-void set_undefined_point(double point[3]);
 
 // Radians per angle unit: an angle divided by it gives degrees.
 double angle_unit_factor(void);
-// The distance left by the last ros3d, dir3d_status or vec_normalize.
-double get_last_length(void);
 }

@@ -117,8 +117,6 @@ int set_polygon_region(const double *points, int count, const double reference[3
     return 1;
 }
 
-void clear_polygon_region(void) { region() = Region(); }
-
 int polygon_region_is_set(void) { return region().set ? 1 : 0; }
 
 int polygon_region_centre(double out[3]) {

@@ -11,10 +11,9 @@ extern "C" {
 // Makes the outline of count corners (three doubles each) the region; the tolerance is the
 // distance of the reference point from the outline's plane (a reference on
 // the plane keeps only the plane, within the coincidence tolerance). 0, and
-// no region, when there are fewer than three corners or they are collinear.
+// no region, when there are fewer than three corners or they are collinear
+// (so a call with no corners takes the region away).
 int set_polygon_region(const double *corners, int count, const double reference[3]);
-// No region: every test answers 0.
-void clear_polygon_region(void);
 // 1 when the region is set.
 int polygon_region_is_set(void);
 // The centroid of the outline's corners; 0 without a region.

@@ -19,7 +19,7 @@ void movd2(const double base[3], double out[3], const double axis1[3], const dou
            const double *d2);
 
 // Unit direction from a to b; (1, 0, 0) when they are closer than 1e-6. The
-// distance is kept as the last length (get_last_length).
+// distance is kept as the last length (kernel_constants().last_length).
 void ros3d(const double a[3], const double b[3], double out[3]);
 // As ros3d, with *status := 1 when the points are closer than 1e-6 (out is
 // then (1, 0, 0)), else 0.

@@ -149,8 +149,6 @@ int journal_data_open(void) { return g_journal.recording && g_journal.data_unit 
 
 const char *journal_data_name(void) { return g_journal.data_path.c_str(); }
 
-void journal_skip_set(void) { g_journal.skip = true; }
-
 int journal_skip_clear(void) {
     const int was = g_journal.skip ? 1 : 0;
     g_journal.skip = false;

@@ -42,9 +42,7 @@ const char *journal_file_name(void);
 int journal_data_open(void);
 // The host path of the journal's data file (empty before the first start).
 const char *journal_data_name(void);
-// The journal's skip flag: while set, the next test whether a panel control
-// carries a command answers no, and clears it. SKIP and journal_close clear
-// it; journal_skip_clear answers whether it was set.
-void journal_skip_set(void);
+// The journal's skip flag, which SKIP and journal_close clear;
+// journal_skip_clear answers whether it was set. Nothing sets it yet.
 int journal_skip_clear(void);
 }

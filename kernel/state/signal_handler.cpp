@@ -117,6 +117,5 @@ void set_current_routine_name(const char *name) {
     g_routine[n] = 0;
 }
 
-const char *current_routine_name(void) { return g_routine; }
 
 }  // extern "C"

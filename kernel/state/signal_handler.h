@@ -21,8 +21,6 @@ extern "C" {
 // "off". Returns 1 when installed, 0 when skipped.
 int install_signal_handler(void);
 // Keeps the name of the routine in progress (at most 63 characters; null or
-// empty clears it) for the report.
+// empty clears it, and the report then says "(none)").
 void set_current_routine_name(const char *name);
-// The name kept (empty when none).
-const char *current_routine_name(void);
 }

@@ -45,15 +45,15 @@ TEST_F(KernelArrays, HandlesRunFromOneAndFreedHandlesAreReused) {
     EXPECT_EQ(b, 2);
     EXPECT_EQ(c, 3);
     mafree(&b);
-    EXPECT_EQ(macount(&b), 0);
+    EXPECT_EQ(kernel_array_count(b), 0);
     EXPECT_EQ(alloc(28, 5), 2);  // the freed handle, now with other elements
     EXPECT_EQ(alloc(4, 1), 4);
     int zero = 0;
     mafree(&zero);  // does nothing
-    EXPECT_EQ(macount(&a), 10);
+    EXPECT_EQ(kernel_array_count(a), 10);
     int all = -1;
     mafree(&all);
-    EXPECT_EQ(macount(&a), 0);
+    EXPECT_EQ(kernel_array_count(a), 0);
     EXPECT_EQ(alloc(4, 1), 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(KernelArrays, GrowKeepsTheElementsAndMoveMayOverlap) {
     mastor(&h, &one, &four, v);
     magrow(&h, &grow, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(macount(&h), 6);
+    EXPECT_EQ(kernel_array_count(h), 6);
     int from = 1, to = 3, count = 4;  // forwards over itself
     mamove(&h, &from, &to, &count);
     int32_t back[6];
@@ -136,7 +136,7 @@ TEST_F(KernelArrays, ExhaustedMemoryGivesStatusOne) {
     int more = huge;
     magrow(&h, &more, &status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(macount(&h), 0);
+    EXPECT_EQ(kernel_array_count(h), 0);
 }
 
 TEST_F(KernelArrays, PointAndPenElementsRoundTripByteForByte) {

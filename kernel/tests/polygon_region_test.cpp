@@ -17,7 +17,11 @@ protected:
         const double reference[3] = {3, 3, -2};
         ASSERT_EQ(set_polygon_region(&corners[0][0], 6, reference), 1);
     }
-    void TearDown() override { clear_polygon_region(); }
+    // A region of no corners is refused and leaves none behind.
+    void TearDown() override {
+        EXPECT_EQ(set_polygon_region(nullptr, 0, nullptr), 0);
+        EXPECT_EQ(polygon_region_is_set(), 0);
+    }
 };
 
 TEST_F(PolygonRegion, PointsInsideTheOutlineAndTheSlab) {

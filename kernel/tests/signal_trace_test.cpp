@@ -80,11 +80,20 @@ TEST_F(SignalHandlerDeathTest, DebugFlagOffLeavesTheHandlerAsItWas) {
     sigaction(SIGSEGV, &before, nullptr);
 }
 
-TEST(CurrentRoutineName, KeptShortAndCleared) {
-    set_current_routine_name(std::string(100, 'r').c_str());
-    EXPECT_EQ(std::string(current_routine_name()), std::string(63, 'r'));
-    set_current_routine_name(nullptr);
-    EXPECT_STREQ(current_routine_name(), "");
+// Names the routine (or clears it), then dies of SIGABRT in the handler.
+void abort_in(const char *routine) {
+    set_current_routine_name(routine);
+    if (install_signal_handler() != 1) _exit(3);
+    raise(SIGABRT);
+}
+
+TEST_F(SignalHandlerDeathTest, TheReportKeepsSixtyThreeCharactersOfTheNameAndSaysNoneWhenCleared) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string long_name(100, 'r');
+    EXPECT_EXIT(abort_in(long_name.c_str()), ::testing::KilledBySignal(SIGABRT),
+                "progress: " + std::string(63, 'r') + " \\(SIGABRT\\)");
+    EXPECT_EXIT(abort_in(nullptr), ::testing::KilledBySignal(SIGABRT), "progress: \\(none\\) \\(SIGABRT\\)");
+    EXPECT_EXIT(abort_in(""), ::testing::KilledBySignal(SIGABRT), "progress: \\(none\\) \\(SIGABRT\\)");
 }
 
 TEST_F(TraceFileTest, SameUnitOnEveryCall) {

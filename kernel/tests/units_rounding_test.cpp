@@ -36,7 +36,8 @@ TEST(Units, RatiosFromTheUnitTable) {
 }
 
 TEST(KernelConstants, TableValuesThenFullPrecision) {
-    kernel_constants_store_table_values();
+    // A fresh record holds the seven-digit values of the start-up tables.
+    kernel_constants() = KernelConstants();
     EXPECT_EQ(kernel_constants().pi, 3.141593);
     EXPECT_EQ(kernel_constants().rad_per_degree, 0.01745329);
     kernel_constants_compute();
@@ -48,8 +49,7 @@ TEST(KernelConstants, TableValuesThenFullPrecision) {
 }
 
 TEST(KernelConstants, UndefinedPointIsRecognisedByItsBits) {
-    double p[3] = {1, 2, 3};
-    set_undefined_point(p);
+    double p[3] = {undefined_point_value(), 0, 0};
     uint64_t bits;
     std::memcpy(&bits, &p[0], 8);
     EXPECT_EQ(bits, 0x3F91DF467707C94DULL);

@@ -31,7 +31,7 @@ TEST_F(Vectors, DirectionsOfCoincidentPointsAreTheXAxis) {
         double out[3], out2[3];
         int status = -1;
         ros3d(a, c.b, out);
-        EXPECT_NEAR(get_last_length(), c.length, 1e-15);
+        EXPECT_NEAR(kernel_constants().last_length, c.length, 1e-15);
         dir3d_status(a, c.b, out2, &status);
         EXPECT_EQ(status, c.status);
         for (int i = 0; i < 3; ++i) {
@@ -44,7 +44,7 @@ TEST_F(Vectors, DirectionsOfCoincidentPointsAreTheXAxis) {
     ros3d(a, far, out);
     direction_or_x_axis(a, a, out);
     EXPECT_EQ(out[0], 1.0);
-    EXPECT_EQ(get_last_length(), 10.0);
+    EXPECT_EQ(kernel_constants().last_length, 10.0);
     const double p[2] = {0, 0}, q[2] = {0, 3e-7};
     double d2[2];
     dir2d(p, q, d2);
@@ -69,7 +69,7 @@ TEST_F(Vectors, NormaliseRefusesVectorsBelowTheRelativeTolerance) {
     double v[3] = {0, -2, 0};
     vec_normalize(v, v);  // in place
     EXPECT_EQ(v[1], -1.0);
-    EXPECT_EQ(get_last_length(), 2.0);
+    EXPECT_EQ(kernel_constants().last_length, 2.0);
 }
 
 TEST_F(Vectors, ProductsMovesAndComparisons) {

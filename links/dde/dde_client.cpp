@@ -1,6 +1,7 @@
 // The DDE client and the DDE statement: connect, request, poke, execute and
 // retrieve, with the received lines kept until the next request.
 #include "links/dde/dde_client.h"
+#include "links/dde/dde_client_state.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -29,21 +30,9 @@ constexpr size_t kLineMax = 1024;
 constexpr size_t kFieldMax = 132;
 constexpr size_t kOptionTextMax = 132;
 
-struct ClientStore {
-    std::string data_text;           // the last reply without line breaks
-    std::vector<std::string> lines;  // the lines of the last reply with them
-    size_t read_position = 0;
-    int element = 1;  // next element of a string array to fill
-};
-ClientStore &store() {
-    static ClientStore s;
-    return s;
-}
+DdeClientStore &store() { return dde_client_store(); }
 
-int &timeout_ms() {
-    static int ms = kDdeTimeoutMs;
-    return ms;
-}
+int &timeout_ms() { return dde_client_timeout_ms(); }
 
 void fail_with(int code, const char *suffix = "") {
     const std::string name = dde_error_name(code);
@@ -81,12 +70,7 @@ std::vector<std::string> service_sockets(const std::string &service) {
     return found;
 }
 
-void end_client() {
-    DdeState &s = dde_state();
-    if (s.client_fd >= 0) ::close(s.client_fd);
-    s.client_fd = -1;
-    s.client_active = false;
-}
+void end_client() { dde_client_end(); }
 
 // One transaction of the open conversation: 1 with the answer's data, 0
 // refused or failed (DDE_ERROR set). A time-out or a vanished server ends
@@ -132,7 +116,7 @@ void retrieve_into(const std::string &variable) {
     const std::string name = upper(variable);
     const int kind = var_kind(name.c_str());
     if (kind != kVarStr && kind != kVarStrArray) return;
-    ClientStore &st = store();
+    DdeClientStore &st = store();
     std::string source = st.data_text;
     if (source.empty()) {
         if (dde_retrieve_line(&source) == 0) {
@@ -184,10 +168,21 @@ void report(bool ok, const char *done, const char *failed) {
 
 }  // namespace
 
-int dde_set_timeout_ms(int milliseconds) {
-    const int previous = timeout_ms();
-    timeout_ms() = milliseconds;
-    return previous;
+DdeClientStore &dde_client_store() {
+    static DdeClientStore s;
+    return s;
+}
+
+int &dde_client_timeout_ms() {
+    static int ms = kDdeTimeoutMs;
+    return ms;
+}
+
+void dde_client_end() {
+    DdeState &s = dde_state();
+    if (s.client_fd >= 0) ::close(s.client_fd);
+    s.client_fd = -1;
+    s.client_active = false;
 }
 
 int dde_connect(const std::string &service, const std::string &topic) {
@@ -224,7 +219,7 @@ int dde_request(const std::string &item, std::string *single_line) {
     std::string data;
     if (!transact('R', item, kDdeDataAckTimeout, &data, " (sync error)")) return 0;
     std::replace(data.begin(), data.end(), '\t', '|');
-    ClientStore &st = store();
+    DdeClientStore &st = store();
     st.lines.clear();
     st.read_position = 0;
     std::string line;
@@ -258,7 +253,7 @@ void dde_store_line(const std::string &line) { store().lines.push_back(line); }
 
 int dde_retrieve_line(std::string *out) {
     out->clear();
-    ClientStore &st = store();
+    DdeClientStore &st = store();
     if (st.read_position >= st.lines.size()) return 0;
     const std::string &line = st.lines[st.read_position++];
     if (line.size() > kLineMax) {
@@ -346,11 +341,6 @@ int dde_statement(const int *actions, int action_count, const char *const fields
     if (flag[9] && !text[15].empty())
         report(dde_execute(text[15]), "Execute completed successfully !\n", "The execute failed !\n");
     return 1;
-}
-
-void dde_client_reset() {
-    store() = ClientStore{};
-    end_client();
 }
 
 }  // namespace velko

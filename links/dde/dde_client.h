@@ -8,9 +8,6 @@
 namespace velko {
 
 constexpr int kDdeTimeoutMs = 10000;
-// The wait of each transaction in milliseconds (tests shorten it); gives
-// the previous one.
-int dde_set_timeout_ms(int milliseconds);
 
 // Each returns 1 done, 0 failed (DDE_ERROR says why).
 int dde_connect(const std::string &service, const std::string &topic);
@@ -26,8 +23,5 @@ int dde_retrieve_line(std::string *out);
 // Runs one DDE statement: the option codes in the order given (0..16, the
 // codes 10..16 also for their "=" options) and the texts of 10..16.
 int dde_statement(const int *actions, int action_count, const char *const fields[17]);
-
-// Forgets the client's stores (tests).
-void dde_client_reset();
 
 }  // namespace velko

@@ -266,11 +266,4 @@ DdeAnswer dde_answer(const std::string &topic, char kind, const std::string &ite
     return yes(text);
 }
 
-void dde_reset() {
-    if (dde_state().started) dde_server_stop();
-    DdeState &s = dde_state();
-    if (s.client_fd >= 0) ::close(s.client_fd);
-    s = DdeState{};
-}
-
 }  // namespace velko

@@ -60,7 +60,4 @@ void dde_debug(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Sets DDE_ERROR to the text ("" clears it).
 void dde_set_error(const std::string &text);
 
-// Ends everything (program end and tests).
-void dde_reset();
-
 }  // namespace velko

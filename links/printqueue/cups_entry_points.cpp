@@ -5,13 +5,12 @@
 // mapping and binding were a large part of every start-up, printing or
 // not. The program links no libcups itself, so a call of an entry point
 // missing here fails to link: add its line (the prototype as the cups
-// headers declare it). Callers ask cups_available first.
+// headers declare it). Callers ask cups_available first. The tests' own
+// entry (cupsSetServer, for their private server) is in tests/support.
 #include <cups/cups.h>
 
+#include "links/printqueue/cups_library.h"
 #include "links/printqueue/print_queue.h"
-#include "platform/lazy_library.h"
-
-namespace {
 
 // Kept past the program's static objects: a job cancelled at exit still
 // reaches the library.
@@ -19,8 +18,6 @@ LazyLibrary &cups_library() {
     static LazyLibrary *const library = new LazyLibrary{"libcups.so.2"};
     return *library;
 }
-
-}  // namespace
 
 namespace velko::printqueue {
 
@@ -47,7 +44,6 @@ VELKO_LAZY_ENTRY(cups_library(), ipp_status_t, cupsLastError, (void), ())
 VELKO_LAZY_ENTRY(cups_library(), const char *, cupsLastErrorString, (void), ())
 VELKO_LAZY_ENTRY(cups_library(), const char *, cupsLocalizeDestMedia, (http_t *http, cups_dest_t *dest, cups_dinfo_t *info, unsigned flags, cups_size_t *size), (http, dest, info, flags, size))
 VELKO_LAZY_ENTRY(cups_library(), int, cupsParseOptions, (const char *arg, int num_options, cups_option_t **options), (arg, num_options, options))
-VELKO_LAZY_ENTRY(cups_library(), void, cupsSetServer, (const char *server), (server))
 VELKO_LAZY_ENTRY(cups_library(), http_status_t, cupsStartDocument, (http_t *http, const char *name, int job_id, const char *docname, const char *format, int last_document), (http, name, job_id, docname, format, last_document))
 VELKO_LAZY_ENTRY(cups_library(), http_status_t, cupsWriteRequestData, (http_t *http, const char *buffer, size_t length), (http, buffer, length))
 VELKO_LAZY_ENTRY(cups_library(), pwg_media_t *, pwgMediaForPWG, (const char *pwg), (pwg))

@@ -1,5 +1,6 @@
 // The print manager's list, selection, forms and settings texts.
 #include "links/printqueue/print_manager.h"
+#include "links/printqueue/print_seam_state.h"
 
 #include <strings.h>
 
@@ -177,20 +178,18 @@ PropertiesDialog &dialog_slot() {
 void set_properties_dialog(PropertiesDialog dialog) { dialog_slot() = dialog; }
 PropertiesDialog properties_dialog() { return dialog_slot(); }
 
-namespace {
-std::unique_ptr<PrintManager> &manager_slot() {
+std::unique_ptr<PrintManager> &print_manager_slot() {
     static std::unique_ptr<PrintManager> slot;
     return slot;
 }
+
+namespace {
+std::unique_ptr<PrintManager> &manager_slot() { return print_manager_slot(); }
 }  // namespace
 
 PrintManager &print_manager() {
     if (!manager_slot()) manager_slot() = std::make_unique<PrintManager>();
     return *manager_slot();
-}
-
-void replace_print_manager(std::unique_ptr<PrinterSource> source) {
-    manager_slot() = std::make_unique<PrintManager>(std::move(source));
 }
 
 }  // namespace velko::printqueue

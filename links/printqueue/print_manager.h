@@ -127,9 +127,8 @@ using PropertiesDialog = int (*)(const std::string &printer, const std::vector<P
 void set_properties_dialog(PropertiesDialog dialog);
 PropertiesDialog properties_dialog();
 
-// The program's one print manager; replace_print_manager puts a new one
-// (tests: over another source) in its place.
+// The program's one print manager (the tests put one over another source
+// in its place, tests/support).
 PrintManager &print_manager();
-void replace_print_manager(std::unique_ptr<PrinterSource> source);
 
 }  // namespace velko::printqueue

@@ -1,20 +1,17 @@
 // PrintJob over the destination in use.
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/print_seam_state.h"
 
 namespace velko::printqueue {
 
-namespace {
-DestinationMaker &maker() {
+DestinationMaker &destination_maker_slot() {
     static DestinationMaker current = nullptr;
     return current;
 }
-}  // namespace
 
-DestinationMaker set_destination_maker(DestinationMaker next) {
-    const DestinationMaker previous = maker();
-    maker() = next;
-    return previous;
-}
+namespace {
+DestinationMaker &maker() { return destination_maker_slot(); }
+}  // namespace
 
 PrintJob::~PrintJob() {
     if (destination_) destination_->cancel_job();

@@ -48,9 +48,9 @@ std::unique_ptr<Destination> make_cups_destination();
 // library asks this first.
 bool cups_available(std::string *error);
 
-// Where new jobs go; null restores libcups. Returns the previous maker.
+// What makes the destination of each new job: null is libcups (the tests
+// put a recording destination in its place, tests/support).
 using DestinationMaker = std::unique_ptr<Destination> (*)();
-DestinationMaker set_destination_maker(DestinationMaker maker);
 
 class PrintJob {
 public:

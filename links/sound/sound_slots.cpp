@@ -3,6 +3,7 @@
 // 16-bit stereo periods that the sink takes. The mixer thread sleeps while
 // nothing plays.
 #include "links/sound/sound_slots.h"
+#include "links/sound/sound_mixer.h"
 
 #include <alsa/asoundlib.h>
 
@@ -25,13 +26,11 @@
 namespace velko {
 namespace {
 
-constexpr size_t kPeriod = 512;
+using Sink = SoundSink;
+using Slot = SoundSlot;
+using Mixer = SoundMixer;
 
-class Sink {
-public:
-    virtual ~Sink() = default;
-    virtual bool write(const int16_t *stereo, size_t frames) = 0;
-};
+constexpr size_t kPeriod = 512;
 
 class NullSink : public Sink {
 public:
@@ -71,37 +70,7 @@ private:
     snd_pcm_t *pcm_ = nullptr;
 };
 
-struct Slot {
-    std::string file;
-    WaveFormat format;
-    std::vector<float> left, right;  // the samples, -1..1
-    int volume = 0, pan = 0, frequency = 0;
-    double position = 0;
-    bool playing = false;
-};
-
-struct Mixer {
-    std::mutex lock;
-    std::condition_variable wake;
-    std::unique_ptr<Slot> slots[kSoundSlots];
-    std::unique_ptr<Sink> sink;
-    std::thread thread;
-    bool started = false, quit = false;
-    std::atomic<size_t> written{0};
-    ~Mixer() {
-        if (!thread.joinable()) return;
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            quit = true;
-        }
-        wake.notify_all();
-        thread.join();
-    }
-};
-Mixer &mixer() {
-    static Mixer m;
-    return m;
-}
+Mixer &mixer() { return sound_mixer(); }
 
 float gain_of(int hundredths_db) { return float(std::pow(10.0, double(hundredths_db) / 2000.0)); }
 
@@ -330,17 +299,9 @@ int sound_list() {
     return 1;
 }
 
-size_t sound_frames_played(int slot) {
-    std::lock_guard<std::mutex> hold(mixer().lock);
-    if (slot < 0 || slot >= kSoundSlots || !mixer().slots[slot]) return 0;
-    return size_t(mixer().slots[slot]->position);
+SoundMixer &sound_mixer() {
+    static Mixer m;
+    return m;
 }
-
-bool sound_playing(int slot) {
-    std::lock_guard<std::mutex> hold(mixer().lock);
-    return slot >= 0 && slot < kSoundSlots && mixer().slots[slot] && mixer().slots[slot]->playing;
-}
-
-size_t sound_frames_written() { return mixer().written; }
 
 }  // namespace velko

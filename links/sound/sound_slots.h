@@ -24,11 +24,4 @@ int sound_set_frequency(int slot, int frequency);
 // Lists the loaded slots with their files.
 int sound_list();
 
-// The frames of the slot's sound played so far since its last play, and
-// whether it still plays (tests, the list).
-size_t sound_frames_played(int slot);
-bool sound_playing(int slot);
-// Frames the sink was handed since the start.
-size_t sound_frames_written();
-
 }  // namespace velko

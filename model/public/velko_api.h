@@ -64,6 +64,11 @@ int addmod(const double origin[3], const int *layer, const int *scale_flag, cons
            const int *axes_flag, const double axes[9], const int *pen, const int *name_length, const char *name,
            double box[6], const int *integer, const int *flag, const int *expand, const int *option, int *id,
            int *second_id, int *error);
+/* After creating items: nothing when none was created since the last chain
+ * mark; else the change is noted for undo and the model marked modified,
+ * and with *redraw non-zero the new items are drawn (with *active_only
+ * non-zero too in one pass over the new items, else into every viewport). */
+void updstk(const int *redraw, const int *active_only);
 
 /* Hidden-line and shaded drawings of the view (selection 3, 4, 5 or 7 with an
  * index name): *count the bytes used, *seconds the time taken. */
@@ -348,6 +353,10 @@ void exinit(const int *id, const int *mode, const int switches[8], const int *fa
 void exnxlo(int *word, double normal[3], int *hole, int *follows, int *err);
 void exnxed(int *edge, int *v1, int *v2, double start[3], double normal[3], int *visible, int *more, int *err);
 void exbbox(double min[3], double max[3], int *err);
+/* The unit plane normal of a planar quadrilateral (p4 = p1 for a triangle)
+ * within the tolerance *tol; *err 1 when the points make no plane. */
+void faceqn(const double p1[3], const double p2[3], const double p3[3], const double p4[3], double n[3],
+            const double *tol, int *err);
 /* After exinit over a section's result: the next piece of its cut faces'
  * boundaries, a line (p1, p2), an arc (first, middle, last point) or a
  * full circle (three points a third of the way round); *new_loop and

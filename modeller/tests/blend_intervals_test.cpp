@@ -18,6 +18,7 @@
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/tests/solid_fixture.h"
+#include "modeller/testing/blend_testing.h"
 
 namespace {
 

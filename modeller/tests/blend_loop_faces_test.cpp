@@ -30,6 +30,7 @@
 #include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
+#include "modeller/testing/blend_testing.h"
 
 namespace {
 

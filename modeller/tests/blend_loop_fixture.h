@@ -20,6 +20,7 @@
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
+#include "modeller/testing/blend_testing.h"
 
 inline const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

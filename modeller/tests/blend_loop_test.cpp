@@ -26,6 +26,7 @@
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
+#include "modeller/testing/blend_testing.h"
 
 namespace {
 

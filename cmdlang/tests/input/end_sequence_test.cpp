@@ -72,7 +72,7 @@ TEST_F(EndSequenceTest, SettingsWrittenBackThenUserVariablesClearedAndLayersRele
     maallc(&size, &count, &handle, &status);
     ASSERT_EQ(status, 0);
     cmd_program_end();
-    EXPECT_EQ(macount(&handle), 0);
+    EXPECT_EQ(kernel_array_count(handle), 0);
 
     EXPECT_EQ(g_steps, (std::vector<std::string>{"dwg buffer", "links", "colours", "display items",
                                                  "model (settings written)", "dwg kit", "stacks", "undo"}));
@@ -142,11 +142,11 @@ TEST_F(EndSequenceTest, AProcessThatEndsNextLeavesOnlyTheMemoryToTheSystem) {
     // The leak check must see everything given back.
     EXPECT_EQ(g_steps, (std::vector<std::string>{"dwg buffer", "links", "colours", "display items", "model",
                                                  "dwg kit", "stacks", "undo"}));
-    EXPECT_EQ(macount(&handle), 0);
+    EXPECT_EQ(kernel_array_count(handle), 0);
 #else
     EXPECT_EQ(g_steps,
               (std::vector<std::string>{"dwg buffer", "links", "colours", "display items", "dwg kit", "undo"}));
-    EXPECT_EQ(macount(&handle), count);
+    EXPECT_EQ(kernel_array_count(handle), count);
     const int all = -1;
     mafree(&all);
 #endif

@@ -90,12 +90,6 @@ std::string edit_format_number(int number) {
     return shown.substr(0, shown.find_last_not_of(' ') + 1);
 }
 
-std::string edit_shown_line(const EditLine &line) {
-    char head[8];
-    edit_line_number_text(&line.number, head);
-    return std::string(head, sizeof head) + line.text;
-}
-
 int edit_parse_number(const std::string &text) {
     size_t i = 0;
     long whole = 0;

@@ -62,9 +62,6 @@ private:
 // without its trailing blanks (100 "  1", 150 "  1.5", 105 "  1.05", 12345
 // "123.45").
 std::string edit_format_number(int number);
-// The line as the editor shows it: its number in an 8-character field, then
-// the text.
-std::string edit_shown_line(const EditLine &line);
 // A typed line number ("5", "5.1", "5.25") times 100; -1 when the text is
 // not one.
 int edit_parse_number(const std::string &text);

@@ -1,6 +1,7 @@
 // The cameo worker: the size, the four placements, the cameo view opened
 // into the page's corner and closed again, and the BMP file of each cameo.
 #include "commands/files/pictures/cameo_files.h"
+#include "commands/files/pictures/cameo_state.h"
 
 #include <cmath>
 
@@ -21,22 +22,9 @@
 
 namespace {
 
-constexpr int kSideMin = 8, kSideMax = 64;
+constexpr int kSideMin = 8, kSideMax = kCameoSideMax;
 
-// The page and window limits in force before a cameo view was opened.
-struct CameoSave {
-    bool open = false;
-    std::string file;
-    int page[4] = {0, 0, 0, 0};  // x0, x1, y0, y1
-    double limits[4] = {0, 0, 0, 0};
-};
-
-struct CameoState {
-    int width = kSideMax, height = kSideMax;
-    CameoSave save;
-};
-
-CameoState g_state;
+CameoState &g_state = cameo_state();
 
 bool side_ok(int v) { return v >= kSideMin && v <= kSideMax; }
 
@@ -132,9 +120,7 @@ void cameo_file(int operation, const CameoRequest &request, const std::string &f
     display_flush(kind);
 }
 
-void cameo_size(int *width, int *height) {
-    *width = g_state.width;
-    *height = g_state.height;
+CameoState &cameo_state() {
+    static CameoState s;
+    return s;
 }
-
-void cameo_reset() { g_state = CameoState(); }

@@ -20,7 +20,3 @@ struct CameoRequest {
 // 3 closes an open cameo view: saves the reduced box and gives the page and
 // window back. file: the full name (".bmp"), empty for none.
 void cameo_file(int operation, const CameoRequest &request, const std::string &file);
-// The cameo size in force (64 x 64 until one is set).
-void cameo_size(int *width, int *height);
-// Forgets the size and any open cameo view (tests and start-up).
-void cameo_reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/files/editor/edit_buffer.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -15,7 +16,15 @@ TEST(EditNumbers, ShownAndTypedForms) {
         const char *shown;
     } cases[] = {{100, "  1"}, {150, "  1.5"}, {105, "  1.05"}, {12345, "123.45"}, {99999, "999.99"}};
     for (const Case &c : cases) EXPECT_EQ(velko::edit_format_number(c.number), c.shown);
-    EXPECT_EQ(velko::edit_shown_line({150, "text"}), "  1.5   text");
+    // A line as the editor shows it: its number in an 8-character field,
+    // then the text.
+    {
+        EditBuffer one;
+        ASSERT_TRUE(one.insert(0, {150, "text"}));
+        OutputCapture out;
+        one.print(1);
+        EXPECT_EQ(out.lines(), std::vector<std::string>{"  1.5   text"});
+    }
     struct Typed {
         const char *text;
         int number;
@@ -63,10 +72,11 @@ TEST(EditNumbers, InsertedLinesTakeTheFreeNumbersOfTheirGap) {
 // keep every other line's number and text.
 TEST(EditNumbers, TheEditorsLinesKeepTheirTextsThroughInsertsReplacementsAndErasures) {
     EditBuffer b;
+    // The lines as the editor prints them.
     const auto lines = [&b] {
-        std::vector<std::string> shown;
-        for (int i = 1; i <= b.size(); ++i) shown.push_back(velko::edit_shown_line(b.line(i)));
-        return shown;
+        OutputCapture out;
+        for (int i = 1; i <= b.size(); ++i) b.print(i);
+        return out.lines();
     };
     ASSERT_TRUE(b.insert(0, {100, "one"}));
     ASSERT_TRUE(b.insert(1, {300, "three"}));

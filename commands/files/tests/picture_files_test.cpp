@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/files/pictures/cameo_files.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/files/pictures/picture_files.h"
 #include "commands/files/pictures/window_pictures.h"
 #include "commands/files/tests/file_utilities_fixture.h"

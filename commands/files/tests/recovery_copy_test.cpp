@@ -96,4 +96,17 @@ TEST_F(RecoveryCopyTest, ACopyThatCannotBePutInPlaceLeavesNoTemporaryFileAndSwit
     std::remove((folder_ + "/backup.mod/keep").c_str());
 }
 
+TEST_F(RecoveryCopyTest, WithoutANameTheCopyIsNamedAfterTheProcess) {
+    // "P", the process id in at least three digits, then MOD.MOD; a second
+    // switch-on without a name keeps the name it has.
+    const std::string digits = std::to_string(::getpid());
+    const std::string want = "P" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits + "MOD.MOD";
+    recovery_save_setup(nullptr, 0, 5, 1);
+    EXPECT_EQ(recovery_save().on, 1);
+    EXPECT_EQ(std::string(recovery_save().name), want);
+    recovery_save_setup(nullptr, 0, 0, 1);
+    EXPECT_EQ(std::string(recovery_save().name), want);
+    EXPECT_EQ(recovery_save().interval, 5);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/gui/keyboard_readers.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/event_store.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/gui/viewport_worker.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/display_state.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/viewports/viewports.h"

@@ -120,10 +120,10 @@ TEST_F(WorkingResetTest, AttributeTextsAndNumberedArraysAreReleased) {
     int handle = 0, status = -1;
     maallc(&size, &count, &handle, &status);
     ASSERT_EQ(status, 0);
-    ASSERT_EQ(macount(&handle), count);
+    ASSERT_EQ(kernel_array_count(handle), count);
     reset_working_state(0);
     EXPECT_STREQ(defaults_block().attribute[1], "");
-    EXPECT_NE(macount(&handle), count);
+    EXPECT_NE(kernel_array_count(handle), count);
 }
 
 TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {

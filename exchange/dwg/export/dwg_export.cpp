@@ -13,24 +13,21 @@
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/export/export_log.h"
 #include "exchange/dwg/kit/kit_writer.h"
+#include "exchange/dwg/export/dwg_kit_state.h"
 #include "exchange/dwg/mapping_tables.h"
 #include "kernel/files/file_names.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
 #include "kernel/state/settings.h"
 
-namespace {
-
-struct KitState {
-    bool started = false;  // by the program's start, until its end
-    int running = 0;       // exports and imports under way
-    std::string mapping_path;
-};
-
-KitState &kit_state() {
-    static KitState k;
+DwgKitState &dwg_kit_state() {
+    static DwgKitState k;
     return k;
 }
+
+namespace {
+
+DwgKitState &kit_state() { return dwg_kit_state(); }
 
 void kit_initialise() { ++kit_state().running; }
 void kit_uninitialise() {
@@ -75,8 +72,6 @@ DxfRelease dxf_release_of(int code) {
     return {"R27 (2013)", false, W::kR2013, true};
 }
 
-const std::string &code_page_mapping_path() { return kit_state().mapping_path; }
-
 void dwg_report_error(const std::string &description) {
     const std::string line = "DXF layer - Error: " + description;
     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 0, 0);
@@ -106,8 +101,6 @@ void dwg_kit_stop(void) {
     kit_state().started = false;
     kit_state().mapping_path.clear();
 }
-
-int dwg_kit_started(void) { return kit_state().started || kit_state().running > 0; }
 
 int dwg_codepage_of(int number) { return number >= 1 && number <= 45 ? number : 0; }
 

@@ -21,14 +21,9 @@ struct DxfRelease {
 };
 DxfRelease dxf_release_of(int format_code);
 
-// The path of the code-page mapping file found at start (empty: none).
-const std::string &code_page_mapping_path();
-
 extern "C" {
 void dwg_kit_start(void);
 void dwg_kit_stop(void);
-// 1 while the drawing layer is started.
-int dwg_kit_started(void);
 // The value of ADINIT_NAME (or the default) with its settings part expanded.
 void adinit_path(char buffer[256]);
 // kind 0 DWG, 1 DXF; 0 done, -1 failed (the failure reported).

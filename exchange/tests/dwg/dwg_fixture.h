@@ -13,6 +13,7 @@
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/mapping_tables.h"
 #include "kernel/state/settings.h"
+#include "exchange/testing/dwg_testing.h"
 
 class DwgLayerTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_state.h"
+#include "exchange/testing/shape_testing.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "graphics/projection/view_angles.h"

@@ -4,6 +4,7 @@
 #include "cmdlang/input/end_sequence.h"
 #include "exchange/dwg/dwg_attach.h"
 #include "exchange/dwg/export/dwg_export.h"
+#include "exchange/testing/dwg_testing.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 
 using DwgKit = DwgLayerTest;

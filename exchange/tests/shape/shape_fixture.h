@@ -10,6 +10,7 @@
 #include <gp_Circ.hxx>
 
 #include "exchange/shape/shape_state.h"
+#include "exchange/testing/shape_testing.h"
 
 class ShapeLayerTest : public ::testing::Test {
 protected:

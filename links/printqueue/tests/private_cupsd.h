@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 
 extern char **environ;
 

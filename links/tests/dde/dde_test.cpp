@@ -22,6 +22,7 @@
 #include "links/dde/dde_client.h"
 #include "links/dde/dde_service.h"
 #include "links/dde/dde_wire.h"
+#include "links/testing/dde_testing.h"
 #include "platform/event_loop.h"
 #include "platform/local_socket.h"
 

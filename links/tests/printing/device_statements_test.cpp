@@ -16,6 +16,7 @@
 #include "kernel/state/settings.h"
 #include "links/printing/device_statements.h"
 #include "links/printqueue/print_manager.h"
+#include "links/printqueue/tests/support/recording_destination.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "links/sound/sound_slots.h"
+#include "links/testing/sound_testing.h"
 #include "links/sound/wave_file.h"
 
 namespace {

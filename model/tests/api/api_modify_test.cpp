@@ -34,7 +34,7 @@ protected:
         double position[3], angle, height, width;
         inqann(&selector, &layer, position, &angle, &height, &width, &occurrence, &font, &flags, &anchor, &pen, &lines,
                &lengths, &text, &has, &error);
-        std::string bytes(size_t(macount(&text)), ' ');
+        std::string bytes(size_t(kernel_array_count(text)), ' ');
         int first = 1, count = int(bytes.size());
         if (count) maretr(&text, &first, &count, &bytes[0]);
         mafree(&lengths);
@@ -102,7 +102,7 @@ TEST_F(ApiModifyTest, WrongItemsAndInvalidValuesChangeNothing) {
               1);
     EXPECT_EQ(out_count, 4);
     EXPECT_EQ(out_display[0], 7);
-    EXPECT_EQ(macount(&vertices), 4);
+    EXPECT_EQ(kernel_array_count(vertices), 4);
     mafree(&vertices);
 }
 

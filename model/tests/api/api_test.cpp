@@ -289,7 +289,7 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
     EXPECT_EQ(out_flags, 1);
     EXPECT_EQ(out_anchor, 9);
     EXPECT_EQ(out_lines, 2);
-    EXPECT_EQ(macount(&text_handle), 5);
+    EXPECT_EQ(kernel_array_count(text_handle), 5);
     int out_lengths[2];
     int two = 2;
     maretr(&lengths_handle, &first, &two, out_lengths);
@@ -839,7 +839,7 @@ TEST_F(ApiTest, GenericDimensionInquiry) {
     EXPECT_EQ(o.values[0], -1.0);  // the values and the text words only for the measuring kinds
     EXPECT_EQ(o.mode1, -1);
     EXPECT_EQ(o.length, 3);
-    EXPECT_EQ(macount(&o.text), 3);
+    EXPECT_EQ(kernel_array_count(o.text), 3);
     mafree(&o.text);
 
     ASSERT_EQ(add_gdim(2, refs, elements, text_pos, values, 2, 1.5, 3, 1023, 7, modes, 2 * 256, 0, "", &id), 1);
@@ -958,7 +958,7 @@ TEST_F(ApiTest, PensOfItemsAndTheCustomRecord) {
             }
             std::vector<int32_t> got(c.arrays[k].size());
             int n = int(got.size());
-            ASSERT_EQ(macount(&arrays[k]), n);
+            ASSERT_EQ(kernel_array_count(arrays[k]), n);
             maretr(&arrays[k], &first, &n, got.data());
             EXPECT_EQ(got, c.arrays[k]) << c.id << " array " << k;
             mafree(&arrays[k]);

@@ -159,8 +159,7 @@ TEST_F(ItemTransformTest, PipesRecomputeTheirAxis) {
 }
 
 TEST_F(ItemTransformTest, CheckFlagLeavesUndefinedPointsAndLines) {
-    double undefined[3];
-    set_undefined_point(undefined);
+    double undefined[3] = {undefined_point_value(), 0, 0};
     int id = 0;
     ASSERT_EQ(build_point_item(1, 1, 42, undefined, &id), 1);
     ItemRecord *point = item_find_by_id(id);

@@ -478,7 +478,7 @@ TEST_F(GeometryTest, ArcPolylinesAndPickRecords) {
     pick_record_of_item(nullptr, &r, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(capture.lines().size(), 1u);
-    kernel_constants_store_table_values();
+    kernel_constants() = KernelConstants();
 }
 
 }  // namespace

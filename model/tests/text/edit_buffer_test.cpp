@@ -175,7 +175,7 @@ TEST_F(EditBufferTest, StoreGrowsInSteps) {
     EXPECT_EQ(capacity_, 1024);
     append(200, std::string(2000, 'b'));
     EXPECT_EQ(capacity_, 3072);
-    EXPECT_EQ(macount(&store_), 3072);
+    EXPECT_EQ(kernel_array_count(store_), 3072);
     EXPECT_EQ(line(2), std::string(2000, 'b'));
     int index = 1, length = 1100;
     const std::string c(1100, 'c');

@@ -656,12 +656,6 @@ BrepFace *blend_side_face(const SolidDefinition *def, const BrepEdge *e, int sid
     return l ? brep_find_face(def, l->face) : nullptr;
 }
 
-int tg_count(const TgNode *loop) {
-    int n = 0;
-    for (; loop; loop = loop->next) ++n;
-    return n;
-}
-
 int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id, int32_t end_vertex_id, int32_t,
             const double start_point[3],
             const double end_point[3], const double[3], double offset, int open, TgNode **side2_loop,

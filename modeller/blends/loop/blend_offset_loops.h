@@ -76,6 +76,3 @@ int blend_face_line_intervals(SolidDefinition *def, BrepFace *face, const double
 // is stretched to the outline of its face (EXTEND). 0 after a message.
 int blend_offset_loop_ends(SolidDefinition *def, BrepEdge *end_edge, int side, int at_start, TgNode **loop);
 int EXTEND(SolidDefinition *def, TgNode *end_piece, int at_start);
-
-// The pieces of a track in order, for inspection.
-int tg_count(const TgNode *loop);

@@ -383,12 +383,6 @@ int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3], bool *fo
 
 }  // namespace
 
-int profile_count(const BlendProfile *list) {
-    int n = 0;
-    for (const BlendProfile *p = list; p; p = p->next) ++n;
-    return n;
-}
-
 int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNode *last2, const double ps[3],
           const double pe[3], const double ns[3], const double ne[3], BlendProfile **profiles) {
     double o[3], dl[3], t[3], w[3];

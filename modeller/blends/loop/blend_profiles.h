@@ -31,6 +31,3 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
 int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, const double fixed_point[3], int side,
               const double ps[3], const double pe[3], const double ns[3], const double ne[3],
               BlendProfile **profiles);
-
-// The profiles in a list (a ring counted once).
-int profile_count(const BlendProfile *list);

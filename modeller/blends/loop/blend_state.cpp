@@ -1,6 +1,7 @@
 // The blend state, its comparisons and the pools of the blend's working
 // records.
 #include "modeller/blends/loop/blend_state.h"
+#include "modeller/blends/loop/blend_pools.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,20 +12,20 @@
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
+BlendTgPool &blend_tg_pool() {
+    static BlendTgPool pool;
+    return pool;
+}
+
+BlendProfilePool &blend_profile_pool() {
+    static BlendProfilePool pool;
+    return pool;
+}
+
 namespace {
 
-constexpr int kTgNodesPerBlock = 64;
-constexpr int kProfilesPerBlock = 64;
-
-RecordPool<TgNode, kTgNodesPerBlock> &tg_pool() {
-    static RecordPool<TgNode, kTgNodesPerBlock> pool;
-    return pool;
-}
-
-RecordPool<BlendProfile, kProfilesPerBlock> &profile_pool() {
-    static RecordPool<BlendProfile, kProfilesPerBlock> pool;
-    return pool;
-}
+BlendTgPool &tg_pool() { return blend_tg_pool(); }
+BlendProfilePool &profile_pool() { return blend_profile_pool(); }
 
 template <typename T>
 T *cleared(T *r) {
@@ -40,8 +41,6 @@ BlendState &blend_state() {
     static BlendState state;
     return state;
 }
-
-void blend_state_reset() { blend_state() = BlendState(); }
 
 bool blend_zero(double v, double scale) { return std::fabs(v) <= limit(v, scale); }
 bool blend_positive(double v, double scale) { return v > limit(v, scale); }
@@ -100,6 +99,3 @@ void blend_release_working_records() {
     std::vector<double>().swap(s.cur_profile_points);
     s.cur_profile_capacity = s.cur_profile_count = s.prev_profile_count = 0;
 }
-
-int tg_pool_blocks() { return tg_pool().block_count(); }
-int profile_pool_blocks() { return profile_pool().block_count(); }

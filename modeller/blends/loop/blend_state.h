@@ -76,8 +76,6 @@ struct BlendState {
 
 // The one blend state of the program.
 BlendState &blend_state();
-// Back to the state at load: selection gone, buffers released.
-void blend_state_reset();
 
 // The relative comparisons of the blends: v is zero when |v| is within
 // (|v| + 1) times the tolerance (scale 10 for the tenfold form).
@@ -105,7 +103,3 @@ void profile_list_free(BlendProfile *chain);
 // Every pooled blend record and both point buffers freed, as a blend does
 // when it ends, successfully or not.
 void blend_release_working_records();
-
-// Block counts of the blend pools (for inspection).
-int tg_pool_blocks();
-int profile_pool_blocks();

@@ -22,6 +22,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "links/sound/sound_slots.h"
+#include "links/testing/sound_testing.h"
 #include "platform/event_loop.h"
 #include "platform/testing/platform_testing.h"
 #include "scripting/host.h"

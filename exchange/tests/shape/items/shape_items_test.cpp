@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <string>
+#include <limits>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -288,8 +289,9 @@ TEST_F(ShapeItems, BodyItemsCarryTheBoxOfTheShapeOrAreNotMade) {
     }
     const size_t count = items().size();
     item_id = -1;
-    EXPECT_EQ(SAL_AddBody(shape_ids_handed_out() + 1000, &item_id), 0);
-    EXPECT_EQ(SAL_AddShell(shape_ids_handed_out() + 1000, &item_id), 0);
+    const int no_shape = std::numeric_limits<int>::max();  // ids count up from 1
+    EXPECT_EQ(SAL_AddBody(no_shape, &item_id), 0);
+    EXPECT_EQ(SAL_AddShell(no_shape, &item_id), 0);
     EXPECT_EQ(SAL_AddCurve(0, &item_id), 0);
     EXPECT_EQ(item_id, -1);
     EXPECT_EQ(items().size(), count);

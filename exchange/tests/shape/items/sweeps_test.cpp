@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <limits>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -49,6 +50,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "exchange/testing/shape_testing.h"
 
 namespace {
 
@@ -479,7 +481,7 @@ TEST_F(Sweeps, CurveDataReadOutByKind) {
     // The half ellipse's parameters as polar angles: 0 and 180 degrees.
     ASSERT_EQ(curve_data_in_degrees(shape_id_of(ellipse), &d), 1);
     EXPECT_NEAR(d.last, M_PI / 0.01745329, 1e-9);
-    EXPECT_EQ(curve_data_in_degrees(shape_ids_handed_out() + 50, &d), 0);
+    EXPECT_EQ(curve_data_in_degrees(std::numeric_limits<int>::max(), &d), 0);  // an id never handed out
 
     // The walk's points: mode 2 counts the poles and stays on the edge.
     std::vector<double> points(3 * 16);

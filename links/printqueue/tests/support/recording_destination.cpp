@@ -1,8 +1,22 @@
 // The recording destination: jobs kept in memory, one step made to fail
-// on request.
+// on request; and the seams that put it, or a test's printer list, in place.
 #include "links/printqueue/tests/support/recording_destination.h"
 
+#include <utility>
+
+#include "links/printqueue/print_seam_state.h"
+
 namespace velko::printqueue {
+
+DestinationMaker set_destination_maker(DestinationMaker next) {
+    const DestinationMaker previous = destination_maker_slot();
+    destination_maker_slot() = next;
+    return previous;
+}
+
+void replace_print_manager(std::unique_ptr<PrinterSource> source) {
+    print_manager_slot() = std::make_unique<PrintManager>(std::move(source));
+}
 
 namespace {
 

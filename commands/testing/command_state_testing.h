@@ -1,0 +1,17 @@
+// Test support for the command families: resets of the state the WINDOW
+// worker, the keyboard readers and the cameo files keep between statements,
+// and reads of what those statements set. The programs never link this.
+#pragma once
+
+// The p switch of viewport n (1..10; 0 outside) and whether some viewport
+// uses p.
+int viewport_p_switch(int n);
+int some_viewport_uses_p(void);
+// The WINDOW worker's p switches and remembered title forgotten.
+void reset_window_worker_state(void);
+// The keyboard readers back to their start values.
+void keyboard_reader_reset();
+// The cameo size in force (64 x 64 until one is set).
+void cameo_size(int *width, int *height);
+// Forgets the size and any open cameo view.
+void cameo_reset();
