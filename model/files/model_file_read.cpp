@@ -268,24 +268,29 @@ __attribute__((noinline)) void plain_records_take(ModelFileReader *reader, const
         const int left = filled - position;
         if (left <= int(kRecordHeadBytes)) break;
         const unsigned char *at = buffer + position;
-        int32_t head[5];
-        std::memcpy(head, at, sizeof head);
+        // The head's words one by one, into registers.
+        int32_t signed_type, layer;
+        uint32_t size, member_off, attr_off;
+        std::memcpy(&signed_type, at, 4);
+        std::memcpy(&layer, at + 4, 4);
+        std::memcpy(&size, at + 8, 4);
+        std::memcpy(&member_off, at + 12, 4);
+        std::memcpy(&attr_off, at + 16, 4);
         // Types outside 1..31 (INT_MIN among them) are not taken here.
-        const uint32_t type = uint32_t(head[0] < 0 ? -int64_t(head[0]) : int64_t(head[0]));
+        const uint32_t type = uint32_t(signed_type < 0 ? -int64_t(signed_type) : int64_t(signed_type));
         if (type >= 32) break;
         const PlainTypes::Type kind = plain.types[type];
-        const uint32_t size = uint32_t(head[2]), member_off = uint32_t(head[3]);
         // 4..512 bytes, no attribute area and the block before the
         // buffer's last byte.
-        if (size - 4 > model_memory_state::kSmallMax - 4 || head[4] != 0 || int(size) >= left - int(kRecordHeadBytes))
+        if (size - 4 > model_memory_state::kSmallMax - 4 || attr_off != 0 || int(size) >= left - int(kRecordHeadBytes))
             break;
         const unsigned char *from = at + kRecordHeadBytes;
         size_t names;
         if (!plain_block_fits(kind.fixed, from, member_off, size, &names)) break;
         ItemRecord *node = item_record_new_quick(run, size);
         if (!node) break;
-        node->type = head[0];
-        node->layer = head[1];
+        node->type = signed_type;
+        node->layer = layer;
         node->member_off = member_off;
         unsigned char *data = node->data;
         block_copy(data, from, size);

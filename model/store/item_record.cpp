@@ -109,9 +109,12 @@ size_t item_records_alive(void) { return item_handle_table.alive; }
 
 void item_handles_reserve(size_t count) {
     // A program that makes few items keeps the table on small pages and
-    // touches few of them; a load that may pass one huge page of handles
-    // (512 Ki) has the table on huge pages, one fault per 512 Ki handles.
-    if (g_huge_pages || count < kHugePage / sizeof(uint32_t)) return;
+    // touches few of them. A load that may bring four huge pages of handles
+    // (2 Mi; count bounds the records of a file from its size, and real
+    // records are larger than the least one) has the table on huge pages,
+    // one fault per 512 Ki handles; a smaller one would not fill the huge
+    // page it got, and keeps small pages.
+    if (g_huge_pages || count < 4 * (kHugePage / sizeof(uint32_t))) return;
     if (!item_handle_table.slots && !reserve_table()) return;
     madvise(item_handle_table.slots, item_handle_table.room * sizeof(uint32_t), MADV_HUGEPAGE);
     g_huge_pages = true;

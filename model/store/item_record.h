@@ -159,19 +159,22 @@ inline __attribute__((always_inline)) void item_record_enter_free(ItemRecord *it
     std::memset(item, 0, sizeof(ItemRecord));
     item->occurrence = kAllOccurrences;
     ItemHandleTable &table = item_handle_table;
-    table.slots[++table.last] = model_arena_ref(item);
-    item->handle = table.last;
+    const uint32_t handle = table.last + 1;
+    item->handle = handle;
+    table.last = handle;
+    table.slots[handle] = model_arena_ref(item);
     ++table.alive;
 }
 
 // item_record_new_in for the common case a reader meets, inline, on a
-// run that is model_pair_ready: the pair from model_pair_from_cursor,
+// run of records of sizeof(ItemRecord) bytes that is model_pair_ready: the
+// pair from model_pair_from_cursor,
 // entered. Null, with nothing taken, when that pair does not apply or the
 // table has no room; item_record_new_in then decides. Where this gives a
 // record, item_record_new_in would have given the same one.
 inline __attribute__((always_inline)) ItemRecord *item_record_new_quick(const ModelPairRun &run, uint32_t size) {
     void *raw, *block;
-    if (!item_handles_free() || !model_pair_from_cursor(run, size, &raw, &block)) return nullptr;
+    if (!item_handles_free() || !model_pair_from_cursor(run, sizeof(ItemRecord), size, &raw, &block)) return nullptr;
     ItemRecord *item = static_cast<ItemRecord *>(raw);
     item_record_enter_free(item);
     item->data = static_cast<unsigned char *>(block);

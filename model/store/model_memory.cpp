@@ -293,8 +293,6 @@ ModelPairRun model_pair_run(int in_model, size_t record_size) {
     ModelPairRun run;
     run.in_model = in_model;
     run.record_size = record_size;
-    run.record_chunk = chunk_bytes(record_size);
-    run.record_class = class_of(record_size);
     // Both counters' sum may pass neither the bound nor a counter's own
     // range; the sum bounds each counter, so one comparison covers both.
     const size_t bound = model_memory_limit();

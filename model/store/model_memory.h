@@ -75,14 +75,14 @@ size_t model_free_chunks(size_t size);
 
 // What a reader of many items looks up once for the whole read (the
 // program's memory bound does not change while it reads): the counter its
-// pairs go on, its records' size with their chunk and class, and the sum of
+// pairs go on, its records' size, and the sum of
 // both counters up to which a pair can come from the arena's cursor
 // without the limit's further checks.
 struct ModelPairRun {
     int in_model = 0;
     bool quick = false;
     size_t quick_total = 0;
-    size_t record_size = 0, record_chunk = 0, record_class = 0;
+    size_t record_size = 0;
 };
 ModelPairRun model_pair_run(int in_model, size_t record_size);
 // model_malloc_pair of a record of the run's size on the run's counter,
@@ -137,15 +137,17 @@ inline bool model_pair_ready(const ModelPairRun &run) {
 // only that keeps both aligned). False, with nothing taken or booked, in
 // every other case, for which model_malloc_pair_in decides; where this
 // gives a pair, model_malloc_pair_in would have given the same one.
-inline __attribute__((always_inline)) bool model_pair_from_cursor(const ModelPairRun &run, size_t block_size,
-                                                                  void **record, void **block) {
+// record_size is the run's, given again so that a caller whose records
+// have one size known at compile time has the chunk worked out there.
+inline __attribute__((always_inline)) bool model_pair_from_cursor(const ModelPairRun &run, size_t record_size,
+                                                                  size_t block_size, void **record, void **block) {
     using namespace model_memory_state;
     Counters &c = counters;
     if (block_size > kSmallMax || c.model_bytes + c.item_bytes > run.quick_total) return false;
-    const size_t first = run.record_chunk, second = chunk_bytes(block_size);
+    const size_t first = chunk_bytes(record_size), second = chunk_bytes(block_size);
     // Before the arena is reserved the cursor and its end are both null.
     unsigned char *at = pool.cursor;
-    if (size_t(pool.end - at) < first + second || pool.free[run.record_class] || pool.free[class_of(block_size)])
+    if (size_t(pool.end - at) < first + second || pool.free[class_of(record_size)] || pool.free[class_of(block_size)])
         return false;
     // A chunk whose size is a multiple of 8 must start on 8 bytes.
     auto fits = [](const unsigned char *p, size_t a, size_t b) {
@@ -165,11 +167,11 @@ inline __attribute__((always_inline)) bool model_pair_from_cursor(const ModelPai
 #if defined(__SANITIZE_ADDRESS__)
     scanned_to(pool.cursor);
 #endif
-    (run.in_model ? c.model_bytes : c.item_bytes) += run.record_size + block_size;
+    (run.in_model ? c.model_bytes : c.item_bytes) += record_size + block_size;
     return true;
 }
 inline bool model_pair_quick(const ModelPairRun &run, size_t block_size, void **record, void **block) {
-    return model_pair_ready(run) && model_pair_from_cursor(run, block_size, record, block);
+    return model_pair_ready(run) && model_pair_from_cursor(run, run.record_size, block_size, record, block);
 }
 
 // Every small block (512 bytes or less: every item record, most data
