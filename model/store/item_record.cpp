@@ -11,29 +11,26 @@ ItemHandleTable item_handle_table;
 
 namespace {
 
-// The table's address space: room for every handle a 32-bit word can
-// name, or less on a machine that will not reserve that much. It is plain
-// memory that outlives the program's static objects, so an end sequence
-// that runs from an exit handler can still free the items through it.
+// The table's address space (model_space_reserve): 16 GB, room for every
+// handle a 32-bit word can name, or less on a machine that will not
+// reserve that much. It is plain memory that outlives the program's static
+// objects, so an end sequence that runs from an exit handler can still free
+// the items through it.
 constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kTableSizes[] = {size_t(1) << 34, size_t(1) << 32, size_t(1) << 30, size_t(1) << 28};
 bool g_reserve_failed = false;
 bool g_huge_pages = false;
 
 bool reserve_table() {
     if (g_reserve_failed) return false;
-    for (size_t bytes : kTableSizes) {
-        void *at = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                        -1, 0);
-        if (at == MAP_FAILED) continue;
-        // On a huge-page boundary, so that a large load can have them.
-        item_handle_table.slots = reinterpret_cast<uint32_t *>(
-            (reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage * kHugePage);
-        item_handle_table.room = bytes / sizeof(uint32_t);
-        return true;
+    size_t bytes = 0;
+    unsigned char *at = model_space_reserve(&bytes);
+    if (!at) {
+        g_reserve_failed = true;
+        return false;
     }
-    g_reserve_failed = true;
-    return false;
+    item_handle_table.slots = reinterpret_cast<uint32_t *>(at);
+    item_handle_table.room = bytes / sizeof(uint32_t);
+    return true;
 }
 
 // Enters the record after item_handles_room; false (the record zeroed but

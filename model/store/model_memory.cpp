@@ -94,21 +94,18 @@ bool aligned8(const void *at) { return reinterpret_cast<uintptr_t>(at) % 8 == 0;
 
 bool reserve_arena() {
     if (g_pool.reserve_failed) return false;
-    for (size_t bytes : kArenaSizes) {
-        void *at = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                        -1, 0);
-        if (at == MAP_FAILED) continue;
-        unsigned char *base = reinterpret_cast<unsigned char *>(
-            (reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage * kHugePage);
-        madvise(base, bytes, MADV_HUGEPAGE);
-        model_arena_base = base;
-        // The first 8 bytes are never handed out, so that ref 0 names nothing.
-        g_pool.cursor = g_pool.scanned = base + 8;
-        g_pool.end = base + bytes;
-        return true;
+    size_t bytes = 0;
+    unsigned char *base = model_space_reserve(&bytes);
+    if (!base) {
+        g_pool.reserve_failed = true;
+        return false;
     }
-    g_pool.reserve_failed = true;
-    return false;
+    madvise(base, bytes, MADV_HUGEPAGE);
+    model_arena_base = base;
+    // The first 8 bytes are never handed out, so that ref 0 names nothing.
+    g_pool.cursor = g_pool.scanned = base + 8;
+    g_pool.end = base + bytes;
+    return true;
 }
 
 // A leak checker does not look into memory it did not hand out itself, so
@@ -310,6 +307,19 @@ int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **reco
 #if VELKO_LEAK_CHECKED
 void model_memory_state::scanned_to(unsigned char *to) { arena_scanned_to(to); }
 #endif
+
+unsigned char *model_space_reserve(size_t *bytes) {
+    for (size_t size : kArenaSizes) {
+        void *at = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                        -1, 0);
+        if (at == MAP_FAILED) continue;
+        *bytes = size;
+        return reinterpret_cast<unsigned char *>((reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage *
+                                                 kHugePage);
+    }
+    *bytes = 0;
+    return nullptr;
+}
 
 __attribute__((cold, noinline)) uint32_t model_arena_ref_slow(const void *block) {
     if (!block) return 0;

@@ -90,6 +90,12 @@ ModelPairRun model_pair_run(int in_model, size_t record_size);
 // meets the same limit).
 int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block);
 
+// Reserves address space, touching none of it, on a huge-page boundary:
+// 16 GB, or the largest of 4 GB, 1 GB and 256 MB a machine that will not
+// reserve that much gives, in *bytes. Null (*bytes 0) when none can be had.
+// The arena and the handle table each take theirs once.
+unsigned char *model_space_reserve(size_t *bytes);
+
 // The allocators' state, visible here only so that the common case of a
 // reader's pair (model_pair_quick) can be taken inline in its loop; nothing
 // outside model_memory.cpp and that function touches it.
