@@ -246,14 +246,15 @@ struct PlainTypes {
 
 // Takes the records from the reader's position on, and adds them to the
 // chain, for as long as they are what most of a large model is: a record of
-// a type of types whose block has no attribute area, head and block inside
-// the buffer with a byte behind them, and its pair from the arena's cursor
-// (model_pair_from_cursor on a run that is ready). The first record that is not (or the first that does
-// not pass a check) is left at the reader's position, untouched, for
-// read_next; every record taken here is the very record read_next would
-// have made of it, in the same memory under the same handle, with the bytes
-// it would have counted. Out of line, with the reader and the chain in
-// locals, so that the loop keeps them in registers.
+// one of the types in plain whose block has no attribute area, head and
+// block inside the buffer with a byte behind them, and its pair from the
+// arena's cursor (model_pair_from_cursor on a run that is ready). The first
+// record that is not (or that does not pass a check) is left at the
+// reader's position, untouched, for read_next; every record taken here is
+// the very record read_next would have made of it, in the same memory under
+// the same handle, with the bytes it would have counted. Out of line, with
+// the reader and the chain in locals, so that the loop keeps them in
+// registers.
 __attribute__((noinline)) void plain_records_take(ModelFileReader *reader, const PlainTypes &plain,
                                                   const ModelPairRun &pair_run, int size_flag, LoadedChain *into) {
     if (!model_pair_ready(pair_run)) return;
