@@ -92,6 +92,7 @@ struct TypeCodec {
     int pen_runs = 0;
     Field pens[kMostPenRuns] = {};
     bool has_arrays = false;  // the block holds more than its fixed part to check
+    PlainBlockLayout plain;   // for a type without arrays
 };
 
 // The types whose blocks carry arrays, texts or words that the decoder
@@ -117,6 +118,16 @@ inline __attribute__((always_inline)) const TypeCodec &type_codec(int type) {
             for (int f = 0; f < c.fields.count; ++f)
                 if (c.fields.fields[f].kind == kPen && c.pen_runs < kMostPenRuns)
                     c.pens[c.pen_runs++] = c.fields.fields[f];
+            // A type of more pen words than the plain layout holds takes
+            // the whole decoder.
+            c.plain.plain = !c.has_arrays;
+            c.plain.fixed = uint32_t(c.fixed);
+            for (int f = 0; f < c.pen_runs; ++f)
+                for (int k = 0; k < c.pens[f].count; ++k) {
+                    if (c.plain.pens == kMostPlainPens) c.plain.plain = false;
+                    if (!c.plain.plain) break;
+                    c.plain.pen_at[c.plain.pens++] = uint32_t(c.pens[f].offset) + 4 * uint32_t(k);
+                }
         }
         return all;
     }();
@@ -157,12 +168,10 @@ inline void pen_runs_normalise(unsigned char *block, const TypeCodec &codec) {
 // arrays and which has no attribute area (lines, most of a large model):
 // the same checks as Decoder's for such a block, without its set-up.
 // kBlockDamaged when a check fails; otherwise the block is decoded.
-BlockDecode plain_block_decode(ItemRecord *item, const TypeCodec &codec) {
-    const size_t member_off = item->member_off, size = item->size;
-    if (!codec.fixed || codec.fixed > member_off || member_off + 4 > size) return kBlockDamaged;
-    const size_t names = size_t(uint32_t(block_get_int(item->data, member_off)) >> 4);
-    if (names > (size - member_off - 4) / kIndexNameBytes) return kBlockDamaged;
-    pen_runs_normalise(item->data, codec);
+BlockDecode plain_block_decode(ItemRecord *item, const PlainBlockLayout &layout) {
+    size_t names;
+    if (!plain_block_fits(layout.fixed, item->data, item->member_off, item->size, &names)) return kBlockDamaged;
+    plain_block_pens(layout, item->data);
     return kBlockDecoded;
 }
 
@@ -346,15 +355,6 @@ private:
 
 }  // namespace
 
-int32_t model_file_pen(int32_t word) {
-    // Every pen word of a line or a curve passes here on a read. An older
-    // word holds the low nibbles of pen, dash and thickness in bits 0-11
-    // and nothing above them counts; packed, those nibbles stay where they
-    // are beside the mark and the high nibbles are 0.
-    if (word <= 0 || (uint32_t(word) & 0x8000u)) return word;
-    return int32_t(0x8000u | (uint32_t(word) & 0xFFFu));
-}
-
 extern "C" int model_mark_layout(int32_t word, int *layout, int *swap) {
     static const int32_t kMarks[4][2] = {
         {kMarkLayout11, 12}, {kMarkLayout10, 10}, {kMarkLayout9, 9}, {kMarkLayout11Old, 11}};
@@ -391,8 +391,9 @@ __attribute__((noinline)) BlockDecode decode_in_full(ItemRecord *item, bool swap
 BlockDecode model_block_decode(ItemRecord *item, bool swap) {
     if (!swap && !item->attr_off) {
         const TypeCodec &codec = type_codec(std::abs(item->type));
-        if (!codec.has_arrays) return plain_block_decode(item, codec);
+        if (codec.plain.plain) return plain_block_decode(item, codec.plain);
     }
     return decode_in_full(item, swap);
 }
 
+PlainBlockLayout model_plain_block_layout(int type) { return type_codec(type).plain; }

@@ -12,6 +12,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct ItemRecord;
 
@@ -87,7 +88,51 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap);
 // A pen word as a reader keeps it: a positive word without the packed
 // mark (bit 15) is an older 12-bit word and comes back as pen_word_normalise
 // packs it; packed words and words of 0 and below (moves, "no pen") stay.
-int32_t model_file_pen(int32_t word);
+inline int32_t model_file_pen(int32_t word) {
+    // Every pen word of a line or a curve passes here on a read. An older
+    // word holds the low nibbles of pen, dash and thickness in bits 0-11
+    // and nothing above them counts; packed, those nibbles stay where they
+    // are beside the mark and the high nibbles are 0.
+    if (word <= 0 || (uint32_t(word) & 0x8000u)) return word;
+    return int32_t(0x8000u | (uint32_t(word) & 0xFFFu));
+}
+
+// What decoding a block of a type whose blocks hold no arrays, texts or
+// words to check comes to, for a block in this machine's byte order with
+// no attribute area (the lines of a large model, say): its membership word
+// and the names behind it must lie in the block behind the fixed part, and
+// its pen words are normalised. plain is false for the types that need the
+// whole decoder, fixed 0 for a type no file holds.
+const int kMostPlainPens = 4;
+struct PlainBlockLayout {
+    bool plain = false;
+    uint32_t fixed = 0;
+    int pens = 0;
+    uint32_t pen_at[kMostPlainPens] = {};
+};
+PlainBlockLayout model_plain_block_layout(int type);
+
+// The check of such a block of size bytes whose fixed part takes fixed
+// bytes (member_off as its record says); with it, *names counts the
+// named-index names behind the word.
+inline bool plain_block_fits(size_t fixed, const unsigned char *block, size_t member_off, size_t size,
+                             size_t *names) {
+    if (!fixed || fixed > member_off || member_off + 4 > size) return false;
+    uint32_t word;
+    std::memcpy(&word, block + member_off, 4);
+    *names = word >> 4;
+    return *names <= (size - member_off - 4) / 16;
+}
+// The normalising of such a block's pen words (a file this program wrote
+// has them packed already, and they stay).
+inline void plain_block_pens(const PlainBlockLayout &layout, unsigned char *block) {
+    for (int k = 0; k < layout.pens; ++k) {
+        int32_t pen;
+        std::memcpy(&pen, block + layout.pen_at[k], 4);
+        pen = model_file_pen(pen);
+        std::memcpy(block + layout.pen_at[k], &pen, 4);
+    }
+}
 
 // 1 when the (absolute) type code may appear in a layout-11 file: 1-11,
 // 13-20 and 23-27. Inline: every record read and written asks it.

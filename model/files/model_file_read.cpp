@@ -175,6 +175,139 @@ inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *read
     return kRecordBrep;
 }
 
+// Copies a block of 4 to 512 bytes in steps of 16 (the last two steps
+// overlapping): the call, or the string move, a copy of any length makes
+// costs more than such a block's copy itself.
+inline __attribute__((always_inline)) void block_copy(unsigned char *to, const unsigned char *from, size_t n) {
+    if (n >= 16) {
+        for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    }
+}
+
+// The chain a whole-file load builds and what it sums of it: kept in
+// locals, not through the callers' pointers, which the compiler would have
+// to store at every item.
+struct LoadedChain {
+    ItemRecord *first = nullptr, *last = nullptr;
+    ItemEntry *entry = nullptr;
+    int64_t total = 0;
+    size_t items = 0, block_bytes = 0;
+    // One bit for each signed type from -32 to 31 seen, told apart after
+    // the loop: one OR an item instead of a test for each kind.
+    uint64_t types_seen = 0;
+
+    // Links the item read (bytes as its record counts) at the chain's end
+    // and enters it.
+    inline __attribute__((always_inline)) void add(ItemRecord *item, int bytes) {
+        item->prev = last;
+        if (last)
+            last->next = item;
+        else
+            first = item;
+        last = item;
+        if (entry) entry->enter(item);
+        total += bytes;
+        ++items;
+        block_bytes += item->size;
+        if (uint32_t(item->type + 32) < 64) types_seen |= uint64_t(1) << (item->type + 32);
+    }
+};
+
+// The types whose records the loader takes itself (plain_records_take):
+// those that may be in a file of the newest layout, tie to nothing and have
+// plain blocks of at most one pen word, with the size of their blocks'
+// fixed part and the place of the pen word.
+struct PlainTypes {
+    struct Type {
+        uint16_t fixed = 0;  // 0: not taken by the loader itself
+        uint16_t pen_at = 0;
+        uint32_t pens = 0;
+    };
+    Type types[32];
+    PlainTypes() {
+        for (int type = 0; type < 32; ++type) {
+            const PlainBlockLayout layout = model_plain_block_layout(type);
+            if (!layout.plain || !layout.fixed || layout.fixed > 0xFFFF || layout.pens > 1 ||
+                !model_type_in_layout11(type) || ties_to_something(type))
+                continue;
+            types[type].fixed = uint16_t(layout.fixed);
+            types[type].pens = uint32_t(layout.pens);
+            types[type].pen_at = layout.pens ? uint16_t(layout.pen_at[0]) : 0;
+        }
+    }
+};
+
+// Takes the records from the reader's position on, and adds them to the
+// chain, for as long as they are what most of a large model is: a record of
+// one of the types in plain whose block has no attribute area, head and
+// block inside the buffer with a byte behind them, and its pair from the
+// arena's cursor (model_pair_from_cursor on a run that is ready). The first
+// record that is not (or that does not pass a check) is left at the
+// reader's position, untouched, for read_next; every record taken here is
+// the very record read_next would have made of it, in the same memory under
+// the same handle, with the bytes it would have counted. Out of line, with
+// the reader and the chain in locals, so that the loop keeps them in
+// registers.
+__attribute__((noinline)) void plain_records_take(ModelFileReader *reader, const PlainTypes &plain,
+                                                  const ModelPairRun &pair_run, int size_flag, LoadedChain *into) {
+    if (!model_pair_ready(pair_run)) return;
+    const unsigned char *const buffer = reader->buffer;
+    const int filled = reader->filled;
+    int position = reader->position;
+    const ModelPairRun run = pair_run;
+    LoadedChain chain = *into;
+    // A name's 16 bytes are left out of a record's count with size_flag.
+    const size_t name_bytes = size_flag ? size_t(kIndexNameBytes) : 0;
+    for (;;) {
+        const int left = filled - position;
+        if (left <= int(kRecordHeadBytes)) break;
+        const unsigned char *at = buffer + position;
+        // The head's words one by one, into registers.
+        int32_t signed_type, layer;
+        uint32_t size, member_off, attr_off;
+        std::memcpy(&signed_type, at, 4);
+        std::memcpy(&layer, at + 4, 4);
+        std::memcpy(&size, at + 8, 4);
+        std::memcpy(&member_off, at + 12, 4);
+        std::memcpy(&attr_off, at + 16, 4);
+        // Types outside 1..31 (INT_MIN among them) are not taken here.
+        const uint32_t type = uint32_t(signed_type < 0 ? -int64_t(signed_type) : int64_t(signed_type));
+        if (type >= 32) break;
+        const PlainTypes::Type kind = plain.types[type];
+        // 4..512 bytes, no attribute area and the block before the
+        // buffer's last byte.
+        if (size - 4 > model_memory_state::kSmallMax - 4 || attr_off != 0 || int(size) >= left - int(kRecordHeadBytes))
+            break;
+        const unsigned char *from = at + kRecordHeadBytes;
+        size_t names;
+        if (!plain_block_fits(kind.fixed, from, member_off, size, &names)) break;
+        ItemRecord *node = item_record_new_quick(run, size);
+        if (!node) break;
+        node->type = signed_type;
+        node->layer = layer;
+        node->member_off = member_off;
+        unsigned char *data = node->data;
+        block_copy(data, from, size);
+        if (kind.pens) {
+            int32_t pen;
+            std::memcpy(&pen, data + kind.pen_at, 4);
+            pen = model_file_pen(pen);
+            std::memcpy(data + kind.pen_at, &pen, 4);
+        }
+        position += int(kRecordHeadBytes + size);
+        chain.add(node, int(size + kRecordHeadBytes - names * name_bytes));
+    }
+    reader->position = position;
+    *into = chain;
+}
+
 }  // namespace
 
 bool model_file_may_hold(const ModelFileReader *reader, int64_t bytes) {
@@ -420,15 +553,9 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
     }
     loader_set_source(name && length > 0 ? std::string(name, size_t(length)) : std::string());
     BufferedModelFileReader reader(unit);
-    ItemRecord *last = nullptr;
     bool ok = true;
-    // Summed in locals, not through the callers' pointers, which the
-    // compiler would have to store at every item.
-    int64_t total = 0;
-    size_t items = 0, block_bytes = 0;
-    // One bit for each signed type from -32 to 31 seen, told apart after
-    // the loop: one OR an item instead of a test for each kind.
-    uint64_t types_seen = 0;
+    LoadedChain chain;
+    chain.entry = entry;
     // No record is shorter than its 20-byte head and a 4-byte block, so the
     // file's size bounds its items: the handle table grows once.
     const int64_t file_bytes = unit_file_bytes(unit);
@@ -437,7 +564,12 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
         ModelFileHooks &hooks = model_file_hooks();
         // The limit's look-up, once for the whole file.
         const ModelPairRun run = model_pair_run(allocator, sizeof(ItemRecord));
+        static const PlainTypes plain_types;
+        const bool plain = reader.layout == 11 && !reader.swap;
         for (;;) {
+            // Most records are taken in runs; the record that ends a run
+            // is read here.
+            if (plain) plain_records_take(&reader, plain_types, run, size_flag, &chain);
             ItemRecord *item = nullptr;
             int bytes = 0;
             RecordRead result = read_next(&reader, size_flag, run, &item, &bytes);
@@ -451,22 +583,14 @@ int model_file_load_items_noted(const char *name, int length, int size_flag, int
                 item_free(item, allocator);
                 continue;
             }
-            item->prev = last;
-            if (last)
-                last->next = item;
-            else
-                *first = item;
-            last = item;
-            if (entry) entry->enter(item);
-            total += bytes;
-            ++items;
-            block_bytes += item->size;
-            if (uint32_t(item->type + 32) < 64) types_seen |= uint64_t(1) << (item->type + 32);
+            chain.add(item, bytes);
         }
     }
-    *total_bytes = int(total);
-    *count = int(items);
-    loaded->memory_bytes = items * sizeof(ItemRecord) + block_bytes;
+    *first = chain.first;
+    *total_bytes = int(chain.total);
+    *count = int(chain.items);
+    loaded->memory_bytes = chain.items * sizeof(ItemRecord) + chain.block_bytes;
+    const uint64_t types_seen = chain.types_seen;
     auto seen = [types_seen](int type) { return (types_seen >> (type + 32)) & 1u; };
     loaded->gdims = seen(kGdim) || seen(-kGdim);
     loaded->shape_items = seen(kProfile);

@@ -1,49 +1,58 @@
 // Item records: allocation, freeing and the table of item handles.
 #include "model/store/item_record.h"
 
-#include <algorithm>
-#include <vector>
+#include <sys/mman.h>
+
+#include <cstdint>
 
 #include "model/store/model_memory.h"
 
+ItemHandleTable item_handle_table;
+
 namespace {
 
-// Handles run from 1 and are never reused, so the table is a vector indexed
-// by handle: a lookup is one load, and a record costs no node of its own.
-// A slot holds the record's arena ref (4 bytes, not a pointer's 8). Slot 0
-// stays empty; a released record leaves an empty slot behind.
-struct HandleTable {
-    uint32_t last = 0;
-    size_t alive = 0;
-    std::vector<uint32_t> records{0};
-};
+// The table's address space (model_space_reserve): 16 GB, room for every
+// handle a 32-bit word can name, or less on a machine that will not
+// reserve that much. It is plain memory that outlives the program's static
+// objects, so an end sequence that runs from an exit handler can still free
+// the items through it.
+constexpr size_t kHugePage = size_t(2) << 20;
+bool g_reserve_failed = false;
+bool g_huge_pages = false;
 
-// The table outlives the program's static objects: an end sequence that
-// runs from an exit handler still frees the items through it.
-inline __attribute__((always_inline)) HandleTable &handles() {
-    static HandleTable *const table = new HandleTable;
-    return *table;
-}
-
-// Zeroes the record and gives it the next handle; false (the record not
-// entered) when the handle table cannot grow.
-// Inlined: a reader enters every record it makes through here.
-inline __attribute__((always_inline)) bool record_enter(ItemRecord *item) {
-    std::memset(item, 0, sizeof(ItemRecord));
-    item->occurrence = kAllOccurrences;
-    HandleTable &table = handles();
-    try {
-        table.records.push_back(model_arena_ref(item));
-    } catch (...) {
-        model_message(16, 27);
+bool reserve_table() {
+    if (g_reserve_failed) return false;
+    size_t bytes = 0;
+    unsigned char *at = model_space_reserve(&bytes);
+    if (!at) {
+        g_reserve_failed = true;
         return false;
     }
-    item->handle = ++table.last;
-    ++table.alive;
+    item_handle_table.slots = reinterpret_cast<uint32_t *>(at);
+    item_handle_table.room = bytes / sizeof(uint32_t);
+    return true;
+}
+
+// Enters the record after item_handles_room; false (the record zeroed but
+// not entered) when the table has no room.
+bool record_enter(ItemRecord *item) {
+    if (!item_handles_room()) {
+        std::memset(item, 0, sizeof(ItemRecord));
+        item->occurrence = kAllOccurrences;
+        return false;
+    }
+    item_record_enter_free(item);
     return true;
 }
 
 }  // namespace
+
+bool item_handles_room() {
+    if (item_handles_free()) return true;
+    if (!item_handle_table.slots && reserve_table() && item_handles_free()) return true;
+    model_message(16, 27);
+    return false;
+}
 
 extern "C" {
 
@@ -65,9 +74,9 @@ ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
 
 void item_record_release(ItemRecord *item, int in_model) {
     if (!item) return;
-    HandleTable &table = handles();
-    if (item->handle < table.records.size() && model_arena_at(table.records[item->handle]) == item) {
-        table.records[item->handle] = 0;
+    ItemHandleTable &table = item_handle_table;
+    if (item->handle != 0 && item->handle <= table.last && model_arena_at(table.slots[item->handle]) == item) {
+        table.slots[item->handle] = 0;
         --table.alive;
     }
     if (in_model) {
@@ -88,22 +97,24 @@ void item_free(ItemRecord *first, int allocator) {
 }
 
 ItemRecord *item_from_handle(uint32_t handle) {
-    const HandleTable &table = handles();
-    return handle < table.records.size() ? static_cast<ItemRecord *>(model_arena_at(table.records[handle])) : nullptr;
+    const ItemHandleTable &table = item_handle_table;
+    return handle != 0 && handle <= table.last ? static_cast<ItemRecord *>(model_arena_at(table.slots[handle]))
+                                               : nullptr;
 }
 
-size_t item_records_alive(void) { return handles().alive; }
+size_t item_records_alive(void) { return item_handle_table.alive; }
 
 void item_handles_reserve(size_t count) {
-    HandleTable &table = handles();
-    const size_t wanted = table.records.size() + count;
-    if (wanted <= table.records.capacity()) return;
-    try {
-        // At least doubled, so that many small loads still grow it rarely.
-        table.records.reserve(std::max(wanted, 2 * table.records.capacity()));
-    } catch (...) {
-        // Without the room the table still grows as records come.
-    }
+    // A program that makes few items keeps the table on small pages and
+    // touches few of them. A load that may bring four huge pages of handles
+    // (2 Mi; count bounds the records of a file from its size, and real
+    // records are larger than the least one) has the table on huge pages,
+    // one fault per 512 Ki handles; a smaller one would not fill the huge
+    // page it got, and keeps small pages.
+    if (g_huge_pages || count < 4 * (kHugePage / sizeof(uint32_t))) return;
+    if (!item_handle_table.slots && !reserve_table()) return;
+    madvise(item_handle_table.slots, item_handle_table.room * sizeof(uint32_t), MADV_HUGEPAGE);
+    g_huge_pages = true;
 }
 
 int32_t item_membership(const ItemRecord *item) { return block_get_int(item->data, item->member_off); }

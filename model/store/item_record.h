@@ -118,9 +118,9 @@ void item_free(ItemRecord *first, int allocator);
 ItemRecord *item_from_handle(uint32_t handle);
 // Number of records alive (handles in the table).
 size_t item_records_alive(void);
-// Makes room in the handle table for count more records at once, as a
-// loader does that can tell how many a file may hold; the room is only
-// reserved address space until records use it.
+// Tells the handle table that count more records may come at once, as a
+// loader does that can tell how many a file may hold: when they may fill a
+// huge page of handles, the table is asked to be backed by huge pages.
 void item_handles_reserve(size_t count);
 
 // The MembershipWord of the item and the number of named-index names behind it.
@@ -132,3 +132,52 @@ int item_index_name_count(const ItemRecord *item);
 // item_record_new_sized on a run a reader looked up once for all its
 // records (model_pair_run with sizeof(ItemRecord)).
 ItemRecord *item_record_new_in(const ModelPairRun &run, uint32_t size);
+
+// The handle table, visible here so that a reader can enter its records
+// inline (item_record_new_quick). Handles run from 1 and are never reused,
+// so the table is indexed by handle: slot h holds the arena ref of the
+// record with handle h (0 once it is released), and slot 0 stays empty.
+// Its slots lie in address space reserved once, which never moves; only
+// the pages records reach are ever touched.
+struct ItemHandleTable {
+    uint32_t *slots = nullptr;
+    size_t room = 0;    // slots reserved
+    uint32_t last = 0;  // the last handle given out
+    size_t alive = 0;   // records with a handle in the table
+};
+extern ItemHandleTable item_handle_table;
+// Reserves the table's address space when it has none; false, with
+// message (16, 27), when it cannot be had or all its slots are given out.
+bool item_handles_room();
+
+// True while the table has a slot for one more handle.
+inline bool item_handles_free() { return size_t(item_handle_table.last) + 1 < item_handle_table.room; }
+
+// Zeroes the record (all occurrences shown) and gives it the next handle,
+// which the table has room for.
+inline __attribute__((always_inline)) void item_record_enter_free(ItemRecord *item) {
+    std::memset(item, 0, sizeof(ItemRecord));
+    item->occurrence = kAllOccurrences;
+    ItemHandleTable &table = item_handle_table;
+    const uint32_t handle = table.last + 1;
+    item->handle = handle;
+    table.last = handle;
+    table.slots[handle] = model_arena_ref(item);
+    ++table.alive;
+}
+
+// item_record_new_in for the common case a reader meets, inline, on a
+// run of records of sizeof(ItemRecord) bytes that is model_pair_ready: the
+// pair from model_pair_from_cursor,
+// entered. Null, with nothing taken, when that pair does not apply or the
+// table has no room; item_record_new_in then decides. Where this gives a
+// record, item_record_new_in would have given the same one.
+inline __attribute__((always_inline)) ItemRecord *item_record_new_quick(const ModelPairRun &run, uint32_t size) {
+    void *raw, *block;
+    if (!item_handles_free() || !model_pair_from_cursor(run, sizeof(ItemRecord), size, &raw, &block)) return nullptr;
+    ItemRecord *item = static_cast<ItemRecord *>(raw);
+    item_record_enter_free(item);
+    item->data = static_cast<unsigned char *>(block);
+    item->size = size;
+    return item;
+}

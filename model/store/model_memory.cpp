@@ -24,18 +24,22 @@
 
 unsigned char *model_arena_base = nullptr;
 
+namespace model_memory_state {
+Counters counters;
+SmallPool pool;
+}  // namespace model_memory_state
+
 namespace {
 
 const size_t kCounterLimit = 2147483647u;
 
-struct ModelMemoryState {
-    size_t model_bytes = 0;      // model_malloc family
-    size_t item_bytes = 0;       // model_malloc_item family
-    int out_of_memory = 0;
-    int fail_countdown = 0;      // testing aid: the request that fails
-};
-
-ModelMemoryState g_memory;
+using model_memory_state::chunk_bytes;
+using model_memory_state::class_of;
+using model_memory_state::kClassCount;
+using model_memory_state::kGrain;
+using model_memory_state::kSmallMax;
+model_memory_state::Counters &g_memory = model_memory_state::counters;
+model_memory_state::SmallPool &g_pool = model_memory_state::pool;
 
 // True when the request should fail for the testing aid.
 bool injected_failure() {
@@ -76,10 +80,9 @@ void report_failure() {
 // Chunks freed go back to their class's list for the next request; the
 // arena itself stays with the program. Because the arena is one range, a
 // small block is also named by a 32-bit ref (see model_arena_ref), which
-// is what the item chain's links and the handle table hold.
-constexpr size_t kGrain = 4;
-constexpr size_t kSmallMax = 512;
-constexpr size_t kClassCount = kSmallMax / kGrain;
+// is what the item chain's links and the handle table hold. The pool's
+// state lies in model_memory_state (model_memory.h) for the inline pair.
+//
 // The arena is aligned to huge pages and asked to be backed by them: loading
 // a large model then takes one page fault per 2 MB instead of one per 4 KB.
 // The reservation costs nothing until pages are written; a machine that
@@ -87,39 +90,22 @@ constexpr size_t kClassCount = kSmallMax / kGrain;
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kArenaSizes[] = {size_t(1) << 34, size_t(1) << 32, size_t(1) << 30, size_t(1) << 28};
 
-struct SmallPool {
-    uint32_t free[kClassCount] = {};  // arena refs of the first free chunk of each class
-    unsigned char *cursor = nullptr;  // the arena's unused rest
-    unsigned char *end = nullptr;
-    unsigned char *scanned = nullptr;  // leak checkers scan the arena up to here
-    bool reserve_failed = false;
-};
-
-SmallPool g_pool;
-
-// The class of a request: 0 for 1..4 bytes (and for 0 bytes, which still
-// get a block of their own), up to kClassCount - 1.
-size_t class_of(size_t size) { return size ? (size - 1) / kGrain : 0; }
-size_t chunk_bytes(size_t size) { return (class_of(size) + 1) * kGrain; }
 bool aligned8(const void *at) { return reinterpret_cast<uintptr_t>(at) % 8 == 0; }
 
 bool reserve_arena() {
     if (g_pool.reserve_failed) return false;
-    for (size_t bytes : kArenaSizes) {
-        void *at = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                        -1, 0);
-        if (at == MAP_FAILED) continue;
-        unsigned char *base = reinterpret_cast<unsigned char *>(
-            (reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage * kHugePage);
-        madvise(base, bytes, MADV_HUGEPAGE);
-        model_arena_base = base;
-        // The first 8 bytes are never handed out, so that ref 0 names nothing.
-        g_pool.cursor = g_pool.scanned = base + 8;
-        g_pool.end = base + bytes;
-        return true;
+    size_t bytes = 0;
+    unsigned char *base = model_space_reserve(&bytes);
+    if (!base) {
+        g_pool.reserve_failed = true;
+        return false;
     }
-    g_pool.reserve_failed = true;
-    return false;
+    madvise(base, bytes, MADV_HUGEPAGE);
+    model_arena_base = base;
+    // The first 8 bytes are never handed out, so that ref 0 names nothing.
+    g_pool.cursor = g_pool.scanned = base + 8;
+    g_pool.end = base + bytes;
+    return true;
 }
 
 // A leak checker does not look into memory it did not hand out itself, so
@@ -222,12 +208,6 @@ __attribute__((noinline)) bool pair_take(size_t first, size_t second, void **a, 
     return false;
 }
 
-// Whether chunks of first and then second bytes fit at at, each aligned as
-// its size needs, without a gap.
-bool fit_back_to_back(const unsigned char *at, size_t first, size_t second) {
-    return (first % 8 != 0 || aligned8(at)) && (second % 8 != 0 || aligned8(at + first));
-}
-
 // A pair outside the common case: checked and counted for the testing
 // aid as the two requests would be, one after the other. Out of line, so
 // that the common case takes no registers of its own.
@@ -310,49 +290,35 @@ ModelPairRun model_pair_run(int in_model, size_t record_size) {
     ModelPairRun run;
     run.in_model = in_model;
     run.record_size = record_size;
-    run.record_chunk = chunk_bytes(record_size);
-    run.record_class = class_of(record_size);
     // Both counters' sum may pass neither the bound nor a counter's own
     // range; the sum bounds each counter, so one comparison covers both.
     const size_t bound = model_memory_limit();
-    run.quick = bound >= 2 * kSmallMax;
+    run.quick = bound >= 2 * kSmallMax && record_size <= kSmallMax;
     run.quick_total = run.quick ? bound - 2 * kSmallMax : 0;
     return run;
 }
 
 int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block) {
-    const size_t record_size = run.record_size;
+    if (model_pair_quick(run, block_size, record, block)) return 1;
     size_t *counter = run.in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
-    // The common case of a reader: no failure pending, both blocks small and
-    // well under the limit, and no freed chunk of either class to reuse, so
-    // both come from the arena's cursor in one bump.
-    if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax && run.quick &&
-        g_memory.model_bytes + g_memory.item_bytes <= run.quick_total) {
-        const size_t first_bytes = run.record_chunk, second_bytes = chunk_bytes(block_size);
-        unsigned char *at = g_pool.cursor;
-        if (at && size_t(g_pool.end - at) >= first_bytes + second_bytes && !g_pool.free[run.record_class] &&
-            !g_pool.free[class_of(block_size)]) {
-            // The record first, or the block first where only that keeps
-            // both aligned with no gap between them.
-            bool ok = true;
-            if (fit_back_to_back(at, first_bytes, second_bytes)) {
-                *record = at;
-                *block = at + first_bytes;
-            } else if (fit_back_to_back(at, second_bytes, first_bytes)) {
-                *block = at;
-                *record = at + second_bytes;
-            } else {
-                ok = false;
-            }
-            if (ok) {
-                g_pool.cursor = at + first_bytes + second_bytes;
-                arena_scanned_to(g_pool.cursor);
-                *counter += record_size + block_size;
-                return 1;
-            }
-        }
+    return pair_checked(counter, run.record_size, block_size, record, block);
+}
+
+#if VELKO_LEAK_CHECKED
+void model_memory_state::scanned_to(unsigned char *to) { arena_scanned_to(to); }
+#endif
+
+unsigned char *model_space_reserve(size_t *bytes) {
+    for (size_t size : kArenaSizes) {
+        void *at = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                        -1, 0);
+        if (at == MAP_FAILED) continue;
+        *bytes = size;
+        return reinterpret_cast<unsigned char *>((reinterpret_cast<uintptr_t>(at) + kHugePage - 1) / kHugePage *
+                                                 kHugePage);
     }
-    return pair_checked(counter, record_size, block_size, record, block);
+    *bytes = 0;
+    return nullptr;
 }
 
 __attribute__((cold, noinline)) uint32_t model_arena_ref_slow(const void *block) {
