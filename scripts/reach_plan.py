@@ -19,7 +19,7 @@ import re
 import shlex
 import sys
 
-TEST_FOLDERS = {"tests", "smoke", "bench", "fuzz"}
+TEST_FOLDERS = {"tests", "smoke", "bench", "fuzz", "testing"}
 C_WORDS = {"if", "while", "for", "switch", "return", "sizeof", "defined", "__attribute__", "typedef",
            "extern", "struct", "union", "enum", "void", "int", "char", "double", "float", "long",
            "short", "unsigned", "signed", "const"}
