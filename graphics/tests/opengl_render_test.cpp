@@ -34,6 +34,7 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/pipe_wire.h"
