@@ -41,6 +41,7 @@
 #include "graphics/solids/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
+#include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"
 #include "kernel/messages/output.h"
@@ -318,6 +319,26 @@ TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
     EXPECT_EQ(render_state().rebuilds, walks);
     EXPECT_EQ(grove().rebuilds, 4);
     EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// TEXT on or off drops the text lists through the settings' display hook:
+// the next redraw of an unchanged model walks the model again instead of
+// replaying, so that the texts are made anew as now shown.
+TEST_F(OpenGLTest, DroppedTextListsMakeTheNextRedrawWalkTheModel) {
+    line(1, 1, 9, 1, 2);
+    redraw(9);
+    redraw(9);
+    const int walks = render_state().rebuilds;
+    redraw(9);
+    ASSERT_EQ(render_state().rebuilds, walks);  // replayed
+    ASSERT_TRUE(settings_display_hooks().text_lists_drop);
+    settings_display_hooks().text_lists_drop();
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1);  // and replays again after
 }
 
 // The render mode is the program's, not the window's: closed and opened
