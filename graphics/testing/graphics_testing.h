@@ -3,6 +3,8 @@
 // statement reports.
 #pragma once
 
+#include <cstdint>
+
 // The grid settings back to their start values.
 void grid_settings_reset();
 // The view operations' state (box margin and lock, zoom rectangle, dynamic
@@ -15,3 +17,6 @@ void view_ops_reset();
 int hatch_polygon_splitting(int on);
 // The number of used entries of the OpenGL grove.
 int grove_object_count();
+// The colour 0x00RRGGBB of a pixel (y upward) of the off-screen OpenGL
+// context, its drawing finished first; 0xFFFFFFFF outside it or without it.
+uint32_t ogl_context_pixel(int x, int y);

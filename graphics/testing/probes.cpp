@@ -1,10 +1,14 @@
-// Probes of graphics state that no statement reports, and the switch that
-// lets a test hatch an outline whole.
+// Probes of graphics state that no statement reports (the grove's entries,
+// the pixels of the off-screen context), and the switch that lets a test
+// hatch an outline whole.
 #include "graphics/testing/graphics_testing.h"
+
+#include <GL/gl.h>
 
 #include <cstddef>
 
 #include "graphics/opengl/grove.h"
+#include "graphics/opengl/ogl_context_state.h"
 #include "graphics/styles/hatch_polygon_switch.h"
 
 int hatch_polygon_splitting(int on) {
@@ -19,4 +23,12 @@ int grove_object_count() {
     for (int i = 0; i <= g.highest; ++i)
         if (g.table[std::size_t(i)].object_id != 0) ++n;
     return n;
+}
+
+uint32_t ogl_context_pixel(int x, int y) {
+    const OglContextState &s = ogl_context_state();
+    if (!s.context || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0xFFFFFFFFu;
+    glFinish();
+    const uint8_t *p = &s.buffer[(std::size_t(y) * std::size_t(s.width) + std::size_t(x)) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
 }
