@@ -1,6 +1,7 @@
 // The scene pools of hidden-line removal and the take and release
 // operations of every scene record; see hl_scene_pools.h.
 #include "hiddenline/hl_scene_pools.h"
+#include "hiddenline/hl_scene_pools_internal.h"
 #include "hiddenline/tess/tess_records.h"
 
 #include <cfloat>
@@ -9,30 +10,12 @@
 #include "hiddenline/hl_pool.h"
 #include "hiddenline/hl_state.h"
 
-namespace {
-
-// Records per block keep every block within 1, 2, 4 or 8 KB of the record
-// sizes the pools were first laid out for.
-struct ScenePools {
-    HlPool<HlPoint, 255> points;
-    HlPool<HlVertex, 170> vertices;
-    HlPool<HlBoxNode, 51> boxes;
-    HlPool<HlFace, 73> faces;
-    HlPool<HlObject, 31> objects;
-    HlPool<HlEdge, 170> edges;
-    HlPool<HlLineSet, 63> linesets;
-    HlPool<HlCut, 21> cuts;
-    HlPool<HlHatchFrame, 15> hatches;
-    HlPool<HlPipeAxis, 63> axes;
-    HlPool<ScanEdge, 127> scan_edges;
-    HlPool<ScanActive, 127> scan_active;
-    HlPool<ScanFaceRef, 127> scan_faces;
-};
-
-ScenePools &pools() {
+ScenePools &hl_scene_pools() {
     static ScenePools p;
     return p;
 }
+
+namespace {
 
 // Takes a record from pool and value-initialises it.
 template <typename Pool>
@@ -61,7 +44,7 @@ void release_edge_chain(HlEdge *e) {
 void release_axes(HlPipeAxis *a) {
     while (a) {
         HlPipeAxis *next = a->link;
-        pools().axes.push(a);
+        hl_scene_pools().axes.push(a);
         a = next;
     }
 }
@@ -73,24 +56,24 @@ void release_object_parts(HlObject *o) {
     o->body = nullptr;
     release_edge_chain(o->edges);
     o->edges = nullptr;
-    pools().objects.push(o);
+    hl_scene_pools().objects.push(o);
 }
 
 }  // namespace
 
-HlPoint *hl_point_new(void) { return take_zeroed(pools().points); }
+HlPoint *hl_point_new(void) { return take_zeroed(hl_scene_pools().points); }
 
-HlVertex *hl_vertex_new(void) { return take_zeroed(pools().vertices); }
+HlVertex *hl_vertex_new(void) { return take_zeroed(hl_scene_pools().vertices); }
 
 HlBoxNode *hl_box_new(void) {
-    HlBoxNode *n = take_zeroed(pools().boxes);
+    HlBoxNode *n = take_zeroed(hl_scene_pools().boxes);
     if (n) hl_box_empty(n->loop.box);
     return n;
 }
 
 // Bits 28-31 of the face flags keep what the last user left.
 HlFace *hl_face_new(void) {
-    HlFace *f = pools().faces.take(&hl_state().bytes_used);
+    HlFace *f = hl_scene_pools().faces.take(&hl_state().bytes_used);
     if (!f) return nullptr;
     uint32_t kept = f->flags & ~kHlFaceTakeClears;
     *f = {};
@@ -99,7 +82,7 @@ HlFace *hl_face_new(void) {
 }
 
 HlObject *hl_object_new(void) {
-    HlObject *o = take_zeroed(pools().objects);
+    HlObject *o = take_zeroed(hl_scene_pools().objects);
     if (!o) return nullptr;
     o->ymin = DBL_MAX;
     o->ymax = -DBL_MAX;
@@ -107,10 +90,10 @@ HlObject *hl_object_new(void) {
     return o;
 }
 
-HlEdge *hl_edge_new(void) { return take_zeroed(pools().edges); }
+HlEdge *hl_edge_new(void) { return take_zeroed(hl_scene_pools().edges); }
 
 HlLineSet *hl_lineset_new(void) {
-    HlLineSet *l = take_zeroed(pools().linesets);
+    HlLineSet *l = take_zeroed(hl_scene_pools().linesets);
     if (!l) return nullptr;
     hl_box_empty(l->box);
     l->ymin = DBL_MAX;
@@ -118,18 +101,18 @@ HlLineSet *hl_lineset_new(void) {
     return l;
 }
 
-HlCut *hl_cut_new(void) { return take_zeroed(pools().cuts); }
+HlCut *hl_cut_new(void) { return take_zeroed(hl_scene_pools().cuts); }
 
 HlHatchFrame *hl_hatch_new(void) {
-    HlHatchFrame *h = take_zeroed(pools().hatches);
+    HlHatchFrame *h = take_zeroed(hl_scene_pools().hatches);
     if (h) h->scale = 1.0;
     return h;
 }
 
-HlPipeAxis *hl_pipe_axis_new(void) { return take_zeroed(pools().axes); }
-ScanEdge *scan_edge_new(void) { return take_zeroed(pools().scan_edges); }
-ScanActive *scan_active_new(void) { return take_zeroed(pools().scan_active); }
-ScanFaceRef *scan_face_new(void) { return take_zeroed(pools().scan_faces); }
+HlPipeAxis *hl_pipe_axis_new(void) { return take_zeroed(hl_scene_pools().axes); }
+ScanEdge *scan_edge_new(void) { return take_zeroed(hl_scene_pools().scan_edges); }
+ScanActive *scan_active_new(void) { return take_zeroed(hl_scene_pools().scan_active); }
+ScanFaceRef *scan_face_new(void) { return take_zeroed(hl_scene_pools().scan_faces); }
 
 // A point back in its pool keeps this use count (the free-list link lies
 // over its x only), so that neither release below takes it for one still
@@ -142,14 +125,14 @@ constexpr int32_t kPointInPool = -1;
 void hl_point_release(HlPoint *point) {
     if (!point || point->use_count <= 0) return;
     if (--point->use_count == 0) {
-        pools().points.push(point);
+        hl_scene_pools().points.push(point);
         point->use_count = kPointInPool;
     }
 }
 
 void hl_point_release_unused(HlPoint *point) {
     if (!point || point->use_count != 0) return;
-    pools().points.push(point);
+    hl_scene_pools().points.push(point);
     point->use_count = kPointInPool;
 }
 
@@ -158,7 +141,7 @@ void hl_vertex_release(HlVertex *vertex) {
     hl_point_release(vertex->point);
     vertex->point = nullptr;
     vertex->previous = vertex->next = nullptr;
-    pools().vertices.push(vertex);
+    hl_scene_pools().vertices.push(vertex);
 }
 
 void hl_edge_release(HlEdge *edge) {
@@ -166,12 +149,12 @@ void hl_edge_release(HlEdge *edge) {
     hl_point_release(edge->point);
     edge->point = nullptr;
     edge->segment_end = edge->next_segment = nullptr;
-    pools().edges.push(edge);
+    hl_scene_pools().edges.push(edge);
 }
 
 void hl_hatch_release(HlHatchFrame *frame) {
     if (!frame) return;
-    if (frame->use_count-- == 1) pools().hatches.push(frame);
+    if (frame->use_count-- == 1) hl_scene_pools().hatches.push(frame);
 }
 
 void hl_loop_release(HlLoop *loop) {
@@ -181,7 +164,7 @@ void hl_loop_release(HlLoop *loop) {
         release_vertex_chain(ring);
     }
     loop->ring = nullptr;
-    pools().boxes.push(reinterpret_cast<HlBoxNode *>(loop));
+    hl_scene_pools().boxes.push(reinterpret_cast<HlBoxNode *>(loop));
 }
 
 void hl_face_release(HlFace *face) {
@@ -201,7 +184,7 @@ void hl_face_release(HlFace *face) {
     face->segments = nullptr;
     hl_hatch_release(face->hatch);
     face->hatch = nullptr;
-    pools().faces.push(face);
+    hl_scene_pools().faces.push(face);
 }
 
 void hl_object_release(HlObject *object) {
@@ -220,7 +203,7 @@ void hl_group_release(HlGroup *group) {
     group->children = nullptr;
     release_axes(group->axes);
     group->axes = nullptr;
-    pools().boxes.push(reinterpret_cast<HlBoxNode *>(group));
+    hl_scene_pools().boxes.push(reinterpret_cast<HlBoxNode *>(group));
 }
 
 void hl_lineset_release(HlLineSet *lineset) {
@@ -243,7 +226,7 @@ void hl_lineset_release(HlLineSet *lineset) {
     lineset->segments = nullptr;
     release_axes(lineset->axes);
     lineset->axes = nullptr;
-    pools().linesets.push(lineset);
+    hl_scene_pools().linesets.push(lineset);
 }
 
 void hl_cut_chain_release(HlCut *first) {
@@ -253,17 +236,17 @@ void hl_cut_chain_release(HlCut *first) {
         c->point = nullptr;
         c->on_edge = nullptr;
         c->previous = nullptr;
-        pools().cuts.push(c);
+        hl_scene_pools().cuts.push(c);
         c = next;
     }
 }
 
-void scan_active_release(ScanActive *active) { pools().scan_active.push(active); }
-void scan_face_release(ScanFaceRef *face) { pools().scan_faces.push(face); }
+void scan_active_release(ScanActive *active) { hl_scene_pools().scan_active.push(active); }
+void scan_face_release(ScanFaceRef *face) { hl_scene_pools().scan_faces.push(face); }
 
 void hl_pools_free(void) {
     tess_pools_free();
-    ScenePools &p = pools();
+    ScenePools &p = hl_scene_pools();
     p.points.free_all();
     p.vertices.free_all();
     p.boxes.free_all();
@@ -277,16 +260,10 @@ void hl_pools_free(void) {
 }
 
 void scan_pools_free(void) {
-    pools().scan_edges.free_all();
-    pools().scan_active.free_all();
-    pools().scan_faces.free_all();
+    hl_scene_pools().scan_edges.free_all();
+    hl_scene_pools().scan_active.free_all();
+    hl_scene_pools().scan_faces.free_all();
 }
 
-void scan_face_pool_free(void) { pools().scan_faces.free_all(); }
+void scan_face_pool_free(void) { hl_scene_pools().scan_faces.free_all(); }
 
-long hl_records_outstanding(void) {
-    const ScenePools &p = pools();
-    return p.points.outstanding() + p.vertices.outstanding() + p.boxes.outstanding() + p.faces.outstanding() +
-           p.objects.outstanding() + p.edges.outstanding() + p.linesets.outstanding() + p.cuts.outstanding() +
-           p.hatches.outstanding() + p.axes.outstanding();
-}

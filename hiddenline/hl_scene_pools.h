@@ -58,7 +58,3 @@ void hl_pools_free(void);
 // The same for the three scan-line pools, and for the face-reference pool.
 void scan_pools_free(void);
 void scan_face_pool_free(void);
-
-// Scene records taken and not yet released, over all scene pools (the scan
-// pools apart): 0 after a tile whose producers returned everything.
-long hl_records_outstanding(void);

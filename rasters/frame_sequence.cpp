@@ -1,6 +1,7 @@
 // The frame buffer, its files and the playback through the window's one
 // bitmap (made over the whole buffer, each frame copied from its rows).
 #include "rasters/frame_sequence.h"
+#include "rasters/frame_sequence_internal.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,6 @@
 
 namespace {
 
-std::vector<int> g_played;
 
 bool exists(const std::string &host) {
     struct stat st;
@@ -186,7 +186,7 @@ void frames_free() {
 
 int frames_play_range(int first, int last, double delay, bool backwards) {
     FrameBuffer &b = frame_buffer();
-    g_played.clear();
+    frames_played().clear();
     if (!b.loaded) {
         print_message_by_value(20, 26);
         return -1;
@@ -221,7 +221,7 @@ int frames_play_range(int first, int last, double delay, bool backwards) {
             GIF2_show_dib(kTargetWindow, kRopSrcCopy, p.x0, ymax - (p.y0 + b.height - 1), b.width, b.height, 0,
                           slot * b.height);
         }
-        g_played.push_back(n);
+        frames_played().push_back(n);
         double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // A frame quicker than the delay waits for it and counts as the delay.
         if (delay > 0 && t < delay) {
@@ -237,7 +237,10 @@ int frames_play_range(int first, int last, double delay, bool backwards) {
     return 0;
 }
 
-const std::vector<int> &frames_last_played() { return g_played; }
+std::vector<int> &frames_played() {
+    static std::vector<int> played;
+    return played;
+}
 
 void frame_compose(int mode, const AnimationParams &o) {
     int status = 0;

@@ -31,8 +31,6 @@ int frames_add(int first, int last, int position, const std::string &prefix);
 void frames_free();
 // Plays the range (0: the loaded one); -1 for a range outside it.
 int frames_play_range(int first, int last, double delay, bool backwards);
-// Frames shown by the last play, in order (for checks of the playback).
-const std::vector<int> &frames_last_played();
 // The frames statement: mode 1 manages the buffer, 2 plays.
 struct AnimationParams;
 void frame_compose(int mode, const AnimationParams &options);

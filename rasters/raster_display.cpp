@@ -13,9 +13,13 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
 #include "images/colour_maps.h"
+#include "images/gif_file.h"
 #include "images/image_files.h"
 #include "images/image_geometry.h"
 #include "images/image_rectangles.h"
+#include "images/jpeg_file.h"
+#include "images/raster_file.h"
+#include "images/targa_file.h"
 #include "images/tiff_file.h"
 #include "kernel/state/settings.h"
 
@@ -38,9 +42,16 @@ RasterDisplayState &raster_display_state() {
 ImageRecord *raster_load_for_display(int reader, const char *host_path, int tiff[3]) {
     if (reader < kImageFileRaster || reader > kImageFileJpeg) return nullptr;
     int resolution[3] = {0, 0, 0};
-    ImageRecord *image = reader == kImageFileTiff
-                             ? tif_load(host_path, "", 0, &resolution[0], &resolution[1], &resolution[2])
-                             : image_read_file_type(reader, host_path);
+    // Each reader takes only names that end in its own extension, and runs
+    // without its report.
+    ImageRecord *image = nullptr;
+    switch (reader) {
+    case kImageFileRaster: image = ras_probe(host_path, "", 0); break;
+    case kImageFileTiff: image = tif_probe(host_path, "", 0, &resolution[0], &resolution[1], &resolution[2]); break;
+    case kImageFileGif: image = gif_probe(host_path, "", 0); break;
+    case kImageFileTarga: image = tga_probe(host_path, "", 0); break;
+    default: image = jpg_probe(host_path, "", 0); break;
+    }
     if (tiff) std::copy(resolution, resolution + 3, tiff);
     if (!image) return nullptr;
     if (image->kind == kImageTrueColour && names_equal_normalised("VOZI_DIBTRUE", "OFF")) {

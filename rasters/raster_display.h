@@ -18,7 +18,9 @@ struct RasterDisplayState {
 RasterDisplayState &raster_display_state();
 
 // Reader 1 raster file, 2 TIFF, 3 GIF, 4 TARGA, 5 JPEG (the host path of
-// the file): the record, or null after the reader's line. A true-colour
+// the file, which must end in the reader's extension: ".ras", ".tif",
+// ".tga", ".jpg"; a GIF file is known by its signature): the record, or
+// null (after the reader's line when the file could not be read). A true-colour
 // image is reduced to the palette's free colours when VOZI_DIBTRUE is
 // "OFF" (any case); a colour-mapped one gets its map compressed. A TIFF
 // file's x and y resolution and unit go to tiff (when given; zeros for

@@ -70,14 +70,17 @@ int pen_of(const int *forced_pen, int word) {
 }
 
 // Runs a drawing in the item's display list while drawing goes through
-// OpenGL, else directly; draw_item's result.
+// OpenGL, else directly; draw_item's result. A text object's list is marked
+// as one, so that switching texts on or off drops it.
 template <class Draw>
-int in_item_object(ItemRecord *item, Draw drawing, int *drawn) {
+int in_item_object(ItemRecord *item, bool text_object, Draw drawing, int *drawn) {
     if (!is_opengl_drawing()) {
         drawing();
         return 1;
     }
+    if (text_object) OGL_beginTextObjects();
     const int opened = begin_item_object(item->id, 0, 0, -1, -1, -1, 0, item->layer + 1);
+    if (text_object) OGL_endTextObjects();
     if (opened == 1) return 1;
     if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
     int produced = 0;
@@ -209,7 +212,7 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
             return 1;
         }
     }
-    const int result = in_item_object(item, [&] {
+    const int result = in_item_object(item, true, [&] {
         set_plane_text_switch(&off);
         draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
                         t.text.data(), &pen, &off, &t.display_lines, &t.widest, &on, drawn);
@@ -229,7 +232,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     const bool has_text = g.has_text != 0;
     const double height = item_real(item, text_height), width = item_real(item, text_width);
     const int placement = item_int(item, font), justification = item_int(item, anchor);
-    return in_item_object(item, [&] {
+    return in_item_object(item, false, [&] {
         double text_angle = 0.0;
         int status = 0, text_moved = 0;
         double moved_text[3];

@@ -402,8 +402,6 @@ void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thickness
 
 int triangle_vertex_pen(int v) { return v >= 1 && v <= kTriangItMaxVertices ? state().pen_table[v] : 0; }
 
-void set_face_motion(int on) { state().motion = on ? 1 : 0; }
-
 void read_face_motion_setting(void) {
     char *value = vel_getenv("PATCH4079");
     state().motion = value && (std::strcmp(value, "YES") == 0 || std::strcmp(value, "yes") == 0);

@@ -24,7 +24,6 @@ int triangle_vertex_pen(int v);
 // The face motion switch (PATCH4079, on only when exactly "YES" or "yes"):
 // the face is moved rigidly into the XY plane while it is triangulated.
 // read_face_motion_setting takes it from the setting.
-void set_face_motion(int on);
 void read_face_motion_setting(void);
 
 // The error log of the drawing exchange: while a writer is set, each

@@ -39,8 +39,6 @@ bool same_point(const PointPen &a, const PointPen &b) {
 
 }  // namespace
 
-void set_slab_compatibility(int on) { state().compatibility = on ? 1 : 0; }
-
 void read_slab_compatibility_setting(void) {
     char *value = vel_getenv("PATCH2928");
     state().compatibility = value && (value[0] == 'y' || value[0] == 'Y');

@@ -25,7 +25,7 @@ constexpr int kMaxCollectedCrossings = 200;
 // level, 2 above (differences beyond 1e-14 count). With the compatibility
 // switch on, a point on the lower level is classed against the upper one.
 int classify_against_slab(const double point[3], int axis, double lower, double upper);
-void set_slab_compatibility(int on);  // PATCH2928
+// Reads PATCH2928 (on when its value begins with y or Y).
 void read_slab_compatibility_setting(void);
 
 // The levels along the outline's longer axis (x: kind 1, y: kind 3) that

@@ -260,13 +260,6 @@ void OGL_printGrove() {
     }
 }
 
-int grove_object_count() {
-    int n = 0;
-    for (int i = 0; i <= g_grove.highest; ++i)
-        if (g_grove.table[size_t(i)].object_id != 0) ++n;
-    return n;
-}
-
 bool grove_has_object(DisplayObjectId id, int mode) {
     for (int i = 0; i <= g_grove.highest; ++i) {
         const GroveElement &e = g_grove.table[size_t(i)];

@@ -82,7 +82,5 @@ void OGL_dropTextObjects();
 // reported under DEBUG_GLERROR and never executed again in this pass.
 void OGL_callLists(int partition_only);
 void OGL_printGrove();
-// The number of used entries.
-int grove_object_count();
 // Whether an object has a list in a render mode.
 bool grove_has_object(DisplayObjectId id, int mode);

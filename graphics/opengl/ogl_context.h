@@ -16,8 +16,6 @@ void ogl_context_close();
 // 1 while a context is current.
 int ogl_context_current();
 void ogl_context_size(int *width, int *height);
-// The colour 0x00RRGGBB of a pixel (y upward); 0xFFFFFFFF outside.
-uint32_t ogl_context_pixel(int x, int y);
 // Finishes the picture (the buffer swap of an off-screen context) and hands
 // it to the present hook when one is set.
 int ogl_context_swap();

@@ -43,10 +43,10 @@ void pass_start(int clearing) { OGL_initDisplayPipeline(clearing, ogl_current_vi
 // Rebuild conditions common to every branch. A modified stack resets the
 // grove at the pass start, so its lists must be made again.
 bool rebuild_due(int kind, bool kinds_2_and_10) {
-    const OglState &s = ogl_state();
-    if (s.stack_modified || s.rebuild_pending || kind == 3 || kind > 100 || g_render.force_rebuild) return true;
+    if (OGL_isStackModified() || OGL_isRebuildPending() || kind == 3 || kind > 100 || g_render.force_rebuild)
+        return true;
     if (kinds_2_and_10 && (kind == 2 || kind == 10)) return true;
-    return s.partition_lists_changed || g_render.view_pending || model_moved_on();
+    return OGL_getPartitionListsChanged() || is_view_pending() || model_moved_on();
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void ogl_decide_redraw(const int *kind_in) {
     RenderState &r = g_render;
     const int kind = *kind_in;
     if (r.shaded) {
-        const bool edges = r.edges != 0;
+        const bool edges = is_edges_mode() != 0;
         if (!edges) OGL_setPassState(1);
         if (!rebuild_due(kind, true)) {
             ++r.replays;

@@ -278,7 +278,6 @@ int item_shown_in_view(const ItemRecord *item) {
 }
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
-int get_override_pen(void) { return state().override_pen; }
 
 int apply_override_pen(int pen_word) {
     const int override_pen = state().override_pen;
@@ -292,8 +291,6 @@ int apply_override_pen(int pen_word) {
 
 void set_plot_fragment(int fragment) { state().plot_fragment = fragment; }
 int get_plot_fragment(void) { return state().plot_fragment; }
-
-void set_guide_text_attribute(int number) { state().guide_text_attribute = number; }
 
 void read_guide_text_attribute(void) {
     char *value = vel_getenv("GUIDE_TEXT_ATTRIBUTE");

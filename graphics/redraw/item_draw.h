@@ -29,10 +29,9 @@ int item_shown_in_view(const ItemRecord *item);
 // dimensions and generic dimensions, -1 draws only those (and submodels).
 void set_annotation_filter(int filter);
 
-// The override pen of the item drawn last (0 = none).
-int get_override_pen(void);
-// A pen word with its positive pen number replaced by the override pen
-// (dash and thickness kept); words of pen 0 or below stay.
+// A pen word with its positive pen number replaced by the override pen of
+// the item drawn last (dash and thickness kept); words of pen 0 or below,
+// and every word while there is no override pen, stay.
 int apply_override_pen(int pen_word);
 
 // The fragment number that plot records carry (0 at start).
@@ -41,7 +40,6 @@ int get_plot_fragment(void);
 
 // The GUIDE_TEXT_ATTRIBUTE value: 1..10, -1 = none. read_guide_text_attribute
 // takes it from the setting (unset: -1).
-void set_guide_text_attribute(int number);
 void read_guide_text_attribute(void);
 
 // Tee junctions are drawn only while the tee display switch is on (on at

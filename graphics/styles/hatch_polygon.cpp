@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "graphics/projection/window_mapping.h"
+#include "graphics/styles/hatch_polygon_switch.h"
 #include "graphics/styles/hatch_scan.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/polygon_pieces.h"
@@ -45,11 +46,6 @@ bool outline_normal(const double *points, int count, double n[3]) {
 
 const int kPieceLimit = 100;
 
-bool &splitting() {
-    static bool on = true;
-    return on;
-}
-
 // One piece of an area in view axes, as window points, filled and hatched
 // with the index in the plane axes u and v.
 bool hatch_view_piece(const double *points, int count, int hatch_index, const double u[3], const double v[3]) {
@@ -74,10 +70,9 @@ bool hatch_view_piece(const double *points, int count, int hatch_index, const do
 
 }  // namespace
 
-int hatch_polygon_splitting(int on) {
-    const int was = splitting() ? 1 : 0;
-    splitting() = on != 0;
-    return was;
+bool &hatch_polygon_split_switch() {
+    static bool on = true;
+    return on;
 }
 
 extern "C" {
@@ -156,7 +151,7 @@ int hatch_fill_polygon_record(const double *points, int count, const int record[
         // the lines of every slab keep the places of the whole area's.
         const double *piece = nullptr;
         int piece_count = 0, more = 0;
-        const int limit = splitting() ? kPieceLimit : count;
+        const int limit = hatch_polygon_split_switch() ? kPieceLimit : count;
         polygon_split_pieces(points, count, &piece, &piece_count, &more, limit);
         while (piece_count > 0) {
             if (hatch_view_piece(piece, piece_count, index, u, v)) done = 1;

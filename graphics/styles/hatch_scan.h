@@ -14,10 +14,6 @@ struct HatchPlacement {
 };
 HatchPlacement &hatch_placement();
 
-// Splitting of outlines with many points into pieces before they are
-// hatched (on by default); the previous state.
-int hatch_polygon_splitting(int on);
-
 extern "C" {
 // Hatches the closed outline of count window points (xy pairs) with lines
 // at the angle (degrees) stepping through the leading positive spacings

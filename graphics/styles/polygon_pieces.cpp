@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
@@ -13,25 +14,6 @@ namespace {
 
 const int kBuckets = 250;
 
-// Sutherland-Hodgman against one side of a limit: keep (keep_above) the
-// part at or above the limit, or the part at or below it.
-std::vector<double> clip_side(const std::vector<double> &in, int axis, double limit, bool keep_above) {
-    std::vector<double> out;
-    const size_t n = in.size() / 3;
-    if (n == 0) return out;
-    auto inside = [&](const double *p) { return keep_above ? p[axis] >= limit : p[axis] <= limit; };
-    for (size_t i = 0; i < n; ++i) {
-        const double *a = &in[3 * i], *b = &in[3 * ((i + 1) % n)];
-        const bool ia = inside(a), ib = inside(b);
-        if (ia) out.insert(out.end(), a, a + 3);
-        if (ia != ib) {
-            const double t = (limit - a[axis]) / (b[axis] - a[axis]);
-            for (int k = 0; k < 3; ++k) out.push_back(k == axis ? limit : a[k] + t * (b[k] - a[k]));
-        }
-    }
-    return out;
-}
-
 double cross_z(const double *o, const double *a, const double *b, int u, int v) {
     return (a[u] - o[u]) * (b[v] - o[v]) - (a[v] - o[v]) * (b[u] - o[u]);
 }
@@ -39,6 +21,7 @@ double cross_z(const double *o, const double *a, const double *b, int u, int v) 
 // The split's iteration: slabs as bucket runs along one axis.
 struct SplitState {
     std::vector<double> piece;
+    std::vector<std::vector<double>> slab_pieces;  // of the current slab, last first
     const double *points = nullptr;
     int count = 0, axis = 0;
     double min = 0, max = 0, width = 0;
@@ -65,7 +48,8 @@ bool count_buckets(const double *points, int count, int axis, double min, double
 }
 
 struct PieceState {
-    std::vector<std::vector<double>> pending;  // pieces still to clip
+    std::vector<std::vector<double>> pending;  // pieces still to clip, last first
+    std::vector<std::vector<double>> ready;    // clipped pieces, last first
     std::vector<double> out;
 };
 PieceState &piece_state() {
@@ -73,13 +57,52 @@ PieceState &piece_state() {
     return s;
 }
 
+// Every piece of every part between lo and hi on the axis, in order.
+std::vector<std::vector<double>> clip_pieces(const std::vector<std::vector<double>> &parts, int axis, double lo,
+                                             double hi) {
+    std::vector<std::vector<double>> out;
+    for (const std::vector<double> &p : parts)
+        for (std::vector<double> &q : polygon_slab_pieces(p.data(), int(p.size() / 3), axis, lo, hi))
+            out.push_back(std::move(q));
+    return out;
+}
+
 }  // namespace
 
-std::vector<double> polygon_slab_clip(const double *points, int count, int axis, double lo, double hi) {
-    std::vector<double> ring(points, points + 3 * size_t(std::max(count, 0)));
-    ring = clip_side(clip_side(ring, axis, lo, true), axis, hi, false);
-    if (ring.size() < 9) ring.clear();
-    return ring;
+std::vector<std::vector<double>> polygon_slab_pieces(const double *points, int count, int axis, double lo,
+                                                     double hi) {
+    std::vector<std::vector<double>> pieces;
+    if (count < 3) return pieces;
+    double min = HUGE_VAL, max = -HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        min = std::min(min, points[3 * i + axis]);
+        max = std::max(max, points[3 * i + axis]);
+    }
+    if (min >= lo && max <= hi) {
+        // Nothing to clip: the polygon passes as it is.
+        pieces.emplace_back(points, points + 3 * size_t(count));
+        return pieces;
+    }
+    std::vector<PointPen> outline(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < 3; ++k) outline[size_t(i)].point[k] = points[3 * i + k];
+    SlabClip clip;
+    const int inside = clip_outline_to_slab(outline, axis + 1, lo, hi, 0, &clip);
+    if (inside < 0) return pieces;
+    if (inside == 0) {
+        // Lying on one limit only, the polygon is within the closed slab:
+        // a face in the plane of the near limit is still seen.
+        pieces.emplace_back(points, points + 3 * size_t(count));
+        return pieces;
+    }
+    for (std::vector<PointPen> ring = link_pieces(outline, &clip); !ring.empty(); ring = link_pieces(outline, &clip)) {
+        if (ring.size() < 3) continue;
+        std::vector<double> xyz;
+        xyz.reserve(3 * ring.size());
+        for (const PointPen &p : ring) xyz.insert(xyz.end(), p.point, p.point + 3);
+        pieces.push_back(std::move(xyz));
+    }
+    return pieces;
 }
 
 std::vector<std::vector<double>> polygon_convex_pieces(const double *points, int count) {
@@ -175,15 +198,20 @@ void polygon_split_pieces(const double *points, int count, const double **piece,
             b = last + 1;
         }
         s.next_slab = 0;
+        s.slab_pieces.clear();
         *more = 1;
     }
-    while (s.next_slab < s.slab_first.size()) {
+    while (s.slab_pieces.empty() && s.next_slab < s.slab_first.size()) {
         const size_t k = s.next_slab++;
         double a = s.min + (s.slab_first[k] - 1) * s.width, b = s.min + s.slab_last[k] * s.width;
         if (k == 0) a = s.min - 0.5;
         if (k + 1 == s.slab_first.size()) b = s.max + 0.5;
-        s.piece = polygon_slab_clip(s.points, s.count, s.axis, a, b);
-        if (s.piece.empty()) continue;
+        s.slab_pieces = polygon_slab_pieces(s.points, s.count, s.axis, a, b);
+        std::reverse(s.slab_pieces.begin(), s.slab_pieces.end());
+    }
+    if (!s.slab_pieces.empty()) {
+        s.piece = std::move(s.slab_pieces.back());
+        s.slab_pieces.pop_back();
         *piece = s.piece.data();
         *piece_count = int(s.piece.size() / 3);
         return;
@@ -200,6 +228,7 @@ void polygon_next_piece(int *reset, const double *points, int count, int convert
     if (*reset) {
         *reset = 0;
         s.pending.clear();
+        s.ready.clear();
         std::vector<double> polygon(points, points + 3 * size_t(std::max(count, 0)));
         if (convert)
             for (int i = 0; i < count; ++i) world_to_view(points + 3 * i, &polygon[3 * size_t(i)]);
@@ -216,21 +245,26 @@ void polygon_next_piece(int *reset, const double *points, int count, int convert
         }
     }
     const ViewParameters &w = view_parameters();
-    while (!s.pending.empty()) {
-        std::vector<double> p = std::move(s.pending.back());
+    while (s.ready.empty() && !s.pending.empty()) {
+        std::vector<std::vector<double>> parts{std::move(s.pending.back())};
         s.pending.pop_back();
         double near = 0, far = 0;
-        if (clip_depth && view_depth_range(&near, &far)) p = polygon_slab_clip(p.data(), int(p.size() / 3), 1, near, far);
+        if (clip_depth && view_depth_range(&near, &far)) parts = clip_pieces(parts, 1, near, far);
         // Window points are divided already; view points of a view with
         // perspective are divided once their depth is clipped.
         if (convert && view_state().is_3d)
-            for (size_t i = 0; i + 2 < p.size(); i += 3) perspective_xy(&p[i]);
+            for (std::vector<double> &p : parts)
+                for (size_t i = 0; i + 2 < p.size(); i += 3) perspective_xy(&p[i]);
         if (clip_window && w.xmax > w.xmin && w.ymax > w.ymin) {
-            p = polygon_slab_clip(p.data(), int(p.size() / 3), 0, w.xmin, w.xmax);
-            p = polygon_slab_clip(p.data(), int(p.size() / 3), 2, w.ymin, w.ymax);
+            parts = clip_pieces(parts, 0, w.xmin, w.xmax);
+            parts = clip_pieces(parts, 2, w.ymin, w.ymax);
         }
-        if (p.size() < 9) continue;
-        s.out = std::move(p);
+        for (size_t k = parts.size(); k-- > 0;)
+            if (parts[k].size() >= 9) s.ready.push_back(std::move(parts[k]));
+    }
+    if (!s.ready.empty()) {
+        s.out = std::move(s.ready.back());
+        s.ready.pop_back();
         *piece = s.out.data();
         *piece_count = int(s.out.size() / 3);
         return;

@@ -1,8 +1,9 @@
-// Cutting a polygon into pieces a device can fill: the slab clip (the part
-// of a polygon between two limits on one axis), the split of an outline
-// with many vertices into parallel slabs of a bounded vertex count, and
-// the piece iterator that takes a polygon into view axes, cuts it into
-// convex pieces when asked and clips the pieces to the view box.
+// Cutting a polygon into pieces a device can fill: the slab clip (the parts
+// of a polygon between two limits on one axis, by the slab engine of
+// graphics/faces/slab_clipping), the split of an outline with many
+// vertices into parallel slabs of a bounded vertex count, and the piece
+// iterator that takes a polygon into view axes, cuts it into convex pieces
+// when asked and clips the pieces to the view box.
 //
 // Points are three doubles (x, y, z). Both iterators keep one iteration at
 // a time; the pieces they hand out stay valid until their next call.
@@ -10,11 +11,12 @@
 
 #include <vector>
 
-// The part of the closed polygon (count points) between lo and hi on axis
-// 0 (x), 1 (y) or 2 (z), as one ring (where the polygon leaves and enters
-// the slab several times, the ring runs along the limit between the parts,
-// which a fill by crossing parity leaves out). Fewer than 3 points: empty.
-std::vector<double> polygon_slab_clip(const double *points, int count, int axis, double lo, double hi);
+// The pieces of the closed polygon (count points) between lo and hi on
+// axis 0 (x), 1 (y) or 2 (z), each a closed ring: where the polygon leaves
+// and enters the slab several times, every part inside is a piece of its
+// own. A polygon lying on one limit only comes back whole; fewer than 3
+// points, or none inside: no piece.
+std::vector<std::vector<double>> polygon_slab_pieces(const double *points, int count, int axis, double lo, double hi);
 
 // Convex pieces of a simple polygon (triangles cut off at its ears,
 // whichever way it runs); empty when it has fewer than 3 points.

@@ -16,6 +16,7 @@
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
 #include "kernel/state/flags.h"
+#include "kernel/state/settings.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/random_numbers.h"
 #include "model/geometry/service_hooks.h"
@@ -55,12 +56,18 @@ bool has_line(const Result &r, const std::string &text) {
     return false;
 }
 
+// The face motion as a user switches it: PATCH4079, read when the
+// triangulation is attached at start-up.
+void set_face_motion_setting(int on) {
+    vel_putenv(on ? "PATCH4079=yes" : "PATCH4079=no");
+    attach_face_triangulation();
+}
+
 class Faces : public ::testing::Test {
 protected:
     void SetUp() override {
-        attach_face_triangulation();
+        set_face_motion_setting(0);
         set_messages_suppressed(0);
-        set_face_motion(0);
         set_strict_planarity(0);
     }
     void TearDown() override { set_messages_suppressed(0); }
@@ -166,7 +173,7 @@ TEST_F(Faces, RefusalsPrintTheirMessagesAndGiveNoTriangle) {
 TEST_F(Faces, FacesInEveryPlaneAndTheFaceMotionLeaveThePointsInPlace) {
     const std::vector<std::array<double, 3>> tilted = {{1, 2, 3}, {4, 2, 7}, {4, 6, 7}, {1, 6, 3}};
     for (int motion = 0; motion <= 1; ++motion) {
-        set_face_motion(motion);
+        set_face_motion_setting(motion);
         for (const auto &pts : {std::vector<std::array<double, 3>>{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}},
                                 std::vector<std::array<double, 3>>{{0, 0, 5}, {1, 0, 5}, {1, 1, 5}, {0, 1, 5}},
                                 tilted}) {
@@ -309,7 +316,7 @@ TEST_F(Faces, AFailedTriangulationLeavesThePointsWhereTheyWere) {
     // The face motion moves the points while the face is triangulated; a
     // triangulation that gives nothing (here: no trapezoidation) must not
     // leave them moved.
-    set_face_motion(1);
+    set_face_motion_setting(1);
     model_service_hooks().triangulate_segments = nullptr;
     const std::vector<std::array<double, 3>> tilted = {{1, 2, 3}, {4, 2, 7}, {4, 6, 7}, {1, 6, 3}};
     std::vector<std::array<double, 3>> work = tilted;
@@ -459,12 +466,15 @@ TEST_F(Faces, ASquareClippedToASlabIsOnePieceWithFourCrossings) {
     EXPECT_EQ(clip_outline_to_slab(below, 2, 2, 5, 1, &clip), -1);
 
     // A vertex on the lower level is a boundary vertex, inside with the
-    // compatibility switch.
+    // compatibility setting, which only a yes turns on.
     const double on_level[3] = {3, 2, 0};
     EXPECT_EQ(classify_against_slab(on_level, 2, 2, 5), -1);
-    set_slab_compatibility(1);
+    vel_putenv("PATCH2928=yes");
+    read_slab_compatibility_setting();
     EXPECT_EQ(classify_against_slab(on_level, 2, 2, 5), 0);
-    set_slab_compatibility(0);
+    vel_putenv("PATCH2928=no");
+    read_slab_compatibility_setting();
+    EXPECT_EQ(classify_against_slab(on_level, 2, 2, 5), -1);
     const double above[3] = {3, 7, 0}, upper[3] = {3, 5, 0}, lower[3] = {3, 1, 0};
     EXPECT_EQ(classify_against_slab(above, 2, 2, 5), 2);
     EXPECT_EQ(classify_against_slab(upper, 2, 2, 5), 1);

@@ -13,6 +13,8 @@
 #include "graphics/styles/hatch_scan.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/polygon_pieces.h"
+#include "graphics/testing/graphics_testing.h"
+#include "kernel/containers/arrays.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "kernel/state/pen_word.h"
@@ -343,6 +345,64 @@ TEST_F(HatchScan, ThePieceIteratorClipsToTheWindowAndSplitsIntoConvexPieces) {
 // axes): edge-on faces are not hatched; a level face starts from the
 // default axis, a sloping one from its horizontal; the flag tells that
 // axis and cross lie off the view direction.
+// A filled area whose outline leaves the window and comes back is filled
+// as one polygon for each part inside: a fork whose two prongs reach out
+// of the window's right side (x = 10) and join outside it leaves two bars
+// in the window, 6..10 by 2..4 and 6..10 by 6..8, and nothing of the fork's
+// back or of the gap between the prongs may be filled.
+TEST_F(HatchScan, AFilledAreaLeavingTheWindowIsFilledAsOnePolygonPerPartInside) {
+    struct Case {
+        const char *what;
+        std::vector<double> xy;
+        int right;                              // pixel column of the parts' right side
+        std::vector<std::pair<int, int>> rows;  // pixel rows of each part, from the top
+    };
+    const std::vector<Case> cases = {
+        {"fork reaching out on the right", {6, 2, 14, 2, 14, 8, 6, 8, 6, 6, 12, 6, 12, 4, 6, 4}, 100, {{60, 80}, {20, 40}}},
+        {"the same fork run the other way", {6, 4, 12, 4, 12, 6, 6, 6, 6, 8, 14, 8, 14, 2, 6, 2}, 100, {{60, 80}, {20, 40}}},
+        {"a square wholly inside", {6, 2, 9, 2, 9, 8, 6, 8}, 90, {{20, 80}}},
+        {"a square wholly outside", {12, 2, 14, 2, 14, 8, 12, 8}, 100, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = int(c.xy.size() / 2), size = 16;
+        int handle = 0, status = 1;
+        kernel_array_alloc(size, n, &handle, &status);
+        ASSERT_EQ(status, 0);
+        for (int i = 0; i < n; ++i) kernel_array_store(handle, i + 1, 1, &c.xy[2 * size_t(i)]);
+        window_calls().clear();
+        const int fill[3] = {0, 5, 0};
+        const double u[3] = {1, 0, 0}, v[3] = {0, 0, 1};
+        draw_hatch_pattern(n, handle, fill, 1.0, 0, u, v);
+        kernel_array_free(handle);
+        const std::vector<std::vector<int>> fills = calls_of("fill");
+        ASSERT_EQ(fills.size(), c.rows.size());
+        std::vector<std::pair<int, int>> rows;
+        for (const std::vector<int> &f : fills) {
+            // target, point count, colour, slot, then the pixels
+            ASSERT_GE(f.size(), 4u + 2 * size_t(f[1]));
+            EXPECT_EQ(f[2], 5);
+            int top = 1000, bottom = -1000;
+            double twice_area = 0;
+            for (int i = 0; i < f[1]; ++i) {
+                const int *a = &f[4 + 2 * size_t(i)], *b = &f[4 + 2 * size_t((i + 1) % f[1])];
+                EXPECT_GE(a[0], 60);
+                EXPECT_LE(a[0], 100);  // the window's right side
+                top = std::min(top, a[1]);
+                bottom = std::max(bottom, a[1]);
+                twice_area += double(a[0]) * b[1] - double(b[0]) * a[1];
+            }
+            // Every part is a full rectangle from column 60 to its right side.
+            EXPECT_NEAR(std::fabs(twice_area) / 2, double(c.right - 60) * (bottom - top), 1.0);
+            rows.push_back({top, bottom});
+        }
+        std::sort(rows.begin(), rows.end());
+        std::vector<std::pair<int, int>> want = c.rows;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(rows, want);
+    }
+}
+
 TEST_F(HatchScan, TheDirectionOfHatchLinesFollowsTheFace) {
     const double view[3] = {0, 1, 0};
     struct Case {

@@ -24,6 +24,7 @@
 #include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
@@ -284,11 +285,14 @@ TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
     ASSERT_EQ(item_set_attribute(line, 8, 1, 2, "AB", 1), 1);
     draw(line);
     EXPECT_TRUE(labels.empty());  // GUIDE_TEXT_ATTRIBUTE unset
-    set_guide_text_attribute(2);
+    vel_putenv("GUIDE_TEXT_ATTRIBUTE=2");
+    read_guide_text_attribute();
     draw(line);
-    set_guide_text_attribute(3);
+    vel_putenv("GUIDE_TEXT_ATTRIBUTE=3");
+    read_guide_text_attribute();
     draw(line);
-    set_guide_text_attribute(-1);
+    vel_putenv("GUIDE_TEXT_ATTRIBUTE=-1");
+    read_guide_text_attribute();
     display_hooks().draw_stroke_text = nullptr;
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, std::string(131, 'G'));
@@ -509,10 +513,11 @@ TEST_F(ItemDraw, NamedIndexesGiveTheOverridePen) {
     GenericIndexAddItem(10, "%VISIBLE%", c, &status);
     GenericIndexAddItem(10, "PIPES", c, &status);
     ASSERT_EQ(status, 0);
+    // What the pen override makes of a pen word of colour 1 after each item.
     draw(a);
-    EXPECT_EQ(get_override_pen(), 3);
+    EXPECT_EQ(apply_override_pen(pen(1, 2, 1)), pen(3, 2, 1));
     draw(c);
-    EXPECT_EQ(get_override_pen(), 0);
+    EXPECT_EQ(apply_override_pen(pen(1, 2, 1)), pen(1, 2, 1));
     EXPECT_EQ(drawn_segments(), Segments({{10, 10, 20, 10, pen(3, 3, 2)}, {10, 30, 20, 30, pen(1)}}));
 }
 

@@ -34,12 +34,14 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
+#include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"
 #include "kernel/messages/output.h"
@@ -317,6 +319,34 @@ TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
     EXPECT_EQ(render_state().rebuilds, walks);
     EXPECT_EQ(grove().rebuilds, 4);
     EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// TEXT on or off drops the text lists through the settings' display hook
+// (an annotation's list, not a line's): the next redraw of an unchanged
+// model walks the model again instead of replaying, so that the texts are
+// made anew as now shown.
+TEST_F(OpenGLTest, DroppedTextListsMakeTheNextRedrawWalkTheModel) {
+    line(1, 1, 9, 1, 2);
+    const int note = text(6);
+    line(1, 3, 9, 3, 2);  // drawn after the text: an ordinary list again
+    redraw(9);
+    redraw(9);
+    const int walks = render_state().rebuilds;
+    redraw(9);
+    ASSERT_EQ(render_state().rebuilds, walks);  // replayed
+    ASSERT_TRUE(grove_has_object(note, OGL_getRenderMode()));
+    const int lists = grove_object_count();
+    ASSERT_TRUE(settings_display_hooks().text_lists_drop);
+    settings_display_hooks().text_lists_drop();
+    EXPECT_FALSE(grove_has_object(note, OGL_getRenderMode()));
+    EXPECT_EQ(grove_object_count(), lists - 1);
+    redraw(9);
+    EXPECT_TRUE(grove_has_object(note, OGL_getRenderMode()));
+    EXPECT_EQ(render_state().rebuilds, walks + 1);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1);  // and replays again after
 }
 
 // The render mode is the program's, not the window's: closed and opened

@@ -12,6 +12,7 @@
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/projection/view_projection.h"
 #include "modeller/explore/explore_state.h"

@@ -19,6 +19,7 @@
 
 #include "display_fixture.h"
 #include "graphics/dimensions/dimensions.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/text/stroke_text.h"
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"

@@ -16,6 +16,7 @@
 #include "cmdlang/variables/variables_attach.h"
 #include "cmdlang/coordinates/working_plane.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/views/grid.h"
 #include "graphics/views/line_label.h"
 #include "graphics/views/point_markers.h"

@@ -14,6 +14,7 @@
 #include "graphics/primitives/pen_colours.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"

@@ -240,8 +240,6 @@ void draw_page_grid() {
 
 GridSettings &grid_settings() { return g_grid; }
 
-void grid_settings_reset() { g_grid = GridSettings(); }
-
 int grid_view_bit(int view_kind) { return (view_kind >= 1 && view_kind <= 12) ? 1 << (16 - view_kind) : 0; }
 
 bool nearest_grid_point(const double p[3], double out[3]) {

@@ -19,7 +19,6 @@ struct GridSettings {
 };
 
 GridSettings &grid_settings();
-void grid_settings_reset();
 // The bit of view kind 1..12 (12: a 3D view) in the grid's view mask, most
 // significant first in a 16-bit word (view kind 1 is 0x8000).
 int grid_view_bit(int view_kind);

@@ -35,8 +35,6 @@ ViewportWorkPlane &viewport_work_plane_entry(int n);  // n 1..10
 // The work plane of the current viewport (its first and second axis): 1
 // when the viewport has one.
 int current_viewport_work_plane(double axes[6]);
-// Everything back to its start value (start-up and tests).
-void view_ops_reset();
 // The box of the items of a selection mode (model/geometry/item_bbox.h);
 // mode 5, the model shown, is FOREGROUND and PARTITION both, as the redraw
 // draws them.

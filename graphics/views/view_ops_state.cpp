@@ -27,11 +27,6 @@ int current_viewport_work_plane(double axes[6]) {
     return 1;
 }
 
-void view_ops_reset() {
-    g_state = ViewOpsState();
-    for (ViewportWorkPlane &p : g_planes) p = ViewportWorkPlane();
-}
-
 extern "C" {
 
 double lerp_at(double p, double q, double r, double s, double t) {

@@ -51,8 +51,7 @@ bool pixel_extent(const double p[3], const double v[3], int *extent) {
 }  // namespace
 
 void hl_adaptive_segments(const ItemRecord *item, bool extended, int *count) {
-    const HlState &st = hl_state();
-    if (!st.qsx_mode) return;
+    if (!hl_get_qsx_mode()) return;
     const int type = std::abs(item->type);
     double radius = 0, first[3], axis[3] = {0, 0, 0};
     if ((type >= 4 && type <= 7) || type == kTee) {
@@ -90,7 +89,7 @@ void hl_adaptive_segments(const ItemRecord *item, bool extended, int *count) {
         *count = 128;
         return;
     }
-    if (st.non_orthogonal) {
+    if (hl_get_non_orthogonal()) {
         if (type == kBend) {
             // The bend's end directions: across its radius in its plane.
             double start[3], end[3], centre[3], normal[3], a[3], b[3], da[3], db[3];
@@ -124,10 +123,10 @@ void hl_adaptive_segments(const ItemRecord *item, bool extended, int *count) {
     const int side = std::min(page.x1 - page.x0, page.y1 - page.y0);
     if (side <= 0) return;
     const double v = double(g) / side;
-    if (v > st.mode_threshold) return;
+    if (v > hl_get_mode_threshold()) return;
     const int base = (type == 7 || type == kBend) ? *count : view_block().segment_count;
     const int n = int(std::trunc(std::sqrt(v) * base));
     if (n < *count) *count = n;
-    if (*count < st.minimum_app) *count = st.minimum_app;
+    if (*count < hl_get_minimum_app()) *count = hl_get_minimum_app();
     if (*count % 2) ++*count;
 }

@@ -71,7 +71,7 @@ int run_stage_collector(const ItemRecord *item, int remove_hidden, int shading, 
 // Runs the collector of the item's type.
 int run_collector(const ItemRecord *item, int type, int remove_hidden, int shading, HlItemOut *out, HlLineSet **lines,
                   double line_box[6]) {
-    if (type == kArc && hl_state().qsx_mode) return collect_arc_points(item, out);
+    if (type == kArc && hl_get_qsx_mode()) return collect_arc_points(item, out);
     if (type >= kPipeFirst && type <= kTee && hl_state().advanced)
         return run_stage_collector(item, remove_hidden, shading, out,
                                    "hidden-line collection of pipes built as solids (advanced mode)");
@@ -159,10 +159,9 @@ int hl_scene_setup(const double box_min[3], const double box_max[3], int approx_
 int hl_collect_item(const ItemRecord *item, int remove_hidden, int shading, HlObject **objects, double object_box[6],
                     HlLineSet **lines, double line_box[6], int *status) {
     const int type = std::abs(item->type);
-    const HlState &s = hl_state();
-    if (s.qsx_mode) {
-        if (s.pass == 1 && type != kTee && type != kSubmodel) return 1;
-        if (s.pass == 2 && type == kTee) return 1;
+    if (hl_get_qsx_mode()) {
+        if (hl_get_pass() == 1 && type != kTee && type != kSubmodel) return 1;
+        if (hl_get_pass() == 2 && type == kTee) return 1;
     }
     if ((type >= 1 && type <= 9) || type == kArc || type == kIrregular) {
         double hi[3], lo[3];

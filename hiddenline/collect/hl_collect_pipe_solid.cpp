@@ -92,7 +92,7 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         // variant sizes both by the screen.
         const int32_t request = n;
         hl_adaptive_segments(item, false, &n);
-        const int32_t along = hl_state().qsx_mode ? n : (request > 15 ? request / 4 : request);
+        const int32_t along = hl_get_qsx_mode() ? n : (request > 15 ? request / 4 : request);
         h.make_torus(centre, normal, start, end, &tube, &radius, &whole, &along, &n, id, &err);
     } else if (type == kPipeLast) {
         if (!have(reinterpret_cast<void *>(h.make_dished_end), "dished ends of the solid modeller")) return false;

@@ -8,24 +8,15 @@
 #include "hiddenline/hl_pool.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "hiddenline/polygon/clip_pools_internal.h"
 #include "hiddenline/polygon/clip_records.h"
 
-namespace {
-
-struct ClipPools {
-    HlPool<ClipVertex, 102> vertices;
-    HlPool<ClipContour, 85> contours;
-    HlPool<ClipRegion, 63> regions;
-    HlPool<ClipLink, 63> links;
-    HlPool<ClipPair, 63> pairs;
-    HlPool<ClipPolygon, 31> polygons;
-    ClipTolerance tolerance;
-};
-
-ClipPools &pools() {
+ClipPools &clip_pools() {
     static ClipPools p;
     return p;
 }
+
+namespace {
 
 template <typename Pool>
 auto take_zeroed(Pool &pool) -> decltype(pool.take(nullptr)) {
@@ -33,7 +24,7 @@ auto take_zeroed(Pool &pool) -> decltype(pool.take(nullptr)) {
 }
 
 void set_eps(double eps) {
-    ClipTolerance &t = pools().tolerance;
+    ClipTolerance &t = clip_pools().tolerance;
     t.eps = eps;
     t.eps2 = 2.0 * eps;
     t.eps10 = 10.0 * eps;
@@ -43,7 +34,7 @@ void set_eps(double eps) {
 
 }  // namespace
 
-const ClipTolerance &clip_tolerance(void) { return pools().tolerance; }
+const ClipTolerance &clip_tolerance(void) { return clip_pools().tolerance; }
 
 void clip_set_tolerance_box(const double minimum[3], const double maximum[3]) {
     double largest = -DBL_MAX;
@@ -65,26 +56,26 @@ void clip_copy_pen(ClipVertex *to, const ClipVertex *from) {
     to->flags = (to->flags & ~kClipDashMask) | (from->flags & kClipDashMask);
 }
 
-ClipVertex *clip_vertex_new(void) { return take_zeroed(pools().vertices); }
+ClipVertex *clip_vertex_new(void) { return take_zeroed(clip_pools().vertices); }
 
 ClipContour *clip_contour_new(void) {
-    ClipContour *c = take_zeroed(pools().contours);
+    ClipContour *c = take_zeroed(clip_pools().contours);
     if (c) hl_box_empty(c->box);
     return c;
 }
 
-ClipRegion *clip_region_new(void) { return take_zeroed(pools().regions); }
+ClipRegion *clip_region_new(void) { return take_zeroed(clip_pools().regions); }
 
 ClipLink *clip_link_new(void) {
-    ClipLink *l = take_zeroed(pools().links);
+    ClipLink *l = take_zeroed(clip_pools().links);
     if (l) l->use_count = 1;
     return l;
 }
 
-ClipPair *clip_pair_new(void) { return take_zeroed(pools().pairs); }
+ClipPair *clip_pair_new(void) { return take_zeroed(clip_pools().pairs); }
 
 ClipPolygon *clip_polygon_new(void) {
-    ClipPolygon *p = take_zeroed(pools().polygons);
+    ClipPolygon *p = take_zeroed(clip_pools().polygons);
     if (p) {
         p->ymin = DBL_MAX;
         p->ymax = -DBL_MAX;
@@ -94,7 +85,7 @@ ClipPolygon *clip_polygon_new(void) {
 
 void clip_link_release(ClipLink *link) {
     if (!link || --link->use_count > 0) return;
-    pools().links.push(link);
+    clip_pools().links.push(link);
 }
 
 void clip_vertex_release(ClipVertex *vertex) {
@@ -102,7 +93,7 @@ void clip_vertex_release(ClipVertex *vertex) {
     hl_point_release(vertex->point);
     clip_link_release(vertex->inner);
     clip_link_release(vertex->outer);
-    pools().vertices.push(vertex);
+    clip_pools().vertices.push(vertex);
 }
 
 void clip_contour_release(ClipContour *contour) {
@@ -114,7 +105,7 @@ void clip_contour_release(ClipContour *contour) {
         clip_vertex_release(v);
         v = next;
     }
-    pools().contours.push(contour);
+    clip_pools().contours.push(contour);
 }
 
 void clip_region_release(ClipRegion *region) {
@@ -125,7 +116,7 @@ void clip_region_release(ClipRegion *region) {
         clip_contour_release(c);
         c = next;
     }
-    pools().regions.push(region);
+    clip_pools().regions.push(region);
 }
 
 void clip_region_list_release(ClipRegion *first) {
@@ -151,29 +142,23 @@ void clip_polygon_release(ClipPolygon *polygon) {
         group->children = nullptr;
         hl_group_release(group);
     }
-    pools().polygons.push(polygon);
+    clip_pools().polygons.push(polygon);
 }
 
 void clip_pairs_reset(void) {
     // Pairs live only from one crossing search to its end, so their blocks
     // go back with them.
-    pools().pairs.free_all();
+    clip_pools().pairs.free_all();
 }
 
 void clip_pools_free(void) {
-    ClipPools &p = pools();
+    ClipPools &p = clip_pools();
     p.vertices.free_all();
     p.contours.free_all();
     p.regions.free_all();
     p.links.free_all();
     p.pairs.free_all();
     p.polygons.free_all();
-}
-
-long clip_records_outstanding(void) {
-    ClipPools &p = pools();
-    return p.vertices.outstanding() + p.contours.outstanding() + p.regions.outstanding() + p.links.outstanding() +
-           p.pairs.outstanding() + p.polygons.outstanding();
 }
 
 void clip_contour_widen(ClipContour *contour, double x, double z) { hl_box_widen(contour->box, x, z); }

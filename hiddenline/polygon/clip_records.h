@@ -159,8 +159,6 @@ void clip_polygon_release(ClipPolygon *polygon);
 void clip_pairs_reset(void);
 // Frees every block of the six pools.
 void clip_pools_free(void);
-// Records of the six pools taken and not yet released (leak checks).
-long clip_records_outstanding(void);
 
 // Widens the contour's box by (x, z).
 void clip_contour_widen(ClipContour *contour, double x, double z);

@@ -1,6 +1,7 @@
 // The tessellation records, pools, descriptors and region codes; see
 // tess_records.h.
 #include "hiddenline/tess/tess_records.h"
+#include "hiddenline/tess/tess_pools_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,13 @@
 #include "hiddenline/hl_state.h"
 #include "kernel/geometry/constants.h"
 
+TessPools &tess_pools() {
+    static TessPools p;
+    return p;
+}
+
 namespace {
 
-HlPool<TessPoint, 127> g_points;
-HlPool<TessEdge, 146> g_edges;
-HlPool<TessSide, 170> g_sides;
-HlPool<TessPatch, 85> g_patches;
 TessSurface g_surface;
 TessCircle g_circle;
 
@@ -104,33 +106,29 @@ bool tess_codes_outside(uint32_t codes) {
     return false;
 }
 
-TessPoint *tess_new_point(void) { return g_points.take_cleared(&hl_collect().collect_bytes); }
-TessEdge *tess_new_edge(void) { return g_edges.take_cleared(&hl_collect().collect_bytes); }
-TessSide *tess_new_side(void) { return g_sides.take_cleared(&hl_collect().collect_bytes); }
+TessPoint *tess_new_point(void) { return tess_pools().points.take_cleared(&hl_collect().collect_bytes); }
+TessEdge *tess_new_edge(void) { return tess_pools().edges.take_cleared(&hl_collect().collect_bytes); }
+TessSide *tess_new_side(void) { return tess_pools().sides.take_cleared(&hl_collect().collect_bytes); }
 TessPatch *tess_new_patch(void) {
-    TessPatch *p = g_patches.take_cleared(&hl_collect().collect_bytes);
+    TessPatch *p = tess_pools().patches.take_cleared(&hl_collect().collect_bytes);
     if (p) p->flags = kTessLive;
     return p;
 }
 
-void tess_release_side(TessSide *side) { g_sides.push(side); }
+void tess_release_side(TessSide *side) { tess_pools().sides.push(side); }
 
 void tess_pools_reset(int mask) {
-    if (mask & 1) g_points.reset();
-    if (mask & 2) g_edges.reset();
-    if (mask & 4) g_sides.reset();
-    if (mask & 8) g_patches.reset();
+    if (mask & 1) tess_pools().points.reset();
+    if (mask & 2) tess_pools().edges.reset();
+    if (mask & 4) tess_pools().sides.reset();
+    if (mask & 8) tess_pools().patches.reset();
 }
 
 void tess_pools_free(void) {
-    g_points.free_all();
-    g_edges.free_all();
-    g_sides.free_all();
-    g_patches.free_all();
-}
-
-long tess_records_outstanding(void) {
-    return g_points.outstanding() + g_edges.outstanding() + g_sides.outstanding() + g_patches.outstanding();
+    tess_pools().points.free_all();
+    tess_pools().edges.free_all();
+    tess_pools().sides.free_all();
+    tess_pools().patches.free_all();
 }
 
 int tess_point_view(TessPoint *point, const double position[3]) {

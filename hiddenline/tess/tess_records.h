@@ -112,8 +112,6 @@ void tess_release_side(TessSide *side);
 void tess_pools_reset(int mask);
 // Frees every block of the four pools.
 void tess_pools_free(void);
-// Records taken since the last reset or free, over the four pools.
-long tess_records_outstanding(void);
 
 // Gives the point an HlPoint (use count 1) at the position and its region
 // codes. 0 when memory is exhausted.

@@ -14,6 +14,7 @@
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_request.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
 #include "kernel/geometry/constants.h"

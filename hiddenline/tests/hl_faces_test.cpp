@@ -18,6 +18,7 @@
 #include "hiddenline/collect/hl_sections.h"
 #include "hiddenline/hl_box.h"
 #include "kernel/messages/output.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
 #include "kernel/state/pen_word.h"

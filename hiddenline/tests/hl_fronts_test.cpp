@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hiddenline/hl_fronts.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_hooks.h"

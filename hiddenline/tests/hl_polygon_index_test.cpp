@@ -10,6 +10,7 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/polygon/clip_engine.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_test_scene.h"
 #include "hiddenline/visibility/hl_polygon_index.h"
 #include "hiddenline/visibility/hl_polygons.h"

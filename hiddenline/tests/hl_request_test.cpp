@@ -13,6 +13,7 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/hl_tiles.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_test_scene.h"
 
 namespace {

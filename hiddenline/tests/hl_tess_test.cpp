@@ -12,6 +12,7 @@
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/tess/tess_records.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "kernel/geometry/constants.h"
 #include "model/build/item_builders.h"

@@ -269,6 +269,10 @@ int *set_ivitr(const int mask[8]);
 /* Drawing and erasing by id (by value). */
 void *draw_item_by_id(int id);
 void erase_item_by_id(int id);
+/* Flushes the drawing to the window and places the cursor: kind 2 flushes
+ * even while refresh is held, 4 places the cursor without copying the back
+ * buffer, 0 and 1 flush. */
+void flashc(const int *kind);
 
 /* Faces: triangles of a planar face given as a vector series (a negative
  * pen number marks a pen-up vertex: the moves into and out of a hole);

@@ -12,6 +12,7 @@
 #include "kernel/state/settings.h"
 #include "rasters/frame_sequence.h"
 #include "rasters/raster_display.h"
+#include "rasters/testing/rasters_testing.h"
 
 namespace {
 
@@ -143,6 +144,45 @@ TEST_F(RasterFolder, FrameSizesAndFilesAreCheckedBeforeAnyBuffer) {
     EXPECT_EQ(frames_load(1, 1, 4, 4, path("h")), -1);
     EXPECT_NE(out.text().find("Error in reading frame"), std::string::npos);
     EXPECT_EQ(frames_play_range(0, 0, 0, false), -1);
+}
+
+// A cloth's reader takes a file only under a name that ends in its own
+// extension, exactly and in lower case, and says nothing when it refuses
+// one: the same picture under other names makes no cloth.
+TEST_F(RasterFolder, AClothsReaderTakesOnlyNamesOfItsOwnExtension) {
+    ImageRecord *rgb = image_create_truecolour(4, 2);
+    for (unsigned k = 0; k < 4 * 2 * 3; ++k) rgb->data[k] = static_cast<unsigned char>(k * 9);
+    ASSERT_TRUE(image_write_file_type(kImageFileTiff, path("p.tif").c_str(), rgb));
+    ASSERT_TRUE(image_write_file_type(kImageFileJpeg, path("p.jpg").c_str(), rgb));
+    image_free(rgb);
+    raster("p.ras", 4, 2, 9);
+    const struct {
+        const char *file, *copy;
+        int reader;
+        bool taken;
+    } cases[] = {
+        {"p.ras", "p.ras", kImageFileRaster, true}, {"p.ras", "p.RAS", kImageFileRaster, false},
+        {"p.ras", "p.raster", kImageFileRaster, false}, {"p.ras", "ras", kImageFileRaster, false},
+        {"p.tif", "p.tif", kImageFileTiff, true},   {"p.tif", "p.tiff", kImageFileTiff, false},
+        {"p.tif", "p.TIF", kImageFileTiff, false},  {"p.jpg", "p.jpg", kImageFileJpeg, true},
+        {"p.jpg", "p.jpeg", kImageFileJpeg, false}, {"p.ras", "p.tga.ras", kImageFileRaster, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.copy);
+        if (std::string(c.copy) != c.file) {
+            ASSERT_EQ(std::system(("cp '" + path(c.file) + "' '" + path(c.copy) + "'").c_str()), 0);
+        }
+        OutputCapture out;
+        ImageRecord *image = raster_load_for_display(c.reader, path(c.copy).c_str());
+        EXPECT_EQ(image != nullptr, c.taken);
+        if (image) {
+            EXPECT_EQ(image->width, 4u);
+            EXPECT_EQ(image->height, 2u);
+        } else {
+            EXPECT_EQ(out.text(), "");
+        }
+        image_free(image);
+    }
 }
 
 TEST_F(RasterFolder, TrueColourIsReducedOnlyWhenAskedFor) {

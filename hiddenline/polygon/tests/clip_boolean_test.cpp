@@ -8,6 +8,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/tests/clip_test_regions.h"
+#include "hiddenline/testing/hiddenline_testing.h"
 #include "kernel/geometry/constants.h"
 
 namespace {
