@@ -74,6 +74,42 @@ void ReachGraph::add_program(LinkedProgram program) { programs_.push_back(std::m
 
 void ReachGraph::add_interface_name(const std::string &name) { interface_names_.push_back(name_id(name)); }
 
+// The name a declaration gives a function the objects hold mangled: its
+// demangled name without parameters, template arguments and qualifiers
+// ("Reader::open" and "ns::open(int)" both give "open").
+static std::string declared_name(const std::string &symbol) {
+    std::string text = demangled(base_name(symbol));
+    const size_t open = text.find('(');
+    if (open == std::string::npos) return std::string();
+    text.erase(open);
+    while (!text.empty() && text.back() == '>') {
+        int depth = 0;
+        size_t k = text.size();
+        while (k > 0) {
+            --k;
+            if (text[k] == '>') ++depth;
+            if (text[k] == '<' && --depth == 0) break;
+        }
+        text.erase(k);
+    }
+    const size_t colons = text.rfind("::");
+    return colons == std::string::npos ? text : text.substr(colons + 2);
+}
+
+std::vector<int> ReachGraph::mangled_interface_names() const {
+    // A published C++ header declares a function (or a class's method) by
+    // its plain name; the objects define it under a mangled one.
+    const std::unordered_set<int> published(interface_names_.begin(), interface_names_.end());
+    std::unordered_set<std::string> plain;
+    for (const auto &[name, id] : names_)
+        if (published.count(id)) plain.insert(name);
+    std::vector<int> out;
+    for (const auto &[name, id] : names_)
+        if (name.rfind("_Z", 0) == 0 && !definitions_[size_t(id)].empty() && plain.count(declared_name(name)))
+            out.push_back(id);
+    return out;
+}
+
 int ReachGraph::name_id(const std::string &name) {
     auto [it, added] = names_.emplace(name, int(names_.size()));
     if (added) {
@@ -313,6 +349,7 @@ void ReachGraph::reach_all(World *world) {
         }
     }
     for (int name : interface_names_) push_name(name, -1);
+    for (int name : mangled_interface_names()) push_name(name, -1);
     while (!work.empty()) {
         const auto [node, from] = work.back();
         work.pop_back();

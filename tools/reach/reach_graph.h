@@ -109,6 +109,8 @@ private:
     std::vector<std::vector<int>> defining_objects_;  // per name: objects defining it
     std::vector<std::vector<int>> undefined_names_;   // per object
     std::vector<int> interface_names_;
+    // The names of defined functions a published C++ header declares.
+    std::vector<int> mangled_interface_names() const;
     bool built_ = false;
 };
 
