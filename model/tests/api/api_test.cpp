@@ -325,6 +325,25 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
     }
 }
 
+// Code 2 names every anchor code 0..10 by its two letters; a code past
+// them gives the empty text.
+TEST_F(ApiTest, AnAnnotationsAnchorLettersForEveryAnchorCode) {
+    const char *const names[] = {"M", "LM", "RM", "E3", "TM", "TL", "TR", "E7", "BM", "BL", "BR"};
+    double position[3] = {1, 2, 3}, angle = 0, height = 2.5, width = 0.8;
+    int layer = 1, pen = 1, occurrence = view_mask_all(), font = 0, text_flags = 0, lines = 1, lengths[1] = {1};
+    for (int anchor = 0; anchor <= 11; ++anchor) {
+        int id = 0, error = 0;
+        ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen, &font, &text_flags, &anchor,
+                         &lines, lengths, "A", &id, &error),
+                  1);
+        const int selector = -id, code = 2;
+        char text[16];
+        int length = 7;
+        ASSERT_EQ(item_text_ref(&selector, &code, text, &length, &error), 1) << anchor;
+        EXPECT_EQ(std::string(text, size_t(length)), anchor <= 10 ? names[anchor] : "") << "anchor " << anchor;
+    }
+}
+
 TEST_F(ApiTest, DimensionTextsAndShapeDescriptionsByCode) {
     int layer = 1, id = 0, error = 0;
     double arrows[2] = {1, 1}, vals[2] = {0, 0}, p3[9] = {0, 0, 0, 2, 0, 0, 1, 1, 0}, p4[12] = {}, tp[3] = {5, 5, 5},
