@@ -165,7 +165,7 @@ void plot_file_load(const char *name, int name_length, int colour) {
     const bool graphics = !display_state().graphics_output_off;
     if (graphics) curoff();
     const int buffering_on = 1, buffering_off = 0;
-    set_polyline_buffering(&buffering_on);
+    set_polyline_buffering(buffering_on);
     mark_output_started();
     std::vector<int32_t> words;
     const int status = plot_file_words(file, &words);
@@ -207,7 +207,7 @@ void plot_file_load(const char *name, int name_length, int colour) {
             if (!kernel_flags().messages_suppressed) print_with_name(2, 37, shown);
         }
     }
-    set_polyline_buffering(&buffering_off);
+    set_polyline_buffering(buffering_off);
     if (graphics) {
         const int kind = 0;
         display_flush(kind);

@@ -182,13 +182,13 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
     const int placement = item_int(item, annotation_layout::font);
     const int justification = item_int(item, annotation_layout::anchor);
     const int on = 1, off = 0;
-    set_point_thinning(&on);
+    set_point_thinning(on);
     if (is_opengl_drawing()) {
         const unsigned char *mask = item->data + annotation_layout::occurrence;
         set_text_direction_for_views(mask, &angle);
         if (device_text_in_use()) {
             // Device texts of OpenGL views are outline glyphs over the model.
-            set_point_thinning(&off);
+            set_point_thinning(off);
             if (pen_state().highlight_flag) {
                 OGL_forgetTextObject(item->id);
                 return 1;
@@ -217,7 +217,7 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
         draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
                         t.text.data(), &pen, &off, &t.display_lines, &t.widest, &on, drawn);
     }, drawn);
-    set_point_thinning(&off);
+    set_point_thinning(off);
     return result;
 }
 

@@ -28,7 +28,7 @@ int ogl_redraw_enter(int kind, int *highlight_word) {
         return 1;
     }
     const int on = 1;
-    set_opengl_drawing(&on);
+    set_opengl_drawing(on);
     // The line pass of a hidden-line or shaded redraw draws over the
     // picture (and the depth) of the pass before it.
     const int clearing = (kind == 9 || kind == 10) && !r.silhouette_pass;
@@ -63,7 +63,7 @@ void ogl_draw_kind(int kind) {
         return;
     }
     const int on = 1;
-    set_opengl_drawing(&on);
+    set_opengl_drawing(on);
     OGL_initDisplayPipeline(0, ogl_current_viewing_kind());
     if (ItemRecord *item = item_find_by_id(kind)) {
         int skip = 0, carry = 0, drawn = 0;

@@ -87,7 +87,7 @@ void ogl_window_close(void) {
     ogl_context_close();
     window_layer_words().opengl_window = 0;
     const int off = 0;
-    set_opengl_drawing(&off);
+    set_opengl_drawing(off);
     // The render mode the user chose (SET glmode=) belongs to the program,
     // not to the context: OPENGL off and on again draws in it again.
     const RenderState kept = render_state();

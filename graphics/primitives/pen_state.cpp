@@ -101,17 +101,17 @@ void set_highlight(int word) {
 int get_highlight_flag(void) { return g_pen.highlight_flag; }
 int get_highlight_word(void) { return g_pen.highlight_word; }
 
-void set_polyline_buffering(const int *word) {
-    g_pen.buffering = *word;
-    if (*word == 0 && graphics_options().buffered) flush_pending_polyline();
+void set_polyline_buffering(int word) {
+    g_pen.buffering = word;
+    if (word == 0 && graphics_options().buffered) flush_pending_polyline();
 }
 
-void set_point_thinning(const int *flag) {
-    if (graphics_options().thinning_allowed) g_pen.thinning = *flag;
+void set_point_thinning(int flag) {
+    if (graphics_options().thinning_allowed) g_pen.thinning = flag;
 }
 
 int is_opengl_drawing(void) { return g_pen.opengl_drawing; }
-void set_opengl_drawing(const int *flag) { g_pen.opengl_drawing = *flag; }
+void set_opengl_drawing(int flag) { g_pen.opengl_drawing = flag; }
 int get_pattern_stretch_mode(void) { return g_pen.pattern_stretch; }
 int get_pattern_placement(void) { return g_pen.pattern_placement; }
 int get_cursor_colour(void) { return g_pen.cursor_colour; }

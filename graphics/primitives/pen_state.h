@@ -94,12 +94,12 @@ void set_highlight(int word);
 int get_highlight_flag(void);
 int get_highlight_word(void);
 // Stores the buffering word; 0 with BUFFERED on flushes the pending polyline.
-void set_polyline_buffering(const int *word);
+void set_polyline_buffering(int word);
 // Stores the thinning flag, only when thinning is allowed
 // (DISABLE_TEXT_OPTIMIZATION).
-void set_point_thinning(const int *flag);
+void set_point_thinning(int flag);
 int is_opengl_drawing(void);
-void set_opengl_drawing(const int *flag);
+void set_opengl_drawing(int flag);
 // The pattern stretch mode and placement word of the fill being drawn (both
 // 0 outside a pattern fill).
 int get_pattern_stretch_mode(void);

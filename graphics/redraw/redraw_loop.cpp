@@ -268,7 +268,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
     set_current_occurrence(vp);
     set_highlight_word(highlight_word);
     const int on = 1, off = 0;
-    set_polyline_buffering(&on);
+    set_polyline_buffering(on);
 
     ItemFilter filter;
     filter.annotation_mode = vp == viewport_state().current || !d.viewports_on
@@ -290,7 +290,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
         draw_kind(3, 0, 0, "", 0, &filter);
         set_highlight_pens(0);
     }
-    set_polyline_buffering(&off);
+    set_polyline_buffering(off);
 
     end_steps();
     set_highlight_word(&saved_highlight);
@@ -352,12 +352,12 @@ void redraw_annotations(void) {
     set_layer_mask(mask);
     set_current_occurrence(vp);
     const int on = 1, off = 0;
-    set_polyline_buffering(&on);
+    set_polyline_buffering(on);
     ItemFilter filter;
     filter.notes_only = true;
     filter.annotation_mode = view_block().annotation_mode;
     draw_kind(9, 0, 0, "", viewport_background_pass(vp), &filter);
-    set_polyline_buffering(&off);
+    set_polyline_buffering(off);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
 }
@@ -386,7 +386,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         curoff();
         mark_output_started();
         const int on = 1, off = 0;
-        set_polyline_buffering(&on);
+        set_polyline_buffering(on);
         ItemFilter filter;
         filter.annotation_mode = view_block().annotation_mode;
         for (ItemRecord *item : items) {
@@ -399,7 +399,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
             const int type = std::abs(item->type);
             if (filter.admit(type, item->type < 0)) filter.draw(item);
         }
-        set_polyline_buffering(&off);
+        set_polyline_buffering(off);
         if (!d.plot_active) mark_all_point_variables();
         if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }

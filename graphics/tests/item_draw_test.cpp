@@ -539,14 +539,14 @@ TEST_F(ItemDraw, TypesWithoutDrawingDoNothing) {
 TEST_F(ItemDraw, TheDisplayListPathTakesTheItemsWhileDrawingGoesToOpenGL) {
     ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
     const int on = 1, off = 0;
-    set_opengl_drawing(&on);
+    set_opengl_drawing(on);
     EXPECT_EQ(draw(item, 0), 0);
     item_object_hooks().draw_item_object = [](ItemRecord *, int, int *drawn) {
         *drawn = 1;
         return 1;
     };
     EXPECT_EQ(draw(item), 1);
-    set_opengl_drawing(&off);
+    set_opengl_drawing(off);
     EXPECT_TRUE(segments().empty());
 }
 

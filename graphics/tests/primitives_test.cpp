@@ -72,7 +72,7 @@ TEST_F(Primitives, ThinningDropsStepsBelowTwoPixels) {
     vel_putenv("DISABLE_TEXT_OPTIMIZATION=no");
     start_graphics(200, 103);
     const int on = 1;
-    set_point_thinning(&on);
+    set_point_thinning(on);
     move(10, 10);
     for (int i = 1; i <= 5; ++i) draw(10 + i, 10 + i, 2);
     EXPECT_TRUE(calls_of("line").empty());
@@ -82,7 +82,7 @@ TEST_F(Primitives, ThinningDropsStepsBelowTwoPixels) {
 
 TEST_F(Primitives, ThinningIsOnlyTakenWhenAllowed) {
     const int on = 1;
-    set_point_thinning(&on);
+    set_point_thinning(on);
     EXPECT_EQ(pen_state().thinning, 0);
 }
 

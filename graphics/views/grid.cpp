@@ -38,11 +38,11 @@ public:
     GridDrawing() {
         curoff();
         const int on = 1;
-        set_polyline_buffering(&on);
+        set_polyline_buffering(on);
     }
     ~GridDrawing() {
         const int off = 0;
-        set_polyline_buffering(&off);
+        set_polyline_buffering(off);
     }
     GridDrawing(const GridDrawing &) = delete;
     GridDrawing &operator=(const GridDrawing &) = delete;

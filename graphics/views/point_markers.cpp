@@ -104,10 +104,10 @@ void label_redraw(int on) {
         saved_thin = style_state().thin_lines;
         style_state().thin_lines = 1;
         const int buffer = 1;
-        set_polyline_buffering(&buffer);
+        set_polyline_buffering(buffer);
     } else {
         const int off = 0;
-        set_polyline_buffering(&off);
+        set_polyline_buffering(off);
         style_state().thin_lines = saved_thin;
     }
 }
@@ -137,7 +137,7 @@ void display_point_variables(const int *all) {
     in_viewports(*all != 0, draw_markers);
     d.markers_stale = 0;
     const int off = 0;
-    set_polyline_buffering(&off);
+    set_polyline_buffering(off);
     if (d.screen_output || is_flashing()) {
         const int flush = 0;
         display_flush(flush);

@@ -51,12 +51,12 @@ public:
     VaneDrawing() : thin_(style_state().thin_lines) {
         curoff();
         const int on = 1;
-        set_polyline_buffering(&on);
+        set_polyline_buffering(on);
         style_state().thin_lines = 1;
     }
     ~VaneDrawing() {
         const int off = 0;
-        set_polyline_buffering(&off);
+        set_polyline_buffering(off);
         style_state().thin_lines = thin_;
     }
     VaneDrawing(const VaneDrawing &) = delete;

@@ -136,7 +136,7 @@ void show_box() {
     if (!d.auto_clear || d.plot_active || d.graphics_output_off) return;
     const double *lo = view_state().box_min, *hi = view_state().box_max;
     const int on = 1, off = 0;
-    set_polyline_buffering(&on);
+    set_polyline_buffering(on);
     const double xs[4] = {lo[0], hi[0], hi[0], lo[0]}, ys[4] = {lo[1], lo[1], hi[1], hi[1]};
     for (double z : {lo[2], hi[2]}) {
         const double start[3] = {xs[0], ys[0], z};
@@ -151,7 +151,7 @@ void show_box() {
         move_to(bottom);
         draw_dashed_ray(top);
     }
-    set_polyline_buffering(&off);
+    set_polyline_buffering(off);
     const int kind = 1;
     display_flush(kind);
 }
