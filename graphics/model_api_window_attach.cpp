@@ -54,7 +54,7 @@ void occurrences_recompute() {
     redraw_items(kind, 0, 0, 0, "", 0);
 }
 
-void highlight_word(int word) { set_highlight_word(&word); }
+void highlight_word(int word) { set_highlight_word(word); }
 
 void point_label(const double point[3], const char *text, int length) { draw_point_label(point, text, &length); }
 

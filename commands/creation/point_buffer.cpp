@@ -233,7 +233,7 @@ void buffer_draw_segments(int a, int b, int erase) {
     }
     if (erase) {
         set_highlight(0);
-        set_highlight_word(&saved);
+        set_highlight_word(saved);
     }
     const int plain = 0;
     set_refresh_pending(1);

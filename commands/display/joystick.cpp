@@ -235,5 +235,5 @@ void joystick_view(void) {
     if (run.refresh) picture(run, 0);
     d.vane_switch = vane_before;
     const int all = 1;
-    display_point_variables(&all);
+    display_point_variables(all);
 }

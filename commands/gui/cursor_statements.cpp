@@ -164,7 +164,7 @@ void gst_cursor_mode(double n) {
     set_cursor_pen(&pen);
 }
 
-void gst_cursor_switch(int on) { set_refresh_mode(&on); }
+void gst_cursor_switch(int on) { set_refresh_mode(on); }
 
 void gst_cursor_shape(double n) {
     const int shape = int(n);

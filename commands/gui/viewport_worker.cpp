@@ -198,9 +198,9 @@ void window_title_worker(const char *text, int length) {
         if (!s.shown_title.empty() && !device_settings().erase && device_settings().highlight) {
             const int on = 1, off = 0;
             const int old_length = int(s.shown_title.size());
-            set_highlight_word(&on);
+            set_highlight_word(on);
             draw_window_title(s.shown_title.c_str(), &old_length);
-            set_highlight_word(&off);
+            set_highlight_word(off);
         }
         s.shown_title.assign(text, std::min(size_t(length), kTitleKept));
         if (length > 0) draw_window_title(text, &length);
@@ -214,9 +214,9 @@ void forget_window_title(void) {
     if (!display_state().viewports_on && !s.shown_title.empty() && graphics_on()) {
         const int on = 1, off = 0;
         const int length = int(s.shown_title.size());
-        set_highlight_word(&on);
+        set_highlight_word(on);
         draw_window_title(s.shown_title.c_str(), &length);
-        set_highlight_word(&off);
+        set_highlight_word(off);
     }
     s.shown_title.clear();
 }

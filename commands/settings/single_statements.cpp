@@ -178,11 +178,11 @@ void statement_opengl(int on) {
     GIF2_clear_offscreen();
     const bool suspended_here = !redraw_state().cursor_held;
     const int hold = 0, resume = 1;
-    if (suspended_here) set_refresh_mode(&hold);
+    if (suspended_here) set_refresh_mode(hold);
     GIF_silentGwind(on);
     const int redraw = 0;
     orthos(&redraw, &redraw, &redraw);
-    if (suspended_here) set_refresh_mode(&resume);
+    if (suspended_here) set_refresh_mode(resume);
 }
 
 namespace {

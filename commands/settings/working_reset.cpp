@@ -200,7 +200,7 @@ int reset_working_state(int mode) {
     newcur(&cursor_pen);
     display_state().markers_stale = 1;
     const int in_current_viewport = 0;
-    display_point_variables(&in_current_viewport);
+    display_point_variables(in_current_viewport);
     const int kind = 1;
     display_flush(kind);
     return 0;

@@ -20,7 +20,7 @@ constexpr DisplayObjectId kSegmentObject = 90;
 void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double p1[3], const double p2[3],
                      int pen_word) {
     const int one = 1, zero = 0;
-    set_flashing(&one);
+    set_flashing(one);
     OGL_startHighlight(std::max(view_block().highlight_options[0], 1));
     if (mode == 0) {
         int pen, dash, thickness;
@@ -48,5 +48,5 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
         redraw_items(mode, 0, 0, 0, "", word);
     }
     OGL_renderHighlight();
-    set_flashing(&zero);
+    set_flashing(zero);
 }

@@ -91,7 +91,7 @@ void reselect_pen(void) {
 void invalidate_pen(void) { g_pen.current_colour = -1; }
 
 void set_override_colour(const int *colour) { g_pen.override_colour = *colour; }
-void set_highlight_word(const int *word) { g_pen.highlight_word = *word; }
+void set_highlight_word(int word) { g_pen.highlight_word = word; }
 
 void set_highlight(int word) {
     g_pen.highlight_flag = word != 0;

@@ -88,7 +88,7 @@ void reselect_pen(void);
 // Forgets the current colour (the next selection always selects).
 void invalidate_pen(void);
 void set_override_colour(const int *colour);
-void set_highlight_word(const int *word);
+void set_highlight_word(int word);
 // highlight flag := (word != 0), highlight word := word.
 void set_highlight(int word);
 int get_highlight_flag(void);

@@ -110,7 +110,7 @@ void flash_items(const int *mode, const int *count, ItemRecord *const *items, co
                  const double p2[3], const int *pen_word);
 void set_redraw_suppressed(const int *mode);
 int is_display_mode_set(void);
-void set_flashing(const int *flag);
+void set_flashing(int flag);
 
 // Waits the view block's flash delay (seconds; nothing when not positive),
 // the pause between the two halves of every blink.

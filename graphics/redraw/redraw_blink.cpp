@@ -47,12 +47,12 @@ struct BlinkTarget {
     void draw(int erase) const {
         const int saved = get_highlight_word();
         if (mode == 0) {
-            set_highlight_word(&erase);
+            set_highlight_word(erase);
             const int move = 0;
             int drawn = 0;
             world_move_draw(p1, &move, &drawn);
             world_move_draw(p2, &pen_word, &drawn);
-            set_highlight_word(&saved);
+            set_highlight_word(saved);
         } else if (mode < 0) {
             draw_item_list(items, &count, &erase);
         } else {
@@ -60,7 +60,7 @@ struct BlinkTarget {
             int word = erase;
             redraw_items(mode, 0, 0, 0, "", word);
             set_highlight(0);
-            set_highlight_word(&saved);
+            set_highlight_word(saved);
         }
     }
 };
@@ -77,7 +77,7 @@ void flash_items(const int *mode, const int *count, ItemRecord *const *items, co
     }
     RedrawState &rs = redraw_state();
     const int one = 1;
-    set_flashing(&one);
+    set_flashing(one);
     const int retained = rs.retained_display;
     const BlinkTarget target{*mode, *count, items, p1, p2, *pen_word};
     const bool emphasis = emphasised();
@@ -116,7 +116,7 @@ void flash_items(const int *mode, const int *count, ItemRecord *const *items, co
     set_highlight_pens(0);
     rs.retained_display = retained;
     const int zero = 0;
-    set_flashing(&zero);
+    set_flashing(zero);
 }
 
 }  // extern "C"

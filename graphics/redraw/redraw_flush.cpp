@@ -136,7 +136,7 @@ void redraw_highlighted(int full, int kind, int viewport, int arg1, int arg2, co
 
 void set_redraw_suppressed(const int *mode) { g_redraw.display_mode = *mode; }
 int is_display_mode_set(void) { return g_redraw.display_mode != 0; }
-void set_flashing(const int *flag) { g_redraw.flashing = *flag ? 1 : 0; }
+void set_flashing(int flag) { g_redraw.flashing = flag ? 1 : 0; }
 int is_flashing(void) { return g_redraw.flashing; }
 int is_regenerating(void) { return g_redraw.regenerating; }
 void set_refresh_pending(int flag) { g_redraw.refresh_pending = flag ? 1 : 0; }

@@ -266,7 +266,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
     viewport_layer_mask(vp, mask);
     set_layer_mask(mask);
     set_current_occurrence(vp);
-    set_highlight_word(highlight_word);
+    set_highlight_word(*highlight_word);
     const int on = 1, off = 0;
     set_polyline_buffering(on);
 
@@ -293,7 +293,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
     set_polyline_buffering(off);
 
     end_steps();
-    set_highlight_word(&saved_highlight);
+    set_highlight_word(saved_highlight);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
     if (opengl) ogl_redraw_leave(kind);
@@ -405,7 +405,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
     }
     if (*highlight_flag) {
         set_highlight(0);
-        set_highlight_word(&saved_highlight);
+        set_highlight_word(saved_highlight);
     }
     rs.drawing_list = 0;
 }

@@ -410,7 +410,7 @@ TEST_F(TextDrawing, DeviceTextTakesTheOverridingPen) {
         SCOPED_TRACE(c.override_colour);
         runs().clear();
         set_override_colour(&c.override_colour);
-        set_highlight_word(&c.highlight_word);
+        set_highlight_word(c.highlight_word);
         int drawn = 0;
         draw_text("AB", &drawn);
         ASSERT_EQ(runs().size(), 1u);
@@ -418,7 +418,7 @@ TEST_F(TextDrawing, DeviceTextTakesTheOverridingPen) {
     }
     const int zero = 0;
     set_override_colour(&zero);
-    set_highlight_word(&zero);
+    set_highlight_word(zero);
 }
 
 namespace {

@@ -338,7 +338,7 @@ TEST_F(ViewAids, PointVariablesAreMarkedWithTheirNames) {
     }
     texts().clear();  // the stores moved the labels already
     const int current_only = 0;
-    display_point_variables(&current_only);
+    display_point_variables(current_only);
     std::vector<std::string> got;
     for (const Text &t : texts()) got.push_back(t.text);
     std::sort(got.begin(), got.end());
@@ -346,7 +346,7 @@ TEST_F(ViewAids, PointVariablesAreMarkedWithTheirNames) {
     EXPECT_EQ(display_state().markers_stale, 0);
     // Until the page is cleared again nothing more is drawn.
     texts().clear();
-    display_point_variables(&current_only);
+    display_point_variables(current_only);
     EXPECT_TRUE(texts().empty());
 }
 

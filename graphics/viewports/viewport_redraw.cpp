@@ -179,11 +179,11 @@ void draw_viewport_frame(int n, int erase) {
     const int y0 = r.rect[3] + 2 * g + s.page.band_base, y1 = r.rect[3] + r.band - g;
     const int saved = get_highlight_word();
     const int word = erase ? 1 : 0;
-    set_highlight_word(&word);
+    set_highlight_word(word);
     const int xs[5] = {x0, x1, x1, x0, x0}, ys[5] = {y0, y0, y1, y1, y0};
     const int move = 0;
     for (int i = 0; i < 5; ++i) eline(&xs[i], &ys[i], i == 0 ? &move : &r.frame_pen);
-    set_highlight_word(&saved);
+    set_highlight_word(saved);
 }
 
 extern "C" {

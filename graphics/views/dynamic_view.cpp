@@ -145,7 +145,7 @@ void dynamic_view_command(const int *mode, const int *centre_kind, const int *re
     const bool took_hold = !rs.cursor_held;
     if (took_hold) {
         const int hold = 0;
-        set_refresh_mode(&hold);
+        set_refresh_mode(hold);
     }
     int loop[1] = {*mode == 1 ? 2 : *mode == 2 ? 1 : 3};
     bool run = *mode >= 1 && *mode <= 3;
@@ -175,7 +175,7 @@ void dynamic_view_command(const int *mode, const int *centre_kind, const int *re
     }
     if (took_hold) {
         const int release = 1;
-        set_refresh_mode(&release);
+        set_refresh_mode(release);
     }
 }
 

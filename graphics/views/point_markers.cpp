@@ -130,11 +130,11 @@ PointDisplaySettings &point_display_settings() { return g_settings; }
 
 extern "C" {
 
-void display_point_variables(const int *all) {
+void display_point_variables(int all) {
     DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;
     if (!markers_shown_on_screen() || !d.markers_stale) return;
-    in_viewports(*all != 0, draw_markers);
+    in_viewports(all != 0, draw_markers);
     d.markers_stale = 0;
     const int off = 0;
     set_polyline_buffering(off);
@@ -206,10 +206,10 @@ int draw_numbered_point(const int *n, const double point[3]) {
 
 void mark_all_point_variables() {
     const int all = 1;
-    display_point_variables(&all);
+    display_point_variables(all);
 }
 
 void attach_point_markers() {
-    model_service_hooks().display_point_variables = [](int mode) { display_point_variables(&mode); };
+    model_service_hooks().display_point_variables = [](int mode) { display_point_variables(mode); };
     variable_hooks().set_label_redraw = label_redraw;
 }

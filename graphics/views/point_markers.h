@@ -16,7 +16,7 @@ extern "C" {
 // Marks the origin, the current point and every point variable in the
 // current viewport (all: in every visible viewport) while the screen output
 // and the point display are on and the markers are stale; clears the flag.
-void display_point_variables(const int *all);
+void display_point_variables(int all);
 // Stores a point variable (name of at most 16 characters) and moves its
 // marker when the markers are on the screen; *status 0 done, else the
 // variable store's status after message (1, 72) with the name.

@@ -58,12 +58,12 @@ int get_page_size(double record[3]) {
     return rect[3] - rect[2];
 }
 
-void set_refresh_mode(const int *flag) {
-    if (*flag == 1) {
+void set_refresh_mode(int flag) {
+    if (flag == 1) {
         redraw_state().cursor_held = 0;
         const int kind = 0;
         display_flush(kind);
-    } else if (*flag == 0) {
+    } else if (flag == 0) {
         redraw_state().cursor_held = 1;
         curoff();
     }

@@ -79,7 +79,7 @@ void highlight_selection(void);
 // (pixels per unit); returns the height.
 int get_page_size(double record[3]);
 // 0: the cursor hold is set and the cursor hidden; 1: cleared and flushed.
-void set_refresh_mode(const int *flag);
+void set_refresh_mode(int flag);
 // The work planes of viewports: stored for n 1..10 when the axes are not
 // nearly parallel (|a.b| <= 0.999, else message (1, 31)); IF-error 2 for a
 // refused one. The reset clears the first two entries.

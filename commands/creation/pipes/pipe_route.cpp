@@ -86,7 +86,7 @@ void draw_elements(int first, int last, bool erase) {
     }
     if (erase) {
         set_highlight(0);
-        set_highlight_word(&saved);
+        set_highlight_word(saved);
     }
 }
 
