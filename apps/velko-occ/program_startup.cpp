@@ -236,7 +236,7 @@ void default_view_setup() {
     const double minimum[3] = {-25, -25, -25}, maximum[3] = {1025, 1025, 1025};
     set_view_model_box(minimum, maximum);
     const int plan = 6, isometric = 1;
-    set_requested_view(&plan, &isometric);
+    set_requested_view(plan, isometric);
     setup_view_projection();
 }
 

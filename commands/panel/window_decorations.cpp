@@ -134,7 +134,7 @@ void xevent_set(int value) {
 void shape_set_cursor(int value) {
     if (!check_range_message(value, -1, 155)) return;
     const int code = 1;
-    GUI_set_poll_cursor(&value, &code);
+    GUI_set_poll_cursor(value, code);
 }
 
 void winfont_params_reset(void) { winfont_params() = WinFontParams(); }

@@ -87,7 +87,7 @@ void restore_view() {
         set_view_from_eye();
     } else {
         const int view = d.view, isometric = 1;
-        set_requested_view(&view, &isometric);
+        set_requested_view(view, isometric);
         setup_view_projection();
     }
 }

@@ -138,7 +138,7 @@ void orbit_view(int dx, int dy) {
         const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
         const double left = before[0] - v.xmin, below = before[2] - v.ymin;
         const int along_direction = kViewDirection, unused = 1;
-        set_requested_view(&along_direction, &unused);
+        set_requested_view(along_direction, unused);
         setup_view_projection();
         double after[3];
         world_to_view(v.focus, after);

@@ -281,9 +281,9 @@ int standard_view_rows(int view, double rows[9]) {
     return 1;
 }
 
-void set_requested_view(const int *view, const int *isometric_number) {
-    g_state.requested_view = *view;
-    if (*view == kViewIsometric) g_state.isometric_number = *isometric_number;
+void set_requested_view(int view, int isometric_number) {
+    g_state.requested_view = view;
+    if (view == kViewIsometric) g_state.isometric_number = isometric_number;
 }
 
 void set_view_depth_planes(const int *mode1, const double *value1, const double point1[3], const int *mode2,

@@ -40,7 +40,7 @@ int standard_view_rows(int view, double rows[9]);
 // 0 none, 1 value, 3 point; plane 1 the near plane, plane 2 the far plane
 // when only one is set), the model box, the work plane (origin, first and
 // second axis), and the model's unit code ("MM", "IN" ...).
-void set_requested_view(const int *view, const int *isometric_number);
+void set_requested_view(int view, int isometric_number);
 void set_view_depth_planes(const int *mode1, const double *value1, const double point1[3], const int *mode2,
                            const double *value2, const double point2[3]);
 void set_view_model_box(const double minimum[3], const double maximum[3]);

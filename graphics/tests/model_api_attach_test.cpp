@@ -33,7 +33,7 @@ TEST_F(ModelApiAttach, RotationRowByRowMatchesTheProjection) {
     const double lo[3] = {-1, -2, -3}, hi[3] = {4, 5, 6};
     set_view_model_box(lo, hi);
     int view = 7, iso = 2;  // an isometric view: a general rotation
-    set_requested_view(&view, &iso);
+    set_requested_view(view, iso);
     setup_view_projection();
     attach_model_api_hooks();
 

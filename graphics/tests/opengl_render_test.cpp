@@ -71,7 +71,7 @@ protected:
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 4};
         set_view_model_box(lo, hi);
         const int iso = 1;
-        set_requested_view(&requested, &iso);
+        set_requested_view(requested, iso);
         setup_view_projection();
     }
     static uint32_t gl(int x, int y) { return ogl_context_pixel(x, y); }

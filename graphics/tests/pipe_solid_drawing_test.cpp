@@ -30,7 +30,7 @@ protected:
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 4};
         set_view_model_box(lo, hi);
         const int plan = 6, iso = 1;
-        set_requested_view(&plan, &iso);
+        set_requested_view(plan, iso);
         setup_view_projection();
         int shaded = 3;
         set_render_mode(&shaded);

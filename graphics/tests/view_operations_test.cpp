@@ -116,7 +116,7 @@ TEST_F(ViewOps, ViewBoxFromTheItemsTakesTheMarginAndThePlanViewFramesIt) {
     const double unused[6] = {};
     set_view_box(&kind, &no, unused);
     const int plan = 6, iso = 1;
-    set_requested_view(&plan, &iso);
+    set_requested_view(plan, iso);
     setup_view_projection();
     EXPECT_NEAR(view_parameters().xmin, 0.0, 1e-9);
     EXPECT_NEAR(view_parameters().xmax, 240.0, 1e-9);

@@ -22,7 +22,7 @@ protected:
         set_view_model_box(lo, hi);
     }
     static void request(int view, int iso = 1) {
-        set_requested_view(&view, &iso);
+        set_requested_view(view, iso);
         setup_view_projection();
     }
     // Window coordinates of a model point.

@@ -111,10 +111,10 @@ void set_polling_text(const char *text, const int *length) {
     g_gui.st_length = n;
 }
 
-void GUI_set_poll_cursor(const int *shape, const int *code) {
-    int s = *shape;
+void GUI_set_poll_cursor(int shape, int code) {
+    int s = shape;
     if (s == 0) {
-        switch (*code) {
+        switch (code) {
             case 16: s = 6; break;
             case 18: s = 11; break;
             case 24: s = 10; break;
@@ -123,7 +123,7 @@ void GUI_set_poll_cursor(const int *shape, const int *code) {
             case 122: s = 4; break;
             case 41: s = 29; break;
             case 58: s = 1; break;
-            default: s = *code < 64 ? *code : 1; break;
+            default: s = code < 64 ? code : 1; break;
         }
     }
     if (gwin_cursor(s) == kNoWindow && (s < 0 || s >= kCursorShapes)) s = 1;

@@ -70,5 +70,5 @@ void set_polling_text(const char *text, const int *length);
 // of the poll code (16 -> 6, 18 -> 11, 24 -> 10, 36 -> 5, 40 and 122 -> 4,
 // 41 -> 29, 58 -> 1, other codes below 64 themselves, 64 and above 1). A
 // shape the cursor table does not hold gives its default cursor, shape 1.
-void GUI_set_poll_cursor(const int *shape, const int *code);
+void GUI_set_poll_cursor(int shape, int code);
 }

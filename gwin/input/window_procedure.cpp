@@ -69,7 +69,7 @@ void zero_ln_to_bn() {
 void end_pick_feedback() {
     if (!st().pick_mode) return;
     const int shape = 0, code = 68;
-    GUI_set_poll_cursor(&shape, &code);
+    GUI_set_poll_cursor(shape, code);
     GIF2_erase_snap_cursor();
 }
 
@@ -249,7 +249,7 @@ void pointer_move(int window, const GwinEvent &e) {
     if (s.pick_mode && gwin_input_hooks().pick_front) {
         int moved = 0;
         const int shape = 0, code = gwin_input_hooks().pick_front(&x, &y, &moved);
-        GUI_set_poll_cursor(&shape, &code);
+        GUI_set_poll_cursor(shape, code);
         // The pointer taken to the snapped point is where later moves start.
         if (moved) {
             s.last_move_x = x;

@@ -122,7 +122,7 @@ int GIF2_finish_poll(int code, int mn, int bn, const char *text, int length, int
     set_polling_text(text ? text : "", &length);
     if (s.pick_mode) {
         const int shape = 0, poll_code = 68;
-        GUI_set_poll_cursor(&shape, &poll_code);
+        GUI_set_poll_cursor(shape, poll_code);
     }
     GIF2_reset_input_state();
     if (!was_active) return 0;

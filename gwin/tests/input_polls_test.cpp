@@ -71,7 +71,7 @@ TEST_F(EventStore, ThePollCodeChoosesTheCursorShape) {
     } cases[] = {{16, 6}, {18, 11}, {24, 10}, {36, 5}, {40, 4}, {122, 4}, {41, 29}, {58, 1}, {7, 7}, {50, 1}, {64, 1}};
     for (const auto &c : cases) {
         const int zero = 0;
-        GUI_set_poll_cursor(&zero, &c.code);
+        GUI_set_poll_cursor(zero, c.code);
         EXPECT_EQ(graphics_start_state().current_cursor, c.shape) << c.code;
     }
 }

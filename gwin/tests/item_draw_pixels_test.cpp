@@ -73,7 +73,7 @@ protected:
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const int plan = 6, iso = 1;
-        set_requested_view(&plan, &iso);
+        set_requested_view(plan, iso);
         setup_view_projection();
         curoff();
     }

@@ -79,7 +79,7 @@ protected:
         const double lo[3] = {-5, -5, -5}, hi[3] = {5, 5, 5};
         set_view_model_box(lo, hi);
         const int number = 1;
-        set_requested_view(&view, &number);
+        set_requested_view(view, number);
         setup_view_projection();
         const ViewParameters &v = view_parameters();
         compute_window_mapping(&v.xmin, &v.xmax, &v.ymin, &v.ymax);

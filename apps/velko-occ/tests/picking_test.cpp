@@ -322,11 +322,11 @@ TEST_F(Picking, ThePointerIsSnappedAsItMovesWhileASnappingInputWaits) {
     over_end.button = away.button = 0;
     for (const Click &c : {over_end, away, click_at(598, 301, 0)}) g_clicks.push_back(c);
     const int shape = 0, end_code = 40, plain_code = 68;
-    GUI_set_poll_cursor(&shape, &plain_code);
+    GUI_set_poll_cursor(shape, plain_code);
     const int plain = graphics_start_state().current_cursor;
-    GUI_set_poll_cursor(&shape, &end_code);
+    GUI_set_poll_cursor(shape, end_code);
     const int end_shape = graphics_start_state().current_cursor;
-    GUI_set_poll_cursor(&shape, &plain_code);
+    GUI_set_poll_cursor(shape, plain_code);
     ASSERT_NE(plain, end_shape);
     bridge_enter_line("P6 = LE");
     // Asked before the first move, after it, after the second move.
@@ -589,7 +589,7 @@ TEST_F(Picking, AnOrbitDragTurnsAnIsometricViewFromItsOwnLineOfSight) {
     const double lo[3] = {0, 0, 0}, hi[3] = {100, 100, 50};
     set_view_model_box(lo, hi);
     const int isometric = kViewIsometric, first = 1;
-    set_requested_view(&isometric, &first);
+    set_requested_view(isometric, first);
     setup_view_projection();
     const ViewParameters &v = view_parameters();
     const double sight[3] = {v.rotation[1], v.rotation[4], v.rotation[7]};
@@ -611,7 +611,7 @@ TEST_F(Picking, OrbitStepsOfAPlaneViewKeepItsZoomAndPan) {
     const int plan = 6;  // the standard view from above
     for (const int kind : {plan, int(kViewIsometric)}) {
         const int first = 1;
-        set_requested_view(&kind, &first);
+        set_requested_view(kind, first);
         setup_view_projection();
         const GwinInputHooks &h = gwin_input_hooks();
         ASSERT_NE(h.zoom_at, nullptr);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         CreationTest::SetUp();
         int plan = 6, isometric = 0;
-        set_requested_view(&plan, &isometric);
+        set_requested_view(plan, isometric);
         setup_view_projection();
     }
     void TearDown() override {

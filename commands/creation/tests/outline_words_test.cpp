@@ -159,7 +159,7 @@ TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
     };
     // In a plan view the arc about (1,1,0) lies in the x-y plane.
     int plan = 6, isometric = 0;
-    set_requested_view(&plan, &isometric);
+    set_requested_view(plan, isometric);
     setup_view_projection();
     const char *arc = "LINES;(1,0,0),ac 12(center=(1,1,0),$angle=90,height=n2.5,orientation=a,lines=4),(2,0,0),(3,0,0);;";
     EXPECT_EQ(type({"MOVE (0,0,0)", arc}), "");
