@@ -1,9 +1,12 @@
-// Keeps GLOSSARY.md true: every name of its table of short names is
-// declared in the sources, its last column says "header" exactly when a
-// plug-in header declares the name (a name plug-ins bind to is fixed, and a
-// name marked fixed for that reason must really be exported), and every
-// short name the plug-in headers export is explained.
+// Keeps GLOSSARY.md true: every name of its table of short names, and every
+// example name its table of prefixes gives, is declared in the sources; the
+// last column says "header" exactly when a plug-in header declares the name
+// (a name plug-ins bind to is fixed, and a name marked fixed for that reason
+// must really be exported), and every short name the plug-in headers export
+// is explained.
 #include <gtest/gtest.h>
+
+#include <fnmatch.h>
 
 #include <regex>
 #include <set>
@@ -72,6 +75,49 @@ std::vector<GlossaryRow> short_name_rows(const std::string &page) {
     return rows;
 }
 
+// The names a row of the table of prefixes gives as examples: the spans of
+// its meaning and its last column that are names of the row's prefixes
+// ("| `ma*` | kernel arrays: `maallc` allocate ... | home | header (`maallc`) |").
+// Spans of other words (`vanto`, `velko_api.h`) are not names.
+std::vector<std::string> prefix_row_names(const std::string &page) {
+    std::vector<std::string> names;
+    const size_t start = page.find("## Prefixes");
+    const size_t end = page.find("## Short names");
+    if (start == std::string::npos || end == std::string::npos || end < start) return names;
+    std::istringstream lines(page.substr(start, end - start));
+    const std::regex identifier("[a-z][a-z0-9_]*");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| `", 0) != 0) continue;
+        std::vector<std::string> cells;
+        std::stringstream split(line.substr(1));
+        for (std::string cell; std::getline(split, cell, '|');) cells.push_back(cell);
+        if (cells.size() < 4) continue;
+        const std::vector<std::string> prefixes = page_paths::named_spans(cells[0]);
+        for (const std::string &cell : {cells[1], cells[3]}) {
+            for (const std::string &span : page_paths::named_spans(cell)) {
+                if (!std::regex_match(span, identifier)) continue;
+                for (const std::string &prefix : prefixes) {
+                    if (fnmatch(prefix.c_str(), span.c_str(), 0) == 0) {
+                        names.push_back(span);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return names;
+}
+
+// A name the table of prefixes gives as an example is a real routine: one
+// renamed or taken out must leave the page too.
+TEST(GlossaryPage, EveryNameThePrefixRowsGiveIsDeclared) {
+    const std::vector<std::string> names = prefix_row_names(page_paths::read_text(kRoot / "GLOSSARY.md"));
+    ASSERT_GT(names.size(), 20u);
+    const std::string headers = all_headers();
+    for (const std::string &name : names)
+        EXPECT_TRUE(names_function(headers, name)) << "GLOSSARY.md gives " << name << ", which no header declares";
+}
+
 TEST(GlossaryPage, EveryShortNameIsDeclaredAndMarkedFixedWhenPlugInsSeeIt) {
     const std::string page = page_paths::read_text(kRoot / "GLOSSARY.md");
     const std::vector<GlossaryRow> rows = short_name_rows(page);
@@ -124,6 +170,13 @@ TEST(GlossaryPage, ReadsTheRowsOfItsTable) {
     EXPECT_EQ(rows[0].fixed, "routine");
     EXPECT_EQ(rows[1].names, std::vector<std::string>{"swbyte"});
     EXPECT_EQ(rows[1].fixed, "header");
+    const std::string prefixes = "# Glossary\n## Prefixes\n| Prefix | Meaning | Home | Fixed |\n"
+                                 "| `ma*` | arrays: `maallc` allocate, `mafree` free, in `vanto` | `kernel/` | header "
+                                 "(`maallc`); routine |\n| `kep*`, `mod*` | variables: `kepval`, `modnar`, "
+                                 "`velko_api.h` | `cmdlang/` | routine |\n## Short names\n| `mafake` | x | `k/` | ours |\n";
+    EXPECT_EQ(prefix_row_names(prefixes),
+              (std::vector<std::string>{"maallc", "mafree", "maallc", "kepval", "modnar"}));
+    EXPECT_TRUE(prefix_row_names("## Short names\n| `ma*` | `maallc` | `k/` | ours |\n").empty());
     EXPECT_TRUE(names_function("void swbyte(void *b);", "swbyte"));
     EXPECT_FALSE(names_function("void mswbyte(void *b);", "swbyte"));
     EXPECT_FALSE(names_function("swbyte is named here", "swbyte"));
