@@ -2,7 +2,8 @@
 // newcomer reads in one sitting: it stays under 250 lines, names every
 // top-level folder (written as `folder/`), every hook table of the hook-slot
 // list and every statement grammar. Every top-level folder but the user
-// guide has a README.md, and every path the map, the glossary and the
+// guide has a README.md, so has every sub-folder that holds files (tests,
+// test support and data files aside), and every path the map, the glossary and the
 // READMEs name exists (the rule is in page_paths.h), as does every hook
 // table they name.
 #include <gtest/gtest.h>
@@ -140,6 +141,22 @@ TEST(ArchitecturePage, EveryTopLevelFolderButTheGuideHasAReadme) {
     EXPECT_FALSE(fs::exists(kRoot / "docs" / "README.md")) << "HELP would show docs/README.md as a page of the guide";
 }
 
+// The folders that need no README.md of their own, each pattern a folder's
+// path from the root ("*" stands for any folders before it); what lies
+// under a matched folder needs none either. Tests and test support are
+// read through the library's README, the fuzzers' inputs, the data files
+// and the examples through their top-level folder's, and the user guide
+// has none (HELP would show it as a page).
+const std::vector<std::string> kFoldersWithoutReadme = {
+    "tests", "*/tests", "*/testing", "fuzz/corpus", "fuzz/crashes", "data", "examples", "docs",
+};
+
+// A newcomer opening any folder of sources finds what it owns there.
+TEST(ArchitecturePage, EverySourceSubFolderHasAReadme) {
+    for (const std::string &folder : page_paths::folders_without_readme(kRoot, kFoldersWithoutReadme))
+        ADD_FAILURE() << folder << "/ holds files but no README.md";
+}
+
 TEST(ArchitecturePage, EveryPathTheDeveloperPagesNameExists) {
     const std::vector<fs::path> pages = developer_pages();
     ASSERT_GT(pages.size(), 2u);
@@ -231,6 +248,31 @@ TEST_F(PagePathRule, FindsWhatExistsAndNothingElse) {
                 << c.span << " from " << c.folder;
         }
     }
+}
+
+TEST_F(PagePathRule, FindsTheFoldersThatHoldFilesButNoReadme) {
+    for (const char *file : {"kernel/README.md", "kernel/files/README.md", "commands/README.md",
+                             "commands/solids/README.md", "commands/creation/tests/data/line.cmd",
+                             "commands/testing/testing.h", "fuzz/corpus/dxf_file/one.dxf", "fuzz/crashes/two.dxf",
+                             "fuzz/fuzz_main.cpp", "fuzz/seeds/three.dxf", "data/fonts/font.chr",
+                             "kernel/.cache/copy.h", "kernel/geometry/constants/pi.h", "graphics/opengl/.keep",
+                             "build/copies/copy.h"}) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << "x\n";
+    }
+    fs::create_directories(root_ / "commands" / "solids" / "empty");
+    const std::vector<std::string> exceptions = {"*/tests", "*/testing", "fuzz/corpus", "fuzz/crashes", "data"};
+    // kernel/geometry and commands/creation hold only folders, graphics/opengl
+    // only a hidden file, commands/solids/empty nothing; kernel/tests and the
+    // rest below an exception are passed over, as is the build folder.
+    const std::vector<std::string> expected = {"commands/solids/builders", "fuzz/seeds", "graphics/plot",
+                                               "kernel/geometry/constants", "model/build"};
+    EXPECT_EQ(page_paths::folders_without_readme(root_, exceptions), expected);
+    EXPECT_TRUE(page_paths::under_pattern("commands/creation/tests/data", exceptions));
+    EXPECT_TRUE(page_paths::under_pattern("fuzz/corpus", exceptions));
+    EXPECT_FALSE(page_paths::under_pattern("fuzz/corpus_tools", exceptions));
+    EXPECT_FALSE(page_paths::under_pattern("kernel/files/tests_of_names", exceptions));
+    EXPECT_FALSE(page_paths::under_pattern("graphics/data", exceptions));
 }
 
 TEST_F(PagePathRule, ReadsSpansAndLinksButNotFencedBlocks) {

@@ -17,6 +17,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,43 @@ inline std::vector<fs::path> source_files(const fs::path &root) {
         for (const auto &entry : fs::recursive_directory_iterator(top))
             if (entry.is_regular_file()) files.push_back(entry.path());
     return files;
+}
+
+// Whether path (from the tree's root, with "/" between its parts) or one of
+// the folders above it matches one of the patterns ("*" may stand for
+// several parts: `*/tests`).
+inline bool under_pattern(const std::string &path, const std::vector<std::string> &patterns) {
+    for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        for (const std::string &pattern : patterns)
+            if (fnmatch(pattern.c_str(), part.c_str(), 0) == 0) return true;
+        if (end == std::string::npos) return false;
+    }
+}
+
+// The sub-folders of the top-level folders that hold a file of their own
+// but no README.md, as paths from root, sorted; a folder under one of the
+// exceptions is passed over, as are hidden folders. A folder holding only
+// sub-folders needs no README: its sub-folders each have theirs.
+inline std::vector<std::string> folders_without_readme(const fs::path &root,
+                                                       const std::vector<std::string> &exceptions) {
+    std::vector<std::string> missing;
+    for (const fs::path &top : top_level_folders(root)) {
+        for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_directory()) continue;
+            const std::string rel = fs::relative(it->path(), root).generic_string();
+            if (it->path().filename().string()[0] == '.' || under_pattern(rel, exceptions)) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            bool holds_file = false;
+            for (const auto &entry : fs::directory_iterator(it->path()))
+                if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') holds_file = true;
+            if (holds_file && !fs::exists(it->path() / "README.md")) missing.push_back(rel);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    return missing;
 }
 
 // The paths the page names that do not exist.
