@@ -80,10 +80,10 @@ int index_of_byte(const int *code, const void *buffer, const int *n) {
     return 0;
 }
 
-void swap_bytes_array(void *buffer, const int *width, const int *count) {
-    if (*width < 2) return;
+void swap_bytes_array(void *buffer, int width, int count) {
+    if (width < 2) return;
     unsigned char *b = static_cast<unsigned char *>(buffer);
-    for (int k = 0; k < *count; ++k) std::reverse(b + size_t(k) * size_t(*width), b + size_t(k + 1) * size_t(*width));
+    for (int k = 0; k < count; ++k) std::reverse(b + size_t(k) * size_t(width), b + size_t(k + 1) * size_t(width));
 }
 
 }  // extern "C"

@@ -46,5 +46,5 @@ int index_of_byte(const int *code, const void *buffer, const int *n);
 
 // Reverses in place the byte order of each of count consecutive items of
 // width bytes (4 for words, 8 for doubles).
-void swap_bytes_array(void *buffer, const int *width, const int *count);
+void swap_bytes_array(void *buffer, int width, int count);
 }
