@@ -111,10 +111,10 @@ TEST(Bytes, ComparePackUnpackAndSearch) {
 
     unsigned char buf[6] = {'-', '-', '-', '-', '-', '-'};
     int codes[3] = {'V', 0x14B, 'O'}, two = 2, three = 3;
-    pack(buf, &two, codes, &three);
+    pack(buf, two, codes, three);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(buf), 6), "-VKO--");
     int back[3];
-    unpack(buf, &two, back, &three);
+    unpack(buf, two, back, three);
     EXPECT_EQ(std::vector<int>(back, back + 3), (std::vector<int>{'V', 'K', 'O'}));
 
     int array[5] = {4, 9, 9, 2, 7}, nine = 9, absent = 3;
