@@ -20,7 +20,7 @@ extern "C" {
 void draw_point_label(const double point[3], const char *text, const int *length);
 // The same with the decimal digits of a number, or for a negative number
 // the one character whose code is minus the number.
-void draw_number_label(const double point[3], const int *number);
+void draw_number_label(const double point[3], int number);
 // The frame of the window area: with viewports on the current viewport's
 // border (and, while a plot file is written, the window rectangle into the
 // plot; nothing into the plot while the borders option is off); with

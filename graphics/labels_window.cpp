@@ -35,7 +35,7 @@ void label(const double point[3], std::string text) {
     const ViewParameters &vp = view_parameters();
     const double half = 0.0025 * (vp.mapped_xmax - vp.mapped_xmin);
     const int pen_word = solid_pen_word(view_block().label_pen), kind = 1;
-    draw_window_cross(&x, &y, &kind, &half, &pen_word);
+    draw_window_cross(x, y, kind, half, pen_word);
     draw_window_text(text, x + 1.5 * half, y, 0.0125 * (vp.xmax - vp.xmin), 1.0, 0.0, pen_word);
 }
 
@@ -48,7 +48,7 @@ void limits_rectangle() {
     const int move = 0, pen = solid_pen_word(1);
     const double xs[5] = {v.xmin, v.xmax, v.xmax, v.xmin, v.xmin};
     const double ys[5] = {v.ymin, v.ymin, v.ymax, v.ymax, v.ymin};
-    for (int i = 0; i < 5; ++i) window_to_pixel_clipped(&xs[i], &ys[i], i == 0 ? &move : &pen);
+    for (int i = 0; i < 5; ++i) window_to_pixel_clipped(xs[i], ys[i], i == 0 ? move : pen);
     s.frame_drawing = frame;
 }
 
@@ -64,10 +64,10 @@ void draw_window_text(const std::string &text, double x, double y, double height
     }
     if (display_state().graphics_output_off) return;
     int px, py, pen, dash, thickness;
-    window_to_pixel(&x, &y, &px, &py);
+    window_to_pixel(x, y, &px, &py);
     unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int move = 0, length = int(text.size());
-    eline(&px, &py, &move);
+    eline(px, py, move);
     galtex(text.c_str(), &length, &pen);
 }
 
@@ -77,8 +77,8 @@ void draw_point_label(const double point[3], const char *text, const int *length
     label(point, std::string(text, size_t(*length > 0 ? *length : 0)));
 }
 
-void draw_number_label(const double point[3], const int *number) {
-    label(point, *number < 0 ? std::string(1, char(-*number)) : std::to_string(*number));
+void draw_number_label(const double point[3], int number) {
+    label(point, number < 0 ? std::string(1, char(-number)) : std::to_string(number));
 }
 
 void draw_window_frame(void) {

@@ -70,7 +70,7 @@ void text_frame(int j, double angle, int placement, double h, double c, int n, i
     int side = 0;
     const int font = 0;
     double xo = 0, yo = 0, W = 0, V = 0;
-    text_box_size(&j, &h, &c, &n, &longest, &xo, &yo, &side, &W, &V, &font, &angle, "");
+    text_box_size(j, h, c, n, longest, &xo, &yo, &side, &W, &V, font, angle, "");
     // The first line's base line starts at (X0, Y0); the lines below it
     // step down to the block's bottom.
     double X0 = xo + h, Y0 = yo - h;

@@ -35,21 +35,21 @@ void out_of_range(int n, int *status) {
 
 extern "C" {
 
-void inquire_value(const int *n, int *count, double values[14], int *status) {
+void inquire_value(int n, int *count, double values[14], int *status) {
     *count = 0;
-    if (*n < 1 || *n > kHighestInquiryCode) return out_of_range(*n, status);
-    *count = numeric_inquiry(*n, values);
+    if (n < 1 || n > kHighestInquiryCode) return out_of_range(n, status);
+    *count = numeric_inquiry(n, values);
     *status = 1;
 }
 
-int inquire_text(const int *n, int *length, char *text, int *status) {
+int inquire_text(int n, int *length, char *text, int *status) {
     text[0] = 0;
     *length = 0;
-    if (*n < 1 || *n > kHighestInquiryCode) {
-        out_of_range(*n, status);
+    if (n < 1 || n > kHighestInquiryCode) {
+        out_of_range(n, status);
         return 0;
     }
-    const std::string answer = text_inquiry(*n, kReleaseText).substr(0, 132);
+    const std::string answer = text_inquiry(n, kReleaseText).substr(0, 132);
     std::memcpy(text, answer.c_str(), answer.size() + 1);
     *length = int(answer.size());
     *status = 1;
@@ -69,15 +69,15 @@ void inquire_bit_status(const int *n, int *visible, int *treatable, int *status)
     give_ivitr(first);
     give_ivisf(second);
     const int bit = *n - 1;
-    *visible = ibtest(first, &bit) ? 1 : 0;
-    *treatable = ibtest(second, &bit) ? 1 : 0;
+    *visible = ibtest(first, bit) ? 1 : 0;
+    *treatable = ibtest(second, bit) ? 1 : 0;
     *status = 0;
 }
 
 void get_colour_rgb(const int *n, double rgb[3], int *status) {
     if (*n < -1 || *n > kRampColours - 1) return out_of_range(*n, status);
     int r = 0, g = 0, b = 0;
-    get_pen_rgb_percent(n, &r, &g, &b);
+    get_pen_rgb_percent(*n, &r, &g, &b);
     rgb[0] = r;
     rgb[1] = g;
     rgb[2] = b;

@@ -15,10 +15,10 @@ extern "C" {
 // (n outside 1..kHighestInquiryCode): *status 3,
 // *count 0, the kernel status word 3 and message (2,1) followed by n
 // (unless messages are suppressed).
-void inquire_value(const int *n, int *count, double values[14], int *status);
+void inquire_value(int n, int *count, double values[14], int *status);
 // Text inquiry n (133 bytes, zero-terminated). Returns the length; failure
 // as inquire_value.
-int inquire_text(const int *n, int *length, char *text, int *status);
+int inquire_text(int n, int *length, char *text, int *status);
 // Point inquiry n: *count points (at most 14) and *status 1; failure (n
 // outside 1..kHighestPointInquiryCode) as inquire_value.
 void inquire_points(const int *n, int *count, double points[14][3], int *status);

@@ -64,7 +64,7 @@ int fragment_bits(int n, int bits[2], int *count) {
 int inquire_values(int n, double *values, int capacity, int *count) {
     double found[14];
     int status = 0;
-    inquire_value(&n, count, found, &status);
+    inquire_value(n, count, found, &status);
     if (status != 1) return 0;
     if (*count > capacity) *count = capacity;
     std::memcpy(values, found, sizeof(double) * size_t(*count));
@@ -83,7 +83,7 @@ int inquire_point_list(int n, double (*points)[3], int capacity, int *count) {
 
 int inquire_text_of(int n, char *text) {
     int length = 0, status = 0;
-    inquire_text(&n, &length, text, &status);
+    inquire_text(n, &length, text, &status);
     return status == 1;
 }
 

@@ -65,21 +65,21 @@ int read_points(int mode, int *x1, int *y1, int *x2, int *y2) {
 
 extern "C" {
 
-void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1, const int *minimum_size,
-                            const int *viewport_flag, int *status) {
+void input_window_rectangle(int mode, int *x0, int *x1, int *y0, int *y1, int minimum_size,
+                            int viewport_flag, int *status) {
     *status = 1;
     if (display_state().graphics_output_off) return;
     int ax = 0, ay = 0, bx = 0, by = 0;
-    if (read_points(*mode, &ax, &ay, &bx, &by) != 0) return;
-    if (*minimum_size) {
+    if (read_points(mode, &ax, &ay, &bx, &by) != 0) return;
+    if (minimum_size) {
         const PageRectangle &p = page_rectangle();
         const double hundredth = 0.01 * (p.full_x1 - p.full_x0);
         const int least = round_to_window(&hundredth);
         if (std::abs(bx - ax) < least || std::abs(by - ay) < least) return;
-    } else if (*mode == 1 && (ax == bx || ay == by)) {
+    } else if (mode == 1 && (ax == bx || ay == by)) {
         return;
     }
-    if (*mode == 1) {
+    if (mode == 1) {
         *x0 = std::min(ax, bx);
         *x1 = std::max(ax, bx);
         *y0 = std::min(ay, by);
@@ -90,7 +90,7 @@ void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1,
         *x1 = bx;
         *y1 = by;
     }
-    if (*viewport_flag) {
+    if (viewport_flag) {
         const int n = viewport_at_pixel(&ax, &ay);
         if (n == 0) return;
         const int previous = drawing_viewport();

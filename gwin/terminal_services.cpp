@@ -36,9 +36,9 @@ std::string line_text(const char *text, int length) {
 
 }  // namespace
 
-extern "C" void GIF2_message_counted(const char *text, const int *length, const int *ends_line) {
-    const std::string line = line_text(text, length ? *length : 0);
-    GIF_message(line.c_str(), ends_line ? *ends_line : 1);
+extern "C" void GIF2_message_counted(const char *text, int length, int ends_line) {
+    const std::string line = line_text(text, length);
+    GIF_message(line.c_str(), ends_line);
 }
 
 extern "C" void GIF2_message_text(const char *text) {
@@ -66,8 +66,8 @@ extern "C" void GIF2_beep(void) {
     if (graphics_start_state().windowed) gwin_shell().beep_information();
 }
 
-extern "C" void GIF2_terminal_info(const int *code, int *value) {
-    switch (*code) {
+extern "C" void GIF2_terminal_info(int code, int *value) {
+    switch (code) {
     case 1: *value = graphics_start_state().windowed ? graphics_start_state().dialog_lines : 24; break;
     case 3: *value = kFunctionKeys; break;
     case 4: *value = 1; break;
@@ -76,8 +76,8 @@ extern "C" void GIF2_terminal_info(const int *code, int *value) {
     }
 }
 
-extern "C" void GIF2_set_digit_timer(const int *on) {
-    g_digit_timer = *on ? 1 : 0;
+extern "C" void GIF2_set_digit_timer(int on) {
+    g_digit_timer = on ? 1 : 0;
     if (g_digit_timer)
         GUI_start_digit_timer();
     else
@@ -98,8 +98,8 @@ extern "C" void GIF2_keyboard_poll(int *status, int *, int *x, int *y, int *coun
     *x = *y = 0;
 }
 
-extern "C" void GIF2_set_function_key(const int *key, const char *text, const int *length, int *kind) {
-    const int k = *key, n = *length;
+extern "C" void GIF2_set_function_key(int key, const char *text, int length, int *kind) {
+    const int k = key, n = length;
     if (k < 1 || k > kFunctionKeys || n < 0 || (n > 0 && !text)) {
         *kind = 0;
         return;
@@ -127,12 +127,12 @@ extern "C" void GIF2_set_function_key(const int *key, const char *text, const in
     }
 }
 
-extern "C" void GIF2_get_function_key(const int *key, char *text, int *length, int *kind, const int *,
+extern "C" void GIF2_get_function_key(int key, char *text, int *length, int *kind, int,
                                       int *status) {
     *status = 0;
     *length = *kind = 0;
-    if (*key < 1 || *key > kFunctionKeys) return;
-    const FunctionKey &fk = g_keys.keys[*key - 1];
+    if (key < 1 || key > kFunctionKeys) return;
+    const FunctionKey &fk = g_keys.keys[key - 1];
     if (fk.length <= 0) return;
     std::memcpy(text, g_keys.pool + fk.start, size_t(fk.length));
     *length = fk.length;

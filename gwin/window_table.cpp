@@ -162,7 +162,7 @@ void GIF2_set_window_active(int id) {
         GIF2_window_gain_focus(n);
         GWIN_DEBUG("(GIF2 Functions DEBUG) .......... GIF2_set_window_active - gwindow %d is now active\n", n);
         GraphicsWindowRecord &r = record(n);
-        if (r.redrawSuppressed != -1) set_redraw_suppressed(&r.redrawSuppressed);
+        if (r.redrawSuppressed != -1) set_redraw_suppressed(r.redrawSuppressed);
     }
     GIF2_apply_pending_size(n);
     const int kind = 4;
@@ -220,7 +220,7 @@ GraphicsWindowRecord &start_graphics_record(int id, WindowHandle h, int backgrou
     r.viewport = 1;
     r.redrawSuppressed = 0;
     const int normal = 0;
-    set_redraw_suppressed(&normal);
+    set_redraw_suppressed(normal);
     r.background = background == -1 ? 0 : background;
     r.stack = MUSTK_getActiveStack();
     g_table.current = id;
@@ -344,7 +344,7 @@ int GIF2_activate_window(int id) {
         if (n < 0) refuse_outside("GIF2_activate_window", id);
         else GWIN_DEBUG("**(E) window %d does not exist.\n", id);
         const int iferr = 1, ifyes = 0;
-        set_iferr_ifyes(&iferr, &ifyes);
+        set_iferr_ifyes(iferr, ifyes);
         return 0;
     }
     return gwin_shell().activate_gwindow(n);

@@ -65,5 +65,5 @@ void view_start_new_window(void) {
     set_full_drawing_area(xmin, xmax, ymin, ymax);
     const int page[4] = {xmin, xmax, ymin, ymax};
     std::copy(page, page + 4, viewport_state().page.rect);
-    fit_window_to_viewport(&xmin, &xmax, &ymin, &ymax);
+    fit_window_to_viewport(xmin, xmax, ymin, ymax);
 }

@@ -95,37 +95,37 @@ void ufo_mvfs(const int32_t *id, int32_t *vertex, const double point[3], int32_t
     if (!ok) operation_failed("\nError - failed to make vertex face shell\n", err);
 }
 
-void ufo_mev(const int32_t *id, const int32_t *vertex, const int32_t *side, const int32_t *edge,
-             int32_t *new_vertex, const double point[3], int32_t *new_edge, const int32_t *tag, int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
+void ufo_mev(int32_t id, int32_t vertex, int32_t side, int32_t edge,
+             int32_t *new_vertex, const double point[3], int32_t *new_edge, int32_t tag, int32_t *err) {
+    UfoInstance *inst = instance_or_error(&id, err);
     if (!inst) return;
-    BrepVertex *v = vertex_or_error(inst, *vertex, err);
+    BrepVertex *v = vertex_or_error(inst, vertex, err);
     if (!v) return;
     BrepEdge *e = nullptr;
-    if (*edge >= 1 && !(e = edge_or_error(inst, *edge, err))) return;
+    if (edge >= 1 && !(e = edge_or_error(inst, edge, err))) return;
     double p[3];
     to_definition(inst, point, p);
     BrepVertex *w = nullptr;
     BrepEdge *n = nullptr;
-    const int ok = brep_mev(inst->def, v, *side, e, *tag, 0, p, &w, &n);
+    const int ok = brep_mev(inst->def, v, side, e, tag, 0, p, &w, &n);
     if (w) *new_vertex = w->id;
     if (n) *new_edge = n->id;
     if (!ok) operation_failed("\nError - failed to make edge vertex\n", err);
 }
 
-void ufo_mef(const int32_t *id, const int32_t *v1, const int32_t *side1, const int32_t *e1, const int32_t *v2,
-             const int32_t *side2, const int32_t *e2, int32_t *new_edge, const int32_t *tag, int32_t *new_face,
+void ufo_mef(int32_t id, int32_t v1, int32_t side1, int32_t e1, int32_t v2,
+             int32_t side2, int32_t e2, int32_t *new_edge, int32_t tag, int32_t *new_face,
              int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
+    UfoInstance *inst = instance_or_error(&id, err);
     if (!inst) return;
-    BrepVertex *a = vertex_or_error(inst, *v1, err);
-    BrepEdge *ea = a ? edge_or_error(inst, *e1, err) : nullptr;
-    BrepVertex *b = ea ? vertex_or_error(inst, *v2, err) : nullptr;
-    BrepEdge *eb = b ? edge_or_error(inst, *e2, err) : nullptr;
+    BrepVertex *a = vertex_or_error(inst, v1, err);
+    BrepEdge *ea = a ? edge_or_error(inst, e1, err) : nullptr;
+    BrepVertex *b = ea ? vertex_or_error(inst, v2, err) : nullptr;
+    BrepEdge *eb = b ? edge_or_error(inst, e2, err) : nullptr;
     if (!eb) return;
     BrepEdge *n = nullptr;
     BrepFace *f = nullptr;
-    const int ok = brep_mef(inst->def, a, *side1, ea, b, *side2, eb, *tag, 0, nullptr, &n, &f);
+    const int ok = brep_mef(inst->def, a, side1, ea, b, side2, eb, tag, 0, nullptr, &n, &f);
     if (n) *new_edge = n->id;
     if (f) *new_face = f->id;
     if (!ok) operation_failed("\nError - failed to make edge face\n", err);
@@ -333,12 +333,12 @@ void ufo_set_face_plane(const int32_t *id, const int32_t *face, const double nor
     if (!vec_unit3(q, g->xyz)) vec_copy3(q, g->xyz);
 }
 
-void ufo_set_face_tag(const int32_t *id, const int32_t *face, const int32_t *tag, int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
-    BrepFace *f = inst ? face_or_error(inst, *face, err) : nullptr;
+void ufo_set_face_tag(int32_t id, int32_t face, int32_t tag, int32_t *err) {
+    UfoInstance *inst = instance_or_error(&id, err);
+    BrepFace *f = inst ? face_or_error(inst, face, err) : nullptr;
     if (!f) return;
-    f->tag = *tag;
-    inst->def->highest_face_tag = std::max(inst->def->highest_face_tag, *tag);
+    f->tag = tag;
+    inst->def->highest_face_tag = std::max(inst->def->highest_face_tag, tag);
 }
 
 void ufo_set_edge_tag(const int32_t *id, const int32_t *edge, const int32_t *tag, int32_t *err) {

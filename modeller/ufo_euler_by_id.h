@@ -12,10 +12,10 @@
 void ufo_mvfs(const int32_t *id, int32_t *vertex, const double point[3], int32_t *shell, int32_t *face,
               int32_t *err);
 // An edge id below 1 means none (a new edge from an isolated vertex).
-void ufo_mev(const int32_t *id, const int32_t *vertex, const int32_t *side, const int32_t *edge,
-             int32_t *new_vertex, const double point[3], int32_t *new_edge, const int32_t *tag, int32_t *err);
-void ufo_mef(const int32_t *id, const int32_t *v1, const int32_t *side1, const int32_t *e1, const int32_t *v2,
-             const int32_t *side2, const int32_t *e2, int32_t *new_edge, const int32_t *tag, int32_t *new_face,
+void ufo_mev(int32_t id, int32_t vertex, int32_t side, int32_t edge,
+             int32_t *new_vertex, const double point[3], int32_t *new_edge, int32_t tag, int32_t *err);
+void ufo_mef(int32_t id, int32_t v1, int32_t side1, int32_t e1, int32_t v2,
+             int32_t side2, int32_t e2, int32_t *new_edge, int32_t tag, int32_t *new_face,
              int32_t *err);
 void ufo_mekr(const int32_t *id, const int32_t *v1, const int32_t *side1, const int32_t *e1, const int32_t *v2,
               const int32_t *side2, const int32_t *e2, int32_t *new_edge, const int32_t *tag, int32_t *err);
@@ -51,7 +51,7 @@ void ufo_edge_from_edge(const int32_t *id, const int32_t *edge, const int32_t *v
 // Stores the face's plane normal (given in world coordinates).
 void ufo_set_face_plane(const int32_t *id, const int32_t *face, const double normal[3], int32_t *err);
 // Sets the face tag and raises the definition's highest face tag to it.
-void ufo_set_face_tag(const int32_t *id, const int32_t *face, const int32_t *tag, int32_t *err);
+void ufo_set_face_tag(int32_t id, int32_t face, int32_t tag, int32_t *err);
 void ufo_set_edge_tag(const int32_t *id, const int32_t *edge, const int32_t *tag, int32_t *err);
 
 // Record-level steps around a vertex (no instance). 1 with the next edge

@@ -129,7 +129,7 @@ void create_or_switch(const ClothParams &o, int viewport) {
         const PageRectangle &p = page_rectangle();
         const double xmin = position[0] - 25, ymin = position[1] - 25;
         const double xmax = xmin + (p.x1 - p.x0), ymax = ymin + (p.y1 - p.y0);
-        compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+        compute_window_mapping(xmin, xmax, ymin, ymax);
     }
     int n = number;
     const int pen = o.mode ? o.mode : current_attributes().pen;
@@ -271,7 +271,7 @@ bool fit_view(int viewport) {
     if (!any || (std::fabs(v.xmin - x0) <= 1e-4 && std::fabs(v.xmax - x1) <= 1e-4 && std::fabs(v.ymin - y0) <= 1e-4 &&
                  std::fabs(v.ymax - y1) <= 1e-4))
         return false;
-    compute_window_mapping(&x0, &x1, &y0, &y1);
+    compute_window_mapping(x0, x1, y0, y1);
     return true;
 }
 

@@ -38,7 +38,7 @@ void reset_viewport_contents() {
 // Turned and rectified cloths are filled with the background pen's colour.
 void background_pen_percent(int *red, int *green, int *blue) {
     const int pen = 0;
-    get_pen_rgb_percent(&pen, red, green, blue);
+    get_pen_rgb_percent(pen, red, green, blue);
 }
 
 int show_text_page(const char *host_path, const char *name, int first_row, int first_column) {

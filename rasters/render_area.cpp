@@ -20,7 +20,7 @@
 namespace {
 
 void redraw_with(double x0, double x1, double y0, double y1) {
-    compute_window_mapping(&x0, &x1, &y0, &y1);
+    compute_window_mapping(x0, x1, y0, y1);
     redraw_screen(1);
 }
 

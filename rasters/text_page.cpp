@@ -102,7 +102,7 @@ bool text_page_show(const std::string &host_path, const std::string &name, int f
         return true;
     }
     const int clear = 0;
-    clear_window_area(&clear);
+    clear_window_area(clear);
     redraw_text_page(0);
     // Text goes out buffered: the page must be in the window (and in its
     // picture) when the statement ends, not with the next drawing.
@@ -172,10 +172,10 @@ int text_page_pick_field(char *text, int size, double values[4]) {
     const int mode = 1;
     double x = 0, y = 0, point[3] = {0, 0, 0};
     set_iferr(0);
-    read_cursor_position(&mode, &x, &y, point);
+    read_cursor_position(mode, &x, &y, point);
     if (get_iferr() == 3) return -1;
     int px = 0, py = 0, row = 0, column = 0;
-    window_to_pixel(&x, &y, &px, &py);
+    window_to_pixel(x, y, &px, &py);
     if (text && size > 0) text[0] = 0;
     std::fill(values, values + 4, 0.0);
     const int found = text_page_cell_at(px, py, &row, &column) ? text_page_find_field(row, column, text, size, values) : 0;

@@ -58,7 +58,7 @@ void page_draw_field_text(int row, int column, int colour, const char *text, int
     const TextPageGeometry &g = text_page_geometry();
     const int x = (first - g.c_first + 1) * g.cw + g.left, y = g.top - (row - g.r_first + 1) * g.ch, move = 0;
     const int n = last - first + 1;
-    eline(&x, &y, &move);
+    eline(x, y, move);
     galtex(text + (first - column), &n, &colour);
 }
 

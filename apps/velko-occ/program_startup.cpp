@@ -121,7 +121,7 @@ void delete_whole_model() {
 // Services of the model layer that the statements of the command language
 // reach through their hook tables.
 int set_program_option(int code, int value) {
-    set_option_flag(&code, &value);
+    set_option_flag(code, value);
     return 0;
 }
 
@@ -129,8 +129,8 @@ int set_program_option(int code, int value) {
 template <int kCode>
 int suppress_switch(int on) {
     const int code = kCode;
-    if (on) suppress_on(&code);
-    else suppress_off(&code);
+    if (on) suppress_on(code);
+    else suppress_off(code);
     return 0;
 }
 
@@ -166,8 +166,8 @@ int current_point(double point[3]) {
 // in: index 1 or more an array element, else the variable. 0 done.
 int store_number(const char *name, int length, int index, double value) {
     int status = 0;
-    if (index >= 1) modnar(name, &length, &index, &value, &status);
-    else modnva(name, &length, &value, &status);
+    if (index >= 1) modnar(name, length, index, value, &status);
+    else modnva(name, length, value, &status);
     return status;
 }
 

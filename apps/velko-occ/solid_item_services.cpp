@@ -41,9 +41,8 @@ int placed_measures(const ItemRecord *item, double unit, PlacedMeasures *measure
 
 // POINTINBODY's classification through the exported test.
 int point_in_body(int id, const double point[3], double *result, int *status) {
-    const int32_t item = id, unused = 0;
     int32_t verdict = 0, err = 0;
-    ufo_point_in_item(&item, &unused, point, &verdict, &err);
+    ufo_point_in_item(id, 0, point, &verdict, &err);
     *status = err;
     if (err) return 0;
     *result = verdict;
@@ -294,10 +293,10 @@ int measure_mass(int kind, int name_length, const char *name, const int selector
     return 1;
 }
 
-void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[3], int32_t *verdict, int32_t *err) {
+void ufo_point_in_item(int32_t item, int32_t, const double point[3], int32_t *verdict, int32_t *err) {
     *err = 1;
     PlacedSolid s;
-    if (!placed_solid(*item, &s)) return;
+    if (!placed_solid(item, &s)) return;
     int v = 0;
     const int done = ufo_point_classify(s.id, s.scale, s.axes, s.origin, point, &v);
     placed_solid_release(s);

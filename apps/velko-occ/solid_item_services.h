@@ -7,10 +7,10 @@
 struct ItemRecord;
 
 extern "C" {
-// Whether the world point lies in the solid of solid-instance item *item:
+// Whether the world point lies in the solid of the solid-instance item:
 // *verdict 1 inside, 0 on its boundary, -1 outside; *err 1 after a message
 // when the item or its solid cannot be had.
-void ufo_point_in_item(const int32_t *item, const int32_t *unused, const double point[3], int32_t *verdict,
+void ufo_point_in_item(int32_t item, int32_t unused, const double point[3], int32_t *verdict,
                        int32_t *err);
 // The faces of solid-instance item item_id integrated under its placement
 // (every coordinate times unit): the area, three times the volume and, as

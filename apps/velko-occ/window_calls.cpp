@@ -64,7 +64,7 @@ int page_length() {
     if (!gwin_shell().command_line_shown()) return 0;
     const int code = 1;
     int lines = 0;
-    GIF2_terminal_info(&code, &lines);
+    GIF2_terminal_info(code, &lines);
     return lines > 1 ? lines : 0;
 }
 

@@ -14,8 +14,7 @@ extern "C" int tok_read_int_name(int *value) {
     int codes[4];
     for (int i = 0; i < n; ++i) codes[i] = tok_char_at(start + i);
     int word = 0;
-    const int first = 1;
-    pack(&word, &first, codes, &n);
+    pack(&word, 1, codes, n);
     *value = word;
     return 1;
 }

@@ -153,9 +153,9 @@ void macro_thread_kill_all(void) {
     }
 }
 
-void set_iferr_ifyes(const int *iferr, const int *ifyes) {
-    set_iferr(*iferr);
-    kernel_flags().if_yes = *ifyes;
+void set_iferr_ifyes(int iferr, int ifyes) {
+    set_iferr(iferr);
+    kernel_flags().if_yes = ifyes;
 }
 
 void cmd_set_ifyes_no(void) { set_ifyes(0); }

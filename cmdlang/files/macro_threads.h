@@ -26,7 +26,7 @@ void macro_thread_reset_slots(void);
 void macro_thread_kill_all(void);
 
 // IF-error flag and IF-yes result from two values; IF-yes to no or yes.
-void set_iferr_ifyes(const int *iferr, const int *ifyes);
+void set_iferr_ifyes(int iferr, int ifyes);
 void cmd_set_ifyes_no(void);
 void cmd_set_ifyes_yes(void);
 

@@ -24,7 +24,7 @@ void fn_point_of_points(int token, const double (*p)[3], int mark, double out[3]
         case FN_FRST: point_farther(p[0], p[1], p[2], result); break;
         case FN_NRST: point_nearer(p[0], p[1], p[2], result); break;
         case FN_DROP: fdrop(p[0], p[1], p[2], p[3], result); break;
-        case FN_PERP: fperp(p[0], p[1], p[2], result, &mark); break;
+        case FN_PERP: fperp(p[0], p[1], p[2], result, mark); break;
         case FN_PLAX:
             fplax(p[0], p[1], p[2], p[3], p[4], result);
             // A point assignment whose right side failed stores nothing.

@@ -224,7 +224,7 @@ void cmd_trace_flush(void) {
         const int length = static_cast<int>(g_state.ring[i].size());
         const int packed = 0;
         int status = 0;
-        mfwtex(&unit, g_state.ring[i].c_str(), &length, &packed, &status);
+        mfwtex(unit, g_state.ring[i].c_str(), length, packed, &status);
     }
     if (!trace_buffered()) flush_unit(unit);
     g_state.fill = -1;

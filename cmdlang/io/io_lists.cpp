@@ -98,7 +98,7 @@ bool write_to_unit(const char *line, int length) {
     if (!u.output) return false;
     int status = 0;
     const int packed = 0;
-    mfwtex(&u.output, line, &length, &packed, &status);
+    mfwtex(u.output, line, length, packed, &status);
     return status == 0;
 }
 
@@ -159,7 +159,7 @@ void write_data_file() {
     }
     std::vector<char> line(kEncodeTextMax + 2);
     const int max = kEncodeTextMax, unpack = 0;
-    for (int n; (n = mf_read_text(&unit, line.data(), &max, &unpack)) >= 0;) io_write_line(line.data(), n);
+    for (int n; (n = mf_read_text(unit, line.data(), max, unpack)) >= 0;) io_write_line(line.data(), n);
     mfclo(&unit, &status);
 }
 
@@ -241,7 +241,7 @@ bool io_read_unit_line(int n, std::string &line) {
     DataUnit &u = data_unit(n);
     char buffer[kTextRecordMax + 2] = {};
     const int max = kTextRecordMax, unpack = 0;
-    const int length = mf_read_text(&u.input, buffer, &max, &unpack);
+    const int length = mf_read_text(u.input, buffer, max, unpack);
     if (length < 0) {
         u.end_of_file = 1;
         io_unit_message(2, 31, n, 1);

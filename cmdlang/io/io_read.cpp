@@ -251,7 +251,7 @@ private:
     // read: the message with the rest of the typed line, IF-error 3.
     void field_error() {
         const int group = decode_ ? 14 : 2, number = decode_ ? 42 : 30;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         set_iferr(3);
     }
 

@@ -51,12 +51,12 @@ bool word_match(const SearchRecord &r, const std::string &line, const std::strin
         while (word_end < line.size() && line[word_end] != ' ') ++word_end;
         if (pattern[0] == '*') {
             const int length = int(word_end - p);
-            if (wildcard_match(line.c_str() + p, &length, pattern.c_str())) return true;
+            if (wildcard_match(line.c_str() + p, length, pattern.c_str())) return true;
             continue;
         }
         for (size_t q = p + 1; q <= word_end; ++q) {
             const int length = int(q - p);
-            if (wildcard_match(line.c_str() + p, &length, pattern.c_str())) return true;
+            if (wildcard_match(line.c_str() + p, length, pattern.c_str())) return true;
         }
     }
     return false;
@@ -106,7 +106,7 @@ void io_run_search() {
         for (;;) {
             char buffer[kTextRecordMax + 2] = {};
             const int max = kTextRecordMax, unpack = 0;
-            const int n = mf_read_text(&u.input, buffer, &max, &unpack);
+            const int n = mf_read_text(u.input, buffer, max, unpack);
             if (n < 0) break;
             ++u.lines_read;
             line.assign(buffer, size_t(n));
@@ -124,7 +124,7 @@ void io_run_search() {
         } else {
             int status = 0;
             const int count = 0;
-            mf_step_back(&u.input, &count, &status);
+            mf_step_back(u.input, count, &status);
             --u.lines_read;
         }
         if (!messages_are_suppressed()) io_unit_message(8, 12, 0, 0);

@@ -113,7 +113,7 @@ int hook_open(int channel, int mode, const char *command) {
     const int record_mode = mode == 1 ? 2 : mode == 2 ? 1 : mode;
     const int length = command ? int(std::strlen(command)) : 0;
     int record = 0, status = 0;
-    pipe_open(command ? command : "", &length, &record_mode, &record, &status);
+    pipe_open(command ? command : "", length, record_mode, &record, &status);
     if (status == 3) return 3;
     if (status != 0) return table().last_error ? table().last_error : -1;
     table().held[size_t(channel)] = record;
@@ -220,7 +220,7 @@ void pipe_reset(void) {
     table().platform = 0;
 }
 
-void pipe_open(const char *command, const int *length, const int *mode, int *channel, int *status) {
+void pipe_open(const char *command, int length, int mode, int *channel, int *status) {
     ChannelTable &t = table();
     t.last_error = 0;
     int n = 1;
@@ -231,8 +231,8 @@ void pipe_open(const char *command, const int *length, const int *mode, int *cha
         return;
     }
     *status = -1;
-    if (*mode < 1 || *mode > 3) return;
-    const int count = *length < 0 ? 0 : *length;
+    if (mode < 1 || mode > 3) return;
+    const int count = length < 0 ? 0 : length;
     const std::vector<std::string> argv = velko::split_command_words(std::string(command, strnlen(command, size_t(count))));
     if (argv.empty()) return;
     ChannelRecord &r = t.records[size_t(n)];
@@ -241,7 +241,7 @@ void pipe_open(const char *command, const int *length, const int *mode, int *cha
         started = open_on_socket(r, argv);
         r.socket = started == 0;
     } else {
-        const int pipes = (*mode & 2 ? velko::ProcessChannel::kRead : 0) | (*mode & 1 ? velko::ProcessChannel::kWrite : 0);
+        const int pipes = (mode & 2 ? velko::ProcessChannel::kRead : 0) | (mode & 1 ? velko::ProcessChannel::kWrite : 0);
         started = r.process.start(argv, pipes);
     }
     if (started != 0) {
@@ -250,8 +250,8 @@ void pipe_open(const char *command, const int *length, const int *mode, int *cha
         return;
     }
     r.in_use = 1;
-    r.readable = *mode & 2 ? 1 : 0;
-    r.writable = *mode & 1 ? 1 : 0;
+    r.readable = mode & 2 ? 1 : 0;
+    r.writable = mode & 1 ? 1 : 0;
     r.status = 0;
     *status = 0;
 }

@@ -22,14 +22,14 @@ void process_channels_attach(void);
 // Marks all six records free (ending any child still held) and forgets
 // the platform choice. Called when the interpreter starts.
 void pipe_reset(void);
-// Starts the program of the first *length characters of command (split
+// Starts the program of the first length characters of command (split
 // into an argument vector, never given to a shell) on the first free
-// record, searching from 1. *mode: 1 this program writes to the child, 2
+// record, searching from 1. mode: 1 this program writes to the child, 2
 // it reads from the child, 3 both. On return *status is 0 and *channel
 // the record (1..6); 3 and channel 7 when all six are in use; -1 when the
 // mode is outside 1..3, the program cannot be started or no pipe or
 // socket can be made (*channel then names the record tried, left free).
-void pipe_open(const char *command, const int *length, const int *mode, int *channel, int *status);
+void pipe_open(const char *command, int length, int mode, int *channel, int *status);
 // One line from the child: its characters and one blank in place of the
 // line feed (a zero byte ends the line there, a carriage return is kept),
 // stored as bytes or, with *per_word set, one sign-extended character per

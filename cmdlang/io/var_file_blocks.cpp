@@ -36,7 +36,7 @@ int var_buffer_word(int i) {
     int w = var_file_buffer().words[i];
     if (var_file_buffer().swapped) {
         const int width = 4, count = 1;
-        swap_bytes_array(&w, &width, &count);
+        swap_bytes_array(&w, width, count);
     }
     return w;
 }
@@ -53,7 +53,7 @@ double var_buffer_real(int i, int words_per_real) {
     std::memcpy(bytes, &b.words[i], 8);
     if (b.swapped) {
         const int width = 8, count = 1;
-        swap_bytes_array(bytes, &width, &count);
+        swap_bytes_array(bytes, width, count);
     }
     double d = 0;
     std::memcpy(&d, bytes, sizeof d);
@@ -64,7 +64,7 @@ int var_read_block(const int *unit) {
     VarFileBuffer &b = var_file_buffer();
     std::memset(b.words, 0, sizeof b.words);
     const int count = kVarBlockWords;
-    return mfread(unit, b.words, &count) == kVarBlockWords ? 1 : 0;
+    return mfread(*unit, b.words, count) == kVarBlockWords ? 1 : 0;
 }
 
 int var_read_first_block(const int *unit, const char *file_name, int name_length) {

@@ -44,7 +44,7 @@ struct BlockWriter {
         }
         const int count = kVarBlockWords;
         int s = 0;
-        mf_write_words(unit, words, &count, &s);
+        mf_write_words(*unit, words, count, &s);
         if (s && !status) status = s;
         std::memset(words, 0, sizeof words);
         first = 0;

@@ -28,7 +28,7 @@ std::string slot_name(int slot) {
 // Reads count words that follow in the file; 1 when all were there.
 int read_words(const int *unit, std::vector<int> &words, int count) {
     words.assign(size_t(count), 0);
-    return mfread(unit, words.data(), &count) == count ? 1 : 0;
+    return mfread(*unit, words.data(), count) == count ? 1 : 0;
 }
 
 int word_of(const std::vector<int> &words, int i) {

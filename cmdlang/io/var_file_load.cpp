@@ -21,8 +21,8 @@ void plain_update(const VarFileRecord &r) {
     text.resize(size_t(kVarTextMax132) + 1);
     int text_length = len(r.text);
     switch (r.kind) {
-    case 1: modnva(r.name.c_str(), &n, &r.value[0], &status); break;
-    case 4: modnar(r.name.c_str(), &n, &r.index, &r.value[0], &status); break;
+    case 1: modnva(r.name.c_str(), n, r.value[0], &status); break;
+    case 4: modnar(r.name.c_str(), n, r.index, r.value[0], &status); break;
     case 2: modsva(r.name.c_str(), &n, &text[0], &text_length, &status); break;
     case 5: modsar(r.name.c_str(), &n, &r.index, &text[0], &text_length, &status); break;
     case 3: modpva(r.name.c_str(), &n, r.value, &status); break;

@@ -78,7 +78,7 @@ void var_select_numbered(int family, int n) {
     if (family < 1 || family > 3 || n < 0 || n > kVarNumberedMax) return;
     auto &b = selection().bits[family - 1];
     if (b.empty()) b.assign(size_t(kVarNumberedMax / 8 + 1), 0);
-    mapset(b.data(), &n);
+    mapset(b.data(), n);
 }
 
 int var_is_selected(const char *name, int length, const char *plain, int plain_length) {
@@ -89,7 +89,7 @@ int var_is_selected(const char *name, int length, const char *plain, int plain_l
     const int family = numbered_family(name, length, &n);
     if (family) {
         const auto &b = s.bits[family - 1];
-        if (b.empty() || n > kVarNumberedMax || !ibtest(b.data(), &n)) return 0;
+        if (b.empty() || n > kVarNumberedMax || !ibtest(b.data(), n)) return 0;
         int v = 0, st = 0, p = 0;
         get_highest_numbered_vars(&v, &st, &p);
         int *h = family == 1 ? &v : family == 2 ? &st : &p;

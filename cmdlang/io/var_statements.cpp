@@ -328,7 +328,7 @@ void fetch_any(int kind, const char *target, int target_index, const char *sourc
     }
     const int n = int(t.size());
     int status = 0;
-    modnva(t.c_str(), &n, &values[0], &status);
+    modnva(t.c_str(), n, values[0], &status);
 }
 
 void store_any(int kind, const char *name, int index, const char *file, const void *value, int offset_flag) {

@@ -95,7 +95,7 @@ std::string expanded(const char *raw) {
 }
 
 void message_with_input(int group, int number) {
-    print_error_with_input(&group, &number);
+    print_error_with_input(group, number);
     set_iferr(3);
 }
 

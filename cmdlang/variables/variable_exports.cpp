@@ -349,15 +349,13 @@ void kepsar(const char *text, const int *length, const int *index, char *out, in
     *status = 0;
 }
 
-void modnva(const char *name, const int *length, const double *value, int *status) {
-    const double v = *value;
-    *status = modify<double>(name, length, 0, [&](NumVarNode &n) { n.value = v; });
+void modnva(const char *name, int length, double value, int *status) {
+    *status = modify<double>(name, &length, 0, [&](NumVarNode &n) { n.value = value; });
 }
 
-void modnar(const char *name, const int *length, const int *index, const double *value, int *status) {
-    const int i = *index;
-    const double v = *value;
-    *status = modify<NumArrayValue>(name, length, i, [&](NumArrayVarNode &n) { n.value.values[size_t(i - 1)] = v; });
+void modnar(const char *name, int length, int index, double value, int *status) {
+    *status = modify<NumArrayValue>(name, &length, index,
+                                    [&](NumArrayVarNode &n) { n.value.values[size_t(index - 1)] = value; });
 }
 
 void modpva(const char *name, const int *length, const double point[3], int *status) {
@@ -459,8 +457,8 @@ int hst_set_num(const char *name, int index, double value) {
         }
     const int length = int(std::strlen(name));
     int status = 0;
-    if (index == 0) modnva(name, &length, &value, &status);
-    else modnar(name, &length, &index, &value, &status);
+    if (index == 0) modnva(name, length, value, &status);
+    else modnar(name, length, index, value, &status);
     return status;
 }
 

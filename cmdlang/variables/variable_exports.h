@@ -40,8 +40,8 @@ void kepsar(const char *name, const int *length, const int *index, char *text, i
             int *count, int *status);
 
 // --- modifies (existing variables only) ---
-void modnva(const char *name, const int *length, const double *value, int *status);
-void modnar(const char *name, const int *length, const int *index, const double *value, int *status);
+void modnva(const char *name, int length, double value, int *status);
+void modnar(const char *name, int length, int index, double value, int *status);
 // Stores the point and marks it defined.
 void modpva(const char *name, const int *length, const double point[3], int *status);
 void modpaa(const char *name, const int *length, const int *index, const double point[3], int *status);

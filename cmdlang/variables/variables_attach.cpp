@@ -115,9 +115,9 @@ int point_variable_store(const char *name, int length, int index, const double p
 int number_variable_store(const char *name, int length, int index, double value) {
     int status = 1;
     if (index >= 1)
-        modnar(name, &length, &index, &value, &status);
+        modnar(name, length, index, value, &status);
     else
-        modnva(name, &length, &value, &status);
+        modnva(name, length, value, &status);
     return status;
 }
 

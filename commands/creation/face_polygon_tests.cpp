@@ -33,16 +33,16 @@ bool same_point(const double a[3], const double b[3]) { return a[0] == b[0] && a
 
 extern "C" {
 
-void fccond(const int *array, int *count, double normal[3], int *status) {
+void fccond(int array, int *count, double normal[3], int *status) {
     *status = 1;
     const int n = *count;
     if (n <= 2) return;
-    const std::vector<PointPen> v = read_vertices(*array, n);
+    const std::vector<PointPen> v = read_vertices(array, n);
     std::vector<PointPen> kept;
     for (int i = 0; i < n; ++i)
         if (!same_point(v[size_t(i)].point, v[size_t((i + 1) % n)].point)) kept.push_back(v[size_t(i)]);
     if (kept.size() <= 2) return;
-    if (int(kept.size()) != n) write_vertices(*array, kept);
+    if (int(kept.size()) != n) write_vertices(array, kept);
     *count = int(kept.size());
     for (size_t k = 2; k < kept.size(); ++k) {
         int collinear = 0;
@@ -54,11 +54,11 @@ void fccond(const int *array, int *count, double normal[3], int *status) {
     }
 }
 
-int reflex(const int *array, const int *count, const double normal[3], int *result) {
-    const int n = *count;
+int reflex(int array, int count, const double normal[3], int *result) {
+    const int n = count;
     *result = 0;
     if (n < 1) return 0;
-    const std::vector<PointPen> v = read_vertices(*array, n);
+    const std::vector<PointPen> v = read_vertices(array, n);
     bool positive = false, negative = false;
     for (int i = 0; i < n; ++i) {
         const double *a = v[size_t((i + n - 1) % n)].point, *b = v[size_t(i)].point;

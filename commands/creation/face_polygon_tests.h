@@ -9,8 +9,8 @@ extern "C" {
 // the unit normal of vertices 1, 2 and the first k that is not collinear
 // with them (within 1e-4); status 1 (count unchanged) for two vertices or
 // fewer, before or after cleaning, or when all are collinear.
-void fccond(const int *array, int *count, double normal[3], int *status);
+void fccond(int array, int *count, double normal[3], int *status);
 // result 0 for a convex polygon (and for any triangle), 1 otherwise;
 // distances below 0.01 count as 0. The return value carries no meaning.
-int reflex(const int *array, const int *count, const double normal[3], int *result);
+int reflex(int array, int count, const double normal[3], int *result);
 }

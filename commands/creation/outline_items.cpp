@@ -123,7 +123,7 @@ int normal_of(std::vector<PointPen> &v, double normal[3]) {
     if (!array) return 1;
     store(array, v);
     int count = int(v.size()), status = 1;
-    compute_normal(&array, &count, normal, &status);
+    compute_normal(array, count, normal, &status);
     std::vector<unsigned char> bytes(v.size() * kPointPenRecordSize);
     kernel_array_fetch(array, 1, count, bytes.data());
     for (size_t k = 0; k < v.size(); ++k) v[k] = point_pen_read(bytes.data(), int(k));
@@ -152,13 +152,13 @@ Outlines g_faces;  // the outlines face_sides built from, for face_finish
 
 extern "C" {
 
-void compute_normal(const int *array, const int *count, double normal[3], int *status) {
+void compute_normal(int array, int count, double normal[3], int *status) {
     *status = 1;
-    const int n = *count;
+    const int n = count;
     if (n < 3) return;
     std::vector<unsigned char> bytes(size_t(n) * kPointPenRecordSize);
     int all = n;
-    kernel_array_fetch(*array, 1, all, bytes.data());
+    kernel_array_fetch(array, 1, all, bytes.data());
     std::vector<PointPen> v(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) v[size_t(k)] = point_pen_read(bytes.data(), k);
     const double *p1 = v[0].point;
@@ -188,7 +188,7 @@ void compute_normal(const int *array, const int *count, double normal[3], int *s
         for (int k = 0; k < 3; ++k) pj[k] += t * normal[k];
     }
     for (int k = 0; k < n; ++k) point_pen_write(bytes.data(), k, v[size_t(k)]);
-    kernel_array_store(*array, 1, all, bytes.data());
+    kernel_array_store(array, 1, all, bytes.data());
     // The normal follows the winding: a point just beyond point 2 that lies
     // inside the outline means the turn there was concave.
     double u[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
@@ -197,7 +197,7 @@ void compute_normal(const int *array, const int *count, double normal[3], int *s
         const double beyond[3] = {p2[0] + 0.001 * u[0] / ul, p2[1] + 0.001 * u[1] / ul, p2[2] + 0.001 * u[2] / ul};
         int inside = -1, want = 0;
         double distance = 0;
-        qinout(beyond, array, &all, normal, &inside, &want, &distance);
+        qinout(beyond, array, all, normal, &inside, want, &distance);
         if (inside == 1)
             for (int k = 0; k < 3; ++k) normal[k] = -normal[k];
     }
@@ -252,7 +252,7 @@ void face_sides(void) {
             store(quad, q);
             int four = 4, status = 1;
             double quad_normal[3];
-            fccond(&quad, &four, quad_normal, &status);
+            fccond(quad, &four, quad_normal, &status);
             if (status != 0) continue;
             std::vector<PointPen> cleaned(static_cast<size_t>(four));
             std::vector<unsigned char> bytes(size_t(four) * kPointPenRecordSize);
@@ -277,7 +277,7 @@ void face_finish(void) {
             store(array, g_faces.top);
             int count = int(g_faces.top.size()), status = 1;
             double normal[3];
-            fccond(&array, &count, normal, &status);
+            fccond(array, &count, normal, &status);
             if (status == 0) {
                 std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
                 kernel_array_fetch(array, 1, count, bytes.data());
@@ -325,7 +325,7 @@ void solid_execute(int kind) {
     store(bottom, o.bottom);
     store(top, o.top);
     int convexity = 0;
-    reflex(&bottom, &count, normal, &convexity);
+    reflex(bottom, count, normal, &convexity);
     // The side edges: none, a pen per point, or one pen for all.
     int mode = 0, pens = 0, pen_array = 0;
     if (b.no_side_edges) {
@@ -355,7 +355,7 @@ void solid_execute(int kind) {
     if (!o.translation || b.forced_irregular) {
         double top_normal[3] = {normal[0], normal[1], normal[2]};
         int status = 1;
-        compute_normal(&top, &n, top_normal, &status);
+        compute_normal(top, n, top_normal, &status);
         if (status != 0) std::memcpy(top_normal, normal, sizeof top_normal);  // an apex has no plane
         error = !build_irregular_item(layer, n, normal, top_normal, bottom, top, closed, mode, style, convexity, pens,
                                       pair, &id);

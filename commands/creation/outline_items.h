@@ -20,7 +20,7 @@ void outline_cancel(int erase_items);
 // projected onto it, or refused under strict planarity), oriented by the
 // outline's winding. status 0 done, 1 fewer than three points or all
 // collinear (or strict planarity refused a point).
-void compute_normal(const int *array, const int *count, double normal[3], int *status);
+void compute_normal(int array, int count, double normal[3], int *status);
 }
 
 // The message of a degenerate outline, printed as it stands.

@@ -225,10 +225,10 @@ void buffer_draw_segments(int a, int b, int erase) {
         if (!more) break;
         const int move = 0;
         int drawn = 0;
-        world_move_draw(buffer.records[size_t(a)].point, &move, &drawn);
+        world_move_draw(buffer.records[size_t(a)].point, move, &drawn);
         for (int k = a + 1; k <= b; ++k) {
             const PointBufferRecord &r = buffer.records[size_t(k)];
-            world_move_draw(r.point, &r.edge_pen, &drawn);
+            world_move_draw(r.point, r.edge_pen, &drawn);
         }
     }
     if (erase) {

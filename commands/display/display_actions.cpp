@@ -23,7 +23,7 @@
 
 namespace {
 
-void orthos_call(int kind, int mode, int number) { orthos(&kind, &mode, &number); }
+void orthos_call(int kind, int mode, int number) { orthos(kind, mode, number); }
 
 // The statistics of HIDE and SHADE into the variable named: consecutive
 // elements of an array, V n .. V n+3, or the one variable.

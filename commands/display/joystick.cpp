@@ -226,7 +226,7 @@ void joystick_view(void) {
             case kJoystickVane: draw_vane_now(); break;
             case kJoystickClear: {
                 const int page = 0;
-                clear_window_area(&page);
+                clear_window_area(page);
                 break;
             }
             default: break;

@@ -64,11 +64,11 @@ void layer_state_change(int action, int target, const LayerSelection &selection)
         switch (action) {
             case 1: set_layer_shown(bit, 1); break;
             case 2: set_layer_shown(bit, 0); break;
-            case 3: mapset(treatable, &bit); break;
-            case 4: bitmap_clear(treatable, &bit); break;
+            case 3: mapset(treatable, bit); break;
+            case 4: bitmap_clear(treatable, bit); break;
             default: break;
         }
-        if (now) mapset(changed, &bit);
+        if (now) mapset(changed, bit);
     }
     if (action >= 3) set_second_layer_mask(treatable);
     if (now) draw_changed_layers(action, changed);

@@ -64,18 +64,18 @@ void view_args_set(const int kinds[2], const double values[2][3]) {
 
 void view_args_clear(void) { pending() = PendingArgs(); }
 
-void orthos(const int *kind, const int *mode, const int *number) {
-    switch (*kind) {
-        case 0: return redraw_part(*mode >= 0 && *mode <= 3 ? *mode : 0, *number);
+void orthos(int kind, int mode, int number) {
+    switch (kind) {
+        case 0: return redraw_part(mode >= 0 && mode <= 3 ? mode : 0, number);
         case 1: case 2: case 3: case 4: case 5: case 6: {
-            set_requested_view(*kind, *mode);
+            set_requested_view(kind, mode);
             apply_depth_planes();
             setup_view_projection();
             return redraw_all();
         }
         case 7: {
             const int isometric = kViewIsometric;
-            set_requested_view(isometric, *mode);
+            set_requested_view(isometric, mode);
             setup_view_projection();
             return redraw_all();
         }

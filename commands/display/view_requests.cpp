@@ -10,7 +10,7 @@
 void view_set_parameter(int kind, int mode, const double *value) {
     const double none[3] = {0, 0, 0};
     const int pixel = 0;
-    set_view_parameter(&kind, &mode, value ? value : none, &pixel);
+    set_view_parameter(kind, mode, value ? value : none, pixel);
 }
 
 void view_zoom_window(int kind, int mode, int input, int output, double horizontal, double vertical) {
@@ -24,7 +24,7 @@ void view_zoom_window(int kind, int mode, int input, int output, double horizont
 
 void view_box_request(int kind, int cube, const double data[6]) {
     const double none[6] = {0, 0, 0, 0, 0, 0};
-    set_view_box(&kind, &cube, data ? data : none);
+    set_view_box(kind, cube, data ? data : none);
 }
 
 void view_interactive(int kind, int object) {

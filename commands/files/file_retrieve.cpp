@@ -114,7 +114,7 @@ int read_header_bytes(const std::string &name, std::vector<unsigned char> *bytes
     int got = 0;
     while (got < kHeaderReadMax) {
         int want = kHeaderReadMax - got;
-        const int n = mf_read_bytes(&unit, bytes->data() + got, &want);
+        const int n = mf_read_bytes(unit, bytes->data() + got, want);
         if (n <= 0) break;
         got += n;
     }

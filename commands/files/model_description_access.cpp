@@ -50,7 +50,7 @@ extern "C" int model_description_access(int mode, const char *name, int length, 
     }
     unsigned char header[kHeaderReadBytes];
     const int want = kHeaderReadBytes;
-    const int got = mf_read_bytes(&unit, header, &want);
+    const int got = mf_read_bytes(unit, header, want);
     int32_t mark = 0;
     int layout = 0, swap = 0;
     if (got >= 4) std::memcpy(&mark, header, 4);
@@ -78,8 +78,8 @@ extern "C" int model_description_access(int mode, const char *name, int length, 
         // Back over the bytes read up to the description, then write it.
         const int back = got - int(field - header);
         const int count = kDescriptionLength;
-        mf_step_back(&unit, &back, &status);
-        if (!status) mf_write_bytes(&unit, description, &count, &status);
+        mf_step_back(unit, back, &status);
+        if (!status) mf_write_bytes(unit, description, count, &status);
         if (!status) mf_flush(&unit, &status);
         result = status;
     }

@@ -55,14 +55,14 @@ int dump_open(const char *name) {
     const std::string file = unit_name(file_name_with_extension(name ? name : "", ".plo"));
     const int start = 1;
     int status = 0;
-    plot_file_open_close(&start, file.c_str(), &status);
+    plot_file_open_close(start, file.c_str(), &status);
     return status ? 1 : 0;
 }
 
 void dump_close(void) {
     const int end = 2;
     int status = 0;
-    plot_file_open_close(&end, "", &status);
+    plot_file_open_close(end, "", &status);
     // The plot output has said what failed.
     if (status) cmd_set_iferr_failed();
 }

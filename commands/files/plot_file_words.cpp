@@ -12,7 +12,7 @@ int plot_file_words(const std::string &host_name, std::vector<int32_t> *words) {
     int32_t block[256];
     for (;;) {
         int count = 256;
-        const int n = mfread(&unit, block, &count);
+        const int n = mfread(unit, block, count);
         if (n <= 0) break;
         words->insert(words->end(), block, block + n);
     }

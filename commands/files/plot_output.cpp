@@ -48,12 +48,12 @@ int with_colour(int pen_word, int colour) {
 void move_to(double x, double y) {
     const int move = 0;
     int drawn = 0;
-    move_draw_world(&x, &y, &move, &drawn);
+    move_draw_world(x, y, move, &drawn);
 }
 
 void draw_to(double x, double y, int pen_word) {
     int drawn = 0;
-    move_draw_world(&x, &y, &pen_word, &drawn);
+    move_draw_world(x, y, pen_word, &drawn);
 }
 
 void draw_text(const PlotPrimitive &t, int pen_word) {
@@ -65,9 +65,9 @@ void draw_text(const PlotPrimitive &t, int pen_word) {
     // Without the stroke fonts the text is written with the device font at
     // its position.
     int px = 0, py = 0;
-    window_to_pixel(&t.points[0], &t.points[1], &px, &py);
+    window_to_pixel(t.points[0], t.points[1], &px, &py);
     const int move = 0;
-    eline(&px, &py, &move);
+    eline(px, py, move);
     int pen = 0, dash = 0, thickness = 0;
     unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int length = int(t.text.size());
@@ -87,7 +87,7 @@ void draw_primitive(const PlotPrimitive &p, int colour) {
             double start[2] = {p.start[0], p.start[1]};
             const double radius = p.radius, angle = p.sweep;
             const int arc = std::fabs(angle) >= kTableTwoPi ? 0 : 1;
-            draw_projected_curve(centre, start, &radius, &angle, &pen_word, &arc);
+            draw_projected_curve(centre, start, radius, angle, pen_word, arc);
             break;
         }
         case PlotPrimitive::kPolygon: {
@@ -192,14 +192,14 @@ void plot_file_load(const char *name, int name_length, int colour) {
             if (windowed) window[0] = r[0][0], window[1] = r[0][0] + r[3][0], window[2] = r[0][1], window[3] = r[0][1] + r[3][1];
         }
         if (windowed) {
-            compute_window_mapping(&window[0], &window[1], &window[2], &window[3]);
+            compute_window_mapping(window[0], window[1], window[2], window[3]);
             move_to(window[0], window[2]);
         }
         // What was read before a bad record is drawn all the same.
         for (const PlotPrimitive &p : reading.primitives) draw_primitive(p, colour);
         const int outcome = reading.status;
         std::memcpy(dash_table().pattern, kept_dashes, sizeof kept_dashes);
-        compute_window_mapping(&saved[0], &saved[1], &saved[2], &saved[3]);
+        compute_window_mapping(saved[0], saved[1], saved[2], saved[3]);
         if (outcome == 0) {
             set_last_status(0);
         } else {

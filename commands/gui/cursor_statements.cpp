@@ -54,7 +54,7 @@ void cursor_position(int mode) {
     double point[3] = {0, 0, 0};
     if (mode == 2) hst_get_pnt(p.point.name.c_str(), p.point.index, point);
     set_iferr(0);
-    read_cursor_position(&mode, &x, &y, point);
+    read_cursor_position(mode, &x, &y, point);
     // A cancel leaves the variables alone; a position outside the page
     // still gives its window coordinates.
     if (get_iferr() == 3) return;

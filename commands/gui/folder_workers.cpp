@@ -71,7 +71,7 @@ extern "C" int path_worker(const char *text, int length, int query) {
     const std::string name = bare_text(text, length);
     const int name_length = int(name.size());
     int status = 0;
-    mf_chdir(name.c_str(), &name_length, &status);
+    mf_chdir(name.c_str(), name_length, &status);
     if (status != 0) {
         report_error_code(name.c_str(), name_length, status, 8);
         return status;

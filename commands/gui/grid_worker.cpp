@@ -52,6 +52,6 @@ void grid_worker(const DisplayGridRequest &r) {
         d.grid_switch = 1;
         grid_settings() = g;  // the box stays as it was when none was given
     }
-    if (!d.graphics_output_off || d.plot_active) draw_grid(&g, &kept);
+    if (!d.graphics_output_off || d.plot_active) draw_grid(&g, kept);
     refresh_and_flush();
 }

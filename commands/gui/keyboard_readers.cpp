@@ -23,7 +23,7 @@ const int kLineMost = 132;
 // What one code does to the line being read.
 enum CodeResult { kGoOn, kComplete, kAbort };
 
-void digit_timer(int on) { GIF2_set_digit_timer(&on); }
+void digit_timer(int on) { GIF2_set_digit_timer(on); }
 
 void echo_codes(const int *codes, int n) {
     if (n <= 0) return;
@@ -31,12 +31,12 @@ void echo_codes(const int *codes, int n) {
     const int length = std::min(n, kLineMost);
     for (int k = 0; k < length; ++k) text[k] = char(codes[k]);
     const int same_line = 0;
-    GIF2_message_counted(text, &length, &same_line);
+    GIF2_message_counted(text, length, same_line);
 }
 
 void end_message_line() {
     const int none = 0, ends = 1;
-    GIF2_message_counted("", &none, &ends);
+    GIF2_message_counted("", none, ends);
 }
 
 void bell() {

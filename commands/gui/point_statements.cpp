@@ -186,7 +186,7 @@ void gst_embrace(void) {
         echo(b);
     } else {
         const int box = 0;
-        read_window_rectangle(&box, a, b);
+        read_window_rectangle(box, a, b);
         if (get_ifyes() != 1) return;
     }
     hst_set_pnt(first.name.c_str(), first.index, a);

@@ -85,16 +85,16 @@ int apply_with_viewports(const WindowRequest &r, int n, int area_given, int rect
     const int switches[2] = {r.i != 0 ? (r.i >= 1 ? 1 : 0) : -1, r.o != 0 ? (r.o >= 1 ? 1 : 0) : -1};
     int redraw = r.redraw;
     if (area_given) {
-        define_viewport(&n, rect, r.title.c_str(), &title_length, &frame_pen, &background, &i_or_o, switches,
+        define_viewport(n, rect, r.title.c_str(), title_length, frame_pen, background, i_or_o, switches,
                         &status);
         if (status) return 1;
         redraw = 0;
     } else {
         if (select && n > 0) {
             const int with_title = 1, no_frame = 0;
-            select_viewport(&n, &with_title, &no_frame, &status);
+            select_viewport(n, with_title, no_frame, &status);
             if (status) return 1;
-            if (title_length != -1) set_viewport_title(r.title.c_str(), &title_length, &with_title);
+            if (title_length != -1) set_viewport_title(r.title.c_str(), title_length, with_title);
             redraw = 0;
         } else if (r.remove) {
             const int had_p = state().p_switch[std::clamp(n, 0, kViewports)];
@@ -105,7 +105,7 @@ int apply_with_viewports(const WindowRequest &r, int n, int area_given, int rect
             return 0;
         }
         if (frame_pen != -1 && device_settings().colour) {
-            redraw_viewport_borders(&n, &frame_pen, &status);
+            redraw_viewport_borders(n, frame_pen, &status);
             if (status) return 1;
         }
     }
@@ -116,13 +116,13 @@ int apply_with_viewports(const WindowRequest &r, int n, int area_given, int rect
     const int change = r.front ? 1 : r.back ? 0 : -1;
     if (change != -1) {
         const int with_redraw = 1;
-        raise_or_lower_viewport(&n, &change, &with_redraw, &status);
+        raise_or_lower_viewport(n, change, with_redraw, &status);
         if (status) return 1;
     }
     if (r.p != 0) redraw = 1;
     if (redraw) {
         const int target = mark_all ? -1 : n;
-        redraw_viewports(&target, &status);
+        redraw_viewports(target, &status);
         if (status) return 1;
     }
     return 0;
@@ -147,7 +147,7 @@ void window_viewport_worker(const WindowRequest &r) {
     if (r.area_state == -1) {
         const int kind = 1, no_minimum = 0, no_viewport = 0;
         int status = 0;
-        input_window_rectangle(&kind, &rect[0], &rect[1], &rect[2], &rect[3], &no_minimum, &no_viewport, &status);
+        input_window_rectangle(kind, &rect[0], &rect[1], &rect[2], &rect[3], no_minimum, no_viewport, &status);
         if (status) {
             print_message_by_value(4, 3);
             return;
@@ -182,7 +182,7 @@ void window_viewport_worker(const WindowRequest &r) {
     if (display_state().viewports_on) {
         if (apply_with_viewports(r, n, area_given, rect, title_length, select, mark_all)) return;
     } else if (area_given) {
-        fit_window_to_viewport(&rect[0], &rect[1], &rect[2], &rect[3]);
+        fit_window_to_viewport(rect[0], rect[1], rect[2], rect[3]);
         if (display_state().frame_switch) draw_window_frame();
     }
     s.shown_title.clear();
@@ -193,14 +193,13 @@ void window_title_worker(const char *text, int length) {
     length = std::max(length, 0);
     if (display_state().viewports_on) {
         const int no_redraw = 0;
-        set_viewport_title(text, &length, &no_redraw);
+        set_viewport_title(text, length, no_redraw);
     } else {
         if (!s.shown_title.empty() && !device_settings().erase && device_settings().highlight) {
-            const int on = 1, off = 0;
             const int old_length = int(s.shown_title.size());
-            set_highlight_word(on);
+            set_highlight_word(1);
             draw_window_title(s.shown_title.c_str(), &old_length);
-            set_highlight_word(off);
+            set_highlight_word(0);
         }
         s.shown_title.assign(text, std::min(size_t(length), kTitleKept));
         if (length > 0) draw_window_title(text, &length);
@@ -212,11 +211,10 @@ void window_title_worker(const char *text, int length) {
 void forget_window_title(void) {
     WorkerState &s = state();
     if (!display_state().viewports_on && !s.shown_title.empty() && graphics_on()) {
-        const int on = 1, off = 0;
         const int length = int(s.shown_title.size());
-        set_highlight_word(on);
+        set_highlight_word(1);
         draw_window_title(s.shown_title.c_str(), &length);
-        set_highlight_word(off);
+        set_highlight_word(0);
     }
     s.shown_title.clear();
 }

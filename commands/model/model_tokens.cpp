@@ -470,7 +470,7 @@ namespace {
 // is done.
 void negative_count() {
     const int group = 1, number = 1;
-    print_error_with_input(&group, &number);
+    print_error_with_input(group, number);
     cmd_set_iferr_failed();
 }
 

@@ -78,7 +78,7 @@ public:
         r.result = &list_;
         std::memset(layers_, 0, sizeof layers_);
         for (int n = 0; n < kLayerBits; ++n)
-            if (!filtered || !f.fragments_given || f.fragments[n]) mapset(layers_, &n);
+            if (!filtered || !f.fragments_given || f.fragments[n]) mapset(layers_, n);
         for (int t = 1; t <= 27; ++t) r.type_flags[t - 1] = !filtered || !f.types_given || f.types[t] ? 1 : 0;
         if (!filtered) return;
         if (f.patterns_given) {

@@ -23,14 +23,14 @@ constexpr size_t kLineMax = 132;
 int key_count() {
     const int code = 3;
     int count = 0;
-    GIF2_terminal_info(&code, &count);
+    GIF2_terminal_info(code, &count);
     return count;
 }
 
 // Stores one key; a full pool is reported and the key keeps its text.
 void store_key(int key, const std::string &text, int kind) {
     const int length = int(text.size());
-    GIF2_set_function_key(&key, text.data(), &length, &kind);
+    GIF2_set_function_key(key, text.data(), length, &kind);
     if (kind == 0) print_message_by_value(4, 40);
 }
 
@@ -144,8 +144,7 @@ int funkey_to_file(int list, const char *name) {
     for (int key = 1; key <= count; ++key) {
         static char buffer[kFunctionKeyPool + 2];
         int length = 0, kind = 0, status = 0;
-        const int unused = 0;
-        GIF2_get_function_key(&key, buffer, &length, &kind, &unused, &status);
+        GIF2_get_function_key(key, buffer, &length, &kind, 0, &status);
         std::string text(buffer, size_t(length > 0 ? length : 0));
         if (kind != kKindPlain) text += ';';
         if (text.empty()) continue;

@@ -164,7 +164,7 @@ void gin_apply(const double point[3], int pick) {
         return;
     }
     int px = 0, py = 0;
-    window_to_pixel(&x, &y, &px, &py);
+    window_to_pixel(x, y, &px, &py);
     store_cursor_request(&px, &py);
     if (!pick) return;
     PointerEventRecord &r = pointer_event_record();

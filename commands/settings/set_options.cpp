@@ -167,7 +167,7 @@ void set_glmode(int mode) {
     run_settings().last_glmode = mode;
 }
 
-void set_gramode(int mode) { set_redraw_suppressed(&mode); }
+void set_gramode(int mode) { set_redraw_suppressed(mode); }
 
 void set_windows(int on) {
     if (viewports_are_on() == on) return;

@@ -45,7 +45,7 @@ void statement_switch(int statement, int word) {
         if (word != kNoWord) location_switch(word == kWordOn);
         return;
     }
-    set_option_flag(&statement, &word);
+    set_option_flag(statement, word);
 }
 
 void statement_approximation(double value) {
@@ -126,7 +126,7 @@ void statement_vane(int word, const double *position, int m) {
 
 void statement_classify(int on) { set_word_option(kSetClassify, on); }
 
-void statement_drawing_by(int what, int program) { set_display_switch(&what, &program); }
+void statement_drawing_by(int what, int program) { set_display_switch(what, program); }
 
 void statement_sfb() { print_text_line("This Command is not available at this installation"); }
 
@@ -181,7 +181,7 @@ void statement_opengl(int on) {
     if (suspended_here) set_refresh_mode(hold);
     GIF_silentGwind(on);
     const int redraw = 0;
-    orthos(&redraw, &redraw, &redraw);
+    orthos(redraw, redraw, redraw);
     if (suspended_here) set_refresh_mode(resume);
 }
 

@@ -111,16 +111,15 @@ void delete_the_model() {
 // the screen redrawn.
 void graphics_reset() {
     const int digit_timer = gwin_digit_timer_state();
-    const int off = 0, on = 1;
-    if (digit_timer) GIF2_set_digit_timer(&off);
+    if (digit_timer) GIF2_set_digit_timer(0);
     reread_node_marker_options();
-    if (digit_timer) GIF2_set_digit_timer(&on);
+    if (digit_timer) GIF2_set_digit_timer(1);
     set_output_started_flags();
     const PageRectangle page = page_rectangle();
     set_page_rectangle(&page.x0, &page.x1, &page.y0, &page.y1);
     const ViewParameters &v = view_parameters();
     const double xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
-    compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+    compute_window_mapping(xmin, xmax, ymin, ymax);
     const int kind = 1;
     redraw_screen(1);
     display_flush(kind);

@@ -28,10 +28,10 @@ void ufo_insert(void);
 // number of codes stored, *capacity the room. Stops at a failed growth.
 void advop_append_options(int *list, int *capacity, int *count, const int *flag, const int *first,
                           const int *second);
-// The plane of surface item *item and the centroid of its vertices:
+// The plane of the surface item and the centroid of its vertices:
 // record = normal (3), centroid (3). *status 1 (record cleared) when the
 // item is not a surface.
-void surface_plane_centroid(const int *item, double record[6], int *status);
+void surface_plane_centroid(int item, double record[6], int *status);
 }
 
 struct SolidCommandHooks {
@@ -44,7 +44,7 @@ struct SolidCommandHooks {
     void (*ufo_insert)(void) = nullptr;
     void (*advop_append_options)(int *list, int *capacity, int *count, const int *flag, const int *first,
                                  const int *second) = nullptr;
-    void (*surface_plane_centroid)(const int *item, double record[6], int *status) = nullptr;
+    void (*surface_plane_centroid)(int item, double record[6], int *status) = nullptr;
     // The intersection points of two shape-layer items (surfaces or
     // curves), at most kMostIntersectionPoints: *count and points (three
     // doubles each). 0 when the intersection failed.

@@ -44,12 +44,12 @@ void advop_append_options(int *list, int *capacity, int *count, const int *flag,
     if (*second > 0 && append(list, capacity, count, -12)) append(list, capacity, count, *second);
 }
 
-void surface_plane_centroid(const int *item, double record[6], int *status) {
+void surface_plane_centroid(int item, double record[6], int *status) {
     std::memset(record, 0, 6 * sizeof(double));
     *status = 1;
     int layer = 0, count = 0, vertices = 0, hatch = 0, flags = 0, display[2] = {0, 0}, attrs = 0, error = 0;
     double normal[3];
-    if (!inquire_surface(-*item, &layer, normal, &count, &vertices, &hatch, &flags, display, &attrs, &error) || error)
+    if (!inquire_surface(-item, &layer, normal, &count, &vertices, &hatch, &flags, display, &attrs, &error) || error)
         return;
     if (count > 0 && vertices > 0) {
         // Vertex records begin with their point.

@@ -128,7 +128,7 @@ void ufo_pick_hit(const int *item_id, const int *pick_mode, int *status) {
     const double unlimited = 0.0;
     const int32_t bounded = 0, nolimit = 1, faces = 4, keep = 0;
     int32_t result[6], err = 0;
-    ex_nearest_to_line(first, second, &unlimited, &bounded, &nolimit, &faces, &keep, result, normal, estart, eend,
+    ex_nearest_to_line(first, second, unlimited, bounded, nolimit, faces, keep, result, normal, estart, eend,
                        vpoint, best, &err);
     *status = err ? 1 : 0;
     // The face nearest to the line counts only where the line pierces it;

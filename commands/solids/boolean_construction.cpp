@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/solid_access/pipe_solids.h"
 #include "commands/solid_access/placed_solid.h"
 #include "commands/solid_access/solid_access.h"
 #include "commands/solids/result_item.h"
@@ -139,7 +140,7 @@ void irregular_item(ItemRecord *item, int32_t *id, int32_t *err) {
 
 }  // namespace
 
-extern "C" void boecon(ItemRecord *const *item_ref, const int32_t *n1, const int32_t *n2, const int32_t *whole,
+extern "C" void boecon(ItemRecord *const *item_ref, int32_t n1, int32_t n2, int32_t whole,
                        int32_t *id, int32_t *nothing, int32_t *err) {
     *nothing = 0;
     *err = 0;
@@ -160,13 +161,13 @@ extern "C" void boecon(ItemRecord *const *item_ref, const int32_t *n1, const int
                 *nothing = 1;
                 return;
             }
-            boopip(item, n1, n2, whole, id, nullptr, err);
+            pipe_item_solid(item, n1, n2, whole, id, err);
             break;
         }
         case 5:
         case 6:
         case 7:
-        case 8: boopip(item, n1, n2, whole, id, nullptr, err); break;
+        case 8: pipe_item_solid(item, n1, n2, whole, id, err); break;
         case 13: irregular_item(item, id, err); break;
         case 14: instance_of_solid_item(item, id, err); break;
         case 2: extruded_item(item, id, err); break;
@@ -305,11 +306,11 @@ void operand(std::vector<int32_t> &list, size_t k, int result_item, LoopState &s
         if (row && row->plane) {
             int status = 1;
             const int id = element;
-            if (solid_command_hooks().surface_plane_centroid) solid_command_hooks().surface_plane_centroid(&id, plane, &status);
+            if (solid_command_hooks().surface_plane_centroid) solid_command_hooks().surface_plane_centroid(id, plane, &status);
             if (status) return;  // a split or mirror needs a surface: the operand is skipped
         } else {
             int32_t nothing = 0, err = 0;
-            boecon(&item, &n1, &n2, &whole, &instance, &nothing, &err);
+            boecon(&item, n1, n2, whole, &instance, &nothing, &err);
             if (err) {
                 // An operand that cannot be built fails the statement: the
                 // rest of the equation would otherwise stand in for it.

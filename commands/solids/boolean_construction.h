@@ -11,7 +11,7 @@ extern "C" {
 // dished end (7), bend (8), irregular solid (13), solid instance (14) or
 // extruded solid (2). *nothing 1 (and no instance) for a straight pipe
 // whose ends coincide; *err 1 on any failure (other types included).
-void boecon(ItemRecord *const *item, const int32_t *n1, const int32_t *n2, const int32_t *whole, int32_t *id,
+void boecon(ItemRecord *const *item, int32_t n1, int32_t n2, int32_t whole, int32_t *id,
             int32_t *nothing, int32_t *err);
 }
 

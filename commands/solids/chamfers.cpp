@@ -161,8 +161,7 @@ void chamfer_front(const char *word, bool corner_cut) {
         return;
     }
     int32_t id = 0, nothing = 0, err = 0;
-    const int32_t zero = 0;
-    boecon(&item, &zero, &zero, &zero, &id, &nothing, &err);
+    boecon(&item, 0, 0, 0, &id, &nothing, &err);
     if (err || nothing || id == 0) {
         advops_shared().error = 1;
         set_iferr(1);

@@ -65,8 +65,8 @@ bool flatten(std::vector<Point3> &points) {
     if (status) return false;
     kernel_array_store(handle, 1, count, points.data());
     double normal[3] = {0, 0, 0};
-    const int unused = 0, report = messages_are_suppressed() ? 0 : 1, compute = 1, project = 1;
-    polygon_planarity_check(&handle, &count, &first, normal, &unused, &report, &compute, &project, &status);
+    const int report = messages_are_suppressed() ? 0 : 1, compute = 1, project = 1;
+    polygon_planarity_check(handle, count, first, normal, 0, report, compute, project, &status);
     kernel_array_fetch(handle, 1, count, points.data());
     kernel_array_free(handle);
     return status != -1;
@@ -79,7 +79,7 @@ int advops_finish_solid(int32_t id, double tolerance) {
         print_message_by_value(2, 60);
         const int32_t option = 0, mode = 0;
         int32_t verdict = 0;
-        ufo_clash(&id, &id, &option, &mode, &tolerance, &verdict, &err);
+        ufo_clash(id, id, option, mode, tolerance, &verdict, &err);
         if (err || verdict) {
             print_message_by_value(2, 58);
             ufo_kill(id);

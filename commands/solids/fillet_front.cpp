@@ -59,9 +59,9 @@ int store_result(double flag) {
     int status = 1;
     const int length = s.result_var_length;
     if (s.result_var_index > 0)
-        modnar(s.result_var, &length, &s.result_var_index, &flag, &status);
+        modnar(s.result_var, length, s.result_var_index, flag, &status);
     else
-        modnva(s.result_var, &length, &flag, &status);
+        modnva(s.result_var, length, flag, &status);
     return status == 0;
 }
 
@@ -150,8 +150,8 @@ void blend_fillet_item(ItemRecord *item, int kind, int step, int edge, int verte
         *closed = 0;
         int32_t second = face, result = 0;
         const int32_t count = step, k = kind, first = edge, selection = 0, engine = 0;
-        ufo_blend_select(&count, &solid, &k, &first, &second, &tf, s.origin, &sf, s.scale, &rf, s.axes, &selection,
-                         &engine, &result);
+        ufo_blend_select(count, solid, k, first, &second, tf, s.origin, sf, s.scale, rf, s.axes, selection,
+                         engine, &result);
         if (result == 2) result = 0;
         if (result == 0 && step == 1) *closed = ufo_blend_select_closed();
         // The selected edges are flashed in the item's place.
@@ -165,9 +165,9 @@ void blend_fillet_item(ItemRecord *item, int kind, int step, int edge, int verte
     ufo_place_copy(solid, tf, s.origin, sf, s.scale, rf, s.axes, &copy, &err);
     if (kind > 2) {
         int32_t second = 0, result = 0;
-        const int32_t zero = 0, k = kind, first = edge, selection = 0, engine = 0;
-        ufo_blend_select(&zero, &solid, &k, &first, &second, &tf, s.origin, &sf, s.scale, &rf, s.axes, &selection,
-                         &engine, &result);
+        const int32_t k = kind, first = edge, selection = 0, engine = 0;
+        ufo_blend_select(0, solid, k, first, &second, tf, s.origin, sf, s.scale, rf, s.axes, selection,
+                         engine, &result);
     }
     placed_solid_release(s);
     if (err) {

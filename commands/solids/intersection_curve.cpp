@@ -33,11 +33,11 @@ struct CurveDrawing {
     void move(const double p[3]) const {
         const int move = 0;
         int drawn = 0;
-        if (on) world_move_draw(p, &move, &drawn);
+        if (on) world_move_draw(p, move, &drawn);
     }
     void draw(const double p[3]) const {
         int drawn = 0;
-        if (on) world_move_draw(p, &pen, &drawn);
+        if (on) world_move_draw(p, pen, &drawn);
     }
     ~CurveDrawing() {
         const int flush = 0;
@@ -109,8 +109,7 @@ int fim(int32_t edge, int length, const char *name) {
         return 0;
     }
     int32_t id = 0, nothing = 0, err = 0;
-    const int32_t zero = 0;
-    boecon(&item, &zero, &zero, &zero, &id, &nothing, &err);
+    boecon(&item, 0, 0, 0, &id, &nothing, &err);
     if (err || nothing || id == 0) {
         advops_shared().error = 1;
         set_iferr(1);

@@ -36,9 +36,8 @@ ItemRecord *first_on(int layer) {
 // A placed copy of the item's solid; 0 when it cannot be had.
 int32_t placed_copy(ItemRecord *item) {
     int32_t id = 0, nothing = 0, err = 0;
-    const int32_t zero = 0;
     ItemRecord *record = item;
-    boecon(&record, &zero, &zero, &zero, &id, &nothing, &err);
+    boecon(&record, 0, 0, 0, &id, &nothing, &err);
     return err || nothing ? 0 : id;
 }
 
@@ -78,7 +77,7 @@ int check_interference(ItemRecord *a, ItemRecord *b, double distance, int kind, 
     }
     const int32_t option = kind, m = mode;
     int32_t err = 0;
-    ufo_clash(&first, &second, &option, &m, &distance, verdict, &err);
+    ufo_clash(first, second, option, m, distance, verdict, &err);
     kill(first);
     if (second != first) kill(second);
     return !err;
@@ -119,9 +118,9 @@ void solid_interference(void) {
     const int length = s.result_var_length;
     int status = 0;
     if (s.result_var_index > 0)
-        modnar(s.result_var, &length, &s.result_var_index, &value, &status);
+        modnar(s.result_var, length, s.result_var_index, value, &status);
     else
-        modnva(s.result_var, &length, &value, &status);
+        modnva(s.result_var, length, value, &status);
     if (status) set_iferr(1);
 }
 

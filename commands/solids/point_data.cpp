@@ -46,7 +46,7 @@ int read_point_data_file(const char *name, int count, bool comments, bool with_f
     while (int(points->size()) < count) {
         char line[kTextRecordMax + 2] = "";
         const int max = kTextRecordMax, unpack = 0;
-        const int length = mf_read_text(&unit, line, &max, &unpack);
+        const int length = mf_read_text(unit, line, max, unpack);
         if (length < 0) {
             ok = false;
             break;

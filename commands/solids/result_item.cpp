@@ -86,8 +86,8 @@ void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int3
         ex_next_edge_of_ufo(marked_only ? 1 : 0, &edge, &v1, &v2, a, b, &visible, &more, &err);
         if (err || edge <= 0) break;
         int drawn = 0;
-        world_move_draw(a, &move, &drawn);
-        world_move_draw(b, &pen, &drawn);
+        world_move_draw(a, move, &drawn);
+        world_move_draw(b, pen, &drawn);
     }
     const int flush = 0;
     display_flush(flush);

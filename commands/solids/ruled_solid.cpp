@@ -42,13 +42,13 @@ struct Ruled {
 
     int32_t mev(int32_t v, int32_t side, int32_t e, const double *p, int32_t tag, int32_t *nv) {
         int32_t ne = 0, err = 0;
-        if (!failed) ufo_mev(&id, &v, &side, &e, nv, p, &ne, &tag, &err);
+        if (!failed) ufo_mev(id, v, side, e, nv, p, &ne, tag, &err);
         if (err) failed = true;
         return ne;
     }
     int32_t mef(int32_t v1, int32_t s1, int32_t e1, int32_t v2, int32_t s2, int32_t e2, int32_t tag, int32_t *face) {
         int32_t ne = 0, err = 0;
-        if (!failed) ufo_mef(&id, &v1, &s1, &e1, &v2, &s2, &e2, &ne, &tag, face, &err);
+        if (!failed) ufo_mef(id, v1, s1, e1, v2, s2, e2, &ne, tag, face, &err);
         if (err) failed = true;
         return ne;
     }
@@ -56,7 +56,7 @@ struct Ruled {
         int32_t err = 0;
         if (failed) return;
         ufo_set_face_plane(&id, &face, normal, &err);
-        if (!err) ufo_set_face_tag(&id, &face, &tag, &err);
+        if (!err) ufo_set_face_tag(id, face, tag, &err);
         if (err) failed = true;
     }
     void plane(int32_t face, const double normal[3]) {

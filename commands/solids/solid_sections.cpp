@@ -75,12 +75,12 @@ int write_cut_faces(int32_t id, int pen, const char *name, int length, int *open
         }
         if (first || new_face) {
             recout_start_point(p1);
-            recout_pen(&pen);
+            recout_pen(pen);
         } else if (new_loop) {
             const int end = 0;
-            recout_pen(&end);
+            recout_pen(end);
             recout_line_point(p1);
-            recout_pen(&pen);
+            recout_pen(pen);
         }
         first = false;
         if (full)
@@ -110,9 +110,8 @@ std::vector<ItemRecord *> solid_layer_items(int layer, int type) {
 
 int section_item(ItemRecord *item, const double plane[6], const char *name, int length, int *open) {
     int32_t copy = 0, nothing = 0, err = 0;
-    const int32_t zero = 0;
     ItemRecord *record = item;
-    boecon(&record, &zero, &zero, &zero, &copy, &nothing, &err);
+    boecon(&record, 0, 0, 0, &copy, &nothing, &err);
     if (err || nothing || copy <= 0) return 0;
     int result = 0, missed = 0, in_plane = 0, error = 0;
     ufo_operate(10, copy, 0, 1, 0, plane, plane + 3, &result, &missed, &in_plane, &error);
@@ -135,7 +134,7 @@ int section_items(int solids, int surface, const char *name, int length) {
     int status = 1;
     const int surface_id = surfaces[0]->id;
     if (solid_command_hooks().surface_plane_centroid)
-        solid_command_hooks().surface_plane_centroid(&surface_id, plane, &status);
+        solid_command_hooks().surface_plane_centroid(surface_id, plane, &status);
     if (status) {
         vel_printf("Failed to get sectioning face\n");
         set_iferr(1);

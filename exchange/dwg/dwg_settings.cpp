@@ -139,7 +139,7 @@ void dwg_export_settings_read(int kind) {
         const int code = 14;
         int length = 0, status = 0;
         char unit[133] = {};
-        inquire_text(&code, &length, unit, &status);
+        inquire_text(code, &length, unit, &status);
         const bool english = std::strncmp(unit, "IN", 2) == 0 || std::strncmp(unit, "YD", 2) == 0 ||
                              std::strncmp(unit, "FT", 2) == 0 || std::strncmp(unit, "MI", 2) == 0;
         export_measurement_set(english ? 0 : 1);

@@ -61,12 +61,9 @@ bool has_value_field(const ItemRecord *item) {
 
 // The pen word an item's pen word draws with: a forced pen number (not 0)
 // replaces it whole (solid, thinnest), else the override pen applies.
-int pen_of(const int *forced_pen, int word) {
-    if (!forced_pen || *forced_pen <= 0) return apply_override_pen(word);
-    int forced = 0;
-    const int solid = 0;
-    forced = pack_pen_word(*forced_pen, solid, solid);
-    return forced;
+int pen_of(int forced_pen, int word) {
+    if (forced_pen <= 0) return apply_override_pen(word);
+    return pack_pen_word(forced_pen, 0, 0);
 }
 
 // Runs a drawing in the item's display list while drawing goes through
@@ -108,7 +105,7 @@ void text_in_window_plane(double angle) {
 
 }  // namespace
 
-void read_dimension_item(const ItemRecord *item, const int *forced_pen, DimensionGeometry *out, ExpandedText *t) {
+void read_dimension_item(const ItemRecord *item, int forced_pen, DimensionGeometry *out, ExpandedText *t) {
     using namespace dimension_layout;
     DimensionGeometry &g = *out;
     const int flags = item_int(item, dimension_layout::flags);
@@ -170,7 +167,7 @@ void read_max_dim_offset(void) {
     std::free(value);
 }
 
-int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
+int draw_annotation(ItemRecord *item, int *drawn, int forced_pen) {
     ExpandedText t;
     if (!expand_item_text(item, "", &t)) return 1;
     const int pen = pen_of(forced_pen, item_int(item, annotation_layout::pen));
@@ -213,7 +210,7 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
         }
     }
     const int result = in_item_object(item, true, [&] {
-        set_plane_text_switch(&off);
+        set_plane_text_switch(off);
         draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
                         t.text.data(), &pen, &off, &t.display_lines, &t.widest, &on, drawn);
     }, drawn);
@@ -221,7 +218,7 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
     return result;
 }
 
-int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
+int draw_dimension(ItemRecord *item, int *drawn, int forced_pen) {
     using namespace dimension_layout;
     const int flags = item_int(item, dimension_layout::flags);
     DimensionGeometry g;
@@ -272,12 +269,12 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             double at[3];
             item_point(item, text_pos, at);
             if (text_moved) std::memcpy(at, moved_text, sizeof at);
-            set_plane_text_switch(&on);
+            set_plane_text_switch(on);
             text_state().aligned_text = aligned;
             draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
                             t.text.data(), &text_pen, &off, &t.display_lines, &t.widest, &on, drawn);
             text_state().aligned_text = 0;
-            set_plane_text_switch(&off);
+            set_plane_text_switch(off);
         }
         // A text laid in the dimension's plane ends with the text.
         text_state().placed_3d = 0;

@@ -12,7 +12,7 @@ extern "C" int dimension_text_anchor(ItemRecord *item, const int *kind, double f
     if (!item || std::abs(item->type) != kDimension || (*kind != 1 && *kind != 2)) return 0;
     DimensionGeometry g;
     ExpandedText t;
-    read_dimension_item(item, nullptr, &g, &t);
+    read_dimension_item(item, 0, &g, &t);
     if (g.angular || !g.has_text) return 0;
     int coincident = 0;
     double d[3];

@@ -78,7 +78,7 @@ void draw_arc(const double centre[3], double radius, const double start[3], cons
     }
     const int mode = 1;
     int status = 0;
-    drarc_projected(centre, start, normal, &radius, &sweep, &pen, &mode, &status);
+    drarc_projected(centre, start, normal, radius, sweep, pen, mode, &status);
     *drawn = 1;
 }
 

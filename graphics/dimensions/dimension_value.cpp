@@ -66,8 +66,8 @@ void dimension_stroke(const double a[3], const double b[3], int pen_word, int *d
         *drawn = 1;
         return;
     }
-    world_move_draw(a, &kMove, drawn);
-    world_move_draw(b, &pen_word, drawn);
+    world_move_draw(a, kMove, drawn);
+    world_move_draw(b, pen_word, drawn);
 }
 
 std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind,

@@ -68,7 +68,7 @@ struct ExpandedText {
 // with a text the text expanded with its measured value, its layout kept
 // (dimension_text_layout) and its place found (place_dimension_text);
 // g->has_text is 1 then.
-void read_dimension_item(const ItemRecord *item, const int *forced_pen, DimensionGeometry *g, ExpandedText *t);
+void read_dimension_item(const ItemRecord *item, int forced_pen, DimensionGeometry *g, ExpandedText *t);
 
 // The measured arc of an arc dimension item (its start, a middle point and
 // its end) and its text position as it stood before an offset moved it out
@@ -173,8 +173,8 @@ void get_dimension_text_placement(double point[3], int *visible, int *fits, int 
 void get_dimension_text_layout(double *height, double *size, int *lines, int *layout);
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
 // A forced pen number (not 0) replaces every pen word of the item.
-int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
-int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
+int draw_annotation(ItemRecord *item, int *drawn, int forced_pen);
+int draw_dimension(ItemRecord *item, int *drawn, int forced_pen);
 // Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).
 void read_max_dim_offset(void);
 // When p1, p2 and p3 are collinear (or p3 lies on p1 or p2), moves p3 by

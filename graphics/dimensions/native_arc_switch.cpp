@@ -13,9 +13,8 @@ extern "C" {
 
 void force_native_arcs(void) {
     g_saved = projected_drawing_state().native_arcs;
-    const int on = 1;
-    set_native_arcs(&on);
+    set_native_arcs(1);
 }
 
-void restore_native_arcs(void) { set_native_arcs(&g_saved); }
+void restore_native_arcs(void) { set_native_arcs(g_saved); }
 }

@@ -100,7 +100,7 @@ struct Marks {
         }
         const int mode = 2;
         int status = 0;
-        drarc_projected(centre, d, normal, &r, &full, &pen, &mode, &status);
+        drarc_projected(centre, d, normal, r, full, pen, mode, &status);
         *drawn = 1;
     }
     // The open marks: 25 a bracket opening into the line, 31 a double

@@ -98,7 +98,7 @@ void place_dimension_text(double reference[3], const double p1[3], const double 
     const int slot = 1;
     double xo = 0, yo = 0, box_width = 0, box_height = 0;
     int side = 0;
-    text_box_size(justification, &h, &advance, lines, widest, &xo, &yo, &side, &box_width, &box_height, &slot, angle,
+    text_box_size(*justification, h, advance, *lines, *widest, &xo, &yo, &side, &box_width, &box_height, slot, *angle,
                   "");
     double start[3], foot[3], end[3];
     for (int i = 0; i < 3; ++i) start[i] = reference[i] + (xo + advance) * t.direction[i] + (yo - 1.5 * h) * t.up[i];

@@ -204,13 +204,12 @@ int crossing(const Face &f) {
                         std::min(c[axis], d[axis]) > std::max(a[axis], b[axis]) + margin;
             if (apart) continue;
             double x[3], y[3];
-            const double zero = 0.0;
             const int mode = 1;
             int status = 1;
             // Parallel lines never meet.
             const Vec u = unit(sub(b, a)), v = unit(sub(d, c));
             if (length(cross(u, v)) < 1e-12) continue;
-            crux(a, b, &zero, c, d, &zero, x, y, &mode, &status);
+            crux(a, b, 0.0, c, d, 0.0, x, y, mode, &status);
             if (status != 0) continue;
             if (std::fabs(distance(a, b) - distance(a, x) - distance(x, b)) <= 1e-5 &&
                 std::fabs(distance(c, d) - distance(c, x) - distance(x, d)) <= 1e-5)

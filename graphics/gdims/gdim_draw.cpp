@@ -87,12 +87,12 @@ struct GdimItem {
     std::string text;
 };
 
-int item_pen_word(const ItemRecord *item, const int *forced_pen) {
+int item_pen_word(const ItemRecord *item, int forced_pen) {
     int word = item_int(item, gl::pen);
-    if (forced_pen && *forced_pen) {
+    if (forced_pen) {
         int pen = 0, dash = 0, thickness = 0;
         unpack_pen_word(word, &pen, &dash, &thickness);
-        word = pack_pen_word(*forced_pen, dash, thickness);
+        word = pack_pen_word(forced_pen, dash, thickness);
     }
     return apply_override_pen(word);
 }
@@ -125,7 +125,7 @@ bool evaluate_for_drawing(ItemRecord *item, int kind, GdimGeometry *g) {
         const double e = in.e;
         double u[3];
         direction_or_x_axis(g->c, in.t, u);
-        movdc(g->c, in.t, u, &e);
+        movdc(g->c, in.t, u, e);
     }
     item_set_point(item, gl::text_pos, in.t);
     return true;
@@ -149,7 +149,7 @@ bool draw_angle_arc(ItemRecord *item, const GdimGeometry &g, int pen_word, doubl
     } else {
         const int mode = 1;
         force_native_arcs();
-        drarc_projected(centre, start, normal, &radius, &sweep, &pen_word, &mode, &status);
+        drarc_projected(centre, start, normal, radius, sweep, pen_word, mode, &status);
         restore_native_arcs();
     }
     double direction[3], middle[3];
@@ -160,7 +160,7 @@ bool draw_angle_arc(ItemRecord *item, const GdimGeometry &g, int pen_word, doubl
         direction_or_x_axis(centre, middle, direction);
         if (sweep > kPi) radius = -radius;
     }
-    movdc(centre, text_at, direction, &radius);
+    movdc(centre, text_at, direction, radius);
     item_set_point(item, gl::text_pos, text_at);
     return true;
 }
@@ -200,7 +200,7 @@ bool dimension_line(ItemRecord *item, const GdimItem &d, GdimGeometry *g, double
         const double reach = (double(d.text.size()) + 2) * d.char_size + d.arrow;
         double u[3];
         direction_or_x_axis(g->d2, g->d1, u);
-        movdc(g->d2, g->d1, u, &reach);
+        movdc(g->d2, g->d1, u, reach);
     }
     stroke(g->d1, g->d2, d.pen_word, drawn);
     midpoint(g->d1, g->d2, text_at);
@@ -214,14 +214,14 @@ void leaders(const GdimItem &d, const GdimGeometry &g, int *drawn) {
     double end[3], u[3];
     if (straight_kind(d.kind)) {
         direction_or_x_axis(g.d2, g.d1, u);
-        movdc(g.d1, end, u, &first_length);
+        movdc(g.d1, end, u, first_length);
     } else {
         leader_end(g.c, g.d1, 270, first_length, end);
     }
     stroke(g.d1, end, d.pen_word, drawn);
     if (straight_kind(d.kind)) {
         direction_or_x_axis(g.d1, g.d2, u);
-        movdc(g.d2, end, u, &second_length);
+        movdc(g.d2, end, u, second_length);
     } else {
         leader_end(g.c, g.d2, 90, second_length, end);
     }
@@ -241,7 +241,7 @@ void plot_value_text(const GdimItem &d, const double text_at[3], int *drawn) {
     y -= 0.5 * d.char_size;
     const int move = 0;
     int moved = 0;
-    move_draw_world(&x, &y, &move, &moved);
+    move_draw_world(x, y, move, &moved);
     plot_put_text(d.text.c_str(), 1, int(d.text.size()), d.pen_word, d.char_size, 1.0, 0.0, d.font > 0 ? d.font : 1);
     *drawn = 1;
 }
@@ -259,7 +259,7 @@ void gdim_arrow_point(const double a[3], const double b[3], const double referen
     direction_or_x_axis(a, b, to_b);
     double ten = 10;
     if (vec_dot(direction, to_b) < 0) ten = -10;
-    movdc(a, out, direction, &ten);
+    movdc(a, out, direction, ten);
 }
 
 void gdim_arrowhead(const double tip[3], const double behind[3], const double side[3], double length, int style,
@@ -268,16 +268,16 @@ void gdim_arrowhead(const double tip[3], const double behind[3], const double si
     double u[3], w[3], base[3], barb1[3], barb2[3];
     direction_or_x_axis(tip, behind, u);
     direction_or_x_axis(side, tip, w);
-    movdc(tip, base, u, &length);
+    movdc(tip, base, u, length);
     const double spread = length * std::tan(15 * kPi / 180), back = -spread;
-    movdc(base, barb1, w, &spread);
-    movdc(base, barb2, w, &back);
+    movdc(base, barb1, w, spread);
+    movdc(base, barb2, w, back);
     stroke(barb1, tip, pen_word, drawn);
     stroke(tip, barb2, pen_word, drawn);
     if (style != 1) stroke(barb2, barb1, pen_word, drawn);
 }
 
-int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
+int draw_gdimension(ItemRecord *item, int *drawn, int forced_pen) {
     if (!item || item->size < gl::fixed) return 1;
     GdimItem d;
     d.kind = item_int(item, gl::kind);

@@ -28,7 +28,7 @@ int &fixed_flag() {
 void move_towards(const double from[3], const double to[3], double distance, double out[3]) {
     double u[3];
     direction_or_x_axis(from, to, u);
-    movdc(from, out, u, &distance);
+    movdc(from, out, u, distance);
 }
 
 // The foot of p on the line through a and b; false (out untouched) when a
@@ -37,7 +37,7 @@ bool foot_on_line(const double p[3], const double a[3], const double b[3], doubl
     const double no_normal[3] = {0, 0, 1};
     const int mark = 0;
     int status = 0;
-    perpx(p, a, b, no_normal, out, &mark, &status);
+    perpx(p, a, b, no_normal, out, mark, &status);
     return status == 0;
 }
 
@@ -47,7 +47,7 @@ bool line_meet(const double a[3], const double b[3], const double c[3], const do
     const double no_radius = 0;
     const int mode = 1;
     int status = 0;
-    crux(a, b, &no_radius, c, d, &no_radius, out, nullptr, &mode, &status);
+    crux(a, b, no_radius, c, d, no_radius, out, nullptr, mode, &status);
     return status == 0;
 }
 
@@ -253,12 +253,12 @@ int gdim_eval_radius(const ItemRecord *ref1, GdimEvalInput *in, GdimGeometry *ou
     const double *m = arc.a, radius = arc.radius;
     double u[3];
     direction_or_x_axis(m, in->t, u);
-    movdc(m, g.d2, u, &radius);
+    movdc(m, g.d2, u, radius);
     if (radius > dist3d(m, in->t)) {
         vec_copy(g.d1, m);
     } else {
         const double twice = 2 * radius;
-        movdc(m, g.d1, u, &twice);
+        movdc(m, g.d1, u, twice);
     }
     vec_copy(g.p1, g.d1);
     vec_copy(g.p2, g.d2);

@@ -158,7 +158,7 @@ void gdim_arrow_point(const double a[3], const double b[3], const double referen
 // its lines, arrowheads and value; a non-zero forced pen number replaces
 // the item's pen. 1 done; 0 when it cannot be evaluated (said on the
 // output). Never inside a submodel: it says so and draws nothing.
-int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen);
+int draw_gdimension(ItemRecord *item, int *drawn, int forced_pen);
 }
 
 extern "C" {

@@ -182,7 +182,7 @@ int draw_area(const ItemRecord *item, int *drawn) {
         const double depth = item_real(item, solid_layout::depth);
         top = base;
         for (Loop &l : top)
-            for (Point &p : l.points) movdc(p.data(), p.data(), direction, &depth);
+            for (Point &p : l.points) movdc(p.data(), p.data(), direction, depth);
     } else if (code == kIrregular) {
         if (!read_loops(item, kSecondPolygon, kSecondWords, &top)) return 0;
     }
@@ -477,8 +477,8 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kDimension: {
             if (ogl_state().render_mode == 3) return 1;
             const int no_forced_pen = 0;
-            return std::abs(item->type) == kAnnotation ? draw_annotation(item, drawn, &no_forced_pen)
-                                                        : draw_dimension(item, drawn, &no_forced_pen);
+            return std::abs(item->type) == kAnnotation ? draw_annotation(item, drawn, no_forced_pen)
+                                                        : draw_dimension(item, drawn, no_forced_pen);
         }
         case kGdim: {
             if (ogl_state().render_mode == 3) return 1;
@@ -488,7 +488,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             const int no_forced_pen = 0;
             int result = 1;
             const int opened =
-                in_object(item, -1, -1, -1, [&] { result = draw_gdimension(item, drawn, &no_forced_pen); }, drawn);
+                in_object(item, -1, -1, -1, [&] { result = draw_gdimension(item, drawn, no_forced_pen); }, drawn);
             return opened && result;
         }
         case 4:

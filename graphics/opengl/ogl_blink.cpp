@@ -19,8 +19,7 @@ constexpr DisplayObjectId kSegmentObject = 90;
 
 void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double p1[3], const double p2[3],
                      int pen_word) {
-    const int one = 1, zero = 0;
-    set_flashing(one);
+    set_flashing(1);
     OGL_startHighlight(std::max(view_block().highlight_options[0], 1));
     if (mode == 0) {
         int pen, dash, thickness;
@@ -31,7 +30,7 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
             OGL_endObject(0);
         }
     } else if (mode < 0) {
-        draw_item_list(items, &count, &zero);
+        draw_item_list(items, count, 0);
     } else {
         int word = 0;
         redraw_items(mode, 0, 0, 0, "", word);
@@ -42,11 +41,11 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
     // Making the highlight copies took the items' own lists: they are made
     // again before the picture is shown without the copies.
     if (mode < 0) {
-        draw_item_list(items, &count, &zero);
+        draw_item_list(items, count, 0);
     } else if (mode > 0) {
         int word = 0;
         redraw_items(mode, 0, 0, 0, "", word);
     }
     OGL_renderHighlight();
-    set_flashing(zero);
+    set_flashing(0);
 }

@@ -300,7 +300,7 @@ void OGL_displayAnnots() {
     const double N = s.normalize;
     for (int i = 0; i < g_texts.outline_count; ++i) {
         const OutlineText &e = g_texts.outline[size_t(i)];
-        if (e.item_id <= 0 || !ibtest(e.view_mask, &kind) || !ogl_font_slot_loaded(e.slot)) continue;
+        if (e.item_id <= 0 || !ibtest(e.view_mask, kind) || !ogl_font_slot_loaded(e.slot)) continue;
         GLint modes[2];
         glGetIntegerv(GL_POLYGON_MODE, modes);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

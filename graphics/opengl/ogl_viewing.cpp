@@ -39,13 +39,13 @@ void unit(double v[3]) {
 // view origin).
 void pixel_world(int px, int py, double out[3]) {
     double x, y;
-    pixel_to_window(&px, &py, &x, &y);
+    pixel_to_window(px, py, &x, &y);
     const double v[3] = {x, 0.0, y};
     view_to_world(v, out);
 }
 
 // The window coordinates of a pixel of the page.
-void pixel_window(int px, int py, double *x, double *y) { pixel_to_window(&px, &py, x, y); }
+void pixel_window(int px, int py, double *x, double *y) { pixel_to_window(px, py, x, y); }
 
 void record_ortho(bool record, double l, double r, double b, double t, double n, double f) {
     glOrtho(l, r, b, t, n, f);

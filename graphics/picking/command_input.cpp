@@ -162,9 +162,9 @@ void input_point_echo(const int *typed, double point[3]) {
     echo(point);
 }
 
-void read_cursor_position(const int *mode, double *x, double *y, double point[3]) {
+void read_cursor_position(int mode, double *x, double *y, double point[3]) {
     int key = 0, px = 0, py = 0;
-    if (*mode <= 0) {
+    if (mode <= 0) {
         locate_position(&key, &px, &py);
         if (std::toupper(key) == kCancelKey) {
             fail(5, 4);
@@ -179,12 +179,12 @@ void read_cursor_position(const int *mode, double *x, double *y, double point[3]
         fail(5, 4);
         return;
     }
-    pixel_to_window(&px, &py, x, y);
+    pixel_to_window(px, py, x, y);
     if (!inside_current_viewport(px, py)) {
         set_ifyes(0);
         return;
     }
-    if (*mode >= 2) {
+    if (mode >= 2) {
         double current[3];
         smt_vec_get_cc(current);
         if (!window_to_world_point(px, py, current, point)) {
@@ -196,10 +196,10 @@ void read_cursor_position(const int *mode, double *x, double *y, double point[3]
     succeed();
 }
 
-void read_window_rectangle(const int *switch_word, double first[3], double second[3]) {
-    const int mode = *switch_word ? 2 : 1, no = 0;
+void read_window_rectangle(int switch_word, double first[3], double second[3]) {
+    const int mode = switch_word ? 2 : 1;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0, status = 1;
-    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &no, &no, &status);
+    input_window_rectangle(mode, &x0, &x1, &y0, &y1, 0, 0, &status);
     double current[3], a[3], b[3];
     smt_vec_get_cc(current);
     if (status != 0 || !window_to_world_point(x0, y0, current, a) || !window_to_world_point(x1, y1, current, b)) {

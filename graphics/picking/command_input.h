@@ -14,18 +14,18 @@ extern "C" {
 // (12,19), else clicked in the graphics window (replayed from and recorded
 // in the input journal); cancelled input gives message (5,4).
 void input_point_echo(const int *typed, double point[3]);
-// One cursor position. *mode 0 or less: a locator event as pipeline pixels
+// One cursor position. mode 0 or less: a locator event as pipeline pixels
 // (y upward) in *x, *y (locate_position: replayed from and recorded in the
-// input journal). *mode 1: a digitise event (the present cursor
+// input journal). mode 1: a digitise event (the present cursor
 // state instead when use_current_cursor_state was called, once) as window
-// coordinates; *mode 2 or more also the model point under it in point,
+// coordinates; mode 2 or more also the model point under it in point,
 // echoed. The cancel key gives message (5,4); a pixel outside the current
 // viewport leaves IF-yes -1 with no message.
-void read_cursor_position(const int *mode, double *x, double *y, double point[3]);
-// A rectangle drawn with a box band (*switch_word set: a pair of points
+void read_cursor_position(int mode, double *x, double *y, double point[3]);
+// A rectangle drawn with a box band (switch_word set: a pair of points
 // with a line band) as two model points at the current point's depth, both
 // echoed; failure gives message (5,64).
-void read_window_rectangle(const int *switch_word, double first[3], double second[3]);
+void read_window_rectangle(int switch_word, double first[3], double second[3]);
 // One of count points (three doubles each) picked with the cursor: the
 // given point whose pixel is nearest to the click. A given point outside
 // the current viewport gives message (5,63) with the point; the cancel key

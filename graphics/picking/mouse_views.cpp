@@ -33,7 +33,7 @@ bool inside(int x, int y) {
     return x >= w.xmin + kEdge && x <= w.xmax - kEdge && y >= w.ymin + kEdge && y <= w.ymax - kEdge;
 }
 
-void set_limits(double xmin, double xmax, double ymin, double ymax) { compute_window_mapping(&xmin, &xmax, &ymin, &ymax); }
+void set_limits(double xmin, double xmax, double ymin, double ymax) { compute_window_mapping(xmin, xmax, ymin, ymax); }
 
 double length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -172,8 +172,8 @@ void zoom_view(int x, int y, int n, int direction) {
     int bx0 = p.x0 + f, by0 = p.y0 + f, bx1 = p.x1 - f, by1 = p.y1 - f;
     if (bx1 <= bx0 || by1 <= by0) return;
     double wx0, wy0, wx1, wy1;
-    pixel_to_window(&bx0, &by0, &wx0, &wy0);
-    pixel_to_window(&bx1, &by1, &wx1, &wy1);
+    pixel_to_window(bx0, by0, &wx0, &wy0);
+    pixel_to_window(bx1, by1, &wx1, &wy1);
     const double box_w = wx1 - wx0, box_h = wy1 - wy0;
     const double old_w = v.xmax - v.xmin, old_h = v.ymax - v.ymin;
     if (box_w <= 0 || box_h <= 0 || old_w <= 0 || old_h <= 0) return;
@@ -183,14 +183,14 @@ void zoom_view(int x, int y, int n, int direction) {
     // The model point under the mouse stays under it.
     int px = x, py = flip(y);
     double mx = 0, my = 0;
-    pixel_to_window(&px, &py, &mx, &my);
+    pixel_to_window(px, py, &mx, &my);
     const double fx = (mx - v.xmin) / old_w, fy = (my - v.ymin) / old_h;
     double xmin = mx - fx * new_w, ymin = my - fy * new_h;
     set_limits(xmin, xmin + new_w, ymin, ymin + new_h);
     // The fit to the page's aspect may have widened the window: shift it so
     // the point is under the pointer again.
     double now_x = 0, now_y = 0;
-    pixel_to_window(&px, &py, &now_x, &now_y);
+    pixel_to_window(px, py, &now_x, &now_y);
     xmin = v.xmin + mx - now_x;
     ymin = v.ymin + my - now_y;
     set_limits(xmin, xmin + (v.xmax - v.xmin), ymin, ymin + (v.ymax - v.ymin));

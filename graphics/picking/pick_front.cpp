@@ -38,19 +38,19 @@ void redraw_item(int id, bool highlighted) {
     ItemRecord *item = item_find_by_id(id);
     if (!item) return;
     ItemRecord *const list[1] = {item};
-    const int one = 1, erase = 1, normal = 0, flush = 0;
+    const int erase = 1, normal = 0, flush = 0;
     if (is_opengl_drawing()) {
         // The renderer shows a pre-selection by a blink of the item.
         if (highlighted) {
             const int mode = -1;
             const double none[3] = {0, 0, 0};
-            flash_items(&mode, &one, list, none, none, &normal);
+            flash_items(mode, 1, list, none, none, normal);
         }
         return;
     }
-    draw_item_list(list, &one, &erase);
+    draw_item_list(list, 1, erase);
     if (highlighted) set_highlight_pens(1);
-    draw_item_list(list, &one, &normal);
+    draw_item_list(list, 1, normal);
     if (highlighted) set_highlight_pens(0);
     display_flush(flush);
 }

@@ -39,7 +39,7 @@ void draw_edges_gdi(const std::vector<std::vector<double>> &edges, int pen_word,
     const int move = 0;
     for (const std::vector<double> &edge : edges) {
         for (size_t k = 0; k + 2 < edge.size(); k += 3)
-            world_move_draw(&edge[k], k == 0 ? &move : &pen_word, drawn);
+            world_move_draw(&edge[k], k == 0 ? move : pen_word, drawn);
     }
 }
 

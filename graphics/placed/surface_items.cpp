@@ -122,7 +122,7 @@ std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<doub
 
 extern "C" {
 
-int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen) {
+int draw_surface_item(const ItemRecord *item, int *drawn, int forced_pen) {
     *drawn = 0;
     SurfaceDrawState &s = state();
     s.named_hatch = 0;
@@ -198,19 +198,19 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         *drawn = 1;
     }
     if (pattern_word > 0) {
-        const int word = edge_word(pattern_word, *forced_pen);
+        const int word = edge_word(pattern_word, forced_pen);
         for (const auto &stroke : pattern_strokes) {
-            world_move_draw(stroke[0].data(), &move, drawn);
-            world_move_draw(stroke[1].data(), &word, drawn);
+            world_move_draw(stroke[0].data(), move, drawn);
+            world_move_draw(stroke[1].data(), word, drawn);
         }
     }
     s.named_hatch = 0;
     for (const auto &loop : loops) {
         if (loop.size() < 2) continue;
-        world_move_draw(loop[0].p, &move, drawn);
+        world_move_draw(loop[0].p, move, drawn);
         for (size_t i = 1; i <= loop.size(); ++i) {
-            const int word = edge_word(loop[i - 1].word, *forced_pen);
-            world_move_draw(loop[i % loop.size()].p, word > 0 ? &word : &move, drawn);
+            const int word = edge_word(loop[i - 1].word, forced_pen);
+            world_move_draw(loop[i % loop.size()].p, word > 0 ? word : move, drawn);
         }
     }
     // Nothing may read the item through this word once it is drawn (it can

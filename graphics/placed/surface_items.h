@@ -25,7 +25,7 @@ extern "C" {
 // number, else the override pen does), then the fill record (fill index,
 // first and second display value) fills or hatches it while the hatch
 // switch is on. Result 1 done, 0 failure (no kernel array).
-int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen);
+int draw_surface_item(const ItemRecord *item, int *drawn, int forced_pen);
 // The outline point of smallest y; among those within 1e-7 of it, the one
 // of smallest x. 0 for an item without points.
 int lowest_outline_point(const ItemRecord *item, double point[3]);

@@ -94,8 +94,8 @@ int draw_edges_gdi(int32_t id, const SolidPlacement &at, int pen_word, int *draw
         if (n < 2) return;
         for (size_t i = 0; i < n; ++i) {
             if (!loop.visible[i]) continue;
-            world_move_draw(loop.points[i].data(), &move, drawn);
-            world_move_draw(loop.points[(i + 1) % n].data(), &pen_word, drawn);
+            world_move_draw(loop.points[i].data(), move, drawn);
+            world_move_draw(loop.points[(i + 1) % n].data(), pen_word, drawn);
         }
     }, &view);
     return ok ? 1 : 0;
@@ -210,8 +210,8 @@ bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) 
         }
         for (int i = 0; i < points; ++i) {
             if (words[size_t(i)] <= 0) continue;
-            view_move_draw_unclipped(&v[3 * size_t(i)], &move, drawn);
-            view_move_draw_unclipped(&v[3 * size_t((i + 1) % points)], &pen_word, drawn);
+            view_move_draw_unclipped(&v[3 * size_t(i)], move, drawn);
+            view_move_draw_unclipped(&v[3 * size_t((i + 1) % points)], pen_word, drawn);
         }
     }
     kernel_array_free(handle);

@@ -43,7 +43,7 @@ int32_t units_word(const char *code) {
 void write_words(const int32_t *words, int count) {
     PlotWriterState &s = plot_writer_state();
     int status = 0;
-    mf_write_words(&s.unit, words, &count, &status);
+    mf_write_words(s.unit, words, count, &status);
     if (status && !s.write_status) s.write_status = status;
 }
 
@@ -178,13 +178,13 @@ PlotFileHooks &plot_file_hooks() {
 
 extern "C" {
 
-void plot_file_open_close(const int *mode, const char *name, int *status) {
+void plot_file_open_close(int mode, const char *name, int *status) {
     if (!plot_file_hooks().open_close) {
         display_service_missing("plot file open and close");
         *status = 1;
         return;
     }
-    plot_file_hooks().open_close(*mode, name, status);
+    plot_file_hooks().open_close(mode, name, status);
 }
 
 void set_plot_unit(const int *unit) { plot_writer_state().unit = *unit; }

@@ -65,7 +65,7 @@ PlotFileHooks &plot_file_hooks();
 extern "C" {
 // Through the file commands' hook; without it: an "(E) " line naming the
 // missing service and *status 1.
-void plot_file_open_close(const int *mode, const char *name, int *status);
+void plot_file_open_close(int mode, const char *name, int *status);
 
 // The word unit the next plot goes to (set by whoever opens the file).
 void set_plot_unit(const int *unit);

@@ -33,31 +33,31 @@ std::vector<int> read_vertices(int handle, int count) {
 
 extern "C" {
 
-void polmft(const int *handle, const int *count, const int *colour, const int *slot) {
+void polmft(int handle, int count, int colour, int slot) {
     if (!graphics_on()) return;
     PenState &p = pen_state();
-    int fill = *colour;
-    int n = *slot;
+    int fill = colour;
+    int n = slot;
     if (p.highlight_word != 0) {
         fill = 0;
         n = 0;
     }
-    if (fill >= 0) select_pen_colour(&fill);
+    if (fill >= 0) select_pen_colour(fill);
     const PatternSlot *pattern = nullptr;
     if (n >= 1 && n <= kPatternSlots && pattern_slot(n).defined) pattern = &pattern_slot(n);
     if (pattern && p.raster_on && pattern->background >= 0) {
         // The raster target takes no pattern bitmaps: the background colour
         // fills instead.
         fill = pattern->background;
-        select_pen_colour(&fill);
+        select_pen_colour(fill);
         pattern = nullptr;
     }
     if (fill < 0 && !pattern) return;
 
-    const std::vector<int> xy = read_vertices(*handle, *count);
+    const std::vector<int> xy = read_vertices(handle, count);
     if (xy.empty()) return;  // no vertex list: the polygon is skipped
-    std::vector<int> points(2 * (*count + 1));
-    to_window_points(xy.data(), *count, points.data());
+    std::vector<int> points(2 * (count + 1));
+    to_window_points(xy.data(), count, points.data());
     const int target = current_draw_target();
     if (target == kTargetRaster) {
         for (std::size_t i = 0; i < points.size(); i += 2) {
@@ -71,40 +71,40 @@ void polmft(const int *handle, const int *count, const int *colour, const int *s
     const WindowLayerHooks &h = window_layer_hooks();
     if (fill >= 0) {
         if (drawing_in_normal_mode()) toggle_cursor_if_shown();
-        if (h.fill_polygon) h.fill_polygon(target, points.data(), *count + 1, fill, -1);
+        if (h.fill_polygon) h.fill_polygon(target, points.data(), count + 1, fill, -1);
     }
-    if (pattern && h.fill_polygon) h.fill_polygon(target, points.data(), *count + 1, fill, pattern->bitmap);
+    if (pattern && h.fill_polygon) h.fill_polygon(target, points.data(), count + 1, fill, pattern->bitmap);
     p.pattern_stretch = 0;
     p.pattern_placement = 0;
     p.x = -1;
     p.y = -1;
 }
 
-void escan(const int *x1, const int *x2, const int *y, const int *colour, const int *flag) {
+void escan(int x1, int x2, int y, int colour, int flag) {
     if (!graphics_on()) return;
-    if (*flag != 0) {
+    if (flag != 0) {
         toggle_cursor_if_shown();
         return;
     }
     PenState &p = pen_state();
-    const int c = p.highlight_word != 0 ? 0 : *colour;
+    const int c = p.highlight_word != 0 ? 0 : colour;
     if (c < 0) return;
-    p.x = *x1;
-    p.y = *y;
-    if (*x2 < *x1) return;
-    if (*colour != 0) {
+    p.x = x1;
+    p.y = y;
+    if (x2 < x1) return;
+    if (colour != 0) {
         // The span selects through the window layer directly and records
         // what it selected.
         const WindowLayerHooks &h = window_layer_hooks();
         if (h.set_pen_colour) h.set_pen_colour(c);
         p.current_colour = c;
         int ax, ay, bx, by;
-        to_target_pixel(kTargetBackBuffer, *x1, *y, &ax, &ay);
-        to_target_pixel(kTargetBackBuffer, *x2 + 1, *y, &bx, &by);
+        to_target_pixel(kTargetBackBuffer, x1, y, &ax, &ay);
+        to_target_pixel(kTargetBackBuffer, x2 + 1, y, &bx, &by);
         if (h.line) h.line(kTargetBackBuffer, ax, ay, bx, by);
     }
-    p.x = *x2;
-    p.y = *y;
+    p.x = x2;
+    p.y = y;
 }
 
 void invert_box(const int *x1, const int *y1, const int *x2, const int *y2) {

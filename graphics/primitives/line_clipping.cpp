@@ -67,8 +67,8 @@ void draw_plain_segment(int px, int py, int pen_word) {
     int pen, dash, thickness;
     unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int move = 0;
-    eline(&c.pixel_x, &c.pixel_y, &move);
-    eline(&px, &py, &pen);
+    eline(c.pixel_x, c.pixel_y, move);
+    eline(px, py, pen);
 }
 
 extern "C" {
@@ -108,49 +108,49 @@ int clip_to_window_range(double *c, const int *axis) {
     return *axis == 2 ? region_code(c, v.ymin, v.ymax) : region_code(c, v.xmin, v.xmax);
 }
 
-int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word) {
+int window_to_pixel_clipped(double x, double y, int pen_word) {
     if (mapping_switches().measuring) {
         LineClipState &c = line_clip_state();
-        if (*pen_word > 0) {
+        if (pen_word > 0) {
             add_measured_point(c.window_x, c.window_y);
-            add_measured_point(*x, *y);
+            add_measured_point(x, y);
         }
-        c.window_x = c.x = *x;
-        c.window_y = c.y = *y;
+        c.window_x = c.x = x;
+        c.window_y = c.y = y;
         c.code_x = c.code_y = 0;
         return 0;
     }
     int px, py;
     window_to_pixel(x, y, &px, &py);
-    if (mapping_switches().drawn_box_on && px >= 0 && py >= 0) add_drawn_point(&px, &py);
+    if (mapping_switches().drawn_box_on && px >= 0 && py >= 0) add_drawn_point(px, py);
     DisplayState &d = display_state();
     if (!d.plot_active) {
-        screen_segment(px, py, *pen_word);
+        screen_segment(px, py, pen_word);
     } else {
         if (display_hooks().plot_put_vector) {
-            display_hooks().plot_put_vector(*pen_word, *x, *y);
+            display_hooks().plot_put_vector(pen_word, x, y);
         } else {
             display_service_missing("plot file output");
             d.plot_active = 0;
         }
-        if (d.screen_output) screen_segment(px, py, *pen_word);
+        if (d.screen_output) screen_segment(px, py, pen_word);
     }
     LineClipState &c = line_clip_state();
     c.pixel_x = px;
     c.pixel_y = py;
-    c.window_x = *x;
-    c.window_y = *y;
+    c.window_x = x;
+    c.window_y = y;
     c.code_x = 0;
     c.code_y = 0;
     return py;
 }
 
-void move_draw_world(const double *x, const double *y, const int *pen_word, int *drawn) {
+void move_draw_world(double x, double y, int pen_word, int *drawn) {
     const ViewParameters &v = view_parameters();
     LineClipState &c = line_clip_state();
-    const int pen = *pen_word < 1 ? 0 : *pen_word;
+    const int pen = pen_word < 1 ? 0 : pen_word;
     const int move = 0;
-    double nx = *x, ny = *y;
+    double nx = x, ny = y;
     if (mapping_switches().measuring) {
         // Measured whole: the window does not cut what a fit is to see.
         if (pen > 0) {
@@ -167,18 +167,18 @@ void move_draw_world(const double *x, const double *y, const int *pen_word, int 
     const int cy = region_code(&ny, v.ymin, v.ymax);
     if (pen == 0) {
         mapping_switches().dash_continuation = 0;
-        if (cx == 0 && cy == 0) window_to_pixel_clipped(&nx, &ny, &move);
+        if (cx == 0 && cy == 0) window_to_pixel_clipped(nx, ny, move);
     } else if ((cx == c.code_x && cx != 0) || (cy == c.code_y && cy != 0)) {
         // Both ends lie beyond the same edge.
     } else if (cx == 0 && cy == 0 && c.code_x == 0 && c.code_y == 0) {
         *drawn = 1;
-        window_to_pixel_clipped(&nx, &ny, &pen);
+        window_to_pixel_clipped(nx, ny, pen);
     } else {
         double part[4];
         if (clip_segment(c.x, c.y, nx, ny, part)) {
             *drawn = 1;
-            window_to_pixel_clipped(&part[0], &part[1], &move);
-            window_to_pixel_clipped(&part[2], &part[3], &pen);
+            window_to_pixel_clipped(part[0], part[1], move);
+            window_to_pixel_clipped(part[2], part[3], pen);
         }
     }
     c.x = nx;
@@ -196,13 +196,13 @@ void begin_drawn_box(void) {
 
 void end_drawn_box(void) { mapping_switches().drawn_box_on = 0; }
 
-void add_drawn_point(const int *px, const int *py) {
-    if (*px < 0 || *py < 0) return;
+void add_drawn_point(int px, int py) {
+    if (px < 0 || py < 0) return;
     MappingSwitches &s = mapping_switches();
-    if (*px < s.drawn_xmin) s.drawn_xmin = *px;
-    if (*py < s.drawn_ymin) s.drawn_ymin = *py;
-    if (*px > s.drawn_xmax) s.drawn_xmax = *px;
-    if (*py > s.drawn_ymax) s.drawn_ymax = *py;
+    if (px < s.drawn_xmin) s.drawn_xmin = px;
+    if (py < s.drawn_ymin) s.drawn_ymin = py;
+    if (px > s.drawn_xmax) s.drawn_xmax = px;
+    if (py > s.drawn_ymax) s.drawn_ymax = py;
 }
 
 void get_drawn_box(int *xmin, int *ymin, int *xmax, int *ymax) {

@@ -37,29 +37,29 @@ bool arc_is_flat(const int start[2], const int middle[2], const int end[2], doub
 
 extern "C" {
 
-void eline(const int *x, const int *y, const int *pen) {
+void eline(int x, int y, int pen) {
     if (!graphics_on()) return;
     PenState &p = pen_state();
-    if (p.thinning && std::abs(*x - p.x) < 2 && std::abs(*y - p.y) < 2) {
-        p.x = *x;
-        p.y = *y;
+    if (p.thinning && std::abs(x - p.x) < 2 && std::abs(y - p.y) < 2) {
+        p.x = x;
+        p.y = y;
         return;
     }
-    if (*x == p.x && *y == p.y) return;
+    if (x == p.x && y == p.y) return;
     const WindowLayerHooks &h = window_layer_hooks();
-    if (window_layer_words().rubber_band_mode && *pen != 0) {
+    if (window_layer_words().rubber_band_mode && pen != 0) {
         const int ymax = window_extent().ymax;
-        if (h.xor_line) h.xor_line(p.x, ymax - p.y, *x, ymax - *y, 1);
+        if (h.xor_line) h.xor_line(p.x, ymax - p.y, x, ymax - y, 1);
     } else {
-        dirty_widen(*x, *y);
-        if (*pen != 0) {
+        dirty_widen(x, y);
+        if (pen != 0) {
             select_pen_colour(pen);
-            draw_segment_on_target(*x, *y);
+            draw_segment_on_target(x, y);
             if (drawing_in_normal_mode()) toggle_cursor_if_shown();
         }
     }
-    p.x = *x;
-    p.y = *y;
+    p.x = x;
+    p.y = y;
 }
 
 void drarc(const int centre[2], const int start[2], const int middle[2], const int end[2], const int *pen) {
@@ -72,12 +72,12 @@ void drarc(const int centre[2], const int start[2], const int middle[2], const i
     if (int(r) < 2) return;
     if (graphics_options().arc_mode == 1 && arc_is_flat(start, middle, end, r)) {
         const int move = 0;
-        eline(&start[0], &start[1], &move);
-        eline(&middle[0], &middle[1], pen);
-        eline(&end[0], &end[1], pen);
+        eline(start[0], start[1], move);
+        eline(middle[0], middle[1], *pen);
+        eline(end[0], end[1], *pen);
         return;
     }
-    select_pen_colour(pen);
+    select_pen_colour(*pen);
     toggle_cursor_if_shown();
     const int target = current_draw_target();
     int cx, cy, sx, sy, ex, ey;
@@ -90,19 +90,19 @@ void drarc(const int centre[2], const int start[2], const int middle[2], const i
     pen_state().y = -1;
 }
 
-void drcirc(const int *cx, const int *cy, const int *radius, const int *pen) {
+void drcirc(int cx, int cy, int radius, int pen) {
     if (!graphics_on()) return;
-    if (*radius < 2 && !graphics_options().small_circles) return;
-    if (*pen == 0) return;
-    const int r = *radius;
-    dirty_widen(*cx - r, *cy - r);
-    dirty_widen(*cx + r, *cy + r);
+    if (radius < 2 && !graphics_options().small_circles) return;
+    if (pen == 0) return;
+    const int r = radius;
+    dirty_widen(cx - r, cy - r);
+    dirty_widen(cx + r, cy + r);
     select_pen_colour(pen);
     toggle_cursor_if_shown();
     const WindowLayerHooks &h = window_layer_hooks();
     const int target = current_draw_target();
     int x, y;
-    to_target_pixel(target, *cx, *cy, &x, &y);
+    to_target_pixel(target, cx, cy, &x, &y);
     if (r > 0) {
         if (h.circle) h.circle(target, x, y, x + r, y);
     } else if (h.line) {

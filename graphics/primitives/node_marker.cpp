@@ -16,7 +16,7 @@ int world_point_pixel(const double p[3], int *px, int *py) {
     view_xy(v, &x, &y);
     const ViewParameters &w = view_parameters();
     if (x < w.xmin || x > w.xmax || y < w.ymin || y > w.ymax) return 0;
-    window_to_pixel(&x, &y, px, py);
+    window_to_pixel(x, y, px, py);
     return 1;
 }
 

@@ -14,10 +14,10 @@ bool routed_to_opengl_window() { return pen_state().opengl_drawing && window_lay
 
 extern "C" {
 
-void bleras(const int *x1, const int *y1, const int *x2, const int *y2) {
+void bleras(int x1, int y1, int x2, int y2) {
     if (!graphics_on()) return;
     const int ymax = window_extent().ymax;
-    const int left = *x1, top = ymax - *y2, right = *x2 + 1, bottom = ymax - *y1 + 3;
+    const int left = x1, top = ymax - y2, right = x2 + 1, bottom = ymax - y1 + 3;
     if (routed_to_opengl_window()) {
         OGL_clear();
         return;
@@ -26,7 +26,7 @@ void bleras(const int *x1, const int *y1, const int *x2, const int *y2) {
     // While drawing goes to the back buffer alone the window keeps its
     // picture: only the buffer is cleared.
     if (h.partial_clear && !window_layer_words().composition) h.partial_clear(left, top, right, bottom);
-    if (h.clear_area) h.clear_area(*x1, *x2, *y1 - 2, *y2);
+    if (h.clear_area) h.clear_area(x1, x2, y1 - 2, y2);
     toggle_cursor_if_shown();
 }
 

@@ -7,21 +7,21 @@ extern "C" {
 // pens outside the palette are ignored. A cached selection of that colour is
 // dropped, and the cursor and rubber-band pens are made again when they use
 // it.
-void set_pen_rgb_percent(const int *pen, const int *red, const int *green, const int *blue);
+void set_pen_rgb_percent(int pen, int red, int green, int blue);
 // The colour of a pen (-1: the background) in percent, each the nearest
 // integer to value / 2.55; zeros when there is no palette.
-void get_pen_rgb_percent(const int *pen, int *red, int *green, int *blue);
+void get_pen_rgb_percent(int pen, int *red, int *green, int *blue);
 // Ramp of colour c (0..255; others ignored): n palette entries from start,
 // entry k (1..n) the colour (percent) times 1 - 0.6 k / n, each component
 // rounded to a whole percent, so the darkest shade is 40 percent.
-void define_colour_ramp(const int *colour, const int *red, const int *green, const int *blue, const int *start,
-                        const int *length);
+void define_colour_ramp(int colour, int red, int green, int blue, int start,
+                        int length);
 // Before a ramp [start, start + n - 1] is defined for colour c: the ramps of
 // other colours that overlap it are shortened or moved (a ramp whose start
 // is covered moves behind the new range, one that holds the new range
 // strictly inside keeps only its part before it, one whose end is covered
 // keeps its part before the new range, one covered entirely is emptied).
-void make_room_for_ramp(const int *colour, const int *start, const int *length);
+void make_room_for_ramp(int colour, int start, int length);
 // The first (a) and second (b) XOR colour of the window layer from red,
 // green and blue percent (each x 2.55, truncated); the window layer makes
 // its two XOR brushes again. Nothing without a window layer.

@@ -75,9 +75,9 @@ void window_select(int colour) {
 
 extern "C" {
 
-void select_pen_colour(const int *colour) {
+void select_pen_colour(int colour) {
     int resolved = g_pen.override_colour;
-    if (resolved == 0) resolved = g_pen.highlight_word == 0 ? (*colour & 0xFF) : 0;
+    if (resolved == 0) resolved = g_pen.highlight_word == 0 ? (colour & 0xFF) : 0;
     if (resolved == g_pen.current_colour) return;
     if (graphics_options().buffered) flush_pending_polyline();
     g_pen.current_colour = resolved;

@@ -82,7 +82,7 @@ extern "C" {
 // is set, else the low byte of the colour unless the highlight word is set,
 // else 0; the window layer selects it only when it differs from the current
 // colour (with BUFFERED on the pending polyline is flushed first).
-void select_pen_colour(const int *colour);
+void select_pen_colour(int colour);
 // Selects the current colour again after the window layer changed contexts.
 void reselect_pen(void);
 // Forgets the current colour (the next selection always selects).

@@ -14,7 +14,7 @@ extern "C" {
 // y becomes the current position without drawing; the current position
 // itself draws and changes nothing. In rubber-band mode the segment is
 // XOR-drawn on the window with the rubber-band pen.
-void eline(const int *x, const int *y, const int *pen);
+void eline(int x, int y, int pen);
 // Arc about centre from start to end through middle (points of two
 // integers), counter-clockwise on the screen, radius |centre - start|;
 // nothing for radius below 2 or pen 0. In arc mode 1 a nearly flat arc is
@@ -23,29 +23,29 @@ void drarc(const int centre[2], const int start[2], const int middle[2], const i
 // Full circle; a radius below 2 draws nothing unless SMALL_CIRCLES is on,
 // radius 0 or less then gives a zero-length line at the centre. Current
 // position (-1, -1).
-void drcirc(const int *cx, const int *cy, const int *radius, const int *pen);
+void drcirc(int cx, int cy, int radius, int pen);
 // Filled polygon of count vertices held in the kernel array handle (one
 // vertex of two 32-bit integers x, y per element, or, for an array of 4-byte
 // elements, x and y in successive elements), in a colour (negative: none)
 // and a pattern slot (0 none). With the highlight word set the colour is 0
 // and no pattern is used. Current position (-1, -1).
-void polmft(const int *handle, const int *count, const int *colour, const int *slot);
+void polmft(int handle, int count, int colour, int slot);
 // Horizontal span from x1 to x2 at y on the back buffer; with flag set only
 // the cursor is toggled. A negative colour does nothing; x2 < x1 only moves
 // to (x1, y).
-void escan(const int *x1, const int *x2, const int *y, const int *colour, const int *flag);
+void escan(int x1, int x2, int y, int colour, int flag);
 // Text whose bottom-left corner is the current position, on an opaque
 // background.
 void galtex(const char *text, const int *length, const int *colour);
 // Erases a box of the window and of the back buffer.
-void bleras(const int *x1, const int *y1, const int *x2, const int *y2);
+void bleras(int x1, int y1, int x2, int y2);
 // New page: re-reads the extent and clears the whole window and back buffer.
 void spage(void);
 // Graph-node marker by GNODE_REPRESENTATION: 1 circle, 2 diamond, 3 box,
 // otherwise the given character centred on the point.
 void draw_node_marker(const char *character, const int *x, const int *y, const int *pen);
 // Plus-shaped marker of half size a (below 3: 2), kept inside the extent.
-void draw_plus_marker(const int *x, const int *y, const int *half_size, const int *colour);
+void draw_plus_marker(int x, int y, int half_size, int colour);
 // Inverts the pixels of the box (y2 not below y1) in the back buffer.
 void invert_box(const int *x1, const int *y1, const int *x2, const int *y2);
 }

@@ -12,7 +12,7 @@ extern "C" {
 
 void galtex(const char *text, const int *length, const int *colour) {
     if (!graphics_on()) return;
-    select_pen_colour(colour);
+    select_pen_colour(*colour);
     const PenState &p = pen_state();
     toggle_cursor_if_shown();
     // The text goes to the same target as the lines and arcs around it, so
@@ -32,12 +32,12 @@ void draw_node_marker(const char *character, const int *x, const int *y, const i
     const int sx = o.node_size_x, sy = o.node_size_y;
     const int move = 0;
     auto path = [&](const int (*corners)[2], int n) {
-        eline(&corners[0][0], &corners[0][1], &move);
-        for (int i = 1; i < n; ++i) eline(&corners[i][0], &corners[i][1], pen);
+        eline(corners[0][0], corners[0][1], move);
+        for (int i = 1; i < n; ++i) eline(corners[i][0], corners[i][1], *pen);
     };
     switch (o.node_representation) {
         case 1:
-            drcirc(x, y, &sx, pen);
+            drcirc(*x, *y, sx, *pen);
             break;
         case 2: {
             const int d[5][2] = {{*x + sx, *y}, {*x, *y + sy}, {*x - sx, *y}, {*x, *y - sy}, {*x + sx, *y}};
@@ -51,7 +51,7 @@ void draw_node_marker(const char *character, const int *x, const int *y, const i
             break;
         }
         default: {
-            select_pen_colour(pen);
+            select_pen_colour(*pen);
             const WindowLayerHooks &h = window_layer_hooks();
             const int target = current_draw_target();
             int tx, ty;
@@ -62,17 +62,17 @@ void draw_node_marker(const char *character, const int *x, const int *y, const i
     }
 }
 
-void draw_plus_marker(const int *x, const int *y, const int *half_size, const int *colour) {
+void draw_plus_marker(int x, int y, int half_size, int colour) {
     if (!graphics_on()) return;
-    const int a = *half_size < 3 ? 2 : *half_size;
+    const int a = half_size < 3 ? 2 : half_size;
     const WindowExtent &e = window_extent();
     select_pen_colour(colour);
     const WindowLayerHooks &h = window_layer_hooks();
     if (!h.line) return;
     const int target = window_layer_words().printing ? kTargetPrinter : kTargetBackBuffer;
     const int ymax = e.ymax;
-    h.line(target, std::max(*x - a, e.xmin), ymax - *y, std::min(*x + a, e.xmax), ymax - *y);
-    h.line(target, *x, ymax - std::max(*y - a, e.ymin), *x, ymax - std::min(*y + a, e.ymax));
+    h.line(target, std::max(x - a, e.xmin), ymax - y, std::min(x + a, e.xmax), ymax - y);
+    h.line(target, x, ymax - std::max(y - a, e.ymin), x, ymax - std::min(y + a, e.ymax));
 }
 
 }  // extern "C"

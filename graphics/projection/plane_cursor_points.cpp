@@ -58,12 +58,12 @@ bool plane_circle_through(int x1, int y1, int x2, int y2, double centre[3], doub
 
 extern "C" {
 
-void plane_rectangle_corners(const int *x1, const int *y1, const int *x2, const int *y2, int *cx1, int *cy1,
+void plane_rectangle_corners(int x1, int y1, int x2, int y2, int *cx1, int *cy1,
                              int *cx2, int *cy2, int *status) {
     *status = 1;
     double plane[6], a[3], b[3], u[3], v[3];
     if (!plane_record(plane) || !plane_axis(1, u) || !plane_axis(2, v)) return;
-    if (!pixel_on_plane(*x1, *y1, plane, a) || !pixel_on_plane(*x2, *y2, plane, b)) return;
+    if (!pixel_on_plane(x1, y1, plane, a) || !pixel_on_plane(x2, y2, plane, b)) return;
     double c[3];
     foot(a, b, u, c);
     world_to_pixel(c, cx1, cy1);
@@ -72,11 +72,11 @@ void plane_rectangle_corners(const int *x1, const int *y1, const int *x2, const 
     *status = 0;
 }
 
-void plane_axis_pixel(const int *x, const int *y, const int *axis, int *px, int *py, int *status) {
+void plane_axis_pixel(int x, int y, int axis, int *px, int *py, int *status) {
     *status = 1;
     double d[3], p[3];
-    if (!plane_axis(*axis, d)) return;
-    if (!window_to_world_point(*x, *y, view_state().plane_origin, p)) return;
+    if (!plane_axis(axis, d)) return;
+    if (!window_to_world_point(x, y, view_state().plane_origin, p)) return;
     for (int k = 0; k < 3; ++k) p[k] += kAxisReach * d[k];
     world_to_pixel(p, px, py);
     *status = 0;

@@ -22,11 +22,11 @@ extern "C" {
 // axis (corner 1) and along its second axis (corner 2), in pixels. Status
 // 0 when they were found, 1 when a screen point's ray runs along the plane
 // or the plane has no normal.
-void plane_rectangle_corners(const int *x1, const int *y1, const int *x2, const int *y2, int *cx1, int *cy1,
+void plane_rectangle_corners(int x1, int y1, int x2, int y2, int *cx1, int *cy1,
                              int *cx2, int *cy2, int *status);
 // The pixel of the point 1000 units along the plane's axis 1 or 2 from the
 // model point under (x, y) at the depth of the plane's origin: the line
 // through (x, y) and that pixel runs along the axis on the screen. Status
 // 1 for another axis number or when the pixel has no model point.
-void plane_axis_pixel(const int *x, const int *y, const int *axis, int *px, int *py, int *status);
+void plane_axis_pixel(int x, int y, int axis, int *px, int *py, int *status);
 }

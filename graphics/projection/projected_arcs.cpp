@@ -58,9 +58,9 @@ void cross3(const double a[3], const double b[3], double out[3]) {
 
 void view_draw(const double v[3], int pen_word, int mode, int *drawn) {
     if (mode == 2)
-        view_move_draw_unclipped(v, &pen_word, drawn);
+        view_move_draw_unclipped(v, pen_word, drawn);
     else
-        view_move_draw(v, &pen_word, drawn);
+        view_move_draw(v, pen_word, drawn);
 }
 
 // The depth of a view point lies in the view's depth range (always true
@@ -105,7 +105,7 @@ void draw_face_on(const double c[2], const double s[2], double r, double angle, 
         }
         const double a = full ? kTwoPi : sweep;
         const int arc = full ? 0 : 1;
-        draw_projected_curve(c, start, &r, &a, &pen_word, &arc);
+        draw_projected_curve(c, start, r, a, pen_word, arc);
     }
 }
 
@@ -145,7 +145,7 @@ void draw_polyline(const double vc[3], const double vu[3], const double vw[3], d
     const int full = view_block().segment_count;
     double cs, sn;
     int n;
-    arc_step_count(&angle, &full, &cs, &sn, &n);
+    arc_step_count(angle, full, &cs, &sn, &n);
     double u[3] = {r * vu[0], r * vu[1], r * vu[2]}, w[3] = {r * vw[0], r * vw[1], r * vw[2]};
     int drawn = 0;
     for (int k = 0; k <= n; ++k) {
@@ -164,9 +164,9 @@ void draw_polyline(const double vc[3], const double vu[3], const double vw[3], d
 extern "C" {
 
 void drarc_projected(const double centre[3], const double start_direction[3], const double normal[3],
-                     const double *radius, const double *angle, const int *pen_word, const int *mode, int *status) {
+                     double radius, double angle, int pen_word, int mode, int *status) {
     *status = 0;
-    const double r = *radius;
+    const double r = radius;
     double vc[3], vu[3], vn[3], vw[3], nu[3];
     world_to_view(centre, vc);
     rotate_to_view(start_direction, vu);
@@ -178,30 +178,30 @@ void drarc_projected(const double centre[3], const double start_direction[3], co
     view_xy(vc, &c[0], &c[1]);
     view_xy(vs, &s[0], &s[1]);
     int pcx, pcy, psx, psy;
-    window_to_pixel(&c[0], &c[1], &pcx, &pcy);
-    window_to_pixel(&s[0], &s[1], &psx, &psy);
+    window_to_pixel(c[0], c[1], &pcx, &pcy);
+    window_to_pixel(s[0], s[1], &psx, &psy);
     if (mapping_switches().drawn_box_on) {
         const int d = int(std::hypot(double(psx - pcx), double(psy - pcy)));
         const int x0 = pcx - d, y0 = pcy - d, x1 = pcx + d, y1 = pcy + d;
-        add_drawn_point(&x0, &y0);
-        add_drawn_point(&x1, &y1);
+        add_drawn_point(x0, y0);
+        add_drawn_point(x1, y1);
     }
     const bool plane_view = !view_state().is_3d && view_block().drawing_mode != 17 && depth_inside(vc[1]);
     if (plane_view && std::fabs(vn[1]) >= 0.999 && mapping_switches().measuring) {
         // Measured along the arc as it would be drawn (seen from behind its
         // sense turns round).
         const double rr = std::hypot(s[0] - c[0], s[1] - c[1]), a0 = std::atan2(s[1] - c[1], s[0] - c[0]);
-        const double sweep = vn[1] > 0.0 ? -*angle : *angle;
+        const double sweep = vn[1] > 0.0 ? -angle : angle;
         for (int k = 0; k <= 64; ++k) {
             const double a = a0 + sweep * k / 64.0;
             add_measured_point(c[0] + rr * std::cos(a), c[1] + rr * std::sin(a));
         }
     } else if (plane_view && std::fabs(vn[1]) >= 0.999 && !window_layer_words().rubber_band_mode)
-        draw_face_on(c, s, r, *angle, vn[1], *pen_word);
+        draw_face_on(c, s, r, angle, vn[1], pen_word);
     else if (plane_view && std::fabs(vn[1]) <= 0.001)
-        draw_edge_on(vc, vu, vw, r, *angle, *pen_word, *mode);
+        draw_edge_on(vc, vu, vw, r, angle, pen_word, mode);
     else
-        draw_polyline(vc, vu, vw, r, *angle, *pen_word, *mode);
+        draw_polyline(vc, vu, vw, r, angle, pen_word, mode);
 }
 
 }  // extern "C"

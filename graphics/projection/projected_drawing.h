@@ -26,25 +26,25 @@ extern "C" {
 // layer's rubber-band mode a face-on arc is a polyline too, so that all of
 // it is XOR-drawn. *status := 0.
 void drarc_projected(const double centre[3], const double start_direction[3], const double normal[3],
-                     const double *radius, const double *angle, const int *pen_word, const int *mode, int *status);
+                     double radius, double angle, int pen_word, int mode, int *status);
 // A circle (arc 0) or an arc (arc 1, angle in radians, positive counter-
 // clockwise) in the view plane about centre from start, in a pen word: as a
 // native circle or arc when the device has them and the pen is solid, with
 // thickness - 1 extra copies spaced by the page grid, else as a polyline of
 // the full-circle segment count. start is left at the end point.
-void draw_projected_curve(const double centre[2], double start[2], const double *radius, const double *angle,
-                          const int *pen_word, const int *arc);
+void draw_projected_curve(const double centre[2], double start[2], double radius, double angle,
+                          int pen_word, int arc);
 // A cross at a window point. While a plot file is written kinds 1 and 2 put
 // a plus of half size h (window units) into the plot and other kinds draw
 // nothing; otherwise a point inside the window limits gets a plus marker of
 // half size h x pixel scale in the pen of the pen word.
-void draw_window_cross(const double *x, const double *y, const int *kind, const double *half_size,
-                       const int *pen_word);
+void draw_window_cross(double x, double y, int kind, double half_size,
+                       int pen_word);
 // Pixel to window coordinates by a box's own linear mapping (pixel box and
 // window box as xmin, xmax, ymin, ymax; one scale for both axes, from the x
 // extents): *status 1 when the pixel lies outside the pixel box, else 0.
 void pixel_to_window_in_box(const int *px, const int *py, double *x, double *y, const int pixel_box[4],
                             const double window_box[4], int *status);
 // Item drawing's switch of native arcs (-1 as the device says).
-void set_native_arcs(const int *flag);
+void set_native_arcs(int flag);
 }

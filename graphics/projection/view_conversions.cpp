@@ -80,13 +80,13 @@ void view_xy(const double v[3], double *x, double *vertical) {
     *vertical = p[2];
 }
 
-void view_move_draw_unclipped(const double v[3], const int *pen_word, int *drawn) {
+void view_move_draw_unclipped(const double v[3], int pen_word, int *drawn) {
     double x, y;
     view_xy(v, &x, &y);
-    move_draw_world(&x, &y, pen_word, drawn);
+    move_draw_world(x, y, pen_word, drawn);
 }
 
-void view_move_draw(const double v[3], const int *pen_word, int *drawn) {
+void view_move_draw(const double v[3], int pen_word, int *drawn) {
     double near, far;
     const double a[3] = {g_last_view[0], g_last_view[1], g_last_view[2]};
     std::memcpy(g_last_view, v, sizeof g_last_view);
@@ -95,8 +95,8 @@ void view_move_draw(const double v[3], const int *pen_word, int *drawn) {
         return;
     }
     const int move = 0;
-    if (*pen_word <= 0) {
-        if (v[1] >= near && v[1] <= far) view_move_draw_unclipped(v, &move, drawn);
+    if (pen_word <= 0) {
+        if (v[1] >= near && v[1] <= far) view_move_draw_unclipped(v, move, drawn);
         return;
     }
     // Clip the segment a-v to near <= depth <= far.
@@ -122,11 +122,11 @@ void view_move_draw(const double v[3], const int *pen_word, int *drawn) {
         s[i] = a[i] + t0 * (v[i] - a[i]);
         e[i] = a[i] + t1 * (v[i] - a[i]);
     }
-    if (t0 > 0.0) view_move_draw_unclipped(s, &move, drawn);
+    if (t0 > 0.0) view_move_draw_unclipped(s, move, drawn);
     view_move_draw_unclipped(e, pen_word, drawn);
 }
 
-void world_move_draw(const double p[3], const int *pen_word, int *drawn) {
+void world_move_draw(const double p[3], int pen_word, int *drawn) {
     double v[3];
     world_to_view(p, v);
     view_move_draw(v, pen_word, drawn);

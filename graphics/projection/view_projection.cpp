@@ -112,7 +112,7 @@ void fit_window_to_box() {
         vmax = std::max(vmax, v[2]);
         dmax = std::max(dmax, v[1]);
     }
-    compute_window_mapping(&hmin, &hmax, &vmin, &vmax);
+    compute_window_mapping(hmin, hmax, vmin, vmax);
     g_view.depth_extent = g_view.far_value != 1e20 ? g_view.far_value : dmax;
 }
 
@@ -145,10 +145,9 @@ void setup_standard_view(int view) {
             x1 = x0 + int(area_h * w / h);
             y1 = y0 + int(area_h);
         }
-        fit_window_to_viewport(&x0, &x1, &y0, &y1);
+        fit_window_to_viewport(x0, x1, y0, y1);
     }
-    const double zero = 0.0;
-    compute_window_mapping(&zero, &w, &zero, &h);
+    compute_window_mapping(0.0, w, 0.0, h);
     const double face = box_corner(axis, reversed ? 0 : 1);
     g_view.depth_extent = std::fabs((far_set ? far : face) - g_view.origin[axis]);
 }
@@ -229,7 +228,7 @@ void set_view_from_eye(void) {
     g_state.is_3d = 1;
     const double a = g_view.window_width / 2.0, k = g_view.pixel_aspect;
     const double xmin = -a, xmax = a, ymin = -k * a, ymax = k * a;
-    compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+    compute_window_mapping(xmin, xmax, ymin, ymax);
     g_view.near_depth = g_view.near_offset;
     g_view.depth_extent = g_view.far_value;
     display_state().markers_stale = 1;

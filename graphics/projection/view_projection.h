@@ -58,13 +58,13 @@ void perspective_xy(double v[3]);
 void view_xy(const double v[3], double *x, double *vertical);
 // Move (pen word 0 or less) or draw to a model point through the view and
 // move_draw_world; *drawn := 1 when something is drawn.
-void world_move_draw(const double p[3], const int *pen_word, int *drawn);
+void world_move_draw(const double p[3], int pen_word, int *drawn);
 // The same for a view point, clipped against the depth range: the near and
 // far planes of a perspective view, and the depth planes of a standard view
 // when they are set.
-void view_move_draw(const double v[3], const int *pen_word, int *drawn);
+void view_move_draw(const double v[3], int pen_word, int *drawn);
 // Without depth clipping (perspective division in a 3D view).
-void view_move_draw_unclipped(const double v[3], const int *pen_word, int *drawn);
+void view_move_draw_unclipped(const double v[3], int pen_word, int *drawn);
 // The depth range that view_move_draw keeps (near and far depth along the
 // view's y axis); 0 when the view clips no depth.
 int view_depth_range(double *near, double *far);

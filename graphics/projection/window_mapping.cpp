@@ -54,10 +54,10 @@ double aspect_of(int x0, int x1, int y0, int y1) { return double(float(y1 - y0) 
 
 extern "C" {
 
-int window_to_pixel(const double *x, const double *y, int *px, int *py) {
+int window_to_pixel(double x, double y, int *px, int *py) {
     const ViewParameters &v = view_parameters();
-    const double fx = clamp_pixel((*x - v.xmin) * v.pixels_per_unit);
-    const double fy = clamp_pixel((*y - v.ymin) * v.pixels_per_unit);
+    const double fx = clamp_pixel((x - v.xmin) * v.pixels_per_unit);
+    const double fy = clamp_pixel((y - v.ymin) * v.pixels_per_unit);
     *px = round_to_window(&fx) + g_page.x0;
     *py = round_to_window(&fy) + g_page.y0;
     return *py;
@@ -67,30 +67,30 @@ void world_to_pixel(const double *point, int *px, int *py) {
     double v[3], wx = 0, wy = 0;
     world_to_view(point, v);
     view_xy(v, &wx, &wy);
-    window_to_pixel(&wx, &wy, px, py);
+    window_to_pixel(wx, wy, px, py);
 }
 
-int window_length_to_pixels(const double *length) {
-    const double f = clamp_pixel(*length * view_parameters().pixels_per_unit);
+int window_length_to_pixels(double length) {
+    const double f = clamp_pixel(length * view_parameters().pixels_per_unit);
     return round_to_window(&f);
 }
 
-void pixel_to_window(const int *px, const int *py, double *x, double *y) {
+void pixel_to_window(int px, int py, double *x, double *y) {
     const ViewParameters &v = view_parameters();
-    *x = double(float(*px - g_page.x0)) * v.units_per_pixel + v.xmin;
-    *y = double(float(*py - g_page.y0)) * v.units_per_pixel + v.ymin;
+    *x = double(float(px - g_page.x0)) * v.units_per_pixel + v.xmin;
+    *y = double(float(py - g_page.y0)) * v.units_per_pixel + v.ymin;
 }
 
-void compute_window_mapping(const double *xmin, const double *xmax, const double *ymin, const double *ymax) {
-    if (*xmin == 0.0 && *xmax == 0.0 && *ymin == 0.0 && *ymax == 0.0) return;
+void compute_window_mapping(double xmin, double xmax, double ymin, double ymax) {
+    if (xmin == 0.0 && xmax == 0.0 && ymin == 0.0 && ymax == 0.0) return;
     ViewParameters &v = view_parameters();
     // A 3D view here is the perspective view (see view_projection.h): its
     // window is centred on the view axis and never takes the page's scale.
     const bool in_3d = view_state().is_3d != 0;
     const bool keep = g_switches.keep_scale && !in_3d;
     const double page_w = g_page.x1 - g_page.x0, page_h = g_page.y1 - g_page.y0;
-    if (!(*xmin == v.xmin && *xmax == v.xmax && *ymin == v.ymin && *ymax == v.ymax)) {
-        double w = *xmax - *xmin, h = *ymax - *ymin;
+    if (!(xmin == v.xmin && xmax == v.xmax && ymin == v.ymin && ymax == v.ymax)) {
+        double w = xmax - xmin, h = ymax - ymin;
         const double a = v.pixel_aspect;
         if (a == 1.0) {
             w = h = std::max(w, h);
@@ -99,8 +99,8 @@ void compute_window_mapping(const double *xmin, const double *xmax, const double
         } else {
             h = a * w;
         }
-        v.xmin = *xmin;
-        v.ymin = *ymin;
+        v.xmin = xmin;
+        v.ymin = ymin;
         if (keep) {
             v.xmax = v.xmin + page_w / v.pixels_per_unit;
             v.ymax = v.ymin + page_h / v.pixels_per_unit;
@@ -132,18 +132,18 @@ void set_page_rectangle(const int *x0, const int *x1, const int *y0, const int *
     view_parameters().pixel_aspect = aspect_of(*x0, *x1, *y0, *y1);
 }
 
-void fit_window_to_viewport(const int *x0, const int *x1, const int *y0, const int *y1) {
+void fit_window_to_viewport(int x0, int x1, int y0, int y1) {
     ViewParameters &v = view_parameters();
-    const double a = aspect_of(*x0, *x1, *y0, *y1);
+    const double a = aspect_of(x0, x1, y0, y1);
     if (!view_state().is_3d) {
         if (a <= v.pixel_aspect)
             v.xmax = v.xmin + (v.ymax - v.ymin) / a;
         else
             v.ymax = v.ymin + (v.xmax - v.xmin) * a;
     }
-    set_page_rectangle(x0, x1, y0, y1);
+    set_page_rectangle(&x0, &x1, &y0, &y1);
     const double xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
-    compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+    compute_window_mapping(xmin, xmax, ymin, ymax);
     display_state().markers_stale = 1;
     if (view_state().is_3d) set_view_from_eye();
 }

@@ -53,7 +53,7 @@ void draw_plain_segment(int px, int py, int pen_word);
 extern "C" {
 // px = nearest integer to (x - xmin) x pixels per unit, plus page x0; py
 // likewise from y, ymin and page y0. Returns py.
-int window_to_pixel(const double *x, const double *y, int *px, int *py);
+int window_to_pixel(double x, double y, int *px, int *py);
 // The pixel position in the current window of a model point under the view
 // in force: into the view axes, the view's horizontal and vertical
 // coordinates (divided by the depth in perspective), then window_to_pixel.
@@ -61,15 +61,15 @@ int window_to_pixel(const double *x, const double *y, int *px, int *py);
 void world_to_pixel(const double *point, int *px, int *py);
 // A window length (a radius, a marker size) as the nearest whole number of
 // pixels, held to the same bound as the pixels of window_to_pixel.
-int window_length_to_pixels(const double *length);
+int window_length_to_pixels(double length);
 // x = (px - page x0) x units per pixel + xmin, y likewise (pixel
 // differences in single precision).
-void pixel_to_window(const int *px, const int *py, double *x, double *y);
+void pixel_to_window(int px, int py, double *x, double *y);
 // Maps (x, y), widens the drawn box by the pixel, and hands the segment from
 // the last pixel position to it to the plot file (while one is written) and
 // the screen (unless the plot file is written and the screen output is off).
 // Returns py.
-int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word);
+int window_to_pixel_clipped(double x, double y, int pen_word);
 // Liang-Barsky: clips the segment (x1, y1)-(x2, y2) to the box (xmin,
 // xmax, ymin, ymax); 1 with the end points moved onto the box where they lay
 // outside it, 0 (points unchanged) when nothing of it is inside. A segment
@@ -84,32 +84,32 @@ int clip_to_window_range(double *c, const int *axis);
 // Move (pen word below 1) or draw from the last window point to (x, y),
 // clipped against the window limits (Liang-Barsky); *drawn := 1 when a
 // segment was drawn.
-void move_draw_world(const double *x, const double *y, const int *pen_word, int *drawn);
+void move_draw_world(double x, double y, int pen_word, int *drawn);
 // New window limits fitted to the pixel aspect (the window only grows, in x
 // or in y, until its height / width equals the aspect) and the scale derived
 // from them; all four 0 does nothing.
-void compute_window_mapping(const double *xmin, const double *xmax, const double *ymin, const double *ymax);
+void compute_window_mapping(double xmin, double xmax, double ymin, double ymax);
 // Makes the rectangle the page and refits the limits to its aspect (in a 3D
 // view the view is rebuilt from the eye).
-void fit_window_to_viewport(const int *x0, const int *x1, const int *y0, const int *y1);
+void fit_window_to_viewport(int x0, int x1, int y0, int y1);
 // Stores the page rectangle and its copy and recomputes the pixel aspect;
 // limits and scale stay.
 void set_page_rectangle(const int *x0, const int *x1, const int *y0, const int *y1);
 // Clears the page rectangle (which 0) or the current viewport's area.
-void clear_window_area(const int *which);
+void clear_window_area(int which);
 // Clears and decorates a page (frame, title, grid, vane, raster images);
 // nothing while graphics output is off, while a plot file is written with
 // the screen output off, or without force while the automatic clear is off.
 void refresh_window_page(int force, int which);
 // Interactive rectangle (mode 1) or pair of points (other modes) in pixels;
 // *status 0 when given, 1 when cancelled, refused or not available.
-void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1, const int *minimum_size,
-                            const int *viewport_flag, int *status);
+void input_window_rectangle(int mode, int *x0, int *x1, int *y0, int *y1, int minimum_size,
+                            int viewport_flag, int *status);
 // Drawn box: start (min 999999, max 0), stop, widen by a point (points
 // with a negative coordinate are ignored), read.
 void begin_drawn_box(void);
 void end_drawn_box(void);
-void add_drawn_point(const int *px, const int *py);
+void add_drawn_point(int px, int py);
 void get_drawn_box(int *xmin, int *ymin, int *xmax, int *ymax);
 }
 // Widens the measured extent by a window point (while measuring).

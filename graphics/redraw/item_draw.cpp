@@ -121,8 +121,8 @@ bool with_screen_extent(ItemRecord *item, bool (*drawer)(const ItemRecord *, int
 bool draw_text_item(const ItemRecord *item, int *drawn) {
     ItemRecord *changeable = const_cast<ItemRecord *>(item);
     const int no_forced_pen = 0;
-    return (std::abs(item->type) == kAnnotation ? draw_annotation(changeable, drawn, &no_forced_pen)
-                                                 : draw_dimension(changeable, drawn, &no_forced_pen)) != 0;
+    return (std::abs(item->type) == kAnnotation ? draw_annotation(changeable, drawn, no_forced_pen)
+                                                 : draw_dimension(changeable, drawn, no_forced_pen)) != 0;
 }
 
 // A submodel: its contents, or only its box while the box display switch is on.
@@ -137,7 +137,7 @@ bool draw_submodel_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
 // Surfaces filled and hatched, without a forced pen.
 bool draw_surface(const ItemRecord *item, int *drawn) {
     const int no_forced_pen = 0;
-    return draw_surface_item(item, drawn, &no_forced_pen) != 0;
+    return draw_surface_item(item, drawn, no_forced_pen) != 0;
 }
 
 bool draw_shape(const ItemRecord *item, int *drawn) {
@@ -197,13 +197,13 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
         case kDimension:
         case kGdim: {
             int kind = view_kind_used();
-            if (!ibtest(item->data + view_mask_offset(code), &kind)) {
+            if (!ibtest(item->data + view_mask_offset(code), kind)) {
                 *skip = 1;
                 return true;
             }
             if (code == kGdim && kind > kLastGdimViewKind) return true;
             const int no_forced_pen = 0;
-            if (code == kGdim ? !draw_gdimension(item, drawn, &no_forced_pen)
+            if (code == kGdim ? !draw_gdimension(item, drawn, no_forced_pen)
                               : !with_screen_extent(item, draw_text_item, drawn))
                 return false;
             *skip = 0;
@@ -274,7 +274,7 @@ int item_shown_in_view(const ItemRecord *item) {
     const int code = std::abs(item->type);
     if (!is_annotation_type(code)) return 1;
     int kind = view_kind_used();
-    return ibtest(item->data + view_mask_offset(code), &kind) ? 1 : 0;
+    return ibtest(item->data + view_mask_offset(code), kind) ? 1 : 0;
 }
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }

@@ -39,13 +39,13 @@ const double kGuideReach = 100000.0;
 const int kGuideTextChars = 131;
 const int kCentreLineDash = 2;
 
-void move_to(const double p[3], int *drawn) { world_move_draw(p, &kMove, drawn); }
+void move_to(const double p[3], int *drawn) { world_move_draw(p, kMove, drawn); }
 void draw_to(const double p[3], int pen_word, int *drawn) {
     if (pen_word <= 0) {
         move_to(p, drawn);
         return;
     }
-    world_move_draw(p, &pen_word, drawn);
+    world_move_draw(p, pen_word, drawn);
 }
 
 // The pen number of a pen word (a word of 0 or below has none).
@@ -109,7 +109,7 @@ bool draw_arc_item(const ItemRecord *item, int *drawn) {
     const int pen_word = apply_override_pen(item_int(item, arc_layout::pen));
     const int depth_clipped = 1;
     int status = 0;
-    drarc_projected(centre, start, normal, &radius, &sweep, &pen_word, &depth_clipped, &status);
+    drarc_projected(centre, start, normal, radius, sweep, pen_word, depth_clipped, &status);
     if (status != 0) return false;
     if (pen_number(pen_word) > 0) *drawn = 1;
     return true;
@@ -141,11 +141,11 @@ bool draw_line_item(const ItemRecord *item, int *drawn) {
     if (view_state().is_3d) {
         // Both ends lie far out; the depth clip of the drawing keeps the
         // part in front of the eye.
-        view_move_draw(a, &kMove, drawn);
-        view_move_draw(b, &word, drawn);
+        view_move_draw(a, kMove, drawn);
+        view_move_draw(b, word, drawn);
     } else {
-        view_move_draw_unclipped(a, &kMove, drawn);
-        view_move_draw_unclipped(b, &word, drawn);
+        view_move_draw_unclipped(a, kMove, drawn);
+        view_move_draw_unclipped(b, word, drawn);
     }
     const int number = guide_text_attribute();
     if (number < 1) return true;
@@ -197,7 +197,7 @@ bool draw_area_outline(const ItemRecord *item, int *drawn) {
         item_point(item, solid_layout::direction, direction);
         const double depth = item_real(item, solid_layout::depth);
         second = first;
-        for (auto &p : second) movdc(p.data(), p.data(), direction, &depth);
+        for (auto &p : second) movdc(p.data(), p.data(), direction, depth);
         second_words = first_words;
     } else if (code == kIrregular) {
         second.resize(first.size());

@@ -85,7 +85,7 @@ void scan_model_depth(const int *viewport);
 // of an array of item pointers (list), count < 0 the first min(length,
 // -count) items of an ItemList (list). With the highlight flag set they are
 // drawn highlighted (erased).
-void draw_item_list(const void *list, const int *count, const int *highlight_flag);
+void draw_item_list(const void *list, int count, int highlight_flag);
 // Draws the annotations, dimensions and g-dimensions of the whole model
 // (with the items joined to them) over the picture, through the loop's
 // layer, occurrence and annotation-mode filters: the notes on top of a
@@ -106,9 +106,9 @@ void redraw_highlighted(int full, int kind, int viewport, int arg1, int arg2, co
 // count items of the array; mode > 0 the items of the traversal kind mode.
 // Erases, shows them in the highlight pen when a highlight option is set,
 // waits the flash delay, and draws them normally again.
-void flash_items(const int *mode, const int *count, ItemRecord *const *items, const double p1[3],
-                 const double p2[3], const int *pen_word);
-void set_redraw_suppressed(const int *mode);
+void flash_items(int mode, int count, ItemRecord *const *items, const double p1[3],
+                 const double p2[3], int pen_word);
+void set_redraw_suppressed(int mode);
 int is_display_mode_set(void);
 void set_flashing(int flag);
 

@@ -50,11 +50,11 @@ struct BlinkTarget {
             set_highlight_word(erase);
             const int move = 0;
             int drawn = 0;
-            world_move_draw(p1, &move, &drawn);
-            world_move_draw(p2, &pen_word, &drawn);
+            world_move_draw(p1, move, &drawn);
+            world_move_draw(p2, pen_word, &drawn);
             set_highlight_word(saved);
         } else if (mode < 0) {
-            draw_item_list(items, &count, &erase);
+            draw_item_list(items, count, erase);
         } else {
             set_highlight(erase);
             int word = erase;
@@ -69,19 +69,18 @@ struct BlinkTarget {
 
 extern "C" {
 
-void flash_items(const int *mode, const int *count, ItemRecord *const *items, const double p1[3],
-                 const double p2[3], const int *pen_word) {
+void flash_items(int mode, int count, ItemRecord *const *items, const double p1[3],
+                 const double p2[3], int pen_word) {
     if (window_layer_words().opengl_window) {
-        ogl_flash_items(*mode, *count, items, p1, p2, *pen_word);
+        ogl_flash_items(mode, count, items, p1, p2, pen_word);
         return;
     }
     RedrawState &rs = redraw_state();
-    const int one = 1;
-    set_flashing(one);
+    set_flashing(1);
     const int retained = rs.retained_display;
-    const BlinkTarget target{*mode, *count, items, p1, p2, *pen_word};
+    const BlinkTarget target{mode, count, items, p1, p2, pen_word};
     const bool emphasis = emphasised();
-    if (*mode == 0) {
+    if (mode == 0) {
         target.draw(1);
         flush();
         if (emphasis) {
@@ -115,8 +114,7 @@ void flash_items(const int *mode, const int *count, ItemRecord *const *items, co
     }
     set_highlight_pens(0);
     rs.retained_display = retained;
-    const int zero = 0;
-    set_flashing(zero);
+    set_flashing(0);
 }
 
 }  // extern "C"

@@ -64,7 +64,7 @@ void place_cursor() {
     }
     view_xy(v, &x, &y);
     int px, py;
-    window_to_pixel(&x, &y, &px, &py);
+    window_to_pixel(x, y, &px, &py);
     const ViewParameters &vp = view_parameters();
     if (x >= vp.xmin && x <= vp.xmax && y >= vp.ymin && y <= vp.ymax) {
         cursho(&px, &py);
@@ -110,7 +110,7 @@ void redraw_screen(int) {
         spage();
         const int all = -1;
         int status = 0;
-        redraw_viewports(&all, &status);
+        redraw_viewports(all, &status);
     } else {
         refresh_window_page(0, 0);
         const int kind = 9;
@@ -134,7 +134,7 @@ void redraw_highlighted(int full, int kind, int viewport, int arg1, int arg2, co
     set_highlight(0);
 }
 
-void set_redraw_suppressed(const int *mode) { g_redraw.display_mode = *mode; }
+void set_redraw_suppressed(int mode) { g_redraw.display_mode = mode; }
 int is_display_mode_set(void) { return g_redraw.display_mode != 0; }
 void set_flashing(int flag) { g_redraw.flashing = flag ? 1 : 0; }
 int is_flashing(void) { return g_redraw.flashing; }

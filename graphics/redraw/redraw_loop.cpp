@@ -267,7 +267,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
     set_layer_mask(mask);
     set_current_occurrence(vp);
     set_highlight_word(*highlight_word);
-    const int on = 1, off = 0;
+    const int on = 1;
     set_polyline_buffering(on);
 
     ItemFilter filter;
@@ -290,7 +290,7 @@ void redraw_pass(int kind, int viewport, int arg1, int arg2, const char *context
         draw_kind(3, 0, 0, "", 0, &filter);
         set_highlight_pens(0);
     }
-    set_polyline_buffering(off);
+    set_polyline_buffering(0);
 
     end_steps();
     set_highlight_word(saved_highlight);
@@ -351,31 +351,30 @@ void redraw_annotations(void) {
     viewport_layer_mask(vp, mask);
     set_layer_mask(mask);
     set_current_occurrence(vp);
-    const int on = 1, off = 0;
-    set_polyline_buffering(on);
+    set_polyline_buffering(1);
     ItemFilter filter;
     filter.notes_only = true;
     filter.annotation_mode = view_block().annotation_mode;
     draw_kind(9, 0, 0, "", viewport_background_pass(vp), &filter);
-    set_polyline_buffering(off);
+    set_polyline_buffering(0);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
 }
 
-void draw_item_list(const void *list, const int *count, const int *highlight_flag) {
+void draw_item_list(const void *list, int count, int highlight_flag) {
     RedrawState &rs = redraw_state();
     rs.drawing_list = 1;
     std::vector<ItemRecord *> items;
-    if (*count >= 0) {
+    if (count >= 0) {
         ItemRecord *const *array = static_cast<ItemRecord *const *>(list);
-        items.assign(array, array + *count);
+        items.assign(array, array + count);
     } else {
         const ItemList *l = static_cast<const ItemList *>(list);
-        const int n = std::min(list_length(l), -*count);
+        const int n = std::min(list_length(l), -count);
         for (int i = 0; i < n; ++i) items.push_back(list_item_at(l, i));
     }
     const int saved_highlight = get_highlight_word();
-    if (*highlight_flag) {
+    if (highlight_flag) {
         set_highlight(1);
     }
     const DisplayState &d = display_state();
@@ -385,8 +384,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         viewport_layer_mask(vp, mask);
         curoff();
         mark_output_started();
-        const int on = 1, off = 0;
-        set_polyline_buffering(on);
+        set_polyline_buffering(1);
         ItemFilter filter;
         filter.annotation_mode = view_block().annotation_mode;
         for (ItemRecord *item : items) {
@@ -399,11 +397,11 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
             const int type = std::abs(item->type);
             if (filter.admit(type, item->type < 0)) filter.draw(item);
         }
-        set_polyline_buffering(off);
+        set_polyline_buffering(0);
         if (!d.plot_active) mark_all_point_variables();
         if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
-    if (*highlight_flag) {
+    if (highlight_flag) {
         set_highlight(0);
         set_highlight_word(saved_highlight);
     }

@@ -18,14 +18,13 @@ struct SolidModellerHooks {
     void (*MAKCON)(const double c1[3], const double c2[3], double v[3], const double *r1, const double *r2,
                    const int32_t *count, int32_t *id, int32_t *err) = nullptr;
     // A hemi-ellipsoid (whole ellipsoid with the whole flag).
-    void (*make_dished_end)(const double centre[3], const double axis[3], const double *r1, const double *r2,
-                            const int32_t *whole, const int32_t *n1, const int32_t *n2, int32_t *id,
-                            int32_t *err) = nullptr;
+    void (*make_dished_end)(const double centre[3], const double axis[3], double r1, double r2, int32_t whole,
+                            int32_t n1, int32_t n2, int32_t *id, int32_t *err) = nullptr;
     // A torus section from start to end about the axis (tube radius r1,
     // bend radius r2).
     void (*make_torus)(const double centre[3], const double axis[3], const double start[3], const double end[3],
-                       const double *r1, const double *r2, const int32_t *whole, const int32_t *n1,
-                       const int32_t *n2, int32_t *id, int32_t *err) = nullptr;
+                       double r1, double r2, int32_t whole, int32_t n1, int32_t n2, int32_t *id,
+                       int32_t *err) = nullptr;
     // Starts an explore walk: instance id, mode, eight switches, face id,
     // translate flag, translation, scale flag, scales, rotate flag, axes,
     // view axes, eye point, out point count.

@@ -96,7 +96,7 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
         item_point(item, bend_layout::points + 72, centre.data());
         item_point(item, bend_layout::points + 96, axis.data());
         const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
-        h.make_torus(centre.data(), axis.data(), start.data(), end.data(), &r1, &r2, &whole, &n, &n2, &id, &err);
+        h.make_torus(centre.data(), axis.data(), start.data(), end.data(), r1, r2, whole, n, n2, &id, &err);
     } else if (code == kTee) {
         if (missing(reinterpret_cast<void *>(h.MAKCON), "cones of the solid modeller")) return 0;
         V p, main_axis;
@@ -122,7 +122,7 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
             h.MAKCYL(start.data(), end.data(), &r1, &n, &id, &err);
         } else if (code == kPipeLast) {
             if (missing(reinterpret_cast<void *>(h.make_dished_end), "dished ends of the solid modeller")) return 0;
-            h.make_dished_end(start.data(), vector.data(), &r1, &r2, &whole, &n, &n2, &id, &err);
+            h.make_dished_end(start.data(), vector.data(), r1, r2, whole, n, n2, &id, &err);
         } else {
             if (missing(reinterpret_cast<void *>(h.MAKCON), "cones of the solid modeller")) return 0;
             h.MAKCON(start.data(), end.data(), vector.data(), &r1, &r2, &n, &id, &err);

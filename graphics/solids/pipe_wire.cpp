@@ -73,8 +73,8 @@ struct Wire {
             return;
         }
         const int move = 0;
-        world_move_draw(points[0].data(), &move, drawn);
-        for (size_t i = 1; i < points.size(); ++i) world_move_draw(points[i].data(), &pen_word, drawn);
+        world_move_draw(points[0].data(), move, drawn);
+        for (size_t i = 1; i < points.size(); ++i) world_move_draw(points[i].data(), pen_word, drawn);
     }
     void line(const V &a, const V &b) const { polyline({a, b}); }
     void circle(const V &centre, double radius, const V &axis) const {
@@ -92,7 +92,7 @@ struct Wire {
         }
         const int mode = 1;
         int status = 0;
-        drarc_projected(centre.data(), e1.data(), normal.data(), &radius, &sweep, &pen_word, &mode, &status);
+        drarc_projected(centre.data(), e1.data(), normal.data(), radius, sweep, pen_word, mode, &status);
         *drawn = 1;
     }
 };

@@ -155,7 +155,7 @@ int draw_solid_item(const ItemRecord *item, int *drawn) {
         item_point(item, solid_layout::direction, direction.data());
         const double depth = item_real(item, solid_layout::depth);
         top = bottom;
-        for (Point &p : top) movdc(p.data(), p.data(), direction.data(), &depth);
+        for (Point &p : top) movdc(p.data(), p.data(), direction.data(), depth);
         // The caps face away from each other.
         const Point along = unit(depth < 0 ? Point{-direction[0], -direction[1], -direction[2]} : direction);
         top_normal = outline_normal(bottom, words);

@@ -141,14 +141,14 @@ void unpack_pen_word_forced(const int *pen_word, int *pen, int *dash, int *thick
 void draw_thick_segment(int x0, int y0, int x1, int y1, int pen, int thickness) {
     if (pen == 0) return;
     const int move = 0;
-    eline(&x0, &y0, &move);
+    eline(x0, y0, move);
     const StyleState &s = style_state();
     if (s.device.native_thick) {
         const int word = std::abs(thickness) * 256 + pen;
-        eline(&x1, &y1, &word);
+        eline(x1, y1, word);
         return;
     }
-    eline(&x1, &y1, &pen);
+    eline(x1, y1, pen);
     const PageRectangle &page = page_rectangle();
     const double box[4] = {double(page.x0), double(page.x1), double(page.y0), double(page.y1)};
     for (int k = 1; k <= std::abs(thickness); ++k) {
@@ -159,10 +159,10 @@ void draw_thick_segment(int x0, int y0, int x1, int y1, int pen, int thickness) 
         b[axis] += offset;
         if (!clip_segment_to_box(&a[0], &a[1], &b[0], &b[1], box)) continue;
         const int ax = nearest(a[0]), ay = nearest(a[1]), bx = nearest(b[0]), by = nearest(b[1]);
-        eline(&ax, &ay, &move);
-        eline(&bx, &by, &pen);
+        eline(ax, ay, move);
+        eline(bx, by, pen);
     }
-    eline(&x1, &y1, &move);
+    eline(x1, y1, move);
 }
 
 void draw_styled_segment(int px, int py, int pen_word) {

@@ -65,11 +65,11 @@ void native_fill(const std::vector<double> &xy, int colour, int slot) {
         if (status != 0) return;
         for (int i = 0; i < n; ++i) {
             int p[2];
-            window_to_pixel(&piece[3 * i], &piece[3 * i + 2], &p[0], &p[1]);
+            window_to_pixel(piece[3 * i], piece[3 * i + 2], &p[0], &p[1]);
             const int at = i + 1;
             kernel_array_store(handle, at, 1, p);
         }
-        polmft(&handle, &n, &colour, &slot);
+        polmft(handle, n, colour, slot);
         kernel_array_free(handle);
     }
 }
@@ -190,7 +190,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
             int pen_word = 0, zero = 0;
             pen_word = pack_pen_word(1, zero, zero);
             const int move = 0;
-            for (int i = 0; i < n; ++i) window_to_pixel_clipped(&xy[2 * size_t(i)], &xy[2 * size_t(i) + 1], i ? &pen_word : &move);
+            for (int i = 0; i < n; ++i) window_to_pixel_clipped(xy[2 * size_t(i)], xy[2 * size_t(i) + 1], i ? pen_word : move);
         } else {
             const int spec[3] = {hatch, colour > 0 ? colour : -1, slot};
             plot_put_polygon(n, handle, spec, scale, is_3d, u, v);

@@ -167,7 +167,7 @@ int hatch_fill_polygon_record(const double *points, int count, const int record[
             double x = 0, y = 0;
             view_xy(points + 3 * (i % count), &x, &y);
             const int word = i == 0 ? move : (pen_words ? pen_words[i - 1] : hatch_placement().pen_word);
-            move_draw_world(&x, &y, &word, &drawn);
+            move_draw_world(x, y, word, &drawn);
         }
         if (drawn) done = 1;
     }

@@ -102,7 +102,7 @@ void hatch_scan_fill(int count, const double *outline, int spacing_count, const 
             ++emitted;
             if (kind > 0 && number < cycle - 1) continue;
             int drawn = 0;
-            move_draw_world(&p[0], &p[1], k % 2 == 0 ? &move : &hatch_pen, &drawn);
+            move_draw_world(p[0], p[1], k % 2 == 0 ? move : hatch_pen, &drawn);
             last[0] = p[0];
             last[1] = p[1];
         }

@@ -235,7 +235,7 @@ void polygon_next_piece(int *reset, const double *points, int count, int convert
         if (pixel && count > 0) {
             double x = 0, vertical = 0;
             view_xy(polygon.data(), &x, &vertical);
-            window_to_pixel(&x, &vertical, &pixel[0], &pixel[1]);
+            window_to_pixel(x, vertical, &pixel[0], &pixel[1]);
         }
         if (split && count >= 8) {
             s.pending = polygon_convex_pieces(polygon.data(), count);

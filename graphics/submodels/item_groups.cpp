@@ -42,7 +42,7 @@ void mark(const double p[3]) {
     get_current_colour(&colour);
     const int kind = 1, word = pen_word_of(colour > 0 ? colour : 1);
     const double half = kCrossPixels * view_parameters().units_per_pixel;
-    draw_window_cross(&x, &y, &kind, &half, &word);
+    draw_window_cross(x, y, kind, half, word);
 }
 
 // Marks the points that characterise the item.
@@ -76,7 +76,7 @@ void mark_characteristic_points(const ItemRecord *item) {
                     }
                 return;
             }
-            movdc(centre, p, start, &r);
+            movdc(centre, p, start, r);
             mark(p);
             vecpro(normal, start, across);
             for (int i = 0; i < 3; ++i)
@@ -121,9 +121,9 @@ int draw_item_in_pen(ItemRecord *item, int pen) {
     int drawn = 0, skip = 0, carry = 0;
     if ((code == kAnnotation || code == kDimension || code == kGdim) && !item_shown_in_view(item)) return 0;
     switch (code) {
-        case kAnnotation: return draw_annotation(item, &drawn, &pen);
-        case kDimension: return draw_dimension(item, &drawn, &pen);
-        case kGdim: return draw_gdimension(item, &drawn, &pen);
+        case kAnnotation: return draw_annotation(item, &drawn, pen);
+        case kDimension: return draw_dimension(item, &drawn, pen);
+        case kGdim: return draw_gdimension(item, &drawn, pen);
         case kSubmodel: return draw_submodel(item, &skip, &carry, &drawn, pen_word_of(pen));
         case kTee:
         case 12:

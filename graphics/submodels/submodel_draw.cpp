@@ -162,12 +162,12 @@ void draw_reference_box(const double corners[24], int *drawn) {
     word = pack_pen_word(colour, dash, thickness);
     auto corner = [&](int k) { return corners + 3 * k; };
     for (int face = 0; face < 2; ++face) {
-        world_move_draw(corner(4 * face), &kMove, drawn);
-        for (int k = 1; k <= 4; ++k) world_move_draw(corner(4 * face + k % 4), &word, drawn);
+        world_move_draw(corner(4 * face), kMove, drawn);
+        for (int k = 1; k <= 4; ++k) world_move_draw(corner(4 * face + k % 4), word, drawn);
     }
     for (int k = 0; k < 4; ++k) {
-        world_move_draw(corner(k), &kMove, drawn);
-        world_move_draw(corner(k + 4), &word, drawn);
+        world_move_draw(corner(k), kMove, drawn);
+        world_move_draw(corner(k + 4), word, drawn);
     }
     *drawn = 1;
 }

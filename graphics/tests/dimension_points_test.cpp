@@ -50,12 +50,12 @@ TEST(DimensionPoints, CollinearThirdPointsMoveOffTheLineInTheViewPlane) {
 TEST(DimensionPoints, ForcedNativeArcsAreRestored) {
     for (int before : {-1, 0, 1}) {
         SCOPED_TRACE(before);
-        set_native_arcs(&before);
+        set_native_arcs(before);
         force_native_arcs();
         EXPECT_EQ(projected_drawing_state().native_arcs, 1);
         restore_native_arcs();
         EXPECT_EQ(projected_drawing_state().native_arcs, before);
     }
     const int device = -1;
-    set_native_arcs(&device);
+    set_native_arcs(device);
 }

@@ -34,7 +34,7 @@ protected:
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
-        compute_window_mapping(&lo, &hi, &lo, &hi);
+        compute_window_mapping(lo, hi, lo, hi);
         // View axes are model axes: x across, depth along y, z up.
         const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         std::copy(identity, identity + 9, view_parameters().rotation);
@@ -300,7 +300,7 @@ TEST_F(HatchScan, ThePieceIteratorClipsToTheWindowAndSplitsIntoConvexPieces) {
     ASSERT_EQ(count, 3);
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(piece[i], triangle[i], 1e-12) << i;
     int px = 0, py = 0;
-    window_to_pixel(&triangle[0], &triangle[2], &px, &py);
+    window_to_pixel(triangle[0], triangle[2], &px, &py);
     EXPECT_EQ(pixel[0], px);
     EXPECT_EQ(pixel[1], py);
     std::fill(view_parameters().origin, view_parameters().origin + 3, 0.0);

@@ -111,7 +111,7 @@ protected:
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
-        compute_window_mapping(&lo, &hi, &lo, &hi);
+        compute_window_mapping(lo, hi, lo, hi);
         view_state().view_kind = 6;
     }
     void TearDown() override {
@@ -1047,7 +1047,7 @@ TEST_F(ItemDraw, AForcedPenColoursEveryPartOfTextsAndDimensions) {
         SCOPED_TRACE(forced);
         segments().clear();
         int drawn = 0;
-        EXPECT_EQ(draw_dimension(item_find_by_id(id), &drawn, &forced), 1);
+        EXPECT_EQ(draw_dimension(item_find_by_id(id), &drawn, forced), 1);
         const Segments s = drawn_segments();
         EXPECT_GT(s.size(), 10u);  // two extension lines, the line, four barbs, glyphs
         for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(forced)) << x;
@@ -1055,7 +1055,7 @@ TEST_F(ItemDraw, AForcedPenColoursEveryPartOfTextsAndDimensions) {
     segments().clear();
     const int forced = 7;
     int drawn = 0;
-    EXPECT_EQ(draw_annotation(annotation(-1, "AB"), &drawn, &forced), 1);
+    EXPECT_EQ(draw_annotation(annotation(-1, "AB"), &drawn, forced), 1);
     const Segments s = drawn_segments();
     EXPECT_FALSE(s.empty());
     for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(7)) << x;

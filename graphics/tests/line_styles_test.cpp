@@ -89,7 +89,7 @@ TEST_F(StyledDrawing, ADashedLineRepeatsWithItsPeriodAtTwoZooms) {
         const double top = zoom.top;
         SCOPED_TRACE(top);
         const double lo = 0;
-        compute_window_mapping(&lo, &top, &lo, &top);
+        compute_window_mapping(lo, top, lo, top);
         const int per_unit = int(std::lround(view_parameters().pixels_per_unit));
         const int period = 2 * per_unit;
         MUSTK_resetStacks();

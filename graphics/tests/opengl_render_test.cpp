@@ -655,7 +655,7 @@ TEST_F(OpenGLTest, ABlinkDrawsHighlightCopiesAndDropsThem) {
     ItemRecord *items[1] = {item_find_by_id(id)};
     const int mode = -1, count = 1, pen_word = 0;
     const double none[3] = {0, 0, 0};
-    flash_items(&mode, &count, items, none, none, &pen_word);
+    flash_items(mode, count, items, none, none, pen_word);
     int highlight_lists = 0;
     for (const GroveElement &e : grove().table)
         if (e.object_id != 0 && e.layer == kHighlightLayer) ++highlight_lists;
@@ -693,11 +693,11 @@ TEST_F(OpenGLTest, ADrawnItemListMakesItsListsAndShows) {
     redraw(9);
     ItemRecord *items[1] = {item_find_by_id(line(1, 1, 9, 1, 2))};
     const int count = 1, plain = 0;
-    draw_item_list(items, &count, &plain);
+    draw_item_list(items, count, plain);
     const double p[3] = {5, 1, 0};
     EXPECT_TRUE(shows(p, kRedPixel));
     const int compiled = grove().rebuilds;
-    draw_item_list(items, &count, &plain);
+    draw_item_list(items, count, plain);
     EXPECT_EQ(grove().rebuilds, compiled);
     EXPECT_TRUE(shows(p, kRedPixel));
 }

@@ -23,17 +23,17 @@ protected:
     }
     static void move(int x, int y) {
         const int pen = 0;
-        eline(&x, &y, &pen);
+        eline(x, y, pen);
     }
-    static void draw(int x, int y, int pen) { eline(&x, &y, &pen); }
+    static void draw(int x, int y, int pen) { eline(x, y, pen); }
 };
 
 using Lines = std::vector<std::vector<int>>;
 
 TEST_F(DisplayTest, WithoutGraphicsNothingIsDrawnAndTheExtentIs1024) {
     const int x = 10, y = 10, pen = 3, r = 5;
-    eline(&x, &y, &pen);
-    drcirc(&x, &y, &r, &pen);
+    eline(x, y, pen);
+    drcirc(x, y, r, pen);
     spage();
     EXPECT_TRUE(window_calls().empty());
     int xmin, xmax, ymin, ymax;
@@ -102,7 +102,7 @@ TEST_F(Primitives, ColourResolution) {
         window_calls().clear();
         set_override_colour(&c.override_colour);
         set_highlight(c.highlight);
-        select_pen_colour(&c.requested);
+        select_pen_colour(c.requested);
         EXPECT_EQ(calls_of("pen"), Lines({{c.selected}}));
         EXPECT_EQ(get_highlight_flag(), c.highlight != 0);
     }
@@ -110,14 +110,14 @@ TEST_F(Primitives, ColourResolution) {
 
 TEST_F(Primitives, CirclesBelowTwoPixelsNeedSmallCircles) {
     const int cx = 50, cy = 50, one = 1, zero = 0, pen = 4;
-    drcirc(&cx, &cy, &one, &pen);
+    drcirc(cx, cy, one, pen);
     EXPECT_TRUE(window_calls().empty());
 
     vel_putenv("SMALL_CIRCLES=no");  // presence alone counts
     start_graphics(200, 103);
-    drcirc(&cx, &cy, &zero, &pen);
+    drcirc(cx, cy, zero, pen);
     EXPECT_EQ(calls_of("line"), Lines({{kTargetBackBuffer, 50, 50, 50, 50}}));
-    drcirc(&cx, &cy, &one, &pen);
+    drcirc(cx, cy, one, pen);
     EXPECT_EQ(calls_of("circle"), Lines({{kTargetBackBuffer, 50, 50, 51, 50}}));
     EXPECT_EQ(pen_state().x, -1);
 }
@@ -151,12 +151,12 @@ TEST_F(Primitives, FlatArcsBecomeTwoLinesInArcModeOne) {
 
 TEST_F(Primitives, SpanWithEndBeforeStartOnlyMoves) {
     const int x1 = 30, x2 = 20, y = 40, colour = 3, flag = 0;
-    escan(&x1, &x2, &y, &colour, &flag);
+    escan(x1, x2, y, colour, flag);
     EXPECT_TRUE(calls_of("line").empty());
     EXPECT_EQ(pen_state().x, 30);
     EXPECT_EQ(pen_state().y, 40);
     const int x3 = 35;
-    escan(&x1, &x3, &y, &colour, &flag);
+    escan(x1, x3, y, colour, flag);
     EXPECT_EQ(calls_of("line"), Lines({{kTargetBackBuffer, 30, 60, 36, 60}}));
     EXPECT_EQ(pen_state().current_colour, 3);
 }
@@ -171,7 +171,7 @@ TEST_F(Primitives, PolygonIsFilledFromAKernelArray) {
     mastor(&handle, &first, &count, xy);
     const int colour = 6, slot = 0;
     curoff();
-    polmft(&handle, &count, &colour, &slot);
+    polmft(handle, count, colour, slot);
     mafree(&handle);
     const int every = -1;
     mafree(&every);  // the kernel keeps freed buffers for reuse until told
@@ -305,7 +305,7 @@ TEST_F(Primitives, PatternSlots) {
 
 TEST_F(Primitives, ColourRampShadesDownToFortyPercent) {
     const int c = 3, r = 100, g = 50, b = 0, start = 240, n = 2;
-    define_colour_ramp(&c, &r, &g, &b, &start, &n);
+    define_colour_ramp(c, r, g, b, start, n);
     // k = 1: 70 % -> (70, 35, 0) percent; k = 2: 40 % -> (40, 20, 0).
     EXPECT_EQ(calls_of("palette"), Lines({{240, 178, 89, 0}, {241, 102, 51, 0}}));
     EXPECT_EQ(colour_ramp(3).start, 240);
@@ -314,14 +314,14 @@ TEST_F(Primitives, ColourRampShadesDownToFortyPercent) {
 
 TEST_F(Primitives, SettingTheCursorColourRenewsTheCross) {
     const int pen = 1, r = 10, g = 20, b = 30;
-    set_pen_rgb_percent(&pen, &r, &g, &b);
+    set_pen_rgb_percent(pen, r, g, b);
     EXPECT_EQ(calls_of("palette"), Lines({{1, 25, 51, 76}}));
     EXPECT_EQ(calls_of("forget_cursor_pen").size(), 1u);
     EXPECT_EQ(calls_of("forget_highlight_pen").size(), 1u);  // the rubber band uses colour 1 too
     EXPECT_EQ(calls_of("xor").size(), 12u);
     const int outside = 256;
     window_calls().clear();
-    set_pen_rgb_percent(&outside, &r, &g, &b);
+    set_pen_rgb_percent(outside, r, g, b);
     EXPECT_TRUE(window_calls().empty());
 }
 
@@ -340,7 +340,7 @@ TEST_F(Primitives, MakingRoomForARampShortensOrMovesOthers) {
         SCOPED_TRACE(c.start);
         colour_ramp(9) = ColourRamp{c.length, c.start};
         const int colour = 4, start = 100, length = 10;
-        make_room_for_ramp(&colour, &start, &length);
+        make_room_for_ramp(colour, start, length);
         EXPECT_EQ(colour_ramp(9).start, c.want_start);
         EXPECT_EQ(colour_ramp(9).length, c.want_length);
     }
@@ -365,7 +365,7 @@ TEST_F(Primitives, MarkersFollowTheNodeRepresentation) {
     window_calls().clear();
     const int half = 1;
     const int edge = 199;
-    draw_plus_marker(&edge, &y, &half, &pen);  // half size 1 counts as 2; kept inside
+    draw_plus_marker(edge, y, half, pen);  // half size 1 counts as 2; kept inside
     EXPECT_EQ(calls_of("line"), Lines({{-2, 197, 50, 199, 50}, {-2, 199, 52, 199, 48}}));
 }
 
@@ -379,7 +379,7 @@ TEST_F(Primitives, TextSitsOnTheCurrentPosition) {
 
 TEST_F(Primitives, BoxEraseAndNewPage) {
     const int x1 = 10, y1 = 20, x2 = 30, y2 = 40;
-    bleras(&x1, &y1, &x2, &y2);
+    bleras(x1, y1, x2, y2);
     EXPECT_EQ(calls_of("partial_clear"), Lines({{10, 60, 31, 83}}));
     EXPECT_EQ(calls_of("clear_area"), Lines({{10, 30, 18, 40}}));
     EXPECT_EQ(calls_of("xor").size(), 6u);

@@ -30,7 +30,7 @@ void arc(std::vector<double> centre, std::vector<double> start, std::vector<doub
          double angle, int pen_word) {
     const int mode = 1;
     int status = -1;
-    drarc_projected(centre.data(), start.data(), normal.data(), &radius, &angle, &pen_word, &mode, &status);
+    drarc_projected(centre.data(), start.data(), normal.data(), radius, angle, pen_word, mode, &status);
     EXPECT_EQ(status, 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(RedrawTest, ArcOutsideTheWindowDrawsNothingAndThickPensCopyCircles) {
 TEST_F(RedrawTest, WithoutNativeArcsAnArcIsAPolylineOfTheSegmentCount) {
     // Four segments for the full circle: an arc of 1.5 radians is one chord.
     const int off = 0;
-    set_native_arcs(&off);
+    set_native_arcs(off);
     view_block().segment_count = 4;
     arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 1.5, pen(2));
     EXPECT_TRUE(near_pixel(66, 65, kRed));  // on the chord (80, 50)-(52, 80)
@@ -103,7 +103,7 @@ TEST_F(RedrawTest, LabelsCarryACrossAndTheirTextToTheRight) {
     const double at[3] = {5, 0, 4};
     const int length = 2, number = -65, empty = 0;
     draw_point_label(at, "ab", &length);
-    draw_number_label(at, &number);
+    draw_number_label(at, number);
     draw_point_label(at, "", &empty);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "AB");

@@ -90,7 +90,7 @@ TEST_F(RedrawModel, TextSwitchRedrawsTheModel) {
     spage();
     ASSERT_EQ(back(50, 50), kBlack);
     const int code = 4, on = 1;
-    set_display_switch(&code, &on);
+    set_display_switch(code, on);
     settings_display_hooks() = SettingsDisplayHooks();
     EXPECT_EQ(back(50, 50), kGreen);
     EXPECT_NE(back(50, 10), kBlack);
@@ -194,8 +194,8 @@ TEST_F(RedrawTest, FlashcCopiesTheBackBufferUnlessTheRefreshIsHeld) {
         SCOPED_TRACE(c.kind * 10 + c.hold);
         spage();
         const int x0 = 10, y = 40, x1 = 60, move = 0, colour = 2;
-        eline(&x0, &y, &move);
-        eline(&x1, &y, &colour);
+        eline(x0, y, move);
+        eline(x1, y, colour);
         redraw_state().refresh_hold = c.hold;
         redraw_state().refresh_pending = c.pending;
         flashc(&c.kind);
@@ -263,7 +263,7 @@ TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
     std::vector<std::string> lines;
     set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
     const int shaded = 2, normal = 0;
-    set_redraw_suppressed(&shaded);
+    set_redraw_suppressed(shaded);
     EXPECT_EQ(is_display_mode_set(), 1);
     redraw(9);
     EXPECT_EQ(back(50, 50), kBlack);
@@ -272,7 +272,7 @@ TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
     set_highlight(0);
     EXPECT_EQ(back(50, 50), kGreen);
     spage();
-    set_redraw_suppressed(&normal);
+    set_redraw_suppressed(normal);
     redraw(9);
     EXPECT_EQ(back(50, 50), kGreen);
     reset_output_sink();
@@ -331,7 +331,7 @@ TEST_F(RedrawModel, BlinkErasesShowsInTheHighlightPenAndRestores) {
         g_watch_y = c.mode == 0 ? 30 : 50;
         flush_colours().clear();
         const int count = 1, segment_pen = pen(3);
-        flash_items(&c.mode, &count, items, p1, p2, &segment_pen);
+        flash_items(c.mode, count, items, p1, p2, segment_pen);
         EXPECT_EQ(flush_colours(), c.flushes);
         EXPECT_EQ(is_flashing(), 0);
         EXPECT_EQ(pen_state().override_colour, 0);

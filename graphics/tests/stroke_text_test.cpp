@@ -174,7 +174,7 @@ TEST(TextBox, OffsetsAndSidesOfTheJustifications) {
         const double h = 1, a = 1;
         const int n = 1, longest = 10, slot = 1;
         const double angle = 0;
-        text_box_size(&c.j, &h, &a, &n, &longest, &x, &y, &side, &w, &v, &slot, &angle, "");
+        text_box_size(c.j, h, a, n, longest, &x, &y, &side, &w, &v, slot, angle, "");
         EXPECT_DOUBLE_EQ(x, c.x) << c.j;
         EXPECT_DOUBLE_EQ(y, c.y) << c.j;
         EXPECT_EQ(side, c.side) << c.j;
@@ -211,7 +211,7 @@ TEST(TextBox, DeviceTextTakesHalfTheLengthForCentredAndRightAlignedFrames) {
         const double h = 1, a = 1;
         const int n = 1, longest = 10, slot = 1;
         const double angle = 0;
-        text_box_size(&c.j, &h, &a, &n, &longest, &x, &y, &side, &w, &v, &slot, &angle, "");
+        text_box_size(c.j, h, a, n, longest, &x, &y, &side, &w, &v, slot, angle, "");
         EXPECT_DOUBLE_EQ(x, c.x) << c.j << " " << c.stroke;
         EXPECT_EQ(side, c.side) << c.j << " " << c.stroke;
     }
@@ -258,7 +258,7 @@ protected:
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
-        compute_window_mapping(&lo, &hi, &lo, &hi);
+        compute_window_mapping(lo, hi, lo, hi);
         // The identity rotation looks along y: the front view.
         view_state().view_kind = 1;
         text_state_reset();
@@ -387,10 +387,10 @@ TEST_F(TextDrawing, CharactersOutsideTheWindowAreCulled) {
     const int move = 0, first = 1, count = 15, three = 3, zero = 0;
     int word = 0, drawn = 0;
     forpen(&word, &three, &zero, &zero);
-    move_draw_world(&x, &y, &move, &drawn);
+    move_draw_world(x, y, move, &drawn);
     const double direction[2] = {1, 0}, height = 1, width = 1, angle = 0;
     const int font = 0;
-    draw_stroke_text("ABCDEFGHIJKLMNO", &first, &count, direction, &height, &width, &angle, &word, &font, &drawn);
+    draw_stroke_text("ABCDEFGHIJKLMNO", first, count, direction, height, width, angle, word, font, &drawn);
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(line_box(), std::vector<int>({0, 20, 97, 30}));  // "D" at 0 to "M" at 9
     EXPECT_DOUBLE_EQ(line_clip_state().x, 12.0);

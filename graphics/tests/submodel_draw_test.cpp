@@ -167,7 +167,7 @@ TEST_F(SubmodelDraw, TheBoxDisplaySwitchDrawsOnlyTheBox) {
     item_set_point(item, placement_layout::box_second, low);
     // "Submodels off": the stored word 1 suppresses their contents.
     const int code = 5, off = 2;
-    set_option_flag(&code, &off);
+    set_option_flag(code, off);
     const int green = 3, standard = 1;
     set_current_pen(&green);
     spage();

@@ -54,7 +54,7 @@ protected:
     static std::vector<double> values(int code) {
         int n = code, count = 0, status = 0;
         double found[14] = {};
-        inquire_value(&n, &count, found, &status);
+        inquire_value(n, &count, found, &status);
         EXPECT_EQ(status, 1) << code;
         return std::vector<double>(found, found + count);
     }
@@ -128,12 +128,12 @@ TEST_F(InquiryTable, TextCodesOwnTextsAndNumbersAsText) {
     } kCases[] = {{2, "4"}, {11, "0.75"}, {27, "-5 15 -3 9"}, {14, "MM"}};
     for (const auto &c : kCases) {
         int n = c.code;
-        inquire_text(&n, &length, text, &status);
+        inquire_text(n, &length, text, &status);
         EXPECT_EQ(status, 1) << c.code;
         EXPECT_STREQ(text, c.expected) << c.code;
     }
     int n = 1;
-    inquire_text(&n, &length, text, &status);
+    inquire_text(n, &length, text, &status);
     EXPECT_NE(std::string(text).find("velko-occ"), std::string::npos) << text;
 }
 
@@ -142,19 +142,19 @@ TEST(SystemInquiries, NumericAndTextCodesAndTheirRange) {
     set_current_thickness(&thickness);
     int n = 3, count = 0, status = 0;
     double values[14] = {};
-    inquire_value(&n, &count, values, &status);
+    inquire_value(n, &count, values, &status);
     EXPECT_EQ(status, 1);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(values[0], 3.0);
 
     view_parameters().view_angle = 0.5235987755982988;  // 30 degrees
     n = 12;
-    inquire_value(&n, &count, values, &status);
+    inquire_value(n, &count, values, &status);
     EXPECT_NEAR(values[0], 30.0, 1e-9);
 
     for (int refused : {0, -4, kHighestInquiryCode + 1}) {
         n = refused;
-        inquire_value(&n, &count, values, &status);
+        inquire_value(n, &count, values, &status);
         EXPECT_EQ(status, 3) << refused;
         EXPECT_EQ(count, 0) << refused;
     }
@@ -163,11 +163,11 @@ TEST(SystemInquiries, NumericAndTextCodesAndTheirRange) {
     int length = 0;
     n = 14;
     std::strcpy(view_state().units, "IN");
-    EXPECT_EQ(inquire_text(&n, &length, text, &status), 2);
+    EXPECT_EQ(inquire_text(n, &length, text, &status), 2);
     EXPECT_STREQ(text, "IN");
     std::strcpy(view_state().units, "MM");
     n = 39;
-    inquire_text(&n, &length, text, &status);
+    inquire_text(n, &length, text, &status);
     EXPECT_EQ(status, 3);
     EXPECT_STREQ(text, "");
 

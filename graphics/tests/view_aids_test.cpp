@@ -220,7 +220,7 @@ TEST_F(ViewAids, SnapToStepOutward) {
         int d;
         double want;
     } cases[] = {{7, 5, 1, 10}, {7, 5, -1, 5}, {-7, 5, -1, -10}, {-7, 5, 1, -5}, {10, 5, 1, 10}, {-10, 5, -1, -10}};
-    for (const Case &c : cases) EXPECT_EQ(snap_to_step_outward(&c.v, &c.s, &c.d), c.want) << c.v << " " << c.d;
+    for (const Case &c : cases) EXPECT_EQ(snap_to_step_outward(c.v, c.s, c.d), c.want) << c.v << " " << c.d;
 }
 
 TEST_F(ViewAids, GridLinesMarksAndViewMask) {
@@ -228,7 +228,7 @@ TEST_F(ViewAids, GridLinesMarksAndViewMask) {
     g.spacing[0] = g.spacing[1] = 2.5;
     g.style_word = 2;
     const int test = 1;
-    draw_grid(&g, &test);
+    draw_grid(&g, test);
     // Lines every 25 pixels in both directions, nothing between them.
     for (int at : {25, 50, 75}) {
         EXPECT_EQ(back(at, 40), kRed) << at;
@@ -239,17 +239,17 @@ TEST_F(ViewAids, GridLinesMarksAndViewMask) {
     // Marks at the crossings only.
     SetUp();
     g.style_word = 4096 + 2;
-    draw_grid(&g, &test);
+    draw_grid(&g, test);
     EXPECT_EQ(back(50, 50), kRed);
     EXPECT_EQ(back(50, 40), kBlack);
 
     // A view mask without this view draws nothing while it is tested.
     SetUp();
     g.view_mask = 0xFFF0 & ~grid_view_bit(1);
-    draw_grid(&g, &test);
+    draw_grid(&g, test);
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
     const int untested = 0;
-    draw_grid(&g, &untested);
+    draw_grid(&g, untested);
     EXPECT_FALSE(positions(kTargetBackBuffer).empty());
 }
 
@@ -260,7 +260,7 @@ TEST_F(ViewAids, GridLabelsStandAboveAndRightOfTheLines) {
     g.labels = 1;
     g.label_size = 0.3;
     const int test = 0;
-    draw_grid(&g, &test);
+    draw_grid(&g, test);
     std::vector<const Text *> columns, rows;
     for (const Text &t : texts()) (t.angle != 0.0 ? columns : rows).push_back(&t);
     ASSERT_FALSE(columns.empty());

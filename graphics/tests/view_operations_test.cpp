@@ -104,7 +104,7 @@ TEST_F(ViewOps, ViewBoxFromTheItemsTakesTheMarginAndThePlanViewFramesIt) {
         view_ops_state().margin = c.margin;
         const int kind = 2;
         const double unused[6] = {};
-        set_view_box(&kind, &c.cube, unused);
+        set_view_box(kind, c.cube, unused);
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(view_state().box_min[i], c.min[i], 1e-9) << c.margin << " axis " << i;
             EXPECT_NEAR(view_state().box_max[i], c.max[i], 1e-9) << c.margin << " axis " << i;
@@ -114,7 +114,7 @@ TEST_F(ViewOps, ViewBoxFromTheItemsTakesTheMarginAndThePlanViewFramesIt) {
     view_ops_state().margin = -10;
     const int kind = 2, no = 0;
     const double unused[6] = {};
-    set_view_box(&kind, &no, unused);
+    set_view_box(kind, no, unused);
     const int plan = 6, iso = 1;
     set_requested_view(plan, iso);
     setup_view_projection();
@@ -134,7 +134,7 @@ TEST_F(ViewOps, GivenBoxIsOrderedAndShownWithDashedEdges) {
     // and the columns 20 and 80.
     const int kind = 5, no = 0;
     const double box[6] = {8, 7, 4, 2, 3, 1};
-    set_view_box(&kind, &no, box);
+    set_view_box(kind, no, box);
     EXPECT_EQ(std::vector<double>(view_state().box_min, view_state().box_min + 3), (std::vector<double>{2, 3, 1}));
     EXPECT_EQ(std::vector<double>(view_state().box_max, view_state().box_max + 3), (std::vector<double>{8, 7, 4}));
     for (int row : {10, 40}) {
@@ -153,32 +153,32 @@ TEST_F(ViewOps, GivenBoxIsOrderedAndShownWithDashedEdges) {
     // With the automatic clear off nothing is drawn.
     SetUp();
     display_state().auto_clear = 0;
-    set_view_box(&kind, &no, box);
+    set_view_box(kind, no, box);
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
 }
 
 TEST_F(ViewOps, ViewBoxRefusals) {
     const double box[6] = {0, 0, 0, 1, 1, 1}, unused[6] = {};
     const int given = 5, no = 0;
-    set_view_box(&given, &no, box);
+    set_view_box(given, no, box);
     // An unknown kind prints the present corners and keeps the box.
     const int unknown = 12;
-    set_view_box(&unknown, &no, unused);
+    set_view_box(unknown, no, unused);
     EXPECT_TRUE(printed("Unknown kind of view box"));
     EXPECT_EQ(view_state().box_max[0], 1.0);
     // The window box is refused in a perspective view.
     view_state().is_3d = 1;
     const int window = 4;
-    set_view_box(&window, &no, unused);
+    set_view_box(window, no, unused);
     EXPECT_TRUE(printed("perspective"));
     EXPECT_EQ(get_iferr(), 2);
     EXPECT_EQ(view_state().box_max[0], 1.0);
     // Lock and unlock.
     const int lock = 8, unlock = 9;
-    set_view_box(&lock, &no, unused);
+    set_view_box(lock, no, unused);
     EXPECT_EQ(view_ops_state().box_lock, 1);
     EXPECT_EQ(view_ops_state().view_changed, 1);
-    set_view_box(&unlock, &no, unused);
+    set_view_box(unlock, no, unused);
     EXPECT_EQ(view_ops_state().box_lock, 0);
 }
 
@@ -187,8 +187,8 @@ TEST_F(ViewOps, ViewBoxRefusals) {
 TEST_F(ViewOps, WindowBoxOfAStandardView) {
     const double box[6] = {0, 0, -3, 1, 1, 5};
     const int given = 5, window = 4, no = 0;
-    set_view_box(&given, &no, box);
-    set_view_box(&window, &no, box);
+    set_view_box(given, no, box);
+    set_view_box(window, no, box);
     const double want_min[3] = {0, 0, 0}, want_max[3] = {10, 1, 10};
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(view_state().box_min[i], want_min[i], 1e-9);
@@ -243,7 +243,7 @@ TEST_F(Perspective, EachParameterChangesTheViewOrIsRefused) {
         SetUp();
         lines.clear();
         const int pixel = 0;
-        set_view_parameter(&c.kind, &c.mode, c.value, &pixel);
+        set_view_parameter(c.kind, c.mode, c.value, pixel);
         const ViewParameters &v = view_parameters();
         EXPECT_EQ(get_iferr(), c.iferr) << c.name;
         if (c.message) {
@@ -270,20 +270,20 @@ TEST_F(Perspective, EachParameterChangesTheViewOrIsRefused) {
 TEST_F(Perspective, ClippingDistanceExtentAndFit) {
     const int pixel = 0, off = 0, on = 1, clip = 8, extent = 6, fit = 1;
     const double far = 500;
-    set_view_parameter(&clip, &off, &far, &pixel);
+    set_view_parameter(clip, off, &far, pixel);
     EXPECT_EQ(view_parameters().far_value, 500);
-    set_view_parameter(&clip, &on, &far, &pixel);
+    set_view_parameter(clip, on, &far, pixel);
     EXPECT_EQ(view_parameters().far_value, 1e20);
     const double width = 80;
-    set_view_parameter(&extent, &off, &width, &pixel);
+    set_view_parameter(extent, off, &width, pixel);
     EXPECT_NEAR(view_parameters().projection_distance, 40 / std::tan(30 * kRadiansPerDegree), 1e-9);
     EXPECT_NEAR(view_parameters().xmax - view_parameters().xmin, 80, 1e-9);
     // Fitting the model box: the focus goes to its centre, and the box's
     // corners all show inside the page.
     const double box[6] = {-20, 30, -10, 20, 60, 10};
     const int given = 5;
-    set_view_box(&given, &off, box);
-    set_view_parameter(&fit, &on, &far, &pixel);
+    set_view_box(given, off, box);
+    set_view_parameter(fit, on, &far, pixel);
     EXPECT_EQ(std::vector<double>(view_parameters().focus, view_parameters().focus + 3), (std::vector<double>{0, 45, 0}));
     for (int k = 0; k < 8; ++k) {
         const double corner[3] = {box[(k & 1) ? 3 : 0], box[(k & 2) ? 4 : 1], box[(k & 4) ? 5 : 2]};
@@ -313,7 +313,7 @@ TEST_F(Perspective, AngleFromTwoPickedPoints) {
         click(c.second.first, c.second.second);
         const int kind = 7, with_points = 1, pixel = 0;
         const double unused = 0;
-        set_view_parameter(&kind, &with_points, &unused, &pixel);
+        set_view_parameter(kind, with_points, &unused, pixel);
         const ViewParameters &v = view_parameters();
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.direction[i], c.direction[i], 1e-9) << c.angle;
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.focus[i], v.eye[i] + 100 * c.direction[i], 1e-9) << c.angle;
@@ -326,7 +326,7 @@ TEST_F(Perspective, AngleFromTwoPickedPoints) {
     lines.clear();
     const int kind = 7, with_points = 1, pixel = 0;
     const double unused = 0;
-    set_view_parameter(&kind, &with_points, &unused, &pixel);
+    set_view_parameter(kind, with_points, &unused, pixel);
     EXPECT_TRUE(printed("Not possible in this kind of view"));
     EXPECT_EQ(get_iferr(), 3);
 }
@@ -336,7 +336,7 @@ TEST_F(Perspective, AngleFromTwoPickedPoints) {
 TEST_F(Perspective, OrbitLooksAtTheCentreFirst) {
     const double box[6] = {-10, 20, -10, 10, 40, 10};
     const int given = 5, no = 0;
-    set_view_box(&given, &no, box);
+    set_view_box(given, no, box);
     redraw_state().cursor_held = 0;
     static int held_during = -1, step = 0;
     static std::vector<std::pair<int, int>> orbits;
@@ -435,7 +435,7 @@ TEST_F(ViewOps, StepsMoveTheWindowByItsWidthOrHeight) {
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, w = 20, h = 10;
         view_parameters().xmin = 1e20;
-        compute_window_mapping(&lo, &w, &lo, &h);
+        compute_window_mapping(lo, w, lo, h);
         ASSERT_NEAR(view_parameters().ymax, 10, 1e-9);
         clicks().clear();
         for (const auto &p : c.points) click(p.first, p.second);
@@ -495,7 +495,7 @@ TEST_F(ViewOps, DisplayColoursAndRamps) {
     EXPECT_EQ(colour_ramp(colour).start, 100);
     EXPECT_EQ(colour_ramp(colour).length, 10);
     int r = 0, g = 0, b = 0;
-    get_pen_rgb_percent(&colour, &r, &g, &b);
+    get_pen_rgb_percent(colour, &r, &g, &b);
     EXPECT_EQ(std::vector<int>({r, g, b}), (std::vector<int>{100, 50, 0}));
     const int remove = 5;
     define_display_colour(&remove, &colour, rgb, none);

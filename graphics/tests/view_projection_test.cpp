@@ -221,7 +221,7 @@ TEST_F(PerspectiveView, WorldPointsToPixels) {
     const double d = view_parameters().projection_distance;
     const double zero = 0;
     int ox = 0, oy = 0;
-    window_to_pixel(&zero, &zero, &ox, &oy);
+    window_to_pixel(zero, zero, &ox, &oy);
     const double on_eye_plane[3] = {5, -100, 2}, ahead[3] = {5, -100 + d, 2}, behind[3] = {5, -100 - d, 2};
     int x = -1, y = -1;
     world_to_pixel(on_eye_plane, &x, &y);
@@ -245,8 +245,8 @@ TEST_F(PerspectiveView, LinesAreCutAtTheNearPlane) {
     const double behind[3] = {0, -150, 0}, front[3] = {5, -100 + d, 0};
     const int move = 0, pen = 1;
     int flag = 0;
-    world_move_draw(behind, &move, &flag);
-    world_move_draw(front, &pen, &flag);
+    world_move_draw(behind, move, &flag);
+    world_move_draw(front, pen, &flag);
     // The part in front of the near plane enters the window at its right
     // edge and ends at (5, 0): pixels (200, 50) to (150, 50).
     EXPECT_EQ(flag, 1);

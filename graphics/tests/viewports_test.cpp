@@ -37,7 +37,7 @@ protected:
         const int length = int(std::string(title).size()), pen = 1, background = 0, given = 0;
         const int flags[2] = {1, 1};
         int status = -1;
-        define_viewport(&n, rect.data(), title, &length, &pen, &background, &given, flags, &status);
+        define_viewport(n, rect.data(), title, length, pen, background, given, flags, &status);
         return status;
     }
     static std::vector<Pass> walk() {
@@ -70,10 +70,10 @@ TEST_F(Viewports, WalkGivesTheCoveredViewportPieceByPieceAndTheMasterLast) {
     // Raised to the top, viewport 1 goes below the master and stays covered.
     const int one = 1, top = 1, redraw = 0;
     int status = -1;
-    raise_or_lower_viewport(&one, &top, &redraw, &status);
+    raise_or_lower_viewport(one, top, redraw, &status);
     EXPECT_EQ(priority(), (std::vector<int>{1, 2}));
     // Selected, it becomes the master and is drawn last, whole.
-    select_viewport(&one, &redraw, &redraw, &status);
+    select_viewport(one, redraw, redraw, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(priority(), (std::vector<int>{2, 1}));
     EXPECT_EQ(walk(), (std::vector<Pass>{{1, 0, 119, 2, 101}}));
@@ -118,11 +118,11 @@ TEST_F(Viewports, AreaRedrawShowsTheModelATextPageOrKeepsThePixels) {
         display_state().no_clear = c.no_clear;
         spage();
         const int a = 85, b = 95, y = 12, blue = 4, move = 0;
-        eline(&a, &y, &move);
-        eline(&b, &y, &blue);
+        eline(a, y, move);
+        eline(b, y, blue);
         const int two = 2;
         int status = -1;
-        redraw_viewports(&two, &status);
+        redraw_viewports(two, &status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(back(90, 12), c.at_line);
         EXPECT_EQ(text_pages, c.pages);
@@ -207,7 +207,7 @@ TEST_F(Viewports, FlagsPriorityAndRefusals) {
     std::vector<std::string> lines;
     set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
     const int five = 5;
-    select_viewport(&five, &one, &one, &status);
+    select_viewport(five, one, one, &status);
     EXPECT_EQ(status, 1);
     const int two = 2;
     delete_viewport(&two, &status);

@@ -53,11 +53,11 @@ protected:
     }
     static void page(int x0, int x1, int y0, int y1) { set_page_rectangle(&x0, &x1, &y0, &y1); }
     static void limits(double xmin, double xmax, double ymin, double ymax) {
-        compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+        compute_window_mapping(xmin, xmax, ymin, ymax);
     }
     static int move_draw(double x, double y, int pen) {
         int drawn = 0;
-        move_draw_world(&x, &y, &pen, &drawn);
+        move_draw_world(x, y, pen, &drawn);
         return drawn;
     }
 };
@@ -113,17 +113,17 @@ TEST_F(WindowMapping, PixelsAndBack) {
     page(10, 210, 20, 120);
     int px, py;
     const double x = 1.05, y = 2.0;
-    EXPECT_EQ(window_to_pixel(&x, &y, &px, &py), 40);
+    EXPECT_EQ(window_to_pixel(x, y, &px, &py), 40);
     EXPECT_EQ(px, 21);  // 10.5 rounds away from zero
     double wx, wy;
-    pixel_to_window(&px, &py, &wx, &wy);
+    pixel_to_window(px, py, &wx, &wy);
     EXPECT_NEAR(wx, 1.1, 1e-9);
     EXPECT_NEAR(wy, 2.0, 1e-9);
 }
 
 TEST_F(WindowMapping, FitToAViewportWidensTheLimits) {
     const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
-    fit_window_to_viewport(&x0, &x1, &y0, &y1);
+    fit_window_to_viewport(x0, x1, y0, y1);
     EXPECT_DOUBLE_EQ(view_parameters().xmax, 20.0);
     EXPECT_DOUBLE_EQ(view_parameters().ymax, 20.0);
     EXPECT_DOUBLE_EQ(view_parameters().pixels_per_unit, 5.0);
@@ -196,12 +196,12 @@ TEST_F(WindowMapping, PlotFileWithTheScreenOff) {
 TEST_F(WindowMapping, DrawnBoxTakesNonNegativePixels) {
     begin_drawn_box();
     const int bad_x = -1, y = 5, x = 3, y2 = 4;
-    add_drawn_point(&bad_x, &y);
+    add_drawn_point(bad_x, y);
     int xmin, ymin, xmax, ymax;
     get_drawn_box(&xmin, &ymin, &xmax, &ymax);
     EXPECT_EQ(xmin, 999999);
     EXPECT_EQ(xmax, 0);
-    add_drawn_point(&x, &y2);
+    add_drawn_point(x, y2);
     move_draw(1, 1, 0);
     move_draw(2, 3, 4);
     get_drawn_box(&xmin, &ymin, &xmax, &ymax);
@@ -251,7 +251,7 @@ TEST_F(WindowMapping, RectangleInputWithoutAWindowIsRefused) {
     OutputCapture out;
     const int mode = 1, no = 0;
     int x0, x1, y0, y1, status = 0;
-    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &no, &no, &status);
+    input_window_rectangle(mode, &x0, &x1, &y0, &y1, no, no, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.lines(), std::vector<std::string>({"(E) this display service is not available: graphics input"}));
 }
@@ -274,7 +274,7 @@ TEST_F(WindowMapping, RectangleInputOrdersTheCorners) {
     OutputCapture out;
     const int mode = 1, no = 0;
     int x0, x1, y0, y1, status = 1;
-    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &no, &no, &status);
+    input_window_rectangle(mode, &x0, &x1, &y0, &y1, no, no, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({20, 50, 60, 90}));
     EXPECT_EQ(out.lines(), std::vector<std::string>(
@@ -286,7 +286,7 @@ TEST_F(WindowMapping, RectangleInputOrdersTheCorners) {
         return 1;
     };
     out.clear();
-    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &no, &no, &status);
+    input_window_rectangle(mode, &x0, &x1, &y0, &y1, no, no, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.lines().size(), 1u);
 }

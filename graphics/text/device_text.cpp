@@ -58,7 +58,7 @@ void device_text_out(const char *text, const int *length, const int *x, const in
             const double u = (k & 1) ? along : 0.0, w = (k & 2) ? up : -up;
             const int qx = px + int(u * c - w * s), qy = py + int(u * s + w * c);
             double wx = 0.0, wy = 0.0;
-            pixel_to_window(&qx, &qy, &wx, &wy);
+            pixel_to_window(qx, qy, &wx, &wy);
             add_measured_point(wx, wy);
         }
         return;

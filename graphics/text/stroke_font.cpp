@@ -144,25 +144,25 @@ FontArea font_area(int area) {
 
 extern "C" {
 
-void font_load_glyphs(const int *slot, const int *area, int *status) {
+void font_load_glyphs(int slot, int area, int *status) {
     FontTable &t = font_table();
-    if ((*area != 1 && *area != 2) || *slot < 1 || *slot > kStrokeFontSlots || t.names[*slot].empty()) {
+    if ((area != 1 && area != 2) || slot < 1 || slot > kStrokeFontSlots || t.names[slot].empty()) {
         *status = -1;
         return;
     }
     std::vector<int32_t> words;
     std::string why;
-    *status = read_font_file(t.names[*slot], &words, &why);
+    *status = read_font_file(t.names[slot], &words, &why);
     if (*status != 0) return;
-    const int start = *area == 1 ? t.resident_start : t.cache_start;
+    const int start = area == 1 ? t.resident_start : t.cache_start;
     if (!place_words(start, words)) {
         vel_printf("Cannot reallocate memory for font load\n");
         print_message_by_value(2, 5);
-        t.names[*slot].clear();
+        t.names[slot].clear();
         *status = kFontStatusNoMemory;
         return;
     }
-    if (*area == 1) {
+    if (area == 1) {
         t.resident_words = int(words.size());
         t.cache_start = t.resident_start + t.resident_words;
         t.cache_words = 0;
@@ -189,8 +189,7 @@ void load_font_file(const int *slot, const char *name, const int *length, int *s
         if (*status != 0) return;
         t.names[*slot] = absolute(path);
         if (*slot == 1) {
-            const int one = 1;
-            font_load_glyphs(slot, &one, status);
+            font_load_glyphs(*slot, 1, status);
         }
     }
     if (*status == 0 && *slot == t.cached_slot) t.cached_slot = -1;

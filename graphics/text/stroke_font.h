@@ -69,7 +69,7 @@ void load_font_file(const int *slot, const char *name, const int *length, int *s
 // a bad area or slot or an empty name, else as read_font_file; 11 when the
 // buffer cannot grow (the slot is then emptied). After the resident area
 // the cache area starts behind it.
-void font_load_glyphs(const int *slot, const int *area, int *status);
+void font_load_glyphs(int slot, int area, int *status);
 // Start-up: the font file named by the setting VelkoFontFile of section
 // config, else the program's own font, into slot 1. A failure is reported
 // and texts then draw as device text.

@@ -21,7 +21,7 @@ namespace {
 const int kMove = 0;
 const double kSheetShare = 0.02;
 
-void move_to(double x, double y, int *drawn) { move_draw_world(&x, &y, &kMove, drawn); }
+void move_to(double x, double y, int *drawn) { move_draw_world(x, y, kMove, drawn); }
 
 // The window box of a character cell (the parallelogram of the advance and
 // the up vector at (x, y)) lies inside the window limits.
@@ -45,7 +45,7 @@ int choose_area(int font) {
         } else {
             const int cache = 2;
             int status = 0;
-            font_load_glyphs(&slot, &cache, &status);
+            font_load_glyphs(slot, cache, &status);
             t.cached_slot = status == 0 ? slot : 0;
             if (status == 0) area = 2;
         }
@@ -73,20 +73,20 @@ double sheet_relative_size(const double *size) {
     return kSheetShare * (v.xmax - v.xmin);
 }
 
-void draw_glyph_2d(const double *x, const double *y, const int *code, const double direction[2],
-                   const double *height, const double *width, const int *pen, const int *area, int *drawn) {
-    const FontArea font = font_area(*area);
-    const double x0 = *x, y0 = *y, c = direction[0], s = direction[1];
+void draw_glyph_2d(double x, double y, int code, const double direction[2],
+                   double height, double width, int pen, int area, int *drawn) {
+    const FontArea font = font_area(area);
+    const double x0 = x, y0 = y, c = direction[0], s = direction[1];
     if (font.grid > 0) {
-        const double unit = *height / font.grid, w = *width;
-        decode_glyph(font, *code, [&](int gx, int gy, bool move, bool) {
+        const double unit = height / font.grid, w = width;
+        decode_glyph(font, code, [&](int gx, int gy, bool move, bool) {
             const double fx = double(float(gx)), fy = double(float(gy));
             double px = x0 + fx * w * unit * c - fy * unit * s;
             double py = y0 + fx * w * unit * s + fy * unit * c;
-            move_draw_world(&px, &py, move ? &kMove : pen, drawn);
+            move_draw_world(px, py, move ? kMove : pen, drawn);
         });
     }
-    move_to(x0 + *width * *height * c, y0 + *width * *height * s, drawn);
+    move_to(x0 + width * height * c, y0 + width * height * s, drawn);
 }
 
 void draw_glyph_3d(const double position[3], const int *code, const double u[3], const double v[3],
@@ -108,28 +108,28 @@ void draw_glyph_3d(const double position[3], const int *code, const double u[3],
                 *drawn = 1;
             }
         } else {
-            world_move_draw(p, move ? &kMove : pen, drawn);
+            world_move_draw(p, move ? kMove : *pen, drawn);
         }
         for (int i = 0; i < 3; ++i) last[i] = p[i];
     });
 }
 
-void draw_stroke_text(const char *text, const int *first, const int *count, const double direction[2],
-                      const double *height, const double *width, const double *angle, const int *pen,
-                      const int *font, int *drawn) {
+void draw_stroke_text(const char *text, int first, int count, const double direction[2],
+                      double height, double width, double angle, int pen,
+                      int font, int *drawn) {
     // In a work plane the base line is measured from the plane's first axis.
-    double plane = 0.0, text_angle = *angle, along[2] = {direction[0], direction[1]};
+    double plane = 0.0, text_angle = angle, along[2] = {direction[0], direction[1]};
     if (work_plane_text_angle(&plane)) {
-        text_angle = (plane + *angle) / kRadiansPerDegree * 0.017453292519944444;
+        text_angle = (plane + angle) / kRadiansPerDegree * 0.017453292519944444;
         along[0] = std::cos(text_angle);
         along[1] = std::sin(text_angle);
     }
-    if (*count < 1) return;
+    if (count < 1) return;
     TextState &t = text_state();
     DisplayState &d = display_state();
-    const double c = along[0], s = along[1], h = sheet_relative_size(height), w = *width;
+    const double c = along[0], s = along[1], h = sheet_relative_size(&height), w = width;
     const bool ogl = is_opengl_drawing() != 0;
-    const int area = device_text_in_use() && !ogl ? 0 : choose_area(*font);
+    const int area = device_text_in_use() && !ogl ? 0 : choose_area(font);
     const bool device = area == 0;
     const bool in_3d = t.text_3d_switch && t.placed_3d;
     // A measure of the drawing takes every character, also those a window
@@ -155,12 +155,12 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     auto finish = [&]() {
         d.plot_active = run.saved_plot;
         if (d.plot_active) {
-            plot_put_text(text, run.first, run.last, *pen, *height, w, text_angle, *font + 1);
+            plot_put_text(text, run.first, run.last, pen, height, w, text_angle, font + 1);
             *drawn = 1;
             if (!d.screen_output) return;
         }
         if (!device) return;
-        int word = *pen, colour, dash, thickness;
+        int word = pen, colour, dash, thickness;
         unpack_pen_word(word, &colour, &dash, &thickness);
         // The pen that overrides the items' pens (the highlight pens, a
         // whole-item colour) colours device text as it colours glyphs.
@@ -171,18 +171,18 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         if (t.position_3d_flag) {
             text_position_to_pixel(t.position_3d, &px, &py);
         } else {
-            window_to_pixel(&run.x, &run.y, &px, &py);
+            window_to_pixel(run.x, run.y, &px, &py);
         }
         std::string codes = run.codes;
         const int n = int(codes.size());
         symbols_to_device(&codes[0], &n);
         const double degrees = text_angle * kDegreesPerRadian;
-        int slot = *font + 1;
+        int slot = font + 1;
         device_text_out(codes.data(), &n, &px, &py, &degrees, &colour, &slot, &ph, &pw);
         *drawn = 1;
     };
 
-    for (int i = *first; i < *first + *count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         // A character is drawn only when its whole cell is in the window:
         // the measure takes the cells.
         if (!culling && !device && mapping_switches().measuring) {
@@ -198,7 +198,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
                 continue;
             }
             finish();
-            move_to(x0 + *count * dx, y0 + *count * dy, drawn);
+            move_to(x0 + count * dx, y0 + count * dy, drawn);
             return;
         }
         if (!run.open) {
@@ -216,9 +216,9 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
             run.codes += char(code);
         } else if (!(run.saved_plot && !d.screen_output)) {
             if (ogl || in_3d) {
-                draw_glyph_3d(t.position_3d, &code, u, v, &h, pen, &area, drawn);
+                draw_glyph_3d(t.position_3d, &code, u, v, &h, &pen, &area, drawn);
             } else {
-                draw_glyph_2d(&x, &y, &code, along, &h, &w, pen, &area, drawn);
+                draw_glyph_2d(x, y, code, along, h, w, pen, area, drawn);
             }
             for (int k = 0; k < 3; ++k) t.position_3d[k] += advance_3d * t.direction[k];
         }
@@ -229,7 +229,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         finish();
         if (device || (run.saved_plot && !d.screen_output)) move_to(x, y, drawn);
     } else {
-        move_to(x0 + *count * dx, y0 + *count * dy, drawn);
+        move_to(x0 + count * dx, y0 + count * dy, drawn);
     }
 }
 }

@@ -18,13 +18,13 @@ extern "C" {
 // 3D placement, set the 3D text position. *drawn := 1 when anything was
 // drawn or written. A text whose font is not loaded (no resident font)
 // draws as device text.
-void draw_stroke_text(const char *text, const int *first, const int *count, const double direction[2],
-                      const double *height, const double *width, const double *angle, const int *pen,
-                      const int *font, int *drawn);
+void draw_stroke_text(const char *text, int first, int count, const double direction[2],
+                      double height, double width, double angle, int pen,
+                      int font, int *drawn);
 // One glyph in window coordinates at (x, y): cell w h wide, h high along
 // direction (cos, sin); the cursor ends one advance further.
-void draw_glyph_2d(const double *x, const double *y, const int *code, const double direction[2],
-                   const double *height, const double *width, const int *pen, const int *area, int *drawn);
+void draw_glyph_2d(double x, double y, int code, const double direction[2],
+                   double height, double width, int pen, int area, int *drawn);
 // One glyph in model space at position with base-line direction u and up
 // direction v (no width factor in the shape): to OpenGL vectors while
 // drawing goes through OpenGL, else through the view.

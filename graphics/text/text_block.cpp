@@ -78,9 +78,9 @@ struct BlockFrame {
         }
         double x, y;
         window_point(ox1, oy1, &x, &y);
-        move_draw_world(&x, &y, &kMove, drawn);
+        move_draw_world(x, y, kMove, drawn);
         window_point(ox2, oy2, &x, &y);
-        move_draw_world(&x, &y, &pen, drawn);
+        move_draw_world(x, y, pen, drawn);
     }
 };
 
@@ -102,7 +102,7 @@ void set_text_direction_first_view(const unsigned char *view_mask, const double 
     const int order[6] = {6, 1, 2, 3, 4, 5};
     for (int kind : order) {
         int bit = kind;
-        if (!ibtest(view_mask, &bit)) continue;
+        if (!ibtest(view_mask, bit)) continue;
         TextState &t = text_state();
         double normal[3];
         text_direction_of_view(kind, *angle, t.direction, normal);
@@ -118,7 +118,7 @@ void set_text_direction_first_view(const unsigned char *view_mask, const double 
 void set_text_direction_for_views(const unsigned char *view_mask, const double *angle) {
     const int kind = view_state().is_3d ? 12 : view_state().view_kind;
     int bit = kind;
-    if (!ibtest(view_mask, &bit)) return;
+    if (!ibtest(view_mask, bit)) return;
     if (kind == 12) {
         set_text_direction_first_view(view_mask, angle);
         return;
@@ -190,7 +190,7 @@ void draw_text_block(const double reference[3], const double *height, const doub
 
     double xo, yo, W, V;
     int side;
-    text_box_size(&j, &h, &a, display_lines, widest, &xo, &yo, &side, &W, &V, &font, angle, "");
+    text_box_size(j, h, a, *display_lines, *widest, &xo, &yo, &side, &W, &V, font, *angle, "");
     double X0 = xo + h, Y0 = yo - h;
     if ((t.aligned_text || *aligned) && j >= 4) Y0 += (j >= 8 ? 1.0 : -1.0) * t.row_shift * h;
 
@@ -234,7 +234,7 @@ void draw_text_block(const double reference[3], const double *height, const doub
         const double ox = X0 + shift;
         double x, y;
         f.window_point(ox, oy, &x, &y);
-        move_draw_world(&x, &y, &kMove, drawn);
+        move_draw_world(x, y, kMove, drawn);
         if (box_only) {
             const double right = ox + length * a;
             f.stroke(ox, oy, right, oy, *pen, drawn);
@@ -245,12 +245,12 @@ void draw_text_block(const double reference[3], const double *height, const doub
             double p[3];
             f.model_point(ox, oy, p);
             set_text_position_3d(p);
-            const int on = 1, off = 0, first = 1;
+            const int first = 1;
             t.text_3d_switch = 1;
-            set_text_position_3d_flag(&on);
+            set_text_position_3d_flag(1);
             const double glyph_angle = turn - plane;
-            draw_stroke_text(bytes, &first, &length, direction, height, width, &glyph_angle, pen, &font, drawn);
-            set_text_position_3d_flag(&off);
+            draw_stroke_text(bytes, first, length, direction, *height, *width, glyph_angle, *pen, font, drawn);
+            set_text_position_3d_flag(0);
             t.text_3d_switch = 0;
             if (underline) f.stroke(ox, oy - under, ox + length * a, oy - under, *pen, drawn);
         }

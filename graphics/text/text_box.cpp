@@ -21,13 +21,13 @@ int model_text_box_size(const std::vector<const char *> &lines, const std::vecto
     return 1;
 }
 
-extern "C" void text_box_size(const int *justification, const double *h, const double *c, const int *n,
-                              const int *longest, double *x_offset, double *y_offset, int *side, double *box_width,
-                              double *box_height, const int *, const double *, const char *) {
-    const int j = *justification < 0 ? -1 - *justification : *justification;
+extern "C" void text_box_size(int justification, double h, double c, int n,
+                              int longest, double *x_offset, double *y_offset, int *side, double *box_width,
+                              double *box_height, int, double, const char *) {
+    const int j = justification < 0 ? -1 - justification : justification;
     double gap = 0.0;
-    text_frame_size(*n, *longest, *h, *c, box_width, box_height, &gap);
-    const double L = double(float(*longest));
+    text_frame_size(n, longest, h, c, box_width, box_height, &gap);
+    const double L = double(float(longest));
     double e;
     if (!device_text_in_use() || j == 1 || j == 5 || j == 9)
         e = L - 0.25;
@@ -35,18 +35,18 @@ extern "C" void text_box_size(const int *justification, const double *h, const d
         e = L * 0.5 + 0.25;
     else
         e = L * 0.5 - 0.25;
-    const double g = e * *c + 2.0 * *h;
-    const double lines = double(float(*n));
-    const double H = (lines + 2.0) * *h + (lines - 1.0) * text_state().line_spacing * *h;
-    *y_offset = j >= 8 ? H - *h : (j >= 4 ? *h : H * 0.5);
+    const double g = e * c + 2.0 * h;
+    const double lines = double(float(n));
+    const double H = (lines + 2.0) * h + (lines - 1.0) * text_state().line_spacing * h;
+    *y_offset = j >= 8 ? H - h : (j >= 4 ? h : H * 0.5);
     if (j <= 0 || j % 4 == 0) {
         *x_offset = -g * 0.5;
         *side = 0;
     } else if (j % 4 == 1) {
-        *x_offset = -*h;
+        *x_offset = -h;
         *side = 1;
     } else {
-        *x_offset = *h - g;
+        *x_offset = h - g;
         *side = -1;
     }
 }

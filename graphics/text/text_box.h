@@ -26,7 +26,7 @@ extern "C" {
 // up); the first line's origin lies h after and h below that corner; *side
 // 1 left-aligned lines, -1 right-aligned, 0 centred; the frame's size.
 // slot, angle and text are kept for device metrics, which are not used.
-void text_box_size(const int *justification, const double *h, const double *c, const int *n, const int *longest,
+void text_box_size(int justification, double h, double c, int n, int longest,
                    double *x_offset, double *y_offset, int *side, double *box_width, double *box_height,
-                   const int *slot, const double *angle, const char *text);
+                   int slot, double angle, const char *text);
 }

@@ -21,9 +21,9 @@ void window_stroke_text(const char *text, int length, double x, double y, double
                         double angle, int pen_word) {
     const int move = 0, first = 1, font = 0;
     int drawn = 0;
-    move_draw_world(&x, &y, &move, &drawn);
+    move_draw_world(x, y, move, &drawn);
     const double direction[2] = {std::cos(angle), std::sin(angle)};
-    draw_stroke_text(text, &first, &length, direction, &height, &width_factor, &angle, &pen_word, &font, &drawn);
+    draw_stroke_text(text, first, length, direction, height, width_factor, angle, pen_word, font, &drawn);
 }
 
 // The FONT settings' loader: the name ends at its ",".

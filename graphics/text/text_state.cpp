@@ -77,8 +77,8 @@ bool device_text_in_use() { return text_state().device_text && !text_state().str
 extern "C" {
 
 void set_text_position_3d(const double p[3]) { std::memcpy(text_state().position_3d, p, 3 * sizeof(double)); }
-void set_text_position_3d_flag(const int *flag) { text_state().position_3d_flag = *flag; }
-void set_plane_text_switch(const int *value) { text_state().plane_text = *value; }
+void set_text_position_3d_flag(int flag) { text_state().position_3d_flag = flag; }
+void set_plane_text_switch(int value) { text_state().plane_text = value; }
 
 void symbols_to_device(char *text, const int *length) {
     const int n = std::min(*length, kMaxSymbolText);

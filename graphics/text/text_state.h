@@ -44,8 +44,8 @@ bool device_text_in_use();
 
 extern "C" {
 void set_text_position_3d(const double p[3]);
-void set_text_position_3d_flag(const int *flag);
-void set_plane_text_switch(const int *value);
+void set_text_position_3d_flag(int flag);
+void set_plane_text_switch(int value);
 
 // Symbol codes to device characters in place ("@" 0xD8, 1 0xB0, 2 "'", 3
 // 0x94, 4 0xB1); a text made of symbol codes only stays as it is. At most

@@ -90,22 +90,22 @@ void set_viewports_on(const int *on, int *status) {
     if (s.master >= 1) load_view_of(s.master);
     d.viewports_on = 0;
     const int *r = s.page.rect;
-    fit_window_to_viewport(&r[0], &r[1], &r[2], &r[3]);
+    fit_window_to_viewport(r[0], r[1], r[2], r[3]);
 }
 
 int viewports_are_on(void) { return display_state().viewports_on; }
 
-void define_viewport(const int *n, const int rect[4], const char *title, const int *title_length,
-                     const int *frame_pen, const int *background, const int *flags_given, const int flags[2],
+void define_viewport(int n, const int rect[4], const char *title, int title_length,
+                     int frame_pen, int background, int flags_given, const int flags[2],
                      int *status) {
     ViewportState &s = viewport_state();
     *status = 0;
-    if (*n < 1 || *n > kViewports) {
-        report_undefined_viewport(*n);
+    if (n < 1 || n > kViewports) {
+        report_undefined_viewport(n);
         *status = 1;
         return;
     }
-    const int v = *n, g = s.page.grid;
+    const int v = n, g = s.page.grid;
     int r[4] = {rect[0], rect[1], rect[2], rect[3]};
     if (g != 1) {
         r[0] = g * (r[0] / g);
@@ -116,14 +116,13 @@ void define_viewport(const int *n, const int rect[4], const char *title, const i
     ViewportRecord &rec = s.viewports[v];
     if (rec.defined) {
         if (s.master != v) {
-            const int on = 1;
             int st = 0;
-            select_viewport(&v, &on, &on, &st);
+            select_viewport(v, 1, 1, &st);
         }
         save_view_of(v);
         if (r[0] == rec.rect[0] && r[1] == rec.rect[1] && r[2] == rec.rect[2] && r[3] - rec.band == rec.rect[3]) {
             const int redraw = 1;
-            if (*title_length >= 0) set_viewport_title(title, title_length, &redraw);
+            if (title_length >= 0) set_viewport_title(title, title_length, redraw);
             return;
         }
         const std::vector<ViewportArea> uncovered = collect_covered_areas(v, true);
@@ -132,52 +131,52 @@ void define_viewport(const int *n, const int rect[4], const char *title, const i
         redraw_areas(uncovered);
         rec.defined = 1;
         load_view_of(v);
-        if (*frame_pen > 0) rec.frame_pen = *frame_pen;
-        if (*background > 0) rec.background = *background;
+        if (frame_pen > 0) rec.frame_pen = frame_pen;
+        if (background > 0) rec.background = background;
     } else {
         rec = ViewportRecord();
-        rec.background = *background;
+        rec.background = background;
         if (s.master >= 1) {
             save_view_of(s.master);
             draw_viewport_frame(s.master, 1);
         }
-        rec.input = *flags_given ? flags[0] != 0 : 1;
-        rec.output = *flags_given ? flags[1] != 0 : 1;
+        rec.input = flags_given ? flags[0] != 0 : 1;
+        rec.output = flags_given ? flags[1] != 0 : 1;
         rec.defined = 1;
-        rec.frame_pen = *frame_pen > 0 ? *frame_pen : 1;
+        rec.frame_pen = frame_pen > 0 ? frame_pen : 1;
         s.priority.list[s.priority.count++] = v;
         s.master = v;
     }
     // The band stays on top of the new rectangle.
     std::copy(r, r + 4, rec.rect);
     rec.rect[3] -= rec.band;
-    fit_window_to_viewport(&rec.rect[0], &rec.rect[1], &rec.rect[2], &rec.rect[3]);
+    fit_window_to_viewport(rec.rect[0], rec.rect[1], rec.rect[2], rec.rect[3]);
     s.current = v;
     save_view_of(v);
     load_view_of(v);
     compute_viewport_overlaps();
     const int redraw = 1;
-    set_viewport_title(title, title_length, &redraw);
+    set_viewport_title(title, title_length, redraw);
 }
 
-void select_viewport(const int *n, const int *redraw_title, const int *redraw_frame, int *status) {
+void select_viewport(int n, int redraw_title, int redraw_frame, int *status) {
     ViewportState &s = viewport_state();
     *status = 0;
     if (!display_state().viewports_on) return;
-    if (!check_defined(*n, status)) return;
-    const bool decorate = *redraw_title || *redraw_frame;
-    if (s.master != *n) {
+    if (!check_defined(n, status)) return;
+    const bool decorate = redraw_title || redraw_frame;
+    if (s.master != n) {
         if (decorate && s.master >= 1) draw_viewport_frame(s.master, 1);
         if (s.master >= 1 && s.current == s.master) save_view_of(s.master);
-        s.master = *n;
-        load_view_of(*n);
+        s.master = n;
+        load_view_of(n);
         const int top = 1;
         int st = 0;
-        raise_or_lower_viewport(n, &top, redraw_title, &st);
+        raise_or_lower_viewport(n, top, redraw_title, &st);
     }
     if (decorate) {
-        draw_viewport_title(*n);
-        draw_viewport_frame(*n, 0);
+        draw_viewport_title(n);
+        draw_viewport_frame(n, 0);
     }
 }
 
@@ -209,23 +208,23 @@ void delete_viewport(const int *n, int *status) {
     }
 }
 
-void raise_or_lower_viewport(const int *n, const int *to_top, const int *redraw, int *status) {
+void raise_or_lower_viewport(int n, int to_top, int redraw, int *status) {
     ViewportState &s = viewport_state();
     DisplayPriority &p = s.priority;
     *status = 0;
-    if (!check_defined(*n, status)) return;
-    const int pos = priority_position(*n);
-    if (*to_top) {
+    if (!check_defined(n, status)) return;
+    const int pos = priority_position(n);
+    if (to_top) {
         if (pos == p.count - 1) return;
-        const std::vector<ViewportArea> old = viewport_visible_pieces(*n);
-        remove_from_priority(*n);
-        p.list[p.count++] = *n;
-        if (*n != s.master && s.master >= 1) std::swap(p.list[p.count - 1], p.list[p.count - 2]);
+        const std::vector<ViewportArea> old = viewport_visible_pieces(n);
+        remove_from_priority(n);
+        p.list[p.count++] = n;
+        if (n != s.master && s.master >= 1) std::swap(p.list[p.count - 1], p.list[p.count - 2]);
         compute_viewport_overlaps();
-        if (*redraw) {
+        if (redraw) {
             // The part of n that became visible: its new pieces minus the old.
             std::vector<ViewportArea> fresh;
-            for (const ViewportArea &a : viewport_visible_pieces(*n)) {
+            for (const ViewportArea &a : viewport_visible_pieces(n)) {
                 std::vector<ViewportArea> parts = {a};
                 for (const ViewportArea &o : old) {
                     std::vector<ViewportArea> next;
@@ -237,7 +236,7 @@ void raise_or_lower_viewport(const int *n, const int *to_top, const int *redraw,
                         }
                         const int g = s.page.grid;
                         auto add = [&](int x0, int x1, int y0, int y1) {
-                            if (x0 <= x1 && y0 <= y1) next.push_back({*n, {x0, x1, y0, y1}});
+                            if (x0 <= x1 && y0 <= y1) next.push_back({n, {x0, x1, y0, y1}});
                         };
                         if (b[0] > q.rect[0]) add(q.rect[0], b[0] - g, q.rect[2], q.rect[3]);
                         if (b[1] < q.rect[1]) add(b[1] + g, q.rect[1], q.rect[2], q.rect[3]);
@@ -255,14 +254,14 @@ void raise_or_lower_viewport(const int *n, const int *to_top, const int *redraw,
         return;
     }
     if (pos == 0) return;
-    if (*redraw && *n == s.master) draw_viewport_frame(*n, 1);
-    const std::vector<ViewportArea> uncovered = collect_covered_areas(*n, false);
-    remove_from_priority(*n);
+    if (redraw && n == s.master) draw_viewport_frame(n, 1);
+    const std::vector<ViewportArea> uncovered = collect_covered_areas(n, false);
+    remove_from_priority(n);
     std::copy_backward(p.list, p.list + p.count, p.list + p.count + 1);
-    p.list[0] = *n;
+    p.list[0] = n;
     ++p.count;
     compute_viewport_overlaps();
-    if (*redraw) redraw_areas(uncovered);
+    if (redraw) redraw_areas(uncovered);
     const int last = p.list[p.count - 1];
     if (last != s.master) {
         s.master = last;
@@ -284,17 +283,17 @@ void set_viewport_flags(const int *n, const int flags[2], int *status) {
     }
 }
 
-void set_viewport_title(const char *title, const int *length, const int *redraw) {
+void set_viewport_title(const char *title, int length, int redraw) {
     ViewportState &s = viewport_state();
     if (s.master < 1) return;
     ViewportRecord &r = s.viewports[s.master];
-    if (*length < 0 || (*length == 0 && r.title.empty())) {
-        if (*redraw) redraw_master();
+    if (length < 0 || (length == 0 && r.title.empty())) {
+        if (redraw) redraw_master();
         return;
     }
-    const int n = std::min(*length, kTitleCapacity);
+    const int n = std::min(length, kTitleCapacity);
     const bool had_title = !r.title.empty();
-    if (had_title && n > 0 && !*redraw) {
+    if (had_title && n > 0 && !redraw) {
         r.title.assign(title, size_t(n));
         draw_viewport_title(s.master);
         draw_viewport_frame(s.master, 0);
@@ -305,7 +304,7 @@ void set_viewport_title(const char *title, const int *length, const int *redraw)
     r.title = n > 0 ? std::string(title, size_t(n)) : std::string();
     r.rect[3] = top - r.band;
     if (s.current != s.master) load_view_of(s.master);
-    fit_window_to_viewport(&r.rect[0], &r.rect[1], &r.rect[2], &r.rect[3]);
+    fit_window_to_viewport(r.rect[0], r.rect[1], r.rect[2], r.rect[3]);
     save_view_of(s.master);
     load_view_of(s.master);
     compute_viewport_overlaps();
@@ -323,7 +322,7 @@ void copy_viewport_view(const int *from, const int *to, int *status) {
     target.view = s.viewports[*from].view;
     target.view.page = page;
     load_view_of(*to);
-    fit_window_to_viewport(&target.rect[0], &target.rect[1], &target.rect[2], &target.rect[3]);
+    fit_window_to_viewport(target.rect[0], target.rect[1], target.rect[2], target.rect[3]);
     save_view_of(*to);
     load_view_of(restore);
 }
@@ -345,12 +344,12 @@ void reset_viewports(void) {
     const DisplayHooks &h = display_hooks();
     if (h.cloth_reset) h.cloth_reset();
     reset_work_plane_points();
-    const int one = 1, zero = 0, pen = 1, background = 0;
+    const int pen = 1, background = 0;
     const int flags[2] = {1, 1};
     const char *title = display_state().window_title;
     const int length = int(std::char_traits<char>::length(title));
     int status = 0;
-    define_viewport(&one, s.page.rect, title, &length, &pen, &background, &zero, flags, &status);
+    define_viewport(1, s.page.rect, title, length, pen, background, 0, flags, &status);
 }
 
 }  // extern "C"

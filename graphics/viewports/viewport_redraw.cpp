@@ -47,8 +47,8 @@ std::vector<ViewportArea> visible_pieces(int n) {
 // A line between two pixels in a pen.
 void pixel_line(int x0, int y0, int x1, int y1, int pen) {
     const int move = 0;
-    eline(&x0, &y0, &move);
-    eline(&x1, &y1, &pen);
+    eline(x0, y0, move);
+    eline(x1, y1, pen);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::vector<ViewportArea> collect_covered_areas(int n, bool erase) {
             if (std::equal(p.rect, p.rect + 4, s.page.rect))
                 spage();
             else
-                bleras(&p.rect[0], &p.rect[2], &p.rect[1], &p.rect[3]);
+                bleras(p.rect[0], p.rect[2], p.rect[1], p.rect[3]);
         }
     }
     return out;
@@ -153,7 +153,7 @@ void draw_viewport_title(int n) {
     const int *c = s.title_clip;
     const int band_x0 = std::max(r.rect[0] + p.grid, c[0]), band_x1 = std::min(r.rect[1] - p.grid, c[1]);
     const int band_y0 = std::max(r.rect[3] + 3 * p.grid, c[2]), band_y1 = std::min(r.rect[3] + r.band - p.grid, c[3]);
-    if (band_x0 < band_x1 && band_y0 < band_y1) bleras(&band_x0, &band_y0, &band_x1, &band_y1);
+    if (band_x0 < band_x1 && band_y0 < band_y1) bleras(band_x0, band_y0, band_x1, band_y1);
     // Only the characters that fit one character width inside both edges,
     // and of those only the ones whose cells lie inside the area drawn.
     const int fit = (r.rect[1] - r.rect[0] - 2 * p.char_width) / p.char_width;
@@ -164,7 +164,7 @@ void draw_viewport_title(int n) {
     for (int k = 0; k < count; ++k) {
         const int x = r.rect[0] + (k + 1) * p.char_width;
         if (x < c[0] || x + p.char_width - 1 > c[1]) continue;
-        eline(&x, &y, &move);
+        eline(x, y, move);
         galtex(&r.title[size_t(k)], &one, &r.frame_pen);
     }
 }
@@ -182,44 +182,44 @@ void draw_viewport_frame(int n, int erase) {
     set_highlight_word(word);
     const int xs[5] = {x0, x1, x1, x0, x0}, ys[5] = {y0, y0, y1, y1, y0};
     const int move = 0;
-    for (int i = 0; i < 5; ++i) eline(&xs[i], &ys[i], i == 0 ? &move : &r.frame_pen);
+    for (int i = 0; i < 5; ++i) eline(xs[i], ys[i], i == 0 ? move : r.frame_pen);
     set_highlight_word(saved);
 }
 
 extern "C" {
 
-void redraw_viewports(const int *n, int *status) {
+void redraw_viewports(int n, int *status) {
     ViewportState &s = viewport_state();
     *status = 0;
     if (!display_state().viewports_on) return;
     std::vector<ViewportArea> areas;
     for (int i = 0; i < s.priority.count; ++i) {
         const int m = s.priority.list[i];
-        if (*n >= 0 && m != *n) continue;
+        if (n >= 0 && m != n) continue;
         const std::vector<ViewportArea> pieces = visible_pieces(m);
         areas.insert(areas.end(), pieces.begin(), pieces.end());
     }
-    if (*n >= 0 && (*n > kViewports || *n < 1 || !s.viewports[*n].defined)) {
-        report_undefined_viewport(*n);
+    if (n >= 0 && (n > kViewports || n < 1 || !s.viewports[n].defined)) {
+        report_undefined_viewport(n);
         *status = 1;
         return;
     }
     redraw_areas(areas);
 }
 
-void redraw_viewport_borders(const int *n, const int *frame_pen, int *status) {
+void redraw_viewport_borders(int n, int frame_pen, int *status) {
     ViewportState &s = viewport_state();
     *status = 0;
     for (int m = 1; m <= kViewports; ++m) {
-        if (*n >= 0 && m != *n) continue;
+        if (n >= 0 && m != n) continue;
         if (!s.viewports[m].defined) {
-            if (*n >= 0) {
-                report_undefined_viewport(*n);
+            if (n >= 0) {
+                report_undefined_viewport(n);
                 *status = 1;
             }
             continue;
         }
-        s.viewports[m].frame_pen = *frame_pen < 1 ? 1 : *frame_pen;
+        s.viewports[m].frame_pen = frame_pen < 1 ? 1 : frame_pen;
         draw_viewport_border(m);
         if (m == s.master) draw_viewport_frame(m, 0);
     }

@@ -50,11 +50,11 @@ void resize_page(const int old_page[4]) {
         // window grows or shrinks about its centre, not from a corner.
         const ViewParameters &v = view_parameters();
         const double cx = 0.5 * (v.xmin + v.xmax), cy = 0.5 * (v.ymin + v.ymax);
-        fit_window_to_viewport(&live[0], &live[1], &live[2], &live[3]);
+        fit_window_to_viewport(live[0], live[1], live[2], live[3]);
         if (!view_state().is_3d) {
             const double hw = 0.5 * (v.xmax - v.xmin), hh = 0.5 * (v.ymax - v.ymin);
             const double x0 = cx - hw, x1 = cx + hw, y0 = cy - hh, y1 = cy + hh;
-            compute_window_mapping(&x0, &x1, &y0, &y1);
+            compute_window_mapping(x0, x1, y0, y1);
         }
         redraw_screen(1);
         return;
@@ -77,7 +77,7 @@ void resize_page(const int old_page[4]) {
         MappingSwitches &m = mapping_switches();
         const int keep = m.keep_scale;
         m.keep_scale = 1;
-        fit_window_to_viewport(&r.rect[0], &r.rect[1], &r.rect[2], &r.rect[3]);
+        fit_window_to_viewport(r.rect[0], r.rect[1], r.rect[2], r.rect[3]);
         m.keep_scale = keep;
         save_view_of(n);
         order.list[kept++] = n;
@@ -93,7 +93,7 @@ void resize_page(const int old_page[4]) {
     load_view_of(s.master);
     const int all = -1;
     int status = 0;
-    redraw_viewports(&all, &status);
+    redraw_viewports(all, &status);
     draw_viewport_title(s.master);
     draw_viewport_frame(s.master, 0);
 }
@@ -105,7 +105,7 @@ void copy_master_title_to_page(void) {
     const ViewportRecord &r = s.viewports[s.master];
     int rect[4];
     viewport_rect_with_band(s.master, rect);
-    fit_window_to_viewport(&rect[0], &rect[1], &rect[2], &rect[3]);
+    fit_window_to_viewport(rect[0], rect[1], rect[2], rect[3]);
     if (r.title.empty()) return;
     char *title = display_state().window_title;
     const size_t n = std::min(r.title.size(), sizeof display_state().window_title - 1);

@@ -121,8 +121,8 @@ void narrow_to_pixels(const int rect[4]) {
     ViewParameters &v = view_parameters();
     if (rect[0] == p.x0 && rect[1] == p.x1 && rect[2] == p.y0 && rect[3] == p.y1) return;
     double x0, y0, x1, y1;
-    pixel_to_window(&rect[0], &rect[2], &x0, &y0);
-    pixel_to_window(&rect[1], &rect[3], &x1, &y1);
+    pixel_to_window(rect[0], rect[2], &x0, &y0);
+    pixel_to_window(rect[1], rect[3], &x1, &y1);
     v.xmin = x0;
     v.xmax = x1;
     v.ymin = y0;

@@ -21,28 +21,28 @@ int viewports_are_on(void);
 // 1), background and, when flags_given is set, the (input, output) flags
 // (else both on); n becomes the master. Redefining n with the rectangle it
 // has only sets its title.
-void define_viewport(const int *n, const int rect[4], const char *title, const int *title_length,
-                     const int *frame_pen, const int *background, const int *flags_given, const int flags[2],
+void define_viewport(int n, const int rect[4], const char *title, int title_length,
+                     int frame_pen, int background, int flags_given, const int flags[2],
                      int *status);
 // Makes n the master, raised to the top, with its title and highlight frame
 // drawn when either switch is on.
-void select_viewport(const int *n, const int *redraw_title, const int *redraw_frame, int *status);
+void select_viewport(int n, int redraw_title, int redraw_frame, int *status);
 void delete_viewport(const int *n, int *status);
 // To the top (to_top set; below the master when n is not the master) or to
 // the bottom; with redraw what the move uncovers is drawn again.
-void raise_or_lower_viewport(const int *n, const int *to_top, const int *redraw, int *status);
+void raise_or_lower_viewport(int n, int to_top, int redraw, int *status);
 // Input and output flags of n (-1: all): above 0 sets 1, 0 sets 0, below 0
 // leaves the flag.
 void set_viewport_flags(const int *n, const int flags[2], int *status);
 // The master's title (length cut to the title capacity); a negative length,
 // or 0 while the title is empty, changes nothing.
-void set_viewport_title(const char *title, const int *length, const int *redraw);
+void set_viewport_title(const char *title, int length, int redraw);
 // Redraws the contents of n (negative: all) area by area; a text page
 // shown in the viewports is redrawn instead of the model, and with the
 // no-clear word set the areas are neither cleared nor redrawn.
-void redraw_viewports(const int *n, int *status);
+void redraw_viewports(int n, int *status);
 // Sets the frame pen of n (negative: all) and redraws its border and title.
-void redraw_viewport_borders(const int *n, const int *frame_pen, int *status);
+void redraw_viewport_borders(int n, int frame_pen, int *status);
 // Copies the view of viewport from to viewport to.
 void copy_viewport_view(const int *from, const int *to, int *status);
 // Back to one viewport (1) over the window: page cleared, every other

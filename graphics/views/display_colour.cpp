@@ -25,15 +25,15 @@ int palette_entries() {
     return h.palette_size ? h.palette_size() : 0;
 }
 
-void set_colour(int c, const int rgb[3]) { set_pen_rgb_percent(&c, &rgb[0], &rgb[1], &rgb[2]); }
+void set_colour(int c, const int rgb[3]) { set_pen_rgb_percent(c, rgb[0], rgb[1], rgb[2]); }
 
 // The ramp of colour c made again from its present colour.
 void rebuild_ramp(int c) {
     ColourRamp ramp = colour_ramp(c);
     if (ramp.length <= 0) return;
     int r = 0, g = 0, b = 0;
-    get_pen_rgb_percent(&c, &r, &g, &b);
-    define_colour_ramp(&c, &r, &g, &b, &ramp.start, &ramp.length);
+    get_pen_rgb_percent(c, &r, &g, &b);
+    define_colour_ramp(c, r, g, b, ramp.start, ramp.length);
 }
 
 // Colour c gets the ramp [start, end] (start 0: its ramp is removed).
@@ -53,10 +53,10 @@ bool give_ramp(int c, const int ramp[2]) {
         return false;
     }
     const int length = ramp[1] - ramp[0] + 1;
-    make_room_for_ramp(&c, &ramp[0], &length);
+    make_room_for_ramp(c, ramp[0], length);
     int r = 0, g = 0, b = 0;
-    get_pen_rgb_percent(&c, &r, &g, &b);
-    define_colour_ramp(&c, &r, &g, &b, &ramp[0], &length);
+    get_pen_rgb_percent(c, &r, &g, &b);
+    define_colour_ramp(c, r, g, b, ramp[0], length);
     return true;
 }
 
@@ -72,7 +72,7 @@ void replay_colours() {
         rebuild_ramp(c);
         if (c <= 15) {
             int out[3];
-            get_pen_rgb_percent(&c, &out[0], &out[1], &out[2]);
+            get_pen_rgb_percent(c, &out[0], &out[1], &out[2]);
             const double back[4] = {double(c), double(out[0]), double(out[1]), double(out[2])};
             journal_write_value(kJournalKeyPoint, back, 4);
         }
@@ -86,7 +86,7 @@ void list_colours() {
     const int count = std::min(palette_entries(), 256);
     for (int c = 0; c < count; ++c) {
         int r = 0, g = 0, b = 0;
-        get_pen_rgb_percent(&c, &r, &g, &b);
+        get_pen_rgb_percent(c, &r, &g, &b);
         print_integer(c);
         print_integer(r);
         print_integer(g);

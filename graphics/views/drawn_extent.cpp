@@ -51,5 +51,5 @@ void centre_window_on_extent(const double extent[4], double factor) {
         h = a * w;
     const double cx = 0.5 * (extent[0] + extent[1]), cy = 0.5 * (extent[2] + extent[3]);
     const double x0 = cx - 0.5 * w, x1 = cx + 0.5 * w, y0 = cy - 0.5 * h, y1 = cy + 0.5 * h;
-    compute_window_mapping(&x0, &x1, &y0, &y1);
+    compute_window_mapping(x0, x1, y0, y1);
 }

@@ -63,9 +63,8 @@ void centre_of_view_box_kind(int kind, double out[3]) {
     double lo[3], hi[3];
     std::memcpy(lo, s.box_min, sizeof lo);
     std::memcpy(hi, s.box_max, sizeof hi);
-    const int no = 0;
     const double unused[6] = {};
-    set_view_box(&kind, &no, unused);
+    set_view_box(kind, 0, unused);
     centre_of(s.box_min, s.box_max, out);
     set_view_model_box(lo, hi);
 }
@@ -164,7 +163,7 @@ void dynamic_view_command(const int *mode, const int *centre_kind, const int *re
             }
             const int look = 9, no = 0, pixel = 0;
             set_iferr(0);
-            set_view_parameter(&look, &no, centre, &pixel);
+            set_view_parameter(look, no, centre, pixel);
             run = get_iferr() == 0;
         }
     }

@@ -37,22 +37,19 @@ class GridDrawing {
 public:
     GridDrawing() {
         curoff();
-        const int on = 1;
-        set_polyline_buffering(on);
+        set_polyline_buffering(1);
     }
     ~GridDrawing() {
-        const int off = 0;
-        set_polyline_buffering(off);
+        set_polyline_buffering(0);
     }
     GridDrawing(const GridDrawing &) = delete;
     GridDrawing &operator=(const GridDrawing &) = delete;
 };
 
 void window_line(double x0, double y0, double x1, double y1, int pen_word) {
-    const int none = 0;
     int drawn = 0;
-    move_draw_world(&x0, &y0, &none, &drawn);
-    move_draw_world(&x1, &y1, &pen_word, &drawn);
+    move_draw_world(x0, y0, 0, &drawn);
+    move_draw_world(x1, y1, pen_word, &drawn);
 }
 
 std::string label_text(double value) {
@@ -84,7 +81,7 @@ std::vector<double> steps(double lo, double hi, double step) {
     std::vector<double> out;
     if (step <= 0.0) return out;
     const int down = -1;
-    const double first = snap_to_step_outward(&lo, &step, &down);
+    const double first = snap_to_step_outward(lo, step, down);
     for (double value = first; value <= hi + 1e-9 * step && out.size() < 100000; value += step) out.push_back(value);
     return out;
 }
@@ -147,7 +144,7 @@ void standard_grid(const GridSettings &g, int kind, int pen_word) {
         const int cross = 1;
         for (double y : ys) {
             if (broken()) return;
-            for (double x : xs) draw_window_cross(&x, &y, &cross, &half, &pen_word);
+            for (double x : xs) draw_window_cross(x, y, cross, half, pen_word);
         }
     } else {
         bool forward = true;
@@ -187,8 +184,8 @@ void model_grid(const GridSettings &g, int pen_word) {
             ys.push_back(y);
     } else {
         const int up = 1;
-        const double x_end = snap_to_step_outward(&hi[0], &g.spacing[0], &up);
-        const double y_end = snap_to_step_outward(&hi[1], &g.spacing[1], &up);
+        const double x_end = snap_to_step_outward(hi[0], g.spacing[0], up);
+        const double y_end = snap_to_step_outward(hi[1], g.spacing[1], up);
         xs = steps(lo[0], x_end, g.spacing[0]);
         ys = steps(lo[1], y_end, g.spacing[1]);
     }
@@ -206,17 +203,16 @@ void model_grid(const GridSettings &g, int pen_word) {
                 world_to_view(p, view);
                 view_xy(view, &wx, &wy);
                 if (wx < v.xmin || wx > v.xmax || wy < v.ymin || wy > v.ymax) continue;
-                draw_window_cross(&wx, &wy, &cross, &half, &pen_word);
+                draw_window_cross(wx, wy, cross, half, pen_word);
             }
         }
         return;
     }
-    const int none = 0;
     int drawn = 0;
     bool forward = true;
     auto segment = [&](const double a[3], const double b[3]) {
-        world_move_draw(forward ? a : b, &none, &drawn);
-        world_move_draw(forward ? b : a, &pen_word, &drawn);
+        world_move_draw(forward ? a : b, 0, &drawn);
+        world_move_draw(forward ? b : a, pen_word, &drawn);
         forward = !forward;
     };
     for (double y : ys) {
@@ -235,7 +231,7 @@ void model_grid(const GridSettings &g, int pen_word) {
 
 void draw_page_grid() {
     const int test = 1;
-    draw_grid(&g_grid, &test);
+    draw_grid(&g_grid, test);
 }
 
 GridSettings &grid_settings() { return g_grid; }
@@ -259,24 +255,24 @@ bool nearest_grid_point(const double p[3], double out[3]) {
 
 extern "C" {
 
-double snap_to_step_outward(const double *v, const double *s, const int *d) {
-    const double step = *s;
-    if (step == 0.0) return *v;
-    const double q = *v / step;
-    if (std::fabs(q - std::round(q)) < 1e-12 * std::max(1.0, std::fabs(q))) return *v;
-    if (*v > 0.0) {
+double snap_to_step_outward(double v, double s, int d) {
+    const double step = s;
+    if (step == 0.0) return v;
+    const double q = v / step;
+    if (std::fabs(q - std::round(q)) < 1e-12 * std::max(1.0, std::fabs(q))) return v;
+    if (v > 0.0) {
         const double below = std::floor(q) * step;
-        return *d > 0 ? below + step : below;
+        return d > 0 ? below + step : below;
     }
     const double below = -std::floor(-q) * step;
-    return *d < 0 ? below - step : below;
+    return d < 0 ? below - step : below;
 }
 
-void draw_grid(const GridSettings *settings, const int *test_view_mask) {
+void draw_grid(const GridSettings *settings, int test_view_mask) {
     const GridSettings &g = *settings;
     const ViewState &s = view_state();
     const int kind = s.is_3d ? 12 : s.view_kind;
-    if (*test_view_mask && !(g.view_mask & grid_view_bit(kind))) return;
+    if (test_view_mask && !(g.view_mask & grid_view_bit(kind))) return;
     GridDrawing drawing;
     int pen = g.style_word & 15;
     if (pen == 0) pen = 1;

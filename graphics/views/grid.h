@@ -32,11 +32,11 @@ extern "C" {
 // v moved to a multiple of the step s: unchanged when it is one; for v > 0
 // the multiple at or below v, plus s when d > 0; for v <= 0 the negated
 // multiple at or below |v|, minus s when d < 0.
-double snap_to_step_outward(const double *v, const double *s, const int *d);
+double snap_to_step_outward(double v, double s, int d);
 // Draws the grid of the settings in the current window or viewport; with
 // the test flag set only in the view kinds of the view mask. The user break
 // ends it.
-void draw_grid(const GridSettings *settings, const int *test_view_mask);
+void draw_grid(const GridSettings *settings, int test_view_mask);
 }
 
 // The grid of the settings in the current window, in the view kinds of

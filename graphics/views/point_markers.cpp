@@ -41,11 +41,10 @@ void draw_markers() {
         double current[3];
         smt_vec_get_cc(current);
         const int c = -'C';
-        draw_number_label(current, &c);
+        draw_number_label(current, c);
     }
     const double origin[3] = {0, 0, 0};
-    const int zero = 0;
-    draw_number_label(origin, &zero);
+    draw_number_label(origin, 0);
     var_rewind_all();
     char name[24];
     int name_length = 0, level = 0, status = 0;
@@ -91,9 +90,8 @@ void in_viewports(bool all, Draw draw) {
         if (!more) break;
         draw();
     }
-    const int no = 0;
     int status = 0;
-    select_viewport(&current, &no, &no, &status);
+    select_viewport(current, 0, 0, &status);
 }
 
 // The label redraw of the variable services: thin lines and buffered
@@ -106,8 +104,7 @@ void label_redraw(int on) {
         const int buffer = 1;
         set_polyline_buffering(buffer);
     } else {
-        const int off = 0;
-        set_polyline_buffering(off);
+        set_polyline_buffering(0);
         style_state().thin_lines = saved_thin;
     }
 }
@@ -136,8 +133,7 @@ void display_point_variables(int all) {
     if (!markers_shown_on_screen() || !d.markers_stale) return;
     in_viewports(all != 0, draw_markers);
     d.markers_stale = 0;
-    const int off = 0;
-    set_polyline_buffering(off);
+    set_polyline_buffering(0);
     if (d.screen_output || is_flashing()) {
         const int flush = 0;
         display_flush(flush);

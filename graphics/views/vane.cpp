@@ -29,14 +29,13 @@ const char kNegative[3] = {'W', 'S', 'D'};
 const char kAxisLetter[3] = {'X', 'Y', 'Z'};
 
 void move(double x, double y) {
-    const int none = 0;
     int drawn = 0;
-    move_draw_world(&x, &y, &none, &drawn);
+    move_draw_world(x, y, 0, &drawn);
 }
 
 void draw(double x, double y, int pen_word) {
     int drawn = 0;
-    move_draw_world(&x, &y, &pen_word, &drawn);
+    move_draw_world(x, y, pen_word, &drawn);
 }
 
 void line(double x0, double y0, double x1, double y1, int pen_word) {
@@ -50,13 +49,11 @@ class VaneDrawing {
 public:
     VaneDrawing() : thin_(style_state().thin_lines) {
         curoff();
-        const int on = 1;
-        set_polyline_buffering(on);
+        set_polyline_buffering(1);
         style_state().thin_lines = 1;
     }
     ~VaneDrawing() {
-        const int off = 0;
-        set_polyline_buffering(off);
+        set_polyline_buffering(0);
         style_state().thin_lines = thin_;
     }
     VaneDrawing(const VaneDrawing &) = delete;
@@ -206,10 +203,10 @@ void draw_vane_arrows(const int *pen_word) {
     const double w = v.mapped_xmax - v.mapped_xmin;
     if (s.vane_fixed && code_x == 0 && code_y == 0) {
         int px = 0, py = 0, pen = 0, dash = 0, thickness = 0;
-        window_to_pixel(&x, &y, &px, &py);
+        window_to_pixel(x, y, &px, &py);
         unpack_pen_word(word, &pen, &dash, &thickness);
         const int radius = 6;
-        drcirc(&px, &py, &radius, &pen);
+        drcirc(px, py, radius, pen);
         double length = 48.0 * v.units_per_pixel, head = 3.0 * v.units_per_pixel;
         if (view_state().is_3d) {
             length = (v.view_angle / 1.047198) * std::fabs(view[1]) / 12.0;

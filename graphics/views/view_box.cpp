@@ -121,13 +121,12 @@ void draw_dashed_ray(const double p[3]) {
     const int dash = 1, thickness = 0;
     int word = 0, drawn = 0;
     word = pack_pen_word(pen, dash, thickness);
-    world_move_draw(p, &word, &drawn);
+    world_move_draw(p, word, &drawn);
 }
 
 void move_to(const double p[3]) {
-    const int none = 0;
     int drawn = 0;
-    world_move_draw(p, &none, &drawn);
+    world_move_draw(p, 0, &drawn);
 }
 
 // The box's edges: the rectangle of each z level and the four verticals.
@@ -135,8 +134,7 @@ void show_box() {
     const DisplayState &d = display_state();
     if (!d.auto_clear || d.plot_active || d.graphics_output_off) return;
     const double *lo = view_state().box_min, *hi = view_state().box_max;
-    const int on = 1, off = 0;
-    set_polyline_buffering(on);
+    set_polyline_buffering(1);
     const double xs[4] = {lo[0], hi[0], hi[0], lo[0]}, ys[4] = {lo[1], lo[1], hi[1], hi[1]};
     for (double z : {lo[2], hi[2]}) {
         const double start[3] = {xs[0], ys[0], z};
@@ -151,7 +149,7 @@ void show_box() {
         move_to(bottom);
         draw_dashed_ray(top);
     }
-    set_polyline_buffering(off);
+    set_polyline_buffering(0);
     const int kind = 1;
     display_flush(kind);
 }
@@ -167,7 +165,7 @@ void print_present_box() {
 
 extern "C" {
 
-void set_view_box(const int *kind, const int *cube_switch, const double box[6]) {
+void set_view_box(int kind, int cube_switch, const double box[6]) {
     double current[3];
     smt_vec_get_cc(current);
     ViewState &s = view_state();
@@ -175,7 +173,7 @@ void set_view_box(const int *kind, const int *cube_switch, const double box[6]) 
     std::memcpy(minimum, s.box_min, sizeof minimum);
     std::memcpy(maximum, s.box_max, sizeof maximum);
     bool set = true;
-    switch (*kind) {
+    switch (kind) {
     case 2: view_box_of_selection(5, minimum, maximum); break;
     case 3: view_box_of_selection(3, minimum, maximum); break;
     case 6: view_box_of_selection(9, minimum, maximum); break;
@@ -203,10 +201,10 @@ void set_view_box(const int *kind, const int *cube_switch, const double box[6]) 
         break;
     }
     if (set) {
-        if (*cube_switch) make_cube(minimum, maximum);
+        if (cube_switch) make_cube(minimum, maximum);
         set_view_model_box(minimum, maximum);
         show_box();
-    } else if (*kind != 4 && *kind != 7) {
+    } else if (kind != 4 && kind != 7) {
         show_box();
     }
     smt_vec_set_cc(current);

@@ -24,7 +24,7 @@ int convertwc2sc(const double point[3], int *px, int *py) {
     double v[3];
     world_to_view(point, v);
     if (view_state().is_3d) perspective_xy(v);
-    return window_to_pixel(&v[0], &v[2], px, py);
+    return window_to_pixel(v[0], v[2], px, py);
 }
 
 void move_cursor_to_point(const double point[3], const int *flag) {
@@ -41,7 +41,7 @@ void highlight_selection(void) {
     if (is_opengl_drawing()) {
         const int count = 0, pen = 0;
         const double none[3] = {0, 0, 0};
-        flash_items(&selection, &count, nullptr, none, none, &pen);
+        flash_items(selection, count, nullptr, none, none, pen);
     } else if (index_count_by_name("PARTITION") > 0) {
         int highlight = 1;
         redraw_highlighted(1, selection, 0, 0, 0, "", &highlight);

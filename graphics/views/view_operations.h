@@ -51,7 +51,7 @@ extern "C" {
 // cloth number from the first). The box is shown with dashed edges unless
 // the automatic clear is off or a plot file is written. The current point
 // is kept.
-void set_view_box(const int *kind, const int *cube_switch, const double box[6]);
+void set_view_box(int kind, int cube_switch, const double box[6]);
 // One parameter of the perspective view: kind 1 fit the box of the mode
 // switch (outside a 3D view the view keeps its kind and takes the box as its
 // model box), 2 azimuth, 3 elevation, 4 distance, 5 dolly (percent with the
@@ -59,7 +59,7 @@ void set_view_box(const int *kind, const int *cube_switch, const double box[6]);
 // switch), 8 clipping distance (1e20 with the mode switch), 9 look at
 // point, 10 eye at point. value: degrees or model units (kinds 9 and 10 a
 // point: three doubles). pixel: reserved for the window layer.
-void set_view_parameter(const int *kind, const int *mode_switch, const double *value, const int *pixel);
+void set_view_parameter(int kind, int mode_switch, const double *value, int pixel);
 // Zoom in (mode 1), out (2) or step (3) the window limits by a rectangle
 // the user draws (modes 1, 2) or by two points or two fractions (3); the
 // switch picks the redraw kind (modes 1, 2) or the fractions (3); source

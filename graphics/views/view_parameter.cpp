@@ -183,14 +183,14 @@ bool angle_from_points(double *degrees) {
     if (!view_state().is_3d) return refuse(4, 44);
     const int mode = 2, minimum = 0, viewport = 0;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0, status = 1;
-    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &minimum, &viewport, &status);
+    input_window_rectangle(mode, &x0, &x1, &y0, &y1, minimum, viewport, &status);
     double u = 0.0, w = 0.0;
     if (status != 0) {
         print_message_by_value(13, 10);
         set_iferr(3);
         return false;
     }
-    pixel_to_window(&x0, &y0, &u, &w);
+    pixel_to_window(x0, y0, &u, &w);
     const double along[3] = {u, v.window_width * 0.5, w};
     double direction[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k)
@@ -242,14 +242,14 @@ void finish_change() {
 
 extern "C" {
 
-void set_view_parameter(const int *kind, const int *mode_switch, const double *value, const int *) {
+void set_view_parameter(int kind, int mode_switch, const double *value, int) {
     ViewParameters &v = view_parameters();
-    const int k = *kind;
+    const int k = kind;
     bool accepted = false;
     switch (k) {
     case 1:
-        if (!view_state().is_3d) return fit_standard_view(*mode_switch);
-        accepted = fit_box(*mode_switch);
+        if (!view_state().is_3d) return fit_standard_view(mode_switch);
+        accepted = fit_box(mode_switch);
         break;
     case 2: {
         const double old_z = std::clamp(v.direction[2], -1.0, 1.0);
@@ -268,7 +268,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
         v.view_distance = *value;
         accepted = true;
         break;
-    case 5: accepted = dolly(*value, *mode_switch); break;
+    case 5: accepted = dolly(*value, mode_switch); break;
     case 6:
         v.window_width = *value;
         set_view_from_eye();
@@ -276,7 +276,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
         return;
     case 7: {
         double degrees = *value;
-        if (*mode_switch && !angle_from_points(&degrees)) return;
+        if (mode_switch && !angle_from_points(&degrees)) return;
         if (degrees < 4.0 || degrees > 120.0) {
             print_message_by_value(3, 3);
             degrees = std::clamp(degrees, 4.0, 120.0);
@@ -286,7 +286,7 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
         break;
     }
     case 8:
-        v.far_value = *mode_switch ? 1e20 : *value;
+        v.far_value = mode_switch ? 1e20 : *value;
         accepted = true;
         break;
     case 9: accepted = look_between(v.eye, value); break;

@@ -25,7 +25,7 @@ bool view_to_world_point(double u, double v, const double reference[3], double o
 
 bool window_to_world_point(int px, int py, const double reference[3], double out[3]) {
     double u = 0.0, v = 0.0;
-    pixel_to_window(&px, &py, &u, &v);
+    pixel_to_window(px, py, &u, &v);
     return view_to_world_point(u, v, reference, out);
 }
 

@@ -104,7 +104,7 @@ void perspective_zoom(const int rect[4], const int r[4]) {
     pan_to_pixel(rx, (r[2] + r[3]) / 2);
     const int kind = 4, mode = 0, pixel = 0;
     const double value = ratio * view_parameters().view_distance;
-    set_view_parameter(&kind, &mode, &value, &pixel);
+    set_view_parameter(kind, mode, &value, pixel);
     set_view_from_eye();
     d.auto_clear = saved;
 }
@@ -140,7 +140,7 @@ void map_limits(const Limits &l) {
     PageRectangle p = page_rectangle();
     set_page_rectangle(&p.x0, &p.x1, &p.y0, &p.y1);
     view_parameters().xmin = 1e20;
-    compute_window_mapping(&l.x1, &l.x2, &l.y1, &l.y2);
+    compute_window_mapping(l.x1, l.x2, l.y1, l.y2);
 }
 
 int end_redraw_kind(int mode, int switch_word) {
@@ -181,14 +181,13 @@ void zoom_by_rectangle(const int *mode, const int *switch_word, const int *sourc
     const bool perspective = view_state().is_3d != 0;
     if (m == 1 || m == 2) {
         if (src == tgt && src != current) {
-            const int no = 0;
             int status = 0;
-            select_viewport(&src, &no, &no, &status);
+            select_viewport(src, 0, 0, &status);
             if (status != 0) return;
         }
         const int rect_mode = 1, minimum = 1, viewport = 1;
         int status = 1;
-        input_window_rectangle(&rect_mode, &r[0], &r[1], &r[2], &r[3], &minimum, &viewport, &status);
+        input_window_rectangle(rect_mode, &r[0], &r[1], &r[2], &r[3], minimum, viewport, &status);
         if (status != 0 || !source_view(src, rect, &w)) {
             fail(4, 3);
             return;
@@ -240,8 +239,7 @@ void zoom_by_rectangle(const int *mode, const int *switch_word, const int *sourc
         }
         int status = 0;
         copy_viewport_view(&src, &tgt, &status);
-        const int no = 0;
-        if (status == 0) select_viewport(&tgt, &no, &no, &status);
+        if (status == 0) select_viewport(tgt, 0, 0, &status);
         if (status != 0) {
             set_iferr(2);
             return;

@@ -22,7 +22,7 @@ extern "C" void GIF2_paint_window_background(const int rect[4]) {
     const int xy[8] = {rect[0], rect[2], right, rect[2], right, rect[3], rect[0], rect[3]};
     int points[10];
     to_window_points(xy, 4, points);
-    select_pen_colour(&colour);
+    select_pen_colour(colour);
     for (const int target : {kTargetWindow, kTargetBackBuffer}) h.fill_polygon(target, points, 5, colour, -1);
     // A page over the whole drawing area is cleared with the whole window:
     // the rows under the drawing area and the last column, which the fill

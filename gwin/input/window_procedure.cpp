@@ -539,8 +539,7 @@ void GIF2_run_function_key(int n) {
     gui_event_record().wt = 7;
     static char text[kFunctionKeyPool + 2];
     int length = 0, kind = 0, status = 0;
-    const int unused = 0;
-    GIF2_get_function_key(&n, text, &length, &kind, &unused, &status);
+    GIF2_get_function_key(n, text, &length, &kind, 0, &status);
     if (length <= 0) return;
     cmd_clear_prompt_shown();
     const int was_active = st().input_active;

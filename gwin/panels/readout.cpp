@@ -68,7 +68,7 @@ void GUI_readout_statement(int on, int panel, int button, int kind) {
         print_message_cont_by_value(3, 58);
         set_iferr(3);
         const int group = 1, number = 1;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         return;
     }
     // STATUSBAR_COORDINATES is taken again here, so a start-up file that

@@ -102,7 +102,7 @@ void plane_box(int ax, int ay, int px, int py) {
     const int ymax = drawing_area().ymax;
     const int x1 = ax, y1 = ymax - ay, x2 = px, y2 = ymax - py;
     int c[4] = {0, 0, 0, 0}, status = 1;
-    plane_rectangle_corners(&x1, &y1, &x2, &y2, &c[0], &c[1], &c[2], &c[3], &status);
+    plane_rectangle_corners(x1, y1, x2, y2, &c[0], &c[1], &c[2], &c[3], &status);
     if (status != 0) return;
     const int corner[4][2] = {{ax, ay}, {c[0], ymax - c[1]}, {px, py}, {c[2], ymax - c[3]}};
     for (int i = 0; i < 4; ++i) xor_line(corner[i][0], corner[i][1], corner[(i + 1) % 4][0], corner[(i + 1) % 4][1]);
@@ -132,7 +132,7 @@ void plane_circle(int ax, int ay, int px, int py) {
     const double full = kTwoPi;
     const int pen_word = 1, unclipped = 2;
     int status = 0;
-    drarc_projected(centre, direction, normal, &radius, &full, &pen_word, &unclipped, &status);
+    drarc_projected(centre, direction, normal, radius, full, pen_word, unclipped, &status);
     band_mode = was;
     display.plot_active = plotting;
     mapping_switches() = switches;
@@ -148,7 +148,7 @@ void plane_cross(int px, int py) {
     const int x = px, y = ymax - py;
     for (int axis = 1; axis <= 2; ++axis) {
         int qx = 0, qy = 0, status = 1;
-        plane_axis_pixel(&x, &y, &axis, &qx, &qy, &status);
+        plane_axis_pixel(x, y, axis, &qx, &qy, &status);
         double a[2], b[2];
         if (status == 0 && line_across_window(px, py, qx - px, (ymax - qy) - py, a, b))
             xor_line(int(std::lround(a[0])), int(std::lround(a[1])), int(std::lround(b[0])), int(std::lround(b[1])));

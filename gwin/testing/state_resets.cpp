@@ -57,7 +57,7 @@ void gwin_function_keys_reset(void) {
     for (int key = 1; key <= kFunctionKeys; ++key) {
         const int length = 0;
         int kind = 0;
-        GIF2_set_function_key(&key, "", &length, &kind);
+        GIF2_set_function_key(key, "", length, &kind);
     }
 }
 

@@ -96,10 +96,10 @@ TEST_F(GlChildWindow, AChildWithoutAContextIsNeverUsed) {
     map_ten_pixels_per_unit();
     double x = 1, y = 2;
     int pen = 0, drawn = 0;
-    move_draw_world(&x, &y, &pen, &drawn);
+    move_draw_world(x, y, pen, &drawn);
     x = 6;
     pen = 2;
-    move_draw_world(&x, &y, &pen, &drawn);
+    move_draw_world(x, y, pen, &drawn);
     GIF_saveUnder();
     EXPECT_EQ(gwin_pixel(kTargetWindow, 30, kYmax - 20), kRed);
     // A later switch with a context works.

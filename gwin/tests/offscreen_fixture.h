@@ -88,6 +88,6 @@ protected:
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
-        compute_window_mapping(&lo, &hi, &lo, &hi);
+        compute_window_mapping(lo, hi, lo, hi);
     }
 };

@@ -28,7 +28,7 @@ const ::testing::Environment *const kReleaseStaticData =
 
 void move_draw(double x, double y, int pen) {
     int drawn = 0;
-    move_draw_world(&x, &y, &pen, &drawn);
+    move_draw_world(x, y, pen, &drawn);
 }
 
 // The horizontal run of pixels x0..x1 - 1 at row y (window-layer pixels).
@@ -117,14 +117,14 @@ TEST_F(OffscreenPixels, FarEndsDrawOnlyTheVisiblePartAtOnce) {
     // lights exactly the row across the window.
     const int move = 0, pen = 2, y = 50;
     const int far_left = -2000000000, far_right = 2000000000;
-    eline(&far_left, &y, &move);
-    eline(&far_right, &y, &pen);
+    eline(far_left, y, move);
+    eline(far_right, y, pen);
     EXPECT_EQ(positions(kTargetBackBuffer), run(0, kWidth, kYmax - y));
     // A window point beyond every pixel maps to the bound, not past it.
     map_ten_pixels_per_unit();
     const double huge = 1e300, nan = std::nan("");
     int px = 0, py = 0;
-    window_to_pixel(&huge, &nan, &px, &py);
+    window_to_pixel(huge, nan, &px, &py);
     EXPECT_EQ(px, 1 << 28);
     EXPECT_EQ(py, 0);
 }
@@ -140,8 +140,8 @@ TEST_F(OffscreenPixels, ModelPointsOfThePlanView) {
     const double a[3] = {3, 4, 0}, b[3] = {3, 8, 0};
     const int move = 0, pen = 4;
     int drawn = 0;
-    world_move_draw(a, &move, &drawn);
-    world_move_draw(b, &pen, &drawn);
+    world_move_draw(a, move, &drawn);
+    world_move_draw(b, pen, &drawn);
     PixelSet want;
     for (int y = 40; y < 80; ++y) want.insert({30, kYmax - y});
     EXPECT_EQ(positions(kTargetBackBuffer), want);
@@ -165,14 +165,14 @@ TEST_F(OffscreenPixels, ArcLandsOnItsCircleCounterClockwise) {
 
 TEST_F(OffscreenPixels, CircleAndMarkers) {
     const int cx = 60, cy = 60, r = 10, pen = 2;
-    drcirc(&cx, &cy, &r, &pen);
+    drcirc(cx, cy, r, pen);
     for (const auto &p : positions(kTargetBackBuffer))
         EXPECT_NEAR(std::hypot(p.first - 60.0, p.second - (kYmax - 60.0)), 10.0, 1.0);
     EXPECT_GT(positions(kTargetBackBuffer).size(), 40u);
 
     spage();
     const int x = 40, y = 30, half = 5, blue = 4;
-    draw_plus_marker(&x, &y, &half, &blue);
+    draw_plus_marker(x, y, half, blue);
     PixelSet want = run(35, 45, kYmax - 30);
     for (int v = 25; v < 35; ++v) want.insert({40, kYmax - v});
     EXPECT_EQ(positions(kTargetBackBuffer), want);
@@ -180,7 +180,7 @@ TEST_F(OffscreenPixels, CircleAndMarkers) {
 
 TEST_F(OffscreenPixels, TextFillsItsCellAtTheCurrentPosition) {
     const int x = 20, y = 30, move = 0, length = 2, white = 1;
-    eline(&x, &y, &move);
+    eline(x, y, move);
     galtex("AB", &length, &white);
     const PixelSet text = positions(kTargetBackBuffer);
     ASSERT_GT(text.size(), 10u);
@@ -197,10 +197,10 @@ TEST_F(OffscreenPixels, ExactlyOneCrossAfterTheFlush) {
     cursho(&x, &y);
     // Lines drawn since toggle the cross on the window each time.
     const int a = 10, b = 20, pen = 2, move = 0;
-    eline(&a, &a, &move);
-    eline(&b, &a, &pen);
-    eline(&b, &b, &pen);
-    eline(&a, &b, &pen);
+    eline(a, a, move);
+    eline(b, a, pen);
+    eline(b, b, pen);
+    eline(a, b, pen);
     GIF_saveUnder();
     const PixelSet cross = expected_cross(60, kYmax - 50);
     EXPECT_EQ(window_over_back_buffer(), cross);
@@ -229,7 +229,7 @@ TEST_F(OffscreenPixels, FilledPolygonAndInversion) {
     const int square[8] = {10, 10, 40, 10, 40, 40, 10, 40};
     mastor(&handle, &first, &count, square);
     const int blue = 4, none = 0;
-    polmft(&handle, &count, &blue, &none);
+    polmft(handle, count, blue, none);
     mafree(&handle);
     const int every = -1;
     mafree(&every);  // the kernel keeps freed buffers for reuse until told
@@ -249,7 +249,7 @@ TEST_F(OffscreenPixels, ErasingABoxAndTheWholePage) {
     move_draw(9, 1, 2);
     move_draw(9, 9, 2);
     const int x1 = 0, y1 = 0, x2 = 50, y2 = 50;
-    bleras(&x1, &y1, &x2, &y2);
+    bleras(x1, y1, x2, y2);
     for (const auto &p : positions(kTargetBackBuffer)) EXPECT_GE(p.first, 50);
     EXPECT_FALSE(positions(kTargetBackBuffer).empty());
     spage();
@@ -265,8 +265,8 @@ TEST_F(OffscreenPixels, RasterTargetTakesTheDrawingAtItsOrigin) {
     ASSERT_EQ(status, 0);
     set_raster_routing(&on);
     const int a = 25, b = 75, c = 35, move = 0, pen = 1;
-    eline(&a, &b, &move);
-    eline(&c, &b, &pen);
+    eline(a, b, move);
+    eline(c, b, pen);
     set_raster_routing(&off);
     EXPECT_EQ(positions(kTargetRaster), run(5, 15, 5));
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
@@ -282,7 +282,7 @@ TEST_F(OffscreenPixels, RasterTargetTakesTheTextsToo) {
     ASSERT_EQ(status, 0);
     set_raster_routing(&on);
     const int x = 25, y = 60, move = 0, length = 2, white = 1;
-    eline(&x, &y, &move);
+    eline(x, y, move);
     galtex("AB", &length, &white);
     set_raster_routing(&off);
     // The cell's top-left corner is window-layer (25, 101 - 73), which is

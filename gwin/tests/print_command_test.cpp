@@ -23,7 +23,7 @@ const ::testing::Environment *const kReleaseStaticData =
 
 void move_draw(double x, double y, int pen) {
     int drawn = 0;
-    move_draw_world(&x, &y, &pen, &drawn);
+    move_draw_world(x, y, pen, &drawn);
 }
 
 std::string g_ran;

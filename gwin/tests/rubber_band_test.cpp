@@ -82,7 +82,7 @@ protected:
         set_requested_view(view, number);
         setup_view_projection();
         const ViewParameters &v = view_parameters();
-        compute_window_mapping(&v.xmin, &v.xmax, &v.ymin, &v.ymax);
+        compute_window_mapping(v.xmin, v.xmax, v.ymin, v.ymax);
     }
     static void anchor(int x, int y) {
         pointer_event_record().anchor_x = x;
@@ -415,7 +415,7 @@ TEST_F(RubberBand, TheWorkPlaneCircleIsTheTrueCircleAsTheViewShowsIt) {
     pen_state().y = 23;
     begin_drawn_box();
     const int corner[2] = {30, 40};
-    add_drawn_point(&corner[0], &corner[1]);
+    add_drawn_point(corner[0], corner[1]);
     EXPECT_EQ(plane_band(a, p), plane_form);
     int box[4] = {0, 0, 0, 0};
     get_drawn_box(&box[0], &box[1], &box[2], &box[3]);

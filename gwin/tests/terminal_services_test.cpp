@@ -37,14 +37,14 @@ protected:
     void set_key(int key, const std::string &text, int kind_in, int *kind_out = nullptr) {
         const int length = int(text.size());
         int kind = kind_in;
-        GIF2_set_function_key(&key, text.data(), &length, &kind);
+        GIF2_set_function_key(key, text.data(), length, &kind);
         if (kind_out) *kind_out = kind;
     }
     // The key's text and kind as "text/kind".
     std::string key_text(int key) {
         char text[kFunctionKeyPool];
         int length = -1, kind = -1, status = -1;
-        GIF2_get_function_key(&key, text, &length, &kind, nullptr, &status);
+        GIF2_get_function_key(key, text, &length, &kind, 0, &status);
         EXPECT_EQ(status, 0);
         return std::string(text, size_t(length)) + "/" + std::to_string(kind);
     }
@@ -62,9 +62,9 @@ protected:
 TEST_F(TerminalServices, CountedAndPlainLinesAreCutTo132AndKeepTheCallersFlag) {
     const std::string long_text(200, 'a');
     const int length = 200, open = 0, ends = 1;
-    GIF2_message_counted(long_text.c_str(), &length, &open);
+    GIF2_message_counted(long_text.c_str(), length, open);
     const int three = 3;
-    GIF2_message_counted("(E)xyz", &three, &ends);  // continues the open line: no colour
+    GIF2_message_counted("(E)xyz", three, ends);  // continues the open line: no colour
     GIF2_message_text(long_text.c_str());
     GIF2_message_text("(W) warn");
     ASSERT_EQ(shell_.pieces.size(), 4u);
@@ -140,7 +140,7 @@ TEST_F(TerminalServices, BeepAndMeasuresFollowTheMode) {
         EXPECT_EQ(shell_.calls_of("beep_information").size(), size_t(windowed));
         for (int i = 0; i < 6; ++i) {
             int value = -7;
-            GIF2_terminal_info(&codes[i], &value);
+            GIF2_terminal_info(codes[i], &value);
             EXPECT_EQ(value, codes[i] == 1 && windowed ? 11 : text_only[i]) << codes[i];
         }
     }
@@ -167,9 +167,9 @@ TEST_F(TerminalServices, MessageLinesAreTheLinesAskedForAndOneMore) {
 TEST_F(TerminalServices, DigitTimerStartsAndStopsTimerOne) {
     graphics_start_state().digit_time_out = 350;
     const int on = 1, off = 0;
-    GIF2_set_digit_timer(&on);
+    GIF2_set_digit_timer(on);
     EXPECT_EQ(gwin_digit_timer_state(), 1);
-    GIF2_set_digit_timer(&off);
+    GIF2_set_digit_timer(off);
     EXPECT_EQ(gwin_digit_timer_state(), 0);
     EXPECT_EQ(shell_.calls, (std::vector<std::string>{"set_timer 1 350", "kill_timer 1"}));
     // The timer alone, the state left as it is.

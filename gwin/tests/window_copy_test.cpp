@@ -50,11 +50,11 @@ PixelSet cross_at(int cx, int cy) {
 // A square outline in the back buffer (pipeline pixels 10..20).
 void draw_square() {
     const int a = 10, b = 20, pen = 2, move = 0;
-    eline(&a, &a, &move);
-    eline(&b, &a, &pen);
-    eline(&b, &b, &pen);
-    eline(&a, &b, &pen);
-    eline(&a, &a, &pen);
+    eline(a, a, move);
+    eline(b, a, pen);
+    eline(b, b, pen);
+    eline(a, b, pen);
+    eline(a, a, pen);
 }
 
 // The pixels of open window n that are not the background.
@@ -148,8 +148,8 @@ TEST_F(WindowCopy, ManyFlushesThenOneLookShowTheLastPicture) {
     curoff();
     for (int k = 0; k < 5; ++k) {
         const int x = 10 + 10 * k, y = 30, move = 0, pen = 2, x2 = x + 5;
-        eline(&x, &y, &move);
-        eline(&x2, &y, &pen);
+        eline(x, y, move);
+        eline(x2, y, pen);
         GIF_saveUnder();
     }
     EXPECT_TRUE(window_over_back_buffer().empty());
@@ -237,8 +237,8 @@ TEST_F(WindowInput, AHeldRefreshKeepsThePictureOfTheLastFlush) {
     const PixelSet before = positions(kTargetBackBuffer);
     GIF2_hold_refresh();
     const int x = 50, y = 60, move = 0, pen = 3, x2 = 90, flush = 1;
-    eline(&x, &y, &move);
-    eline(&x2, &y, &pen);
+    eline(x, y, move);
+    eline(x2, y, pen);
     flashc(&flush);  // held: nothing
     EXPECT_EQ(positions(kTargetWindow), before);
     GIF2_release_refresh();

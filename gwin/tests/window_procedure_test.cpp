@@ -118,7 +118,7 @@ TEST_F(WindowProcedure, DigitHotKeysAndFunctionKeys) {
     EXPECT_EQ(active(), 1);
     const int n = 5, length = 7;
     int kind = 1;
-    GIF2_set_function_key(&n, "REDRAW;", &length, &kind);
+    GIF2_set_function_key(n, "REDRAW;", length, &kind);
     key(kKeyF1 + 4);
     gwin_dispatch_events();
     EXPECT_EQ(vb(), 105);

@@ -24,8 +24,8 @@ const ::testing::Environment *const kReleaseStaticData =
 void draw_line(double x1, double y1, double x2, double y2) {
     int drawn = 0;
     const int move = 0, pen = 2;
-    move_draw_world(&x1, &y1, &move, &drawn);
-    move_draw_world(&x2, &y2, &pen, &drawn);
+    move_draw_world(x1, y1, move, &drawn);
+    move_draw_world(x2, y2, pen, &drawn);
 }
 
 // The page 0..100 pixels both ways showing the window 0..span both ways.
@@ -33,7 +33,7 @@ void map_window(double span) {
     const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
     set_page_rectangle(&x0, &x1, &y0, &y1);
     const double lo = 0;
-    compute_window_mapping(&lo, &span, &lo, &span);
+    compute_window_mapping(lo, span, lo, span);
 }
 
 // The window table on the headless shell, window 1 the fixture's window.

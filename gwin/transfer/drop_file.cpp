@@ -42,7 +42,7 @@ void world_point_at(int x, int y, double out[3]) {
     if (xmax <= 0) return;  // no window answers
     const int px = x, py = ymax - y;
     double wx = 0.0, wy = 0.0;
-    pixel_to_window(&px, &py, &wx, &wy);
+    pixel_to_window(px, py, &wx, &wy);
     const double v[3] = {wx, 0.0, wy};
     view_to_world(v, out);
 }

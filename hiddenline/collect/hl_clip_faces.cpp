@@ -283,8 +283,7 @@ void report_bad_cuts(const HlPoint *p) {
     if (messages_are_suppressed()) return;
     const double frame[4] = {p->x, p->y, p->z, 1};
     double model[4];
-    const int four = 4;
-    mat_vec_mult(&four, &hl_state().frame_matrix[0][0], frame, model);
+    mat_vec_mult(4, &hl_state().frame_matrix[0][0], frame, model);
     const double w = model[3] != 0 ? model[3] : 1;
     print_message_by_value(16, 49);
     char text[96];

@@ -93,7 +93,7 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         const int32_t request = n;
         hl_adaptive_segments(item, false, &n);
         const int32_t along = hl_get_qsx_mode() ? n : (request > 15 ? request / 4 : request);
-        h.make_torus(centre, normal, start, end, &tube, &radius, &whole, &along, &n, id, &err);
+        h.make_torus(centre, normal, start, end, tube, radius, whole, along, n, id, &err);
     } else if (type == kPipeLast) {
         if (!have(reinterpret_cast<void *>(h.make_dished_end), "dished ends of the solid modeller")) return false;
         double centre[3], axis[3];
@@ -101,7 +101,7 @@ bool build(const ItemRecord *item, int type, int32_t *id) {
         item_point(item, pipe_layout::vector, axis);
         const double radius = item_real(item, pipe_layout::size1), height = item_real(item, pipe_layout::size2);
         hl_adaptive_segments(item, false, &n);
-        h.make_dished_end(centre, axis, &radius, &height, &whole, &n, &n, id, &err);
+        h.make_dished_end(centre, axis, radius, height, whole, n, n, id, &err);
     } else {
         TeeSegment axis{};
         item_point(item, pipe_layout::start, axis.start);

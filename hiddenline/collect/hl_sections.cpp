@@ -194,8 +194,7 @@ int hl_section_faces(int item_type, int hatch_number, HlHatchFrame *hatch, HlObj
             if (s->colour) f->flags |= kHlFaceHasDrawnEdge;
             const double end_xz[2] = {xe, ze};
             const double first_xz[2] = {loop->ring->point->x, loop->ring->point->z};
-            const int two = 2;
-            if (vec_equal_tol(end_xz, first_xz, &two)) {
+            if (vec_equal_tol(end_xz, first_xz, 2)) {
                 closed = true;
                 break;
             }
@@ -203,7 +202,7 @@ int hl_section_faces(int item_type, int hatch_number, HlHatchFrame *hatch, HlObj
             for (Pair &q : pairs) {
                 if (q.used) continue;
                 const double start_xz[2] = {q.start->point->x, q.start->point->z};
-                if (vec_equal_tol(end_xz, start_xz, &two)) {
+                if (vec_equal_tol(end_xz, start_xz, 2)) {
                     p = &q;
                     break;
                 }

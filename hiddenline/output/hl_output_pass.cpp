@@ -234,12 +234,12 @@ int hl_draw_segment(const HlPoint *p, const HlPoint *q, int hidden, int new_stro
         const double tol = hl_state().tol;
         const bool swap = q->x - p->x <= -tol || (std::fabs(q->x - p->x) < tol && q->z - p->z < -tol);
         const HlPoint *a = swap ? q : p, *b = swap ? p : q;
-        move_draw_world(&a->x, &a->z, &move, &drawn);
-        move_draw_world(&b->x, &b->z, &pen_word, &drawn);
+        move_draw_world(a->x, a->z, move, &drawn);
+        move_draw_world(b->x, b->z, pen_word, &drawn);
         return drawn;
     }
-    if (new_stroke && pen_word > 0) move_draw_world(&p->x, &p->z, &move, &drawn);
-    move_draw_world(&q->x, &q->z, &pen_word, &drawn);
+    if (new_stroke && pen_word > 0) move_draw_world(p->x, p->z, move, &drawn);
+    move_draw_world(q->x, q->z, pen_word, &drawn);
     return drawn;
 }
 

@@ -18,8 +18,7 @@ int read_failed() {
 }
 
 bool same_point(const double a[3], const double b[3]) {
-    const int three = 3;
-    return vec_equal_tol(a, b, &three) != 0;
+    return vec_equal_tol(a, b, 3) != 0;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct Scan {
     double box[4] = {1e300, 1e300, -1e300, -1e300};
 };
 
-void pixel_of(const HlPoint *p, int *column, int *row) { window_to_pixel(&p->x, &p->z, column, row); }
+void pixel_of(const HlPoint *p, int *column, int *row) { window_to_pixel(p->x, p->z, column, row); }
 
 void gather(const HlObject *o, Scan &s) {
     for (; o; o = o->next) {
@@ -144,7 +144,7 @@ void scan_row(const Scan &s, std::vector<Edge> &active, int row, std::vector<cha
     double z = 0, unused = 0;
     {
         int c = s.first_column;
-        pixel_to_window(&c, &row, &unused, &z);
+        pixel_to_window(c, row, &unused, &z);
     }
     std::vector<int> open;
     int front = -1, span_start = 0;
@@ -169,7 +169,7 @@ void scan_row(const Scan &s, std::vector<Edge> &active, int row, std::vector<cha
         const int next = j < active.size() ? active[j].column : k;
         int middle = (k + next) / 2;
         double x = 0, unused_z = 0;
-        pixel_to_window(&middle, &row, &x, &unused_z);
+        pixel_to_window(middle, row, &x, &unused_z);
         const int new_front = open.empty() ? -1 : front_face(s, open, x, z);
         if (front >= 0 && new_front < 0) {
             // The last face closes: its span takes the closing edge's column
@@ -199,8 +199,8 @@ int hl_scan_faces(HlObject *objects, ScanSpanSink sink, void *context) {
         if (s.faces.empty()) return 1;
         const PageRectangle &page = page_rectangle();
         int c0, r0, c1, r1;
-        window_to_pixel(&s.box[0], &s.box[1], &c0, &r0);
-        window_to_pixel(&s.box[2], &s.box[3], &c1, &r1);
+        window_to_pixel(s.box[0], s.box[1], &c0, &r0);
+        window_to_pixel(s.box[2], s.box[3], &c1, &r1);
         s.first_column = std::max(page.x0, c0);
         s.last_column = std::min(page.x1, c1);
         s.first_row = std::max(page.y0, r0);
@@ -237,15 +237,15 @@ namespace {
 
 void draw_span(const ScanSpan &span, void *) {
     const int flag = 0;
-    escan(&span.first, &span.last, &span.row, &span.colour, &flag);
+    escan(span.first, span.last, span.row, span.colour, flag);
 }
 
 }  // namespace
 
 int hl_scan_shading(HlObject *objects) {
-    const int toggle = 1, none = 0;
-    escan(&none, &none, &none, &none, &toggle);
+    const int toggle = 1;
+    escan(0, 0, 0, 0, toggle);
     const int result = hl_scan_faces(objects, draw_span, nullptr);
-    escan(&none, &none, &none, &none, &toggle);
+    escan(0, 0, 0, 0, toggle);
     return result;
 }

@@ -42,8 +42,8 @@ HlShadeRamp hl_shade_ramp(int colour) {
         for (int s = kBaseColours; taken(start, n) && s + n <= end; ++s) start = s;
         if (start + n <= end && !taken(start, n)) {
             int r = 0, g = 0, b = 0;
-            get_pen_rgb_percent(&colour, &r, &g, &b);
-            define_colour_ramp(&colour, &r, &g, &b, &start, &n);
+            get_pen_rgb_percent(colour, &r, &g, &b);
+            define_colour_ramp(colour, r, g, b, start, n);
         }
     }
     out.shades = own.length;

@@ -24,7 +24,7 @@ protected:
         const int x0 = 0, x1 = 799, y0 = 0, y1 = 599;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double xmin = 0, xmax = 10, ymin = 0, ymax = 10;
-        compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+        compute_window_mapping(xmin, xmax, ymin, ymax);
         hl_state().qsx_mode = 1;
     }
     void TearDown() override {

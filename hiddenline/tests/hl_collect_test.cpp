@@ -284,7 +284,7 @@ TEST_F(HlCollectTest, TheFrameMatrixTakesFramePointsBackToTheModel) {
     world_to_view(p, v);
     double back[4];
     const int four = 4;
-    mat_vec_mult(&four, &hl_state().frame_matrix[0][0], v, back);
+    mat_vec_mult(four, &hl_state().frame_matrix[0][0], v, back);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(back[k] / back[3], p[k], 1e-12);
 }
 
@@ -326,7 +326,7 @@ TEST_F(HlCollectTest, TwoPassArcsArePolylinesOfABoundedPointList) {
     const int x0 = 0, x1 = 799, y0 = 0, y1 = 599;
     set_page_rectangle(&x0, &x1, &y0, &y1);
     const double wmin = 0, wmax = 10;
-    compute_window_mapping(&wmin, &wmax, &wmin, &wmax);
+    compute_window_mapping(wmin, wmax, wmin, wmax);
     hl_state().qsx_mode = 1;
     hl_state().advanced_approx = 24;
     HlObject *objects = nullptr;

@@ -68,7 +68,7 @@ protected:
         int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         double wx0 = 0, wx1 = 100, wy0 = 0, wy1 = 100;
-        compute_window_mapping(&wx0, &wx1, &wy0, &wy1);
+        compute_window_mapping(wx0, wx1, wy0, wy1);
     }
     void TearDown() override {
         hl_pools_free();

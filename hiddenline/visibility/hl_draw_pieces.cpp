@@ -104,8 +104,8 @@ bool pattern_piece(const ClipPolygon *piece, const ItemRecord *item) {
                                 [&](const double a[3], const double b[3], int word) {
                                     const int move = 0;
                                     int drawn = 0;
-                                    world_move_draw(a, &move, &drawn);
-                                    world_move_draw(b, &word, &drawn);
+                                    world_move_draw(a, move, &drawn);
+                                    world_move_draw(b, word, &drawn);
                                 },
                                 first) != 0;
 }

@@ -207,16 +207,16 @@ void maretr_bytes(const int *handle, const int *first, const int *count, int *co
     for (size_t k = 0; k < bytes; ++k) codes[k] = from ? from[k] : 0;
 }
 
-void mamove(const int *handle, const int *from, const int *to, const int *count) {
-    if (*count <= 0) return;
-    ArrayNode *n = node_of(handle);
+void mamove(int handle, int from, int to, int count) {
+    if (count <= 0) return;
+    ArrayNode *n = node_of(&handle);
     if (!n) {
-        report_unknown_handle(*handle);
+        report_unknown_handle(handle);
         return;
     }
-    if (!range_ok(*n, *from, *count) || !range_ok(*n, *to, *count)) return;
-    std::memmove(n->data + size_t(*to - 1) * n->element, n->data + size_t(*from - 1) * n->element,
-                 size_t(*count) * n->element);
+    if (!range_ok(*n, from, count) || !range_ok(*n, to, count)) return;
+    std::memmove(n->data + size_t(to - 1) * n->element, n->data + size_t(from - 1) * n->element,
+                 size_t(count) * n->element);
 }
 
 void magrow(const int *handle, const int *n_more, int *status) { kernel_array_grow(*handle, *n_more, status); }

@@ -49,7 +49,7 @@ void maretr_bytes(const int *handle, const int *first, const int *count, int *co
 // Moves count elements from element from to element to inside the array;
 // the ranges may overlap. Outside the array: the range message, nothing
 // moved.
-void mamove(const int *handle, const int *from, const int *to, const int *count);
+void mamove(int handle, int from, int to, int count);
 
 // kernel_array_grow by pointer.
 void magrow(const int *handle, const int *n, int *status);

@@ -5,22 +5,22 @@
 
 extern "C" {
 
-int ibtest(const void *bits, const int *n) {
-    if (*n < 0) return 0;
+int ibtest(const void *bits, int n) {
+    if (n < 0) return 0;
     const unsigned char *b = static_cast<const unsigned char *>(bits);
-    return (b[*n / 8] >> (7 - *n % 8)) & 1;
+    return (b[n / 8] >> (7 - n % 8)) & 1;
 }
 
-void mapset(void *bits, const int *n) {
-    if (*n < 0) return;
+void mapset(void *bits, int n) {
+    if (n < 0) return;
     unsigned char *b = static_cast<unsigned char *>(bits);
-    b[*n / 8] = static_cast<unsigned char>(b[*n / 8] | (0x80u >> (*n % 8)));
+    b[n / 8] = static_cast<unsigned char>(b[n / 8] | (0x80u >> (n % 8)));
 }
 
-void bitmap_clear(void *bits, const int *n) {
-    if (*n < 0) return;
+void bitmap_clear(void *bits, int n) {
+    if (n < 0) return;
     unsigned char *b = static_cast<unsigned char *>(bits);
-    b[*n / 8] = static_cast<unsigned char>(b[*n / 8] & ~(0x80u >> (*n % 8)));
+    b[n / 8] = static_cast<unsigned char>(b[n / 8] & ~(0x80u >> (n % 8)));
 }
 
 int bit_of_word(const int *word, const int *n) {
@@ -30,15 +30,15 @@ int bit_of_word(const int *word, const int *n) {
 
 }  // extern "C"
 
-bool view_mask_has(int mask, int kind) { return kind >= 1 && kind <= kLastViewKind && ibtest(&mask, &kind); }
+bool view_mask_has(int mask, int kind) { return kind >= 1 && kind <= kLastViewKind && ibtest(&mask, kind); }
 
 int view_mask_with(int mask, int kind) {
-    if (kind >= 1 && kind <= kLastViewKind) mapset(&mask, &kind);
+    if (kind >= 1 && kind <= kLastViewKind) mapset(&mask, kind);
     return mask;
 }
 
 int view_mask_without(int mask, int kind) {
-    if (kind >= 1 && kind <= kLastViewKind) bitmap_clear(&mask, &kind);
+    if (kind >= 1 && kind <= kLastViewKind) bitmap_clear(&mask, kind);
     return mask;
 }
 

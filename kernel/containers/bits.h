@@ -13,11 +13,11 @@
 
 extern "C" {
 // Bit n of the bit array: 0 or 1. A negative n gives 0.
-int ibtest(const void *bits, const int *n);
+int ibtest(const void *bits, int n);
 // Sets bit n of the bit array; a negative n does nothing.
-void mapset(void *bits, const int *n);
+void mapset(void *bits, int n);
 // Clears bit n of the bit array; a negative n does nothing.
-void bitmap_clear(void *bits, const int *n);
+void bitmap_clear(void *bits, int n);
 // Bit n of a word, n from 1 (least significant) to 32: 0 or 1; 0 for an n
 // outside 1..32.
 int bit_of_word(const int *word, const int *n);

@@ -56,14 +56,14 @@ int words_equal(const void *a, const void *b, const int *n) {
 
 int words_for_bytes(const int *n) { return (*n + 3) / 4; }
 
-void pack(void *bytes, const int *first, const int *codes, const int *count) {
-    unsigned char *b = static_cast<unsigned char *>(bytes) + (*first - 1);
-    for (int k = 0; k < *count; ++k) b[k] = static_cast<unsigned char>(codes[k] & 0xFF);
+void pack(void *bytes, int first, const int *codes, int count) {
+    unsigned char *b = static_cast<unsigned char *>(bytes) + (first - 1);
+    for (int k = 0; k < count; ++k) b[k] = static_cast<unsigned char>(codes[k] & 0xFF);
 }
 
-void unpack(const void *bytes, const int *first, int *codes, const int *count) {
-    const unsigned char *b = static_cast<const unsigned char *>(bytes) + (*first - 1);
-    for (int k = 0; k < *count; ++k) codes[k] = b[k];
+void unpack(const void *bytes, int first, int *codes, int count) {
+    const unsigned char *b = static_cast<const unsigned char *>(bytes) + (first - 1);
+    for (int k = 0; k < count; ++k) codes[k] = b[k];
 }
 
 int index_of_int(const int *value, const int *array, const int *n) {
@@ -80,10 +80,10 @@ int index_of_byte(const int *code, const void *buffer, const int *n) {
     return 0;
 }
 
-void swap_bytes_array(void *buffer, const int *width, const int *count) {
-    if (*width < 2) return;
+void swap_bytes_array(void *buffer, int width, int count) {
+    if (width < 2) return;
     unsigned char *b = static_cast<unsigned char *>(buffer);
-    for (int k = 0; k < *count; ++k) std::reverse(b + size_t(k) * size_t(*width), b + size_t(k + 1) * size_t(*width));
+    for (int k = 0; k < count; ++k) std::reverse(b + size_t(k) * size_t(width), b + size_t(k + 1) * size_t(width));
 }
 
 }  // extern "C"

@@ -36,8 +36,8 @@ int words_for_bytes(const int *n);
 // pack: stores the low bytes of count int words at a 1-based position of a
 // byte buffer; unpack: reads count bytes from a 1-based position into int
 // words, one byte (0..255) each.
-void pack(void *bytes, const int *first, const int *codes, const int *count);
-void unpack(const void *bytes, const int *first, int *codes, const int *count);
+void pack(void *bytes, int first, const int *codes, int count);
+void unpack(const void *bytes, int first, int *codes, int count);
 
 // 1-based position of value among the first n ints, or of the low byte of
 // code among the first n bytes; 0 when absent.
@@ -46,5 +46,5 @@ int index_of_byte(const int *code, const void *buffer, const int *n);
 
 // Reverses in place the byte order of each of count consecutive items of
 // width bytes (4 for words, 8 for doubles).
-void swap_bytes_array(void *buffer, const int *width, const int *count);
+void swap_bytes_array(void *buffer, int width, int count);
 }

@@ -167,13 +167,13 @@ void mf_enter_default_library(void) {
     mf_normalize_path(folder, &length);
     if (length <= 0) return;
     int status = 0;
-    mf_chdir(folder, &length, &status);
+    mf_chdir(folder, length, &status);
     report_error_code(folder, length, status, 3);
 }
 
-void mf_chdir(const char *name, const int *length, int *status) {
+void mf_chdir(const char *name, int length, int *status) {
     FileLocations &l = file_locations();
-    std::string folder = velko::counted_name(name, length);
+    std::string folder = velko::counted_name(name, &length);
     std::string path = folder.empty() ? l.start_folder : velko::layer_host_path(folder);
     int st = path.empty() ? kFileNoAccess : (chdir(path.c_str()) == 0 ? kFileDone : file_status_from_errno(errno));
     if (status) *status = st;

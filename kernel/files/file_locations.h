@@ -69,7 +69,7 @@ void mf_enter_default_library(void);
 // Changes the working folder to the folder named by the first length
 // characters of name (resolved like a file name); length 0 or less returns
 // to the start folder. *status 0 when done, else the file-layer status.
-void mf_chdir(const char *name, const int *length, int *status);
+void mf_chdir(const char *name, int length, int *status);
 // The working folder becomes the start folder again.
 void mf_refresh_workdir(void);
 // Adds a folder (its text ended by a comma or after length characters) to

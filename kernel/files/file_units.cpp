@@ -234,8 +234,8 @@ void mf_rewind(const int *unit, int *status) {
     if (status) *status = st;
 }
 
-void mf_step_back(const int *unit, const int *count, int *status) {
-    FileUnit *u = unit ? open_unit(*unit) : nullptr;
+void mf_step_back(int unit, int count, int *status) {
+    FileUnit *u = open_unit(unit);
     int st = kFileWrongKind;
     if (u) {
         long target;
@@ -243,7 +243,7 @@ void mf_step_back(const int *unit, const int *count, int *status) {
             target = u->last_record;
         } else {
             long here = std::ftell(u->fp);
-            long back = count ? *count : 0;
+            const long back = count;
             target = here < 0 ? -1 : (back > here ? 0 : here - back);
         }
         if (target >= 0 && std::fseek(u->fp, target, SEEK_SET) == 0) {

@@ -75,10 +75,10 @@ int flush_unit(int unit);
 void mf_flush(const int *unit, int *status);
 // Positions a unit at its start (a cached file in the cache).
 void mf_rewind(const int *unit, int *status);
-// Word unit: moves the position back by *count bytes (not before the start)
+// Word unit: moves the position back by count bytes (not before the start)
 // so that the next write overwrites what was just read. Text unit: moves
 // back to the start of the last record read or written.
-void mf_step_back(const int *unit, const int *count, int *status);
+void mf_step_back(int unit, int count, int *status);
 // Sets the length of the unit's file to *length bytes (cut or extended with
 // zero bytes); the position stays where it is.
 void mf_set_length(const int *unit, const int *length, int *status);

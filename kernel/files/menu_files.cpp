@@ -45,7 +45,7 @@ int read_description(const char *name, const char *extension, const char *prefix
     std::string command;
     char line[kTextRecordMax + 2];
     int max = kTextRecordMax, packed = 0, length;
-    while ((length = mf_read_text(&unit, line, &max, &packed)) >= 0) {
+    while ((length = mf_read_text(unit, line, max, packed)) >= 0) {
         command += prefix;
         command.append(line, size_t(length));
         command += '\n';

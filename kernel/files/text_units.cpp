@@ -46,8 +46,8 @@ std::string expand_line(const std::string &raw) {
 
 extern "C" {
 
-int mf_read_text(const int *unit, void *buffer, const int *max_length, const int *unpack) {
-    velko::FileUnit *u = text_unit(unit);
+int mf_read_text(int unit, void *buffer, int max_length, int unpack) {
+    velko::FileUnit *u = text_unit(&unit);
     if (!u || !buffer) return -1;
     velko::unit_switch_direction(*u, 1);
     long start = std::ftell(u->fp);
@@ -55,9 +55,9 @@ int mf_read_text(const int *unit, void *buffer, const int *max_length, const int
     if (!read_line(u->fp, &raw)) return -1;
     u->last_record = start;
     std::string text = expand_line(raw);
-    int max = max_length ? std::max(*max_length, 0) : 0;
+    int max = max_length ? std::max(max_length, 0) : 0;
     int n = std::min(int(text.size()), max);
-    if (unpack && *unpack) {
+    if (unpack && unpack) {
         if (int(text.size()) > kTextRecordMax) return -1;
         int *words = static_cast<int *>(buffer);
         for (int i = 0; i < n; ++i) words[i] = (unsigned char)text[size_t(i)];
@@ -71,13 +71,13 @@ int mf_read_text(const int *unit, void *buffer, const int *max_length, const int
     return n;
 }
 
-void mfwtex(const int *unit, const void *text, const int *length, const int *packed, int *status) {
-    velko::FileUnit *u = text_unit(unit);
+void mfwtex(int unit, const void *text, int length, int packed, int *status) {
+    velko::FileUnit *u = text_unit(&unit);
     int st = kFileWrongKind;
     if (u) {
-        int n = length ? std::max(*length, 0) : 0;
+        const int n = std::max(length, 0);
         std::string line;
-        if (packed && *packed) {
+        if (packed) {
             const int *words = static_cast<const int *>(text);
             for (int i = 0; i < n; ++i) line += char(words[i]);
         } else if (n > 0) {

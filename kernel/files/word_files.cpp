@@ -41,26 +41,25 @@ int write_bytes(int number, const void *buffer, long n) {
 
 extern "C" {
 
-int mfread(const int *unit, void *buffer, const int *count) {
-    if (!unit || !count || *count <= 0) return 0;
-    long got = read_bytes(*unit, buffer, 4L * *count);
+int mfread(int unit, void *buffer, int count) {
+    if (count <= 0) return 0;
+    long got = read_bytes(unit, buffer, 4L * count);
     long words = (got + 3) / 4;
     if (got > 0 && got < words * 4) std::memset(static_cast<char *>(buffer) + got, 0, size_t(words * 4 - got));
     return int(words);
 }
 
-int mf_read_bytes(const int *unit, void *buffer, const int *count) {
-    if (!unit || !count) return 0;
-    return int(read_bytes(*unit, buffer, *count));
+int mf_read_bytes(int unit, void *buffer, int count) {
+    return int(read_bytes(unit, buffer, count));
 }
 
-void mf_write_bytes(const int *unit, const void *buffer, const int *count, int *status) {
-    int st = unit && count ? write_bytes(*unit, buffer, *count) : kFileWrongKind;
+void mf_write_bytes(int unit, const void *buffer, int count, int *status) {
+    const int st = write_bytes(unit, buffer, count);
     if (status) *status = st;
 }
 
-void mf_write_words(const int *unit, const void *buffer, const int *count, int *status) {
-    int st = unit && count ? write_bytes(*unit, buffer, 4L * *count) : kFileWrongKind;
+void mf_write_words(int unit, const void *buffer, int count, int *status) {
+    const int st = write_bytes(unit, buffer, 4L * count);
     if (status) *status = st;
 }
 

@@ -8,17 +8,17 @@
 #pragma once
 
 extern "C" {
-// Reads up to *count words (4 * *count bytes) from the unit's position.
+// Reads up to count words (4 * count bytes) from the unit's position.
 // Returns the number of words read, a partial last word counted and its
 // missing bytes set to 0; 0 at the end of the file, on an error or for a
 // text unit. Units above 32 read their cached model file.
-int mfread(const int *unit, void *buffer, const int *count);
-// Reads up to *count bytes; the number read, 0 at the end, on an error or
+int mfread(int unit, void *buffer, int count);
+// Reads up to count bytes; the number read, 0 at the end, on an error or
 // for a text unit.
-int mf_read_bytes(const int *unit, void *buffer, const int *count);
-// Writes *count bytes at the unit's position; *status 0 or the file-layer
+int mf_read_bytes(int unit, void *buffer, int count);
+// Writes count bytes at the unit's position; *status 0 or the file-layer
 // status (6 for a text unit or a unit that is not open).
-void mf_write_bytes(const int *unit, const void *buffer, const int *count, int *status);
-// Writes *count 32-bit words, as mf_write_bytes.
-void mf_write_words(const int *unit, const void *buffer, const int *count, int *status);
+void mf_write_bytes(int unit, const void *buffer, int count, int *status);
+// Writes count 32-bit words, as mf_write_bytes.
+void mf_write_words(int unit, const void *buffer, int count, int *status);
 }

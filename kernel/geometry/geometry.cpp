@@ -96,7 +96,7 @@ void line_plane_intersection(const double p[3], const double d[3], const double 
     double w[3];
     sub(q, p, w);
     double t = vec_dot(w, n) / dn;
-    movdc(p, out, d, &t);
+    movdc(p, out, d, t);
     *status = 0;
 }
 
@@ -110,11 +110,11 @@ void lines_common_perpendicular(const double a[3], const double b[3], const doub
     set_last_status(*status);
 }
 
-void crux(const double a[3], const double b[3], const double *r1, const double c[3], const double d[3],
-          const double *r2, double out1[3], double out2[3], const int *mode, int *status) {
+void crux(const double a[3], const double b[3], double r1, const double c[3], const double d[3],
+          double r2, double out1[3], double out2[3], int mode, int *status) {
     *status = 1;
     double u[3], v[3], p1[3], p2[3], n[3];
-    switch (*mode) {
+    switch (mode) {
         case 1:
             if (!unit_dir(a, b, u) || !unit_dir(c, d, v) || !line_feet(a, u, c, v, kParallelCosine, p1, p2)) return;
             for (int i = 0; i < 3; ++i) p1[i] = 0.5 * (p1[i] + p2[i]);
@@ -123,7 +123,7 @@ void crux(const double a[3], const double b[3], const double *r1, const double c
             break;
         case 2:
             if (!unit_dir(c, d, v)) return;
-            if (!circle_line_points(a, std::fabs(*r1), c, v, kernel_constants().rel_tol * std::max(1.0, std::fabs(*r1)),
+            if (!circle_line_points(a, std::fabs(r1), c, v, kernel_constants().rel_tol * std::max(1.0, std::fabs(r1)),
                                     p1, p2))
                 return;
             vec_copy(out1, p1);
@@ -131,8 +131,8 @@ void crux(const double a[3], const double b[3], const double *r1, const double c
             break;
         case 3:
             if (!plane_of(a, b, c, n) && !plane_of(a, c, d, n)) return;
-            if (!circle_circle_points(a, std::fabs(*r1), c, std::fabs(*r2), n,
-                                      kernel_constants().rel_tol * std::max(1.0, *r1 * *r1), p1, p2))
+            if (!circle_circle_points(a, std::fabs(r1), c, std::fabs(r2), n,
+                                      kernel_constants().rel_tol * std::max(1.0, r1 * r1), p1, p2))
                 return;
             vec_copy(out1, p1);
             vec_copy(out2, p2);
@@ -153,9 +153,9 @@ void lines_crux(const double a[3], const double b[3], const double c[3], const d
         mode = 2;
     int st;
     if (mode == 2 && !*mark_first)  // only C marked: its circle against line AB
-        crux(c, d, &rc, a, b, &ra, out1, out2, &mode, &st);
+        crux(c, d, rc, a, b, ra, out1, out2, mode, &st);
     else
-        crux(a, b, &ra, c, d, &rc, out1, out2, &mode, &st);
+        crux(a, b, ra, c, d, rc, out1, out2, mode, &st);
     if (st == 0)
         *status = 0;
     else
@@ -164,17 +164,17 @@ void lines_crux(const double a[3], const double b[3], const double c[3], const d
 }
 
 void perpx(const double p[3], const double a[3], const double b[3], const double normal[3], double out[3],
-           const int *mark, int *status) {
+           int mark, int *status) {
     double d[3];
     if (!unit_dir(a, b, d)) {
         *status = 1;
         return;
     }
-    if (*mark == 0) {
+    if (mark == 0) {
         double w[3];
         sub(p, a, w);
         double t = vec_dot(w, d);
-        movdc(a, out, d, &t);
+        movdc(a, out, d, t);
         *status = 0;
         return;
     }
@@ -186,14 +186,14 @@ void perpx(const double p[3], const double a[3], const double b[3], const double
         for (int i = 0; i < 3; ++i) n[i] = normal[i] / nlen;
         sub(p, a, w);
         double t = -vec_dot(w, n);
-        movdc(p, moved, n, &t);
+        movdc(p, moved, n, t);
     }
     if (!unit_dir(a, moved, u)) {
         *status = 1;
         return;
     }
     double len = dist3d(a, b);
-    movdc(a, out, u, &len);
+    movdc(a, out, u, len);
     *status = 0;
 }
 

@@ -51,8 +51,8 @@ void lines_common_perpendicular(const double a[3], const double b[3], const doub
 //      or have no common plane.
 // *status := 0 when done, 1 when there is no intersection (outs untouched);
 // nothing is printed.
-void crux(const double a[3], const double b[3], const double *r1, const double c[3], const double d[3],
-          const double *r2, double out1[3], double out2[3], const int *mode, int *status);
+void crux(const double a[3], const double b[3], double r1, const double c[3], const double d[3],
+          double r2, double out1[3], double out2[3], int mode, int *status);
 
 // The intersection function of the command language on lines AB and CD
 // with the marks of A (first) and C (third): no mark intersects the lines;
@@ -70,7 +70,7 @@ void lines_crux(const double a[3], const double b[3], const double c[3], const d
 // and B (or, marked, A and the moved P) are closer than 1e-6; out is then
 // untouched.
 void perpx(const double p[3], const double a[3], const double b[3], const double normal[3], double out[3],
-           const int *mark, int *status);
+           int mark, int *status);
 
 // The circle through a, b and c: centre, radius, the unit start direction
 // (centre -> a), the unit normal (oriented so that a, b, c run

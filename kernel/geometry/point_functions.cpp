@@ -71,14 +71,14 @@ void fdrop(const double a[3], const double b[3], const double c[3], const double
         return;
     }
     double t = vec_dot(a, n) - vec_dot(p, n);
-    movdc(p, out, n, &t);
+    movdc(p, out, n, t);
     set_last_status(0);
 }
 
-void fperp(const double a[3], const double b[3], const double c[3], double out[3], const int *mark) {
+void fperp(const double a[3], const double b[3], const double c[3], double out[3], int mark) {
     double n[3] = {0.0, 0.0, 1.0};
     int status;
-    if (*mark) plane_normal3(a, b, c, n, &status);  // collinear: the default normal
+    if (mark) plane_normal3(a, b, c, n, &status);  // collinear: the default normal
     perpx(c, a, b, n, out, mark, &status);
     if (status) vec_copy(out, b);
     set_last_status(0);
@@ -126,8 +126,8 @@ void fsurx(const double a[3], const double b[3], const double c[3], const double
         w[i] = a[i] - p0[i];
     }
     double t = vec_dot(w, dir), hundred = 100.0;
-    movdc(p0, out1, dir, &t);
-    movdc(out1, out2, dir, &hundred);
+    movdc(p0, out1, dir, t);
+    movdc(out1, out2, dir, hundred);
     *status = 0;
     set_last_status(0);
 }

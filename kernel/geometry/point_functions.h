@@ -32,7 +32,7 @@ void fdrop(const double a[3], const double b[3], const double c[3], const double
 // Marked: the point at the distance |ab| from a towards c within the plane
 // through a, b and c ((0, 0, 1) as the normal when they are collinear).
 // When a direction cannot be taken the result is b. GlobalStatus := 0.
-void fperp(const double a[3], const double b[3], const double c[3], double out[3], const int *mark);
+void fperp(const double a[3], const double b[3], const double c[3], double out[3], int mark);
 // The intersection of the line ab with the plane through c, d and e. When
 // c, d, e are collinear, a and b coincide or the line is parallel to the
 // plane: message (2,49), GlobalStatus 3, out := (0, 0, 0).

@@ -26,11 +26,11 @@ int round_to_window(const double *x) {
     return int(std::clamp(r, -limit, limit));
 }
 
-void arc_step_count(const double *angle, const int *full_count, double *cos_step, double *sin_step, int *n) {
-    const int full = std::max(*full_count, 1);
+void arc_step_count(double angle, int full_count, double *cos_step, double *sin_step, int *n) {
+    const int full = std::max(full_count, 1);
     // An angle that is not a number, or not finite, has no segments to
     // count: one step of no turn, so that nothing converts it to an integer.
-    if (!std::isfinite(*angle)) {
+    if (!std::isfinite(angle)) {
         *cos_step = 1.0;
         *sin_step = 0.0;
         *n = 1;
@@ -38,10 +38,10 @@ void arc_step_count(const double *angle, const int *full_count, double *cos_step
     }
     // Segments in proportion to the full circle, rounded up; a little slack
     // keeps an exact full circle at full_count.
-    double wanted = std::fabs(*angle) / kernel_constants().two_pi * full;
+    double wanted = std::fabs(angle) / kernel_constants().two_pi * full;
     int count = int(std::min(std::ceil(wanted - 1e-9), 2147483647.0));
     if (count < 1) count = 1;
-    double step = *angle / count;
+    double step = angle / count;
     *cos_step = std::cos(step);
     *sin_step = std::sin(step);
     *n = count;

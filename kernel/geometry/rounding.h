@@ -21,7 +21,7 @@ int round_to_window(const double *x);
 // segments, and the cosine and sine of the step angle angle / n. An angle
 // that is not finite gives one step that does not turn (n 1, cosine 1,
 // sine 0).
-void arc_step_count(const double *angle, const int *full_count, double *cos_step, double *sin_step, int *n);
+void arc_step_count(double angle, int full_count, double *cos_step, double *sin_step, int *n);
 
 // The facet count of a pipe or bend solid. r is the first radius (the bend
 // radius of a bend), or the second when the first is not above 1e-7. With

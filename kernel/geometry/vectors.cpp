@@ -9,13 +9,13 @@
 
 extern "C" {
 
-void movdc(const double p[3], double out[3], const double v[3], const double *s) {
-    for (int i = 0; i < 3; ++i) out[i] = p[i] + *s * v[i];
+void movdc(const double p[3], double out[3], const double v[3], double s) {
+    for (int i = 0; i < 3; ++i) out[i] = p[i] + s * v[i];
 }
 
-void movd2(const double base[3], double out[3], const double axis1[3], const double *d1, const double axis2[3],
-           const double *d2) {
-    for (int i = 0; i < 3; ++i) out[i] = base[i] + *d1 * axis1[i] + *d2 * axis2[i];
+void movd2(const double base[3], double out[3], const double axis1[3], double d1, const double axis2[3],
+           double d2) {
+    for (int i = 0; i < 3; ++i) out[i] = base[i] + d1 * axis1[i] + d2 * axis2[i];
 }
 
 void dir3d_status(const double a[3], const double b[3], double out[3], int *status) {
@@ -113,9 +113,9 @@ int vec2_within_tol(const double a[2], const double b[2], const double *tol) {
     return std::fabs(a[0] - b[0]) < *tol && std::fabs(a[1] - b[1]) < *tol;
 }
 
-int vec_equal_tol(const double *a, const double *b, const int *n) {
+int vec_equal_tol(const double *a, const double *b, int n) {
     const double tol = kernel_constants().rel_tol;
-    for (int i = 0; i < *n; ++i) {
+    for (int i = 0; i < n; ++i) {
         double d = std::fabs(a[i] - b[i]);
         if (!(d <= (d + 1.0) * tol)) return 0;
     }
@@ -128,8 +128,8 @@ void swap_points(double a[3], double b[3]) {
 
 void swap_doubles(double *a, double *b) { std::swap(*a, *b); }
 
-void mat_vec_mult(const int *n, const double *m, const double *v, double *out) {
-    const int size = *n < 0 ? 0 : *n;
+void mat_vec_mult(int n, const double *m, const double *v, double *out) {
+    const int size = n < 0 ? 0 : n;
     // The sums are gathered first, so that out may be v itself; orders 3 and
     // 4 (the common ones, called per point) need no allocation.
     double small[4] = {0, 0, 0, 0};
@@ -146,7 +146,7 @@ void mat_vec_mult(const int *n, const double *m, const double *v, double *out) {
 
 void mat3_apply(const double m[9], const double v[3], double out[3]) {
     int three = 3;
-    mat_vec_mult(&three, m, v, out);
+    mat_vec_mult(three, m, v, out);
 }
 
 void normalize_angle(double *angle) {

@@ -13,10 +13,10 @@
 
 extern "C" {
 // out := p + s * v.
-void movdc(const double p[3], double out[3], const double v[3], const double *s);
+void movdc(const double p[3], double out[3], const double v[3], double s);
 // out := base + d1 * axis1 + d2 * axis2.
-void movd2(const double base[3], double out[3], const double axis1[3], const double *d1, const double axis2[3],
-           const double *d2);
+void movd2(const double base[3], double out[3], const double axis1[3], double d1, const double axis2[3],
+           double d2);
 
 // Unit direction from a to b; (1, 0, 0) when they are closer than 1e-6. The
 // distance is kept as the last length (kernel_constants().last_length).
@@ -59,13 +59,13 @@ int vec_within_tol(const double a[3], const double b[3], const double *tol);
 int vec2_within_tol(const double a[2], const double b[2], const double *tol);
 // 1 when each of n doubles satisfies |a - b| <= (|a - b| + 1) * kernel_rel_tol;
 // 1 for n <= 0.
-int vec_equal_tol(const double *a, const double *b, const int *n);
+int vec_equal_tol(const double *a, const double *b, int n);
 
 void swap_points(double a[3], double b[3]);
 void swap_doubles(double *a, double *b);
 
 // out[i] := sum over j of m[i * n + j] * v[j] (n = 3 or 4, rows of n).
-void mat_vec_mult(const int *n, const double *m, const double *v, double *out);
+void mat_vec_mult(int n, const double *m, const double *v, double *out);
 // out := m v for a 3 x 3 matrix given as three rows.
 void mat3_apply(const double m[9], const double v[3], double out[3]);
 

@@ -86,7 +86,7 @@ int line_circle(const double a[3], const double u[3], const MeetCurve &circle, d
     }
     const double s = -nac / nu;
     double p[3];
-    movdc(a, p, u, &s);
+    movdc(a, p, u, s);
     if (std::fabs(dist3d(p, circle.centre) - circle.radius) > tol) return 0;
     vec_copy(out[0], p);
     return 1;
@@ -176,8 +176,8 @@ bool line_feet(const double a[3], const double u[3], const double c[3], const do
     const double wu = vec_dot(w, u), wv = vec_dot(w, v), den = cosine * cosine - 1.0;
     const double s1 = (wu - wv * cosine) / den;
     const double s2 = (wu * cosine - wv) / den;
-    movdc(a, foot1, u, &s1);
-    movdc(c, foot2, v, &s2);
+    movdc(a, foot1, u, s1);
+    movdc(c, foot2, v, s2);
     return true;
 }
 
@@ -190,8 +190,8 @@ bool circle_line_points(const double centre[3], double r, const double c[3], con
     if (std::sqrt(std::max(0.0, h2)) > r + slack) return false;
     const double half = std::sqrt(std::max(0.0, r * r - h2));
     const double t1 = -along - half, t2 = -along + half;
-    movdc(c, out1, u, &t1);
-    movdc(c, out2, u, &t2);
+    movdc(c, out1, u, t1);
+    movdc(c, out2, u, t2);
     return true;
 }
 
@@ -208,9 +208,9 @@ bool circle_circle_points(const double a[3], double r1, const double c[3], doubl
     const double h = std::sqrt(std::max(0.0, h2)), minus_h = -h;
     double f[3], base[3];
     vecpro(n, e, f);  // in the plane, at right angles to a -> c
-    movdc(a, base, e, &x);
-    movdc(base, out1, f, &h);
-    movdc(base, out2, f, &minus_h);
+    movdc(a, base, e, x);
+    movdc(base, out1, f, h);
+    movdc(base, out2, f, minus_h);
     return true;
 }
 
@@ -258,14 +258,14 @@ bool curve_nearest(const MeetCurve &curve, const double p[3], double tol, double
         sub(p, curve.a, r);
         const double dd = vec_dot(d, d);
         const double s = dd > 0 ? vec_dot(r, d) / dd : 0;
-        movdc(curve.a, q, d, &s);
+        movdc(curve.a, q, d, s);
     } else {
         double r[3], inplane[3];
         sub(p, curve.centre, r);
         const double h = vec_dot(r, curve.normal);
         for (int k = 0; k < 3; ++k) inplane[k] = r[k] - h * curve.normal[k];
         if (!normalize(inplane)) return false;
-        movdc(curve.centre, q, inplane, &curve.radius);
+        movdc(curve.centre, q, inplane, curve.radius);
     }
     if (!on_curve(curve, q, tol, along)) return false;
     *dist = dist3d(p, q);

@@ -180,10 +180,10 @@ void print_message_cont_by_value(int group, int number) {
     message_text_out_separated(t.c_str(), int(t.size()));
 }
 
-void print_error_with_input(const int *group, const int *number) {
+void print_error_with_input(int group, int number) {
     set_iferr(2);
     if (messages_suppressed_in_macro()) return;
-    std::string line = printable_text(*group, *number);
+    std::string line = printable_text(group, number);
     std::string rest = rest_of_typed_input();
     if (!rest.empty()) line += " " + rest;
     message_line_out(line.c_str(), int(line.size()));

@@ -31,7 +31,7 @@ void print_message_cont_by_value(int group, int number);
 // Message (group, number) followed by the rest of the current typed input
 // line as an error line; IF-error 2; silent while messages are suppressed in
 // a command file.
-void print_error_with_input(const int *group, const int *number);
+void print_error_with_input(int group, int number);
 // Message (1,1) followed by the given characters of the input; IF-error 2;
 // silent while messages are suppressed in a command file.
 void print_syntax_error_text(const char *text, int length);

@@ -46,7 +46,7 @@ void set_default_occurrence(const int *mask) {
 }
 
 void set_current_boxed(const int *on) { g_current.boxed = *on; }
-void set_current_underlined(const int *on) { g_current.underlined = *on; }
+void set_current_underlined(int on) { g_current.underlined = on; }
 
 void set_current_approximation(const int *n) {
     if (*n >= 4 && *n <= 256) g_current.approximation = *n & ~1;

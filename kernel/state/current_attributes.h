@@ -56,7 +56,7 @@ void set_current_justification(const int *code);
 // A negative mask is ignored.
 void set_default_occurrence(const int *mask);
 void set_current_boxed(const int *on);
-void set_current_underlined(const int *on);
+void set_current_underlined(int on);
 // n lowered to an even number when 4 <= n <= 256; otherwise nothing (no
 // message).
 void set_current_approximation(const int *n);

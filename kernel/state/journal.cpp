@@ -109,7 +109,7 @@ int journal_write_line(const char *text, const int *length) {
     if (!g_journal.recording) return 1;
     int n = length && *length >= 0 ? *length : (text ? int(std::strlen(text)) : 0);
     int packed = 0, status = 0;
-    mfwtex(&g_journal.command_unit, text ? text : "", &n, &packed, &status);
+    mfwtex(g_journal.command_unit, text ? text : "", n, packed, &status);
     return status == kFileDone ? 1 : 0;
 }
 

@@ -67,7 +67,7 @@ int journal_read_value(int kind, double *values, int count) {
     if (!g_replay_unit) return 0;
     char buffer[kTextRecordMax + 2];
     const int max = kTextRecordMax, unpack = 0;
-    const int n = mf_read_text(&g_replay_unit, buffer, &max, &unpack);
+    const int n = mf_read_text(g_replay_unit, buffer, max, unpack);
     if (n < 0) {
         journal_replay_stop();  // the recorded answers are used up
         return 0;
@@ -91,7 +91,7 @@ int journal_write_value(int kind, const double *values, int count) {
     }
     const int length = int(line.size()), packed = 0;
     int status = 0;
-    mfwtex(&unit, line.c_str(), &length, &packed, &status);
+    mfwtex(unit, line.c_str(), length, packed, &status);
     return status == kFileDone ? 1 : 0;
 }
 

@@ -114,12 +114,12 @@ TEST_F(KernelArrays, GrowKeepsTheElementsAndMoveMayOverlap) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(kernel_array_count(h), 6);
     int from = 1, to = 3, count = 4;  // forwards over itself
-    mamove(&h, &from, &to, &count);
+    mamove(h, from, to, count);
     int32_t back[6];
     maretr(&h, &one, &six, back);
     EXPECT_EQ(std::vector<int32_t>(back, back + 6), (std::vector<int32_t>{1, 2, 1, 2, 3, 4}));
     from = 3, to = 2, count = 4;  // backwards over itself
-    mamove(&h, &from, &to, &count);
+    mamove(h, from, to, count);
     maretr(&h, &one, &six, back);
     EXPECT_EQ(std::vector<int32_t>(back, back + 6), (std::vector<int32_t>{1, 1, 2, 3, 4, 4}));
 }

@@ -20,19 +20,19 @@ TEST(BitArrays, BitZeroIsTheTopBitOfTheFirstByte) {
     } cases[] = {{0, 0, 0x80}, {7, 0, 0x01}, {8, 1, 0x80}, {13, 1, 0x04}, {31, 3, 0x01}};
     for (const Case &c : cases) {
         unsigned char bits[4] = {0, 0, 0, 0};
-        mapset(bits, &c.n);
+        mapset(bits, c.n);
         for (int k = 0; k < 4; ++k) EXPECT_EQ(bits[k], k == c.byte ? c.mask : 0) << "bit " << c.n;
-        EXPECT_EQ(ibtest(bits, &c.n), 1);
+        EXPECT_EQ(ibtest(bits, c.n), 1);
         int other = c.n ^ 1;
-        EXPECT_EQ(ibtest(bits, &other), 0);
-        bitmap_clear(bits, &c.n);
-        EXPECT_EQ(ibtest(bits, &c.n), 0);
+        EXPECT_EQ(ibtest(bits, other), 0);
+        bitmap_clear(bits, c.n);
+        EXPECT_EQ(ibtest(bits, c.n), 0);
     }
     unsigned char all[2] = {0xFF, 0xFF};
     int nine = 9, negative = -1;
-    bitmap_clear(all, &nine);
+    bitmap_clear(all, nine);
     EXPECT_EQ(all[1], 0xBF);
-    EXPECT_EQ(ibtest(all, &negative), 0);
+    EXPECT_EQ(ibtest(all, negative), 0);
 }
 
 TEST(BitArrays, BitOfWordCountsFromOneAtTheLowEnd) {
@@ -111,10 +111,10 @@ TEST(Bytes, ComparePackUnpackAndSearch) {
 
     unsigned char buf[6] = {'-', '-', '-', '-', '-', '-'};
     int codes[3] = {'V', 0x14B, 'O'}, two = 2, three = 3;
-    pack(buf, &two, codes, &three);
+    pack(buf, two, codes, three);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(buf), 6), "-VKO--");
     int back[3];
-    unpack(buf, &two, back, &three);
+    unpack(buf, two, back, three);
     EXPECT_EQ(std::vector<int>(back, back + 3), (std::vector<int>{'V', 'K', 'O'}));
 
     int array[5] = {4, 9, 9, 2, 7}, nine = 9, absent = 3;
@@ -128,12 +128,12 @@ TEST(Bytes, ComparePackUnpackAndSearch) {
 TEST(Bytes, SwapReversesEachItem) {
     unsigned char b[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     int four = 4, two = 2, eight = 8, one = 1;
-    swap_bytes_array(b, &four, &two);
+    swap_bytes_array(b, four, two);
     EXPECT_EQ(std::vector<int>(b, b + 8), (std::vector<int>{4, 3, 2, 1, 8, 7, 6, 5}));
-    swap_bytes_array(b, &eight, &one);
+    swap_bytes_array(b, eight, one);
     EXPECT_EQ(std::vector<int>(b, b + 8), (std::vector<int>{5, 6, 7, 8, 1, 2, 3, 4}));
     double d = 1.0, swapped;
-    swap_bytes_array(&d, &eight, &one);
+    swap_bytes_array(&d, eight, one);
     const unsigned char big_endian_one[8] = {0x3F, 0xF0, 0, 0, 0, 0, 0, 0};
     std::memcpy(&swapped, big_endian_one, 8);
     EXPECT_EQ(std::memcmp(&d, &swapped, 8), 0);

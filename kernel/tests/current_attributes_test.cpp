@@ -127,7 +127,7 @@ TEST_F(CurrentAttributesTest, OccurrenceMasks) {
         const int mask = parse_occurrence_mask(c.text);
         for (int kind = 0; kind <= 16; ++kind) {
             const bool wanted = std::find(c.views.begin(), c.views.end(), kind) != c.views.end();
-            EXPECT_EQ(ibtest(&mask, &kind), wanted ? 1 : 0) << '"' << c.text << "\" view " << kind;
+            EXPECT_EQ(ibtest(&mask, kind), wanted ? 1 : 0) << '"' << c.text << "\" view " << kind;
         }
     }
     EXPECT_TRUE(out.lines().empty());

@@ -139,7 +139,7 @@ TEST_F(FileNamesTest, WorkingFolderAndLocations) {
     use_settings("[locations]\nSTD=/opt/std\n");
     std::filesystem::create_directories("Work");
     int len = 4, status = -1;
-    mf_chdir("work", &len, &status);
+    mf_chdir("work", len, &status);
     EXPECT_EQ(status, 0);
     char text[kFullPathBuffer];
     int length = 0, index = 2;
@@ -170,7 +170,7 @@ TEST_F(FileNamesTest, WorkingFolderAndLocations) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::is_directory("new"));
     len = 0;
-    mf_chdir("", &len, &status);
+    mf_chdir("", len, &status);
     EXPECT_EQ(status, 0);
 }
 

@@ -28,7 +28,7 @@ protected:
 
     void write_line(const char *text) {
         int n = int(std::strlen(text)), packed = 0, status = -1;
-        mfwtex(&unit_, text, &n, &packed, &status);
+        mfwtex(unit_, text, n, packed, &status);
         ASSERT_EQ(status, 0);
     }
 

@@ -156,7 +156,7 @@ TEST_F(FileReplaceSync, AUnitCommittedOverAFileSyncsItAndOneOnANewNameDoesNot) {
         mf_open_replacing("unit.txt,", &text, &unit, &status);
         ASSERT_EQ(status, 0);
         const int length = 3, packed = 0;
-        mfwtex(&unit, "new", &length, &packed, &status);
+        mfwtex(unit, "new", length, packed, &status);
         ASSERT_EQ(status, 0);
         mf_commit_close(&unit, &status);
         g_seen = nullptr;

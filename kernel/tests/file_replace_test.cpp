@@ -34,7 +34,7 @@ TEST_F(FileReplaceTest, TheTargetChangesOnlyWhenTheUnitIsCommitted) {
         mf_open_replacing("part.dat,", &text, &unit, &status);
         ASSERT_EQ(status, 0);
         const int length = 9, packed = 0;
-        mfwtex(&unit, "new line1", &length, &packed, &status);
+        mfwtex(unit, "new line1", length, packed, &status);
         ASSERT_EQ(status, 0);
         EXPECT_EQ(read_file("part.dat"), "old bytes");  // nothing changed while writing
         if (commit)

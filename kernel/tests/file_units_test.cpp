@@ -28,12 +28,12 @@ TEST_F(FileUnitsTest, ReadingTenBytesGivesThreeWordsZeroPadded) {
     uint32_t words[4];
     std::memset(words, 0xff, sizeof words);
     int count = 4;
-    EXPECT_EQ(mfread(&unit, words, &count), 3);
+    EXPECT_EQ(mfread(unit, words, count), 3);
     EXPECT_EQ(words[0], 0x04030201u);
     EXPECT_EQ(words[1], 0x08070605u);
     EXPECT_EQ(words[2], 0x00000a09u);  // the tail of the last word is zero
     EXPECT_EQ(words[3], 0xffffffffu);  // nothing beyond it is touched
-    EXPECT_EQ(mfread(&unit, words, &count), 0);  // end of the file
+    EXPECT_EQ(mfread(unit, words, count), 0);  // end of the file
     int status = -1;
     mfclo(&unit, &status);
     EXPECT_EQ(status, 0);
@@ -73,7 +73,7 @@ TEST_F(FileUnitsTest, NamesAreLowerCasedAndMatchedWithoutCase) {
     ASSERT_EQ(open_read("PART.mod,rest", &unit), 0);
     int count = 1;
     uint32_t w = 0;
-    EXPECT_EQ(mfread(&unit, &w, &count), 1);
+    EXPECT_EQ(mfread(unit, &w, count), 1);
     // A new file is created with the name in lower case.
     int one = 1, zero = 0, status = -1, out = 0;
     mfopen("NEW.BIN", &one, &zero, &out, &status);
@@ -87,18 +87,18 @@ TEST_F(FileUnitsTest, WordsWrittenReadBackAndOverwrittenAfterStepBack) {
     ASSERT_EQ(status, 0);
     const int32_t out[3] = {1, -2, 0x01020304};
     int three = 3;
-    mf_write_words(&unit, out, &three, &status);
+    mf_write_words(unit, out, three, &status);
     EXPECT_EQ(status, 0);
     mf_rewind(&unit, &status);
     int32_t in[3] = {};
-    EXPECT_EQ(mfread(&unit, in, &three), 3);
+    EXPECT_EQ(mfread(unit, in, three), 3);
     EXPECT_EQ(std::memcmp(in, out, sizeof in), 0);
     // Step back over the last word read and overwrite it.
     int four = 4, one = 1;
-    mf_step_back(&unit, &four, &status);
+    mf_step_back(unit, four, &status);
     EXPECT_EQ(status, 0);
     const int32_t repl = 99;
-    mf_write_words(&unit, &repl, &one, &status);
+    mf_write_words(unit, &repl, one, &status);
     mf_flush(&unit, &status);
     EXPECT_EQ(status, 0);
     std::string bytes = read_file("words.bin");
@@ -112,7 +112,7 @@ TEST_F(FileUnitsTest, BytesInquiryAndLength) {
     mfcre("bytes.bin", &zero, &zero, &unit, &status);
     std::string data(2500, 'z');
     int n = int(data.size());
-    mf_write_bytes(&unit, data.data(), &n, &status);
+    mf_write_bytes(unit, data.data(), n, &status);
     EXPECT_EQ(status, 0);
     int blocks = 0, last = 0;
     mf_inquire_unit(&unit, &blocks, &last, &status);
@@ -127,8 +127,8 @@ TEST_F(FileUnitsTest, BytesInquiryAndLength) {
     mf_rewind(&unit, &status);
     char buf[2000];
     int want = 2000;
-    EXPECT_EQ(mf_read_bytes(&unit, buf, &want), 1024);
-    EXPECT_EQ(mf_read_bytes(&unit, buf, &want), 0);
+    EXPECT_EQ(mf_read_bytes(unit, buf, want), 1024);
+    EXPECT_EQ(mf_read_bytes(unit, buf, want), 0);
 }
 
 TEST_F(FileUnitsTest, OperationsOnUnitsOfTheWrongKindFail) {
@@ -136,18 +136,18 @@ TEST_F(FileUnitsTest, OperationsOnUnitsOfTheWrongKindFail) {
     int unit = 0, status = 0, one = 1;
     ASSERT_EQ(open_read("t.txt", &unit, 1), 0);
     uint32_t w;
-    EXPECT_EQ(mfread(&unit, &w, &one), 0);  // a text unit has no words
-    mf_write_bytes(&unit, "x", &one, &status);
+    EXPECT_EQ(mfread(unit, &w, one), 0);  // a text unit has no words
+    mf_write_bytes(unit, "x", one, &status);
     EXPECT_EQ(status, kFileWrongKind);
     int closed = 17;
-    EXPECT_EQ(mfread(&closed, &w, &one), 0);
+    EXPECT_EQ(mfread(closed, &w, one), 0);
     mfclo(&closed, &status);  // closing a closed unit is left alone
     EXPECT_EQ(status, 0);
     // A unit opened for reading refuses writes with a system status.
     int word_unit = 0;
     write_file("r.bin", "abcd");
     ASSERT_EQ(open_read("r.bin", &word_unit), 0);
-    mf_write_bytes(&word_unit, "x", &one, &status);
+    mf_write_bytes(word_unit, "x", one, &status);
     EXPECT_NE(status, 0);
 }
 

@@ -123,7 +123,7 @@ TEST_F(Geometry, CruxOfLinesAndCircles) {
     for (const Case &c : cases) {
         double o1[3] = {99, 99, 99}, o2[3] = {99, 99, 99};
         int status = -1;
-        crux(c.a.v, c.b.v, &c.r1, c.c.v, c.d.v, &c.r2, o1, o2, &c.mode, &status);
+        crux(c.a.v, c.b.v, c.r1, c.c.v, c.d.v, c.r2, o1, o2, c.mode, &status);
         EXPECT_EQ(status, c.status) << "mode " << c.mode << " r1 " << c.r1;
         if (c.status) {
             EXPECT_EQ(o1[0], 99.0);
@@ -172,14 +172,14 @@ TEST_F(Geometry, PerpendicularFootAndMarkedForm) {
     for (const Case &c : cases) {
         double out[3] = {99, 99, 99};
         int status = -1;
-        perpx(c.p.v, a, b, z, out, &c.mark, &status);
+        perpx(c.p.v, a, b, z, out, c.mark, &status);
         EXPECT_EQ(status, c.status);
         if (!c.status) expect_point(out, c.want, "perpx");
     }
     double out[3] = {99, 99, 99};
     int status = -1, zero = 0;
     const double p[3] = {1, 1, 1};
-    perpx(p, a, a, z, out, &zero, &status);
+    perpx(p, a, a, z, out, zero, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out[0], 99.0);
 }
@@ -301,13 +301,13 @@ TEST_F(Geometry, DropPerpAndPlaneIntersections) {
 
     int unmarked = 0, marked = 1;
     const double q[3] = {2, 7, 0};
-    fperp(a, b, q, out, &unmarked);
+    fperp(a, b, q, out, unmarked);
     expect_point(out, {{2, 0, 2}}, "perp");
-    fperp(a, b, q, out, &marked);  // |AB| = 1 from A towards Q within the plane of A, B, Q
+    fperp(a, b, q, out, marked);  // |AB| = 1 from A towards Q within the plane of A, B, Q
     double len = std::sqrt(4 + 49 + 4);
     expect_point(out, {{2 / len, 7 / len, 2 - 2 / len}}, "marked perp");
     set_last_status(5);
-    fperp(a, a, q, out, &unmarked);  // no direction: B
+    fperp(a, a, q, out, unmarked);  // no direction: B
     expect_point(out, {{0, 0, 2}}, "perp of coincident points");
     EXPECT_EQ(get_last_status(), 0);
 

@@ -104,7 +104,7 @@ TEST_F(MessagesTest, ErrorWithInputQuotesRestOfLineAndSetsFlagTwo) {
     OutputCapture out;
     set_typed_input_line("LINE 1,2 ZZ", 10);
     int g = 1, n = 1;
-    print_error_with_input(&g, &n);
+    print_error_with_input(g, n);
     EXPECT_EQ(get_iferr(), 2);
     ASSERT_EQ(out.lines().size(), 1u);
     EXPECT_EQ(out.lines()[0], "(E) syntax error: ZZ");
@@ -113,7 +113,7 @@ TEST_F(MessagesTest, ErrorWithInputQuotesRestOfLineAndSetsFlagTwo) {
     set_iferr_state(0);
     set_messages_suppressed(1);
     set_command_file_running(1);
-    print_error_with_input(&g, &n);
+    print_error_with_input(g, n);
     print_syntax_error_text("abc", 3);
     EXPECT_EQ(get_iferr(), 2);
     EXPECT_EQ(out.lines().size(), 1u);

@@ -40,18 +40,18 @@ TEST_F(ModelCacheTest, CachedFileAnswersOnAUnitAboveThirtyTwoUnderAnyCase) {
     EXPECT_EQ(u, 33);
     char buf[8];
     int n = 4;
-    EXPECT_EQ(mf_read_bytes(&u, buf, &n), 4);
+    EXPECT_EQ(mf_read_bytes(u, buf, n), 4);
     EXPECT_EQ(std::string(buf, 4), "0123");
     int words[4] = {-1, -1, -1, -1};
     n = 4;
-    EXPECT_EQ(mfread(&u, words, &n), 2);  // six bytes left: two words, zero-padded
+    EXPECT_EQ(mfread(u, words, n), 2);  // six bytes left: two words, zero-padded
     EXPECT_EQ(std::memcmp(words, "456789\0\0", 8), 0);
-    EXPECT_EQ(mfread(&u, words, &n), 0);
+    EXPECT_EQ(mfread(u, words, n), 0);
     int status = -1;
     mf_rewind(&u, &status);
     EXPECT_EQ(status, 0);
     n = 2;
-    EXPECT_EQ(mf_read_bytes(&u, buf, &n), 2);
+    EXPECT_EQ(mf_read_bytes(u, buf, n), 2);
     EXPECT_EQ(std::string(buf, 2), "01");
     mfclo(&u, &status);  // a cached unit stays
     EXPECT_EQ(modcache_find("part", &unit), 1);

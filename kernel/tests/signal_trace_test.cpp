@@ -101,12 +101,12 @@ TEST_F(TraceFileTest, SameUnitOnEveryCall) {
     ASSERT_GT(unit, 0);
     EXPECT_EQ(open_trace_file(), unit);
     int n = 5, packed = 0, status = -1;
-    mfwtex(&unit, "line1", &n, &packed, &status);
+    mfwtex(unit, "line1", n, packed, &status);
     // After the units were closed the trace goes on in the same file.
     units_close_all();
     int again = open_trace_file();
     ASSERT_GT(again, 0);
-    mfwtex(&again, "line2", &n, &packed, &status);
+    mfwtex(again, "line2", n, packed, &status);
     mf_flush(&again, &status);
     EXPECT_EQ(read_file("trace.txt"), "line1\nline2\n");
 }

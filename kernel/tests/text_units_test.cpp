@@ -22,7 +22,7 @@ int open_text(const char *name) {
 std::string read_packed(int unit, int max) {
     std::vector<char> buf(size_t(max) + 8, '#');
     int packed = 0;
-    int n = mf_read_text(&unit, buf.data(), &max, &packed);
+    int n = mf_read_text(unit, buf.data(), max, packed);
     return n < 0 ? "<" + std::to_string(n) + ">" : std::string(buf.data(), size_t(n));
 }
 
@@ -56,7 +56,7 @@ TEST_F(TextUnitsTest, CharacterFormIsFollowedByABlankAndNul) {
     int unit = open_text("b.txt");
     char buf[8];
     int max = 8, packed = 0;
-    ASSERT_EQ(mf_read_text(&unit, buf, &max, &packed), 2);
+    ASSERT_EQ(mf_read_text(unit, buf, max, packed), 2);
     EXPECT_EQ(std::string(buf), "xy ");
 }
 
@@ -66,12 +66,12 @@ TEST_F(TextUnitsTest, UnpackedLinesGiveOneCodePerWord) {
     int unit = open_text("u.txt");
     int words[300];
     int max = 300, unpack = 1;
-    ASSERT_EQ(mf_read_text(&unit, words, &max, &unpack), 7);
+    ASSERT_EQ(mf_read_text(unit, words, max, unpack), 7);
     const int expect[] = {'H', 'i', ' ', ' ', ' ', ' ', '!', ' '};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(words[i], expect[i]) << i;
-    EXPECT_EQ(mf_read_text(&unit, words, &max, &unpack), -1);   // 257 characters are too many
-    EXPECT_EQ(mf_read_text(&unit, words, &max, &unpack), 256);  // 256 are not; the line was passed over
-    ASSERT_EQ(mf_read_text(&unit, words, &max, &unpack), 5);
+    EXPECT_EQ(mf_read_text(unit, words, max, unpack), -1);   // 257 characters are too many
+    EXPECT_EQ(mf_read_text(unit, words, max, unpack), 256);  // 256 are not; the line was passed over
+    ASSERT_EQ(mf_read_text(unit, words, max, unpack), 5);
     EXPECT_EQ(words[0], 'a');
 }
 
@@ -80,15 +80,15 @@ TEST_F(TextUnitsTest, WrittenLinesAndStepBackOverTheLastRecord) {
     mfcre("out.txt", &zero, &one, &unit, &status);
     ASSERT_EQ(status, 0);
     int n = 5;
-    mfwtex(&unit, "first", &n, &zero, &status);
+    mfwtex(unit, "first", n, zero, &status);
     const int codes[3] = {'a', 'b', 'c'};
     n = 3;
-    mfwtex(&unit, codes, &n, &one, &status);  // one character per word
+    mfwtex(unit, codes, n, one, &status);  // one character per word
     EXPECT_EQ(status, 0);
     mf_rewind(&unit, &status);
     EXPECT_EQ(read_packed(unit, 80), "first");
     EXPECT_EQ(read_packed(unit, 80), "abc");
-    mf_step_back(&unit, &zero, &status);
+    mf_step_back(unit, zero, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(read_packed(unit, 80), "abc");  // the same record again
     mf_flush(&unit, &status);
@@ -101,8 +101,8 @@ TEST_F(TextUnitsTest, WordUnitsAreNotTextUnits) {
     mfopen("w.bin", &mode, &text, &unit, &status);
     char buf[16];
     int max = 16;
-    EXPECT_EQ(mf_read_text(&unit, buf, &max, &zero), -1);
-    mfwtex(&unit, "x", &n, &zero, &status);
+    EXPECT_EQ(mf_read_text(unit, buf, max, zero), -1);
+    mfwtex(unit, "x", n, zero, &status);
     EXPECT_EQ(status, kFileWrongKind);
 }
 

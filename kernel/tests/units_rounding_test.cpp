@@ -85,7 +85,7 @@ TEST(Rounding, ArcStepsFollowTheFullCircleCount) {
     for (const Case &c : cases) {
         double cs = 0, sn = 0;
         int n = -1;
-        arc_step_count(&c.angle, &c.full, &cs, &sn, &n);
+        arc_step_count(c.angle, c.full, &cs, &sn, &n);
         EXPECT_EQ(n, c.n) << c.angle << " " << c.full;
         EXPECT_NEAR(cs, std::cos(c.angle / c.n), 1e-15);
         EXPECT_NEAR(sn, std::sin(c.angle / c.n), 1e-15);
@@ -95,7 +95,7 @@ TEST(Rounding, ArcStepsFollowTheFullCircleCount) {
                          -std::numeric_limits<double>::infinity()}) {
         double cs = 0, sn = 1;
         int n = -1, full = 16;
-        arc_step_count(&angle, &full, &cs, &sn, &n);
+        arc_step_count(angle, full, &cs, &sn, &n);
         EXPECT_EQ(n, 1) << angle;
         EXPECT_EQ(cs, 1.0) << angle;
         EXPECT_EQ(sn, 0.0) << angle;

@@ -81,7 +81,7 @@ TEST_F(Vectors, ProductsMovesAndComparisons) {
     EXPECT_EQ(x[2], 1.0);
     const double p[3] = {1, 1, 1}, d[3] = {0, 0, 2};
     double s = 1.5, out[3];
-    movdc(p, out, d, &s);
+    movdc(p, out, d, s);
     EXPECT_EQ(out[2], 4.0);
     EXPECT_EQ(dist3d(p, out), 3.0);
     EXPECT_EQ(dist3d_squared(p, out), 9.0);
@@ -89,9 +89,9 @@ TEST_F(Vectors, ProductsMovesAndComparisons) {
     // |a - b| <= (|a - b| + 1) 1e-7 for every component.
     const double a[3] = {1000, 2, 3}, near[3] = {1000 + 5e-8, 2, 3 - 9e-8}, off[3] = {1000, 2 + 2e-7, 3};
     int three = 3, zero = 0;
-    EXPECT_EQ(vec_equal_tol(a, near, &three), 1);
-    EXPECT_EQ(vec_equal_tol(a, off, &three), 0);
-    EXPECT_EQ(vec_equal_tol(a, off, &zero), 1);
+    EXPECT_EQ(vec_equal_tol(a, near, three), 1);
+    EXPECT_EQ(vec_equal_tol(a, off, three), 0);
+    EXPECT_EQ(vec_equal_tol(a, off, zero), 1);
     double tol = 1e-3;
     EXPECT_EQ(vec_within_tol(a, near, &tol), 1);
     EXPECT_EQ(vec2_within_tol(p, out, &tol), 1);  // x and y only
@@ -104,7 +104,7 @@ TEST_F(Vectors, MatrixTimesVectorMayWorkInPlace) {
     const double m4[16] = {1, 0, 0, 10, 0, 2, 0, 20, 0, 0, 3, 30, 0, 0, 0, 1};
     double v[4] = {1, 1, 1, 1};
     int four = 4;
-    mat_vec_mult(&four, m4, v, v);
+    mat_vec_mult(four, m4, v, v);
     EXPECT_EQ(v[0], 11.0);
     EXPECT_EQ(v[1], 22.0);
     EXPECT_EQ(v[2], 33.0);

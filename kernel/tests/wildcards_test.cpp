@@ -13,7 +13,7 @@ namespace {
 
 int match(const std::string &text, const char *pattern) {
     int n = int(text.size());
-    return wildcard_match(text.data(), &n, pattern);
+    return wildcard_match(text.data(), n, pattern);
 }
 
 TEST(Wildcards, PatternTable) {
@@ -34,9 +34,9 @@ TEST(Wildcards, PatternTable) {
 
 TEST(Wildcards, LengthLimitsTheText) {
     int three = 3, negative = -4;
-    EXPECT_EQ(wildcard_match("abcdef", &three, "abc"), 1);
-    EXPECT_EQ(wildcard_match("abcdef", &three, "abc*f"), 0);
-    EXPECT_EQ(wildcard_match("abc", &negative, ""), 1);
+    EXPECT_EQ(wildcard_match("abcdef", three, "abc"), 1);
+    EXPECT_EQ(wildcard_match("abcdef", three, "abc*f"), 0);
+    EXPECT_EQ(wildcard_match("abc", negative, ""), 1);
 }
 
 TEST(Wildcards, TextToKeyCutsBothWordsAtTheirFirstBlankAndTheLimit) {

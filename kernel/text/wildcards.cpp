@@ -33,8 +33,8 @@ std::string cut_word(const char *text, int limit) {
 
 extern "C" {
 
-int wildcard_match(const char *text, const int *length, const char *pattern) {
-    const int n = *length < 0 ? 0 : *length;
+int wildcard_match(const char *text, int length, const char *pattern) {
+    const int n = length < 0 ? 0 : length;
     int t = 0, p = 0;
     // The position after the last "*" seen and the text position it was
     // tried against: on a mismatch the star takes one more character.
@@ -62,14 +62,14 @@ int text_to_key(const char *pattern, const char *name, const int *max_length) {
     std::string p = cut_word(pattern, limit);
     std::string w = cut_word(name, limit);
     int len = int(w.size());
-    return wildcard_match(w.c_str(), &len, p.c_str());
+    return wildcard_match(w.c_str(), len, p.c_str());
 }
 
 int wildcard_comparison_text(const char *pattern, const char *text, const int *length) {
     const std::string p = cut_word(pattern, kWordMax);
     const int asked = *length < 0 ? 0 : (*length > kWordMax ? kWordMax : *length);
     const int n = int(strnlen(text, size_t(asked)));  // never past the text's end
-    return wildcard_match(text, &n, p.c_str());
+    return wildcard_match(text, n, p.c_str());
 }
 
 }  // extern "C"

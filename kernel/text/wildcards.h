@@ -9,7 +9,7 @@ extern "C" {
 // 1 when the pattern (zero-terminated) matches the first length characters
 // of the text, else 0. An empty pattern matches only an empty text; a
 // negative length counts as 0.
-int wildcard_match(const char *text, const int *length, const char *pattern);
+int wildcard_match(const char *text, int length, const char *pattern);
 
 // 1 when the name matches the pattern, compared as words: both are cut at
 // their first blank (or zero byte) and at max_length characters when

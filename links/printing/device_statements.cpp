@@ -47,7 +47,7 @@ bool store(const std::string &variable, int index, const std::string &text) {
         hst_set_str(name.c_str(), at, text.substr(0, kElementMax).c_str()) == 0)
         return true;
     const int group = 1, number = 4;
-    print_error_with_input(&group, &number);
+    print_error_with_input(group, number);
     return false;
 }
 

@@ -76,7 +76,7 @@ int modval(const int *word, int *layout, int *swapped, int *error) {
     return result;
 }
 
-void swbyte(void *buffer, const int *size, const int *count) { swap_bytes_array(buffer, size, count); }
+void swbyte(void *buffer, const int *size, const int *count) { swap_bytes_array(buffer, *size, *count); }
 
 // Short form "dd-mm-yyyy"; with *length 2 on entry the long form
 // "Www Mmm dd, yyyy". *length := the characters written; also the result.

@@ -27,10 +27,10 @@ int toggled(int current, int value) { return value == 0 ? !current : value == 1;
 
 extern "C" {
 
-void set_option_flag(const int *code, const int *value) {
+void set_option_flag(int code, int value) {
     ProgramSwitches &s = program_switches();
-    int c = *code >= 2 && *code <= 12 ? *code : 1;
-    int v = *value;
+    int c = code >= 2 && code <= 12 ? code : 1;
+    int v = value;
     int &sw = s.option[c];
     switch (c) {
     case 1:
@@ -58,10 +58,10 @@ void set_option_flag(const int *code, const int *value) {
     }
 }
 
-void set_display_switch(const int *code, const int *value) {
-    if (*code < 1 || *code > 4) return;
-    program_switches().drawing[*code] = *value != 0;
-    if (*code == 4) {
+void set_display_switch(int code, int value) {
+    if (code < 1 || code > 4) return;
+    program_switches().drawing[code] = value != 0;
+    if (code == 4) {
         if (settings_display_hooks().text_lists_drop) settings_display_hooks().text_lists_drop();
         if (settings_display_hooks().occurrences_recompute) settings_display_hooks().occurrences_recompute();
     }
@@ -84,8 +84,8 @@ void suppress(int code, int on) {
 
 }  // namespace
 
-void suppress_on(const int *code) { suppress(*code, 1); }
-void suppress_off(const int *code) { suppress(*code, 0); }
+void suppress_on(int code) { suppress(code, 1); }
+void suppress_off(int code) { suppress(code, 0); }
 
 void pair_from_text(const char *text, int *first, int *second) {
     char part[32];

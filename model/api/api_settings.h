@@ -62,19 +62,19 @@ struct SettingsDisplayHooks {
 SettingsDisplayHooks &settings_display_hooks();
 
 extern "C" {
-// Option switch *code (every code not in 2..12 means 1, the pipe centreline
-// display) from *value: 1 sets, 2 clears, 0 toggles, with the per-switch
+// Option switch code (every code not in 2..12 means 1, the pipe centreline
+// display) from value: 1 sets, 2 clears, 0 toggles, with the per-switch
 // rules of codes 1 (stored inverted), 2, 3 (redraw pending once set), 4
 // (border drawn once set), 5 (inverted), 6, 7 and 8..12 (set to value == 1).
-void set_option_flag(const int *code, const int *value);
-// Drawing switch *code (1..4) := *value != 0; code 4 also drops the text
+void set_option_flag(int code, int value);
+// Drawing switch code (1..4) := value != 0; code 4 also drops the text
 // display lists and recomputes the occurrence bits of every item.
-void set_display_switch(const int *code, const int *value);
+void set_display_switch(int code, int value);
 // Suppression on or off: code 0 or less the display, 1 view updates, 2
 // messages, 3 the third switch. For codes 1 and up the kernel's message
 // suppression flag follows the messages switch.
-void suppress_on(const int *code);
-void suppress_off(const int *code);
+void suppress_on(int code);
+void suppress_off(int code);
 // The integers before and after the first comma of text (atoi; 0 when there
 // is no comma); each part holds at most 31 characters.
 void pair_from_text(const char *text, int *first, int *second);

@@ -117,7 +117,7 @@ int build_surface_item(int layer, int count, int vertices, const double normal[3
         PointPen a = point_pen_read(records.data(), 0), b = point_pen_read(records.data(), 1),
                  c = point_pen_read(records.data(), 2);
         int three = 3;
-        if (vec_equal_tol(a.point, b.point, &three) && vec_equal_tol(b.point, c.point, &three)) return 2;
+        if (vec_equal_tol(a.point, b.point, three) && vec_equal_tol(b.point, c.point, three)) return 2;
     }
     size_t n = size_t(count);
     ItemRecord *item = item_start(kSurface, layer, surface_layout::fixed + 28 * n);

@@ -76,7 +76,7 @@ int combine_submodel_edit(int kept, const PenEdit &e) {
     take(e.dash, e.clear_dash, &k.dash, &k.clear_dash);
     take(e.thickness, e.clear_thickness, &k.thickness, &k.clear_thickness);
     int word;
-    pen_word_pack_flags(&word, &k.pen, &k.dash, &k.thickness, &k.clear_pen, &k.clear_dash, &k.clear_thickness);
+    pen_word_pack_flags(&word, k.pen, k.dash, k.thickness, k.clear_pen, k.clear_dash, k.clear_thickness);
     return word;
 }
 

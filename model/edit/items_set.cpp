@@ -155,7 +155,7 @@ void items_set_pens(int mode, int n, const char *name, int pen_word, int compone
     if (!(component_mask & 4)) thickness = clear_thickness = 0;
     int edit = 0;
     if (pen || dash || thickness || clear_pen || clear_dash || clear_thickness)
-        pen_word_pack_flags(&edit, &pen, &dash, &thickness, &clear_pen, &clear_dash, &clear_thickness);
+        pen_word_pack_flags(&edit, pen, dash, thickness, clear_pen, clear_dash, clear_thickness);
     for_each_chosen(mode, n, name, false, [edit](ItemRecord *item) { return item_set_pens(item, edit, 1); });
 }
 

@@ -8,10 +8,10 @@
 
 extern "C" {
 
-void pen_word_pack_flags(int *word, const int *pen, const int *dash, const int *thickness, const int *pen_flag,
-                         const int *dash_flag, const int *thickness_flag) {
-    *word = pack_pen_word(*pen, *dash, *thickness);
-    *word += (*pen_flag + 2 * *dash_flag + 4 * *thickness_flag) * 4096;
+void pen_word_pack_flags(int *word, int pen, int dash, int thickness, int pen_flag,
+                         int dash_flag, int thickness_flag) {
+    *word = pack_pen_word(pen, dash, thickness);
+    *word += (pen_flag + 2 * dash_flag + 4 * thickness_flag) * 4096;
 }
 
 void pen_word_split_flags(const int *word, int *cleaned, int *pen, int *dash, int *thickness, int *pen_flag,

@@ -11,8 +11,8 @@ struct ItemRecord;
 
 extern "C" {
 // forpen, then the three component flags (0 or 1) in bits 12, 13 and 14.
-void pen_word_pack_flags(int *word, const int *pen, const int *dash, const int *thickness, const int *pen_flag,
-                         const int *dash_flag, const int *thickness_flag);
+void pen_word_pack_flags(int *word, int pen, int dash, int thickness, int pen_flag,
+                         int dash_flag, int thickness_flag);
 // The word without bits 12-15 and 28-31, its three values and its three flags.
 void pen_word_split_flags(const int *word, int *cleaned, int *pen, int *dash, int *thickness, int *pen_flag,
                           int *dash_flag, int *thickness_flag);

@@ -17,8 +17,7 @@
 namespace {
 
 bool same_point(const double *a, const double *b) {
-    const int three = 3;
-    return vec_equal_tol(a, b, &three) != 0;
+    return vec_equal_tol(a, b, 3) != 0;
 }
 
 // Checks that an array of count elements of width bytes at the block offset

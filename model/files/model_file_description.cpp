@@ -50,7 +50,7 @@ int model_file_description(const char *name, char text[16], int *length) {
     int got = 0, unit = 0;
     if (name_length > 0 && model_file_open_read(name, name_length, &unit) == 0) {
         int want = kDescriptionHeaderBytes;
-        got = mf_read_bytes(&unit, header, &want);
+        got = mf_read_bytes(unit, header, want);
         model_closfile(unit);
     }
     const unsigned char *field = got > 0 ? model_description_field(header, got) : nullptr;

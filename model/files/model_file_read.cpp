@@ -316,7 +316,7 @@ bool model_file_may_hold(const ModelFileReader *reader, int64_t bytes) {
 
 bool ModelFileReader::refill() {
     position = 0;
-    filled = block_size > 0 ? mf_read_bytes(&unit, buffer, &block_size) : 0;
+    filled = block_size > 0 ? mf_read_bytes(unit, buffer, block_size) : 0;
     if (filled < 0) filled = 0;
     return filled > 0;
 }
@@ -618,7 +618,7 @@ int model_file_bbox(const char *name, int length, double min[3], double max[3]) 
     }
     unsigned char header[64];
     int want = sizeof header;
-    int got = mf_read_bytes(&unit, header, &want);
+    int got = mf_read_bytes(unit, header, want);
     model_closfile(unit);
     int32_t mark = 0;
     int layout = 0, swap = 0;
@@ -659,7 +659,7 @@ int model_file_version(const char *name, char text[3]) {
     if (model_file_open_read(name, int(length), &unit)) return 0;
     unsigned char header[64];
     int want = sizeof header;
-    int got = mf_read_bytes(&unit, header, &want);
+    int got = mf_read_bytes(unit, header, want);
     model_closfile(unit);
     int32_t mark = 0;
     int layout = 0, swap = 0;

@@ -38,7 +38,7 @@ int model_file_mtime(const char *name, int length, std::time_t *when) {
     if (status) return status;
     unsigned char mark_bytes[4];
     int want = 4;
-    const int got = mf_read_bytes(&unit, mark_bytes, &want);
+    const int got = mf_read_bytes(unit, mark_bytes, want);
     model_closfile(unit);
     int32_t mark = 0;
     int layout = 0, swap = 0;

@@ -329,7 +329,7 @@ ModelBlockWriter::ModelBlockWriter(int unit)
 
 bool ModelBlockWriter::hand_over() {
     int count = int(position_), status = 0;
-    mf_write_bytes(&unit_, buffer_.get(), &count, &status);
+    mf_write_bytes(unit_, buffer_.get(), count, &status);
     if (status) return false;
     total_ += int64_t(position_);
     position_ = 0;

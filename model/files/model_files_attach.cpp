@@ -35,7 +35,7 @@ int bookmark_read(const char *path, ItemRecord **first) {
     // nothing rather than an empty model.
     int32_t mark = 0;
     int four = 4, layout = 0, swap = 0;
-    if (mf_read_bytes(&unit, &mark, &four) != 4 || !model_mark_layout(mark, &layout, &swap)) {
+    if (mf_read_bytes(unit, &mark, four) != 4 || !model_mark_layout(mark, &layout, &swap)) {
         model_closfile(unit);
         return 0;
     }

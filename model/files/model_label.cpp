@@ -47,7 +47,7 @@ extern "C" int write_model_label(const char *file_name, const char label[8]) {
     if (status || !unit) return status ? status : 1;
     unsigned char header[kHeaderReadBytes];
     const int want = kHeaderReadBytes;
-    const int n = mf_read_bytes(&unit, header, &want);
+    const int n = mf_read_bytes(unit, header, want);
     const long at = label_position(header, n);
     int result = 0;
     if (at < 0) {
@@ -56,8 +56,8 @@ extern "C" int write_model_label(const char *file_name, const char label[8]) {
         // Back over the bytes read up to the label, then the label itself.
         const int back = n - int(at);
         const int count = kLabelBytes;
-        mf_step_back(&unit, &back, &status);
-        if (!status) mf_write_bytes(&unit, label, &count, &status);
+        mf_step_back(unit, back, &status);
+        if (!status) mf_write_bytes(unit, label, count, &status);
         if (!status) mf_flush(&unit, &status);
         result = status;
     }

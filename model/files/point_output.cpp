@@ -34,7 +34,7 @@ void write_pending() {
     RecordWriter &w = writer();
     if (w.line.empty()) return;
     int length = int(w.line.size()), packed = 0, status = 0;
-    mfwtex(&w.unit, w.line.data(), &length, &packed, &status);
+    mfwtex(w.unit, w.line.data(), length, packed, &status);
     w.line.clear();
 }
 
@@ -105,18 +105,18 @@ void recout_two_point_record_o(const double first[3], const double second[3]) {
     start_record('O', points, 2);
 }
 
-void recout_pen(const int *pen_word) {
+void recout_pen(int pen_word) {
     RecordWriter &w = writer();
-    if (*pen_word == 0) {
+    if (pen_word == 0) {
         append_field("A");
         return;
     }
-    if (*pen_word < 0) {
+    if (pen_word < 0) {
         append_field("H");
         return;
     }
     int pen = 0, dash = 0, thickness = 0;
-    unpack_pen_word(*pen_word, &pen, &dash, &thickness);
+    unpack_pen_word(pen_word, &pen, &dash, &thickness);
     if (pen != w.last_pen) {
         append_field("M");
         append_field(integer_text(pen));

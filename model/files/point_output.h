@@ -23,7 +23,7 @@ void recout_two_point_record_o(const double first[3], const double second[3]);
 // Appends the pen fields of a pen word to the current line: " A" for 0,
 // " H" for a negative word, otherwise " M p", " $ d" and " T t+1" for the
 // components that differ from those last written.
-void recout_pen(const int *pen_word);
+void recout_pen(int pen_word);
 // Writes the pending line and puts the file in place. *status is the
 // close's status (0 done); a failed write or close is reported with its
 // "(E) " line (IF-error 1) and the old file stays; after a good close,

@@ -91,9 +91,8 @@ bool sweep_points(ControlPointSweepRequest &r, int source_kind, int handle) {
     int count = int(flags.size()), first = 1;
     if (count > 0) kernel_array_store(handle, first, count, points.data());
     double normal[3] = {0.0, 0.0, 1.0};
-    const int unused = 0, on = 1;
     int status = 0;
-    polygon_planarity_check(&handle, &count, &first, normal, &unused, &on, &on, &on, &status);
+    polygon_planarity_check(handle, count, first, normal, 0, 1, 1, 1, &status);
     if (status == -1) {
         print_message_by_value(1, 9);
         message_flush();

@@ -32,7 +32,7 @@ ArcFrame arc_frame(const ItemRecord *arc) {
 
 void arc_point(const ArcFrame &f, double t, double out[3]) {
     const double a = f.radius * std::cos(t), b = f.radius * std::sin(t);
-    movd2(f.centre, out, f.start, &a, f.side, &b);
+    movd2(f.centre, out, f.start, a, f.side, b);
 }
 
 }  // namespace
@@ -68,8 +68,7 @@ void pick_record_of_item(const ItemRecord *item, PickRecord *record, int *status
         vec_copy(record->normal, f.normal);
         arc_point(f, 0.0, record->start);
         const double full = kernel_constants().two_pi;
-        const int one = 1;
-        if (vec_equal_tol(&f.sweep, &full, &one)) {
+        if (vec_equal_tol(&f.sweep, &full, 1)) {
             vec_copy(record->end, record->start);
             vec_copy(record->middle, record->start);
         } else {

@@ -44,7 +44,7 @@ bool tee_geometry(const ItemRecord *tee, double a[3], double branch_end[3], doub
     const double wv = std::fabs(vec_dot(w, v));
     if (wv < kTolerance) return false;
     *length = (std::fabs(vec_dot(u, v)) * r1 + r2) / wv;
-    movdc(a, branch_end, u, length);
+    movdc(a, branch_end, u, *length);
     return true;
 }
 

@@ -79,8 +79,8 @@ int text_box(const ItemRecord *item, bool dim_rows, double corner[3], double opp
     double position[3];
     item_point(item, annotation_layout::position, position);
     const double minus_dx = -dx, minus_dy = -dy;
-    movd2(position, corner, along, &minus_dx, across, &minus_dy);
-    movd2(corner, opposite, along, width, across, height);
+    movd2(position, corner, along, minus_dx, across, minus_dy);
+    movd2(corner, opposite, along, *width, across, *height);
     return 1;
 }
 

@@ -45,19 +45,19 @@ double segment_distance_2d(double px, double py, double ax, double ay, double bx
 
 extern "C" {
 
-int qinout(const double point[3], const int *array, const int *count, const double normal[3], int *result,
-           const int *want_distance, double *distance) {
+int qinout(const double point[3], int array, int count, const double normal[3], int *result,
+           int want_distance, double *distance) {
     *result = -1;
     double unit[3], length;
-    if (*count < 3 || kernel_array_count(*array) < *count || kernel_array_element_size(*array) != kPointPenRecordSize ||
+    if (count < 3 || kernel_array_count(array) < count || kernel_array_element_size(array) != kPointPenRecordSize ||
         !vec_normalise(normal, unit, &length))
         return 0;
-    std::vector<unsigned char> bytes(size_t(*count) * kPointPenRecordSize);
-    kernel_array_fetch(*array, 1, *count, bytes.data());
-    std::vector<PointPen> outline(static_cast<size_t>(*count));
-    for (int k = 0; k < *count; ++k) outline[size_t(k)] = point_pen_read(bytes.data(), k);
+    std::vector<unsigned char> bytes(size_t(count) * kPointPenRecordSize);
+    kernel_array_fetch(array, 1, count, bytes.data());
+    std::vector<PointPen> outline(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) outline[size_t(k)] = point_pen_read(bytes.data(), k);
 
-    if (want_distance && *want_distance) {
+    if (want_distance) {
         double rel[3];
         vec_copy(rel, point);
         vec_sub(rel, outline[0].point);
@@ -87,7 +87,7 @@ int segments_cross(const double a[3], const double b[3], const double c[3], cons
     if (dist3d(b, c) <= kCrossTolerance || dist3d(a, d) <= kCrossTolerance) return 0;
     double x[3], unused[3], r = 0.0;
     int mode = 1, status = 0;
-    crux(a, b, &r, c, d, &r, x, unused, &mode, &status);
+    crux(a, b, r, c, d, r, x, unused, mode, &status);
     if (status) return 0;
     return std::fabs(dist3d(a, x) + dist3d(x, b) - dist3d(a, b)) <= kCrossTolerance &&
                    std::fabs(dist3d(c, x) + dist3d(x, d) - dist3d(c, d)) <= kCrossTolerance

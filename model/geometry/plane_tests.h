@@ -8,7 +8,7 @@ extern "C" {
 // kernel array (a point of three doubles and an int32 mark; outer loop and
 // holes joined by repeated points, as the modeller gives them), in the plane
 // of the outline's normal. *result: 1 inside, 0 on the outline, -1 outside.
-// With *want_distance non-zero, *distance receives the signed distance of
+// With want_distance non-zero, *distance receives the signed distance of
 // the point from the outline's plane along the unit normal (its entry value
 // is not read). Returns 1; 0 with *result -1 for an outline of fewer than
 // three points, a bad array or a zero normal.
@@ -16,8 +16,8 @@ extern "C" {
 // Contract chosen where callers were written apart: the answer is -1, 0 or
 // 1 as the measurement and region tests use it (a caller that wants
 // "inside" tests for 1).
-int qinout(const double point[3], const int *array, const int *count, const double normal[3], int *result,
-           const int *want_distance, double *distance);
+int qinout(const double point[3], int array, int count, const double normal[3], int *result,
+           int want_distance, double *distance);
 // 1 when segment ab crosses segment cd: the lines meet (crux) at a point
 // that lies on both segments (the sums of its distances to the ends within
 // 1e-5 of the segment lengths). Parallel lines do not cross, nor do

@@ -65,32 +65,32 @@ void facnor(const int *handle, const int *n, const int *first, double normal[3],
     *status = polygon_newell_normal(p.data(), *n, normal);
 }
 
-void polygon_planarity_check(const int *handle, const int *n, const int *first, double normal[3],
-                             const int * /*unused*/, const int *report, const int *compute, const int *project,
+void polygon_planarity_check(int handle, int n, int first, double normal[3],
+                             int /*unused*/, int report, int compute, int project,
                              int *status) {
     *status = -1;
     std::vector<double> p;
-    if (*n < 3 || !read_points(*handle, *n, *first, &p)) return;
-    if (*compute && polygon_newell_normal(p.data(), *n, normal) != 0) return;
+    if (n < 3 || !read_points(handle, n, first, &p)) return;
+    if (compute && polygon_newell_normal(p.data(), n, normal) != 0) return;
     double d = 0.0;
-    for (int k = 0; k < *n; ++k) d += vec_dot(normal, &p[size_t(3 * k)]);
-    d /= *n;
+    for (int k = 0; k < n; ++k) d += vec_dot(normal, &p[size_t(3 * k)]);
+    d /= n;
     *status = 0;
     // The first point fixes nothing on its own; its distance only enters
     // the mean, so the check starts at the second point.
-    for (int k = 1; k < *n; ++k) {
+    for (int k = 1; k < n; ++k) {
         double *point = &p[size_t(3 * k)];
         const double e = d - vec_dot(normal, point);
         if (std::fabs(e) <= 1e-06) continue;
-        if (*report && !kernel_flags().quiet_switch) {
+        if (report && !kernel_flags().quiet_switch) {
             print_message_by_value(1, 14);
             print_point(point);
             message_flush();
         }
-        if (*project) {
+        if (project) {
             double moved[3];
-            movdc(point, moved, normal, &e);
-            store_point(*handle, *first, k, moved);
+            movdc(point, moved, normal, e);
+            store_point(handle, first, k, moved);
             *status = -2;
         } else if (*status == 0) {
             *status = -1;

@@ -17,13 +17,13 @@ void facnor(const int *handle, const int *n, const int *first, double normal[3],
 
 // Tests that the polygon lies in one plane: d is the mean of normal . P
 // over all points; every point after the first whose distance e = d -
-// normal . P exceeds 1e-06 in magnitude is reported (with *report, unless
+// normal . P exceeds 1e-06 in magnitude is reported (with report, unless
 // the quiet switch is on: message (1, 14) and the point) and, with
-// *project, moved by e along the normal and stored back. With *compute the
-// normal is first taken from facnor (and written out). *unused is not
+// project, moved by e along the normal and stored back. With compute the
+// normal is first taken from facnor (and written out). unused is not
 // read. *status 0 planar; -1 not planar, n below 3 or no normal; -2 not
 // planar and projected.
-void polygon_planarity_check(const int *handle, const int *n, const int *first, double normal[3],
-                             const int *unused, const int *report, const int *compute, const int *project,
+void polygon_planarity_check(int handle, int n, int first, double normal[3],
+                             int unused, int report, int compute, int project,
                              int *status);
 }

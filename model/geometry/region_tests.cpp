@@ -93,8 +93,7 @@ int model_box_segment(const double a[3], const double b[3], const double corners
 
 int view_line(const double a[3], const double d[3], const SelectionRegion &r) {
     double far_point[3];
-    const double ten = 10.0;
-    movdc(a, far_point, d, &ten);
+    movdc(a, far_point, d, 10.0);
     double p[2], q[2], u[2];
     if (!region_view_xy(a, p) || !region_view_xy(far_point, q)) return 0;
     dir2d(p, q, u);
@@ -188,7 +187,7 @@ int point_in_view_box(const double point[3]) {
     return 1;
 }
 
-int segment_region_test(const double a[3], const double b[3], const int *line, const double corners[24]) {
+int segment_region_test(const double a[3], const double b[3], int line, const double corners[24]) {
     const SelectionRegion &r = selection_region();
     if (r.polygon) {
         ModelServiceHooks &h = model_service_hooks();
@@ -196,14 +195,14 @@ int segment_region_test(const double a[3], const double b[3], const int *line, c
             service_missing("polygon region");
             return 0;
         }
-        return h.polygon_region_segment(a, b, *line) ? 1 : 0;
+        return h.polygon_region_segment(a, b, line) ? 1 : 0;
     }
-    if (!r.model_space) return *line ? view_line(a, b, r) : view_segment(a, b, corners, r);
+    if (!r.model_space) return line ? view_line(a, b, r) : view_segment(a, b, corners, r);
     if (r.circular) {
-        if (*line) return line_distance_squared(a, b, r.minimum, 3) <= square(r.radius) ? 1 : 0;
+        if (line) return line_distance_squared(a, b, r.minimum, 3) <= square(r.radius) ? 1 : 0;
         return round_segment_test(a, b, r.minimum, r.radius, 3);
     }
-    return *line ? model_box_line(a, b, r) : model_box_segment(a, b, corners, r);
+    return line ? model_box_line(a, b, r) : model_box_segment(a, b, corners, r);
 }
 
 int corner_region_outcode(const double point[3], int flags[3][3]) {

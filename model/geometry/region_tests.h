@@ -36,10 +36,10 @@ extern "C" {
 // when the view or the polygon test is not available.
 int point_in_view_box(const double point[3]);
 
-// 1 when the segment from a to b meets the region; with *line set, b is a
+// 1 when the segment from a to b meets the region; with line set, b is a
 // unit direction and the whole line through a is tested. The segment tests
 // of view regions take no depth into account.
-int segment_region_test(const double a[3], const double b[3], const int *line, const double corners[24]);
+int segment_region_test(const double a[3], const double b[3], int line, const double corners[24]);
 
 // Classifies a box corner (a model point) against a box or rectangle region
 // per axis (three axes in model space, the two projected ones in view):

@@ -71,7 +71,7 @@ int inside_face(int array, const double face[12], const double point[3], const d
     int count = 4, result = -1, want = 0;
     double distance = 0.0;
     kernel_array_store(array, 1, count, records);
-    qinout(point, &array, &count, normal, &result, &want, &distance);
+    qinout(point, array, count, normal, &result, want, &distance);
     return result >= 0 ? 1 : 0;
 }
 
@@ -206,7 +206,7 @@ int item_box_face_touches_region(const double corners[24]) {
         const double dist = vec_dot(face, normal) - vec_dot(r.minimum, normal);
         if (dist * dist > r.radius * r.radius) continue;
         double moved[3];
-        movdc(r.minimum, moved, normal, &dist);
+        movdc(r.minimum, moved, normal, dist);
         touches = inside_face(array, face, moved, normal);
     }
     if (array) kernel_array_free(array);

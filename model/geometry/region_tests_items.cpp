@@ -32,7 +32,7 @@ struct Test {
     bool inside(const double p[3]) const { return point_in_view_box(p) == 1; }
     bool segment(const double a[3], const double b[3]) const {
         const int line = 0;
-        return segment_region_test(a, b, &line, corners) == 1;
+        return segment_region_test(a, b, line, corners) == 1;
     }
     bool all_inside(const Points &points) const {
         for (const auto &p : points)
@@ -90,7 +90,7 @@ bool arc_test(const ItemRecord *item, const Test &t) {
     for (int k = 0; k <= steps; ++k) {
         const double angle = sweep / steps * k, c = radius * std::cos(angle), s = radius * std::sin(angle);
         std::array<double, 3> p;
-        movd2(centre.data(), p.data(), start.data(), &c, side, &s);
+        movd2(centre.data(), p.data(), start.data(), c, side, s);
         points.push_back(p);
     }
     if (!t.crossing) return t.all_inside(points);
@@ -108,9 +108,9 @@ bool bend_test(const ItemRecord *item, const Test &t) {
     Points points(4);
     const double far = a + b, near = b - a;
     points[0] = p[0];
-    movdc(p[3].data(), points[1].data(), u, &far);
+    movdc(p[3].data(), points[1].data(), u, far);
     points[2] = p[2];
-    movdc(p[3].data(), points[3].data(), u, &near);
+    movdc(p[3].data(), points[3].data(), u, near);
     if (!t.crossing) return t.all_inside(points);
     for (const auto &q : points)
         if (t.inside(q.data())) return true;
@@ -125,7 +125,7 @@ bool tee_test(const ItemRecord *item, const Test &t) {
     tee_branch_length(item, &length);
     vec_normalize(u.data(), direction);
     Points points = {point, point};
-    movdc(point.data(), points[1].data(), direction, &length);
+    movdc(point.data(), points[1].data(), direction, length);
     return t.outline(points);
 }
 
@@ -277,7 +277,7 @@ void item_region_test(const int *selector, const int *type, const int *id, const
     case kLine: {
         const int line = 1;
         const auto point = field(item, line_layout::point), direction = field(item, line_layout::direction);
-        hit = t.crossing && segment_region_test(point.data(), direction.data(), &line, corners) == 1;
+        hit = t.crossing && segment_region_test(point.data(), direction.data(), line, corners) == 1;
         break;
     }
     case kGdim: hit = gdim_test(item, t); break;
@@ -288,7 +288,7 @@ void item_region_test(const int *selector, const int *type, const int *id, const
         auto shift = field(item, solid_layout::direction);
         const double depth = item_real(item, solid_layout::depth);
         Points top = base;
-        for (auto &p : top) movdc(p.data(), p.data(), shift.data(), &depth);
+        for (auto &p : top) movdc(p.data(), p.data(), shift.data(), depth);
         hit = t.two_outlines(base, top);
         break;
     }

@@ -204,7 +204,7 @@ void store_results(const NextHitRequest &r, const NextHitBest &best) {
         } else if (best.type == kLine) {
             const double ahead = best.reversed ? -50.0 : 50.0;
             vec_copy(further[0], best.point);
-            movdc(best.point, further[1], best.line_direction, &ahead);
+            movdc(best.point, further[1], best.line_direction, ahead);
         } else {
             vec_copy(further[0], best.first);
             vec_copy(further[1], best.second);

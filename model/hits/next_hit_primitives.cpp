@@ -113,7 +113,7 @@ void arc_point(const double centre[3], const double start_dir[3], const double n
     double side[3];
     vecpro(normal, start_dir, side);
     const double c = radius * std::cos(angle), s = radius * std::sin(angle);
-    movd2(centre, out, start_dir, &c, side, &s);
+    movd2(centre, out, start_dir, c, side, s);
 }
 
 // The path's end moves to an accepted hit (for segments and arcs only when
@@ -135,7 +135,7 @@ double tangent_turn_angle(const NextHitPath &path, const double x[3], const doub
     for (int side = 1; side >= -1; side -= 2) {
         double q[3], angle = 0.0;
         const double step = 5.0 * side;
-        movdc(x, q, t, &step);
+        movdc(x, q, t, step);
         if (!angle_within_arc(q, centre, start_dir, normal, sweep, path.tol, &angle)) continue;
         // Measured against the direction to from (S, or a point far back).
         NextHitPath seen = path;
@@ -172,10 +172,10 @@ void arc_point_near_start(const double centre[3], const double start_dir[3], con
     for (int side = 1; side >= -1; side -= 2) {
         double q[3], radial[3], angle = 0.0;
         const double step = 0.1 * radius * side;
-        movdc(start, q, t, &step);
+        movdc(start, q, t, step);
         for (int i = 0; i < 3; ++i) radial[i] = q[i] - centre[i];
         vec_normalize(radial, radial);
-        movdc(centre, q, radial, &radius);
+        movdc(centre, q, radial, radius);
         if (angle_within_arc(q, centre, start_dir, normal, sweep, 0.0001, &angle)) {
             vec_copy(out, q);
             return;
@@ -225,7 +225,7 @@ int line_hits_segment(NextHitPath *path, const double a[3], const double b[3], N
 int line_hits_line(NextHitPath *path, const double p[3], const double d[3], NextHitBest *best) {
     const double tol = path->tol, far = 100.0 * path->length;
     double p2[3], found[2][3];
-    movdc(p, p2, d, &far);
+    movdc(p, p2, d, far);
     if (carrier_crossings(meet_segment(path->s, path->e), meet_line(p, p2), tol, found) == 0) return 1;
     const double *x = found[0];
     if (!on_segment(x, path->s, path->e, tol)) return 1;
@@ -267,9 +267,9 @@ int line_hits_arc(NextHitPath *path, const double centre[3], const double start_
             double back[3], q[3], to_centre[3], v[3];
             back_direction(*path, x[k], back);
             const double step = 1000.0 * tol;
-            movdc(x[k], q, back, &step);
+            movdc(x[k], q, back, step);
             ros3d(q, centre, to_centre);
-            movdc(q, q, to_centre, &step);
+            movdc(q, q, to_centre, step);
             ros3d(x[k], q, v);
             w = vec_dot(v, back) >= 0.0 ? 0.0 : kTableTwoPi;
             tangent_turn_angle(*path, x[k], from, centre, start_dir, normal, sweep, &way);
@@ -277,7 +277,7 @@ int line_hits_arc(NextHitPath *path, const double centre[3], const double start_
             double reference[3];
             if (coincide(x[k], path->s, tol)) {
                 const double back = -100.0 * radius;
-                movdc(x[k], reference, path->direction, &back);
+                movdc(x[k], reference, path->direction, back);
             } else {
                 vec_copy(reference, path->s);
             }
@@ -288,7 +288,7 @@ int line_hits_arc(NextHitPath *path, const double centre[3], const double start_
     }
     if (!found) return 1;
     double hit[3];
-    movdc(path->s, hit, path->direction, &best_d);
+    movdc(path->s, hit, path->direction, best_d);
     if (!accept(path, best, best_d, best_w, hit, radius, best_way, kArcByLine)) return 1;
     arc_ends(centre, start_dir, normal, radius, sweep, best_way, best);
     move_end(path, *best, false);
@@ -353,7 +353,7 @@ int arc_hits_segment(NextHitPath *path, const double a[3], const double b[3], Ne
 int arc_hits_line(NextHitPath *path, const double p[3], const double d[3], NextHitBest *best) {
     double p2[3];
     const double far = 100.0 * path->radius * std::fabs(path->sweep);
-    movdc(p, p2, d, &far);
+    movdc(p, p2, d, far);
     bool along = false;
     if (arc_path_meets_carrier(path, p, p2, false, best, &along) != 0) return 1;
     best->reversed = along ? 0 : 1;
@@ -396,7 +396,7 @@ int arc_hits_arc(NextHitPath *path, const double centre[3], const double start_d
         const double step = side * path->radius / 1000.0;
         double candidate[3], n[3];
         int collinear = 0;
-        movdc(x[k], candidate, t, &step);
+        movdc(x[k], candidate, t, step);
         plane_normal3(path->s, candidate, x[k], n, &collinear);
         vec_copy(q, candidate);
         way = sweep >= 0 ? side : -side;

@@ -81,7 +81,7 @@ bool accept(HitPath *path, HitRecord *best, double position, double tol, double 
             const double theta = path->sense * position;
             from_frame(*path, path->radius * std::cos(theta), path->radius * std::sin(theta), path->end);
         } else {
-            movdc(path->start, path->end, path->direction, &position);
+            movdc(path->start, path->end, path->direction, position);
         }
     }
     vec_copy(best->point, path->end);

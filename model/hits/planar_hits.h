@@ -64,15 +64,15 @@ void plane_line_hits_segment(HitPath *path, const double p1[3], const double p2[
                              int *continuation, int *status);
 void plane_line_hits_line(HitPath *path, const double p[3], const double d[3], const double *tol, HitRecord *best,
                           int *continuation, int *status);
-void plane_line_hits_arc(HitPath *path, const double centre[3], const double *radius, const double start[3],
-                         const double end[3], const int *sense, HitRecord *best, int *continuation, int *status,
+void plane_line_hits_arc(HitPath *path, const double centre[3], double radius, const double start[3],
+                         const double end[3], int sense, HitRecord *best, int *continuation, int *status,
                          double *used_tol);
 // The arc path against the same three kinds of item.
 void plane_arc_hits_segment(HitPath *path, const double p1[3], const double p2[3], HitRecord *best, int *continuation,
                             int *status, double *used_tol);
 void plane_arc_hits_line(HitPath *path, const double p[3], const double d[3], HitRecord *best, int *continuation,
                          int *status, double *used_tol);
-void plane_arc_hits_arc(HitPath *path, const double centre[3], const double *radius, const double start[3],
-                        const double end[3], const int *sense, HitRecord *best, int *continuation, int *status,
+void plane_arc_hits_arc(HitPath *path, const double centre[3], double radius, const double start[3],
+                        const double end[3], int sense, HitRecord *best, int *continuation, int *status,
                         double *used_tol);
 }

@@ -136,11 +136,11 @@ void plane_arc_hits_line(HitPath *path, const double p[3], const double d[3], Hi
     }
 }
 
-void plane_arc_hits_arc(HitPath *path, const double centre[3], const double *radius, const double start[3],
-                        const double end[3], const int *sense, HitRecord *best, int *continuation, int *status,
+void plane_arc_hits_arc(HitPath *path, const double centre[3], double radius, const double start[3],
+                        const double end[3], int sense, HitRecord *best, int *continuation, int *status,
                         double *used_tol) {
     *status = 1;
-    const double A = tolerance_a(), T = tolerance_t(), r = path->radius, R = *radius;
+    const double A = tolerance_a(), T = tolerance_t(), r = path->radius, R = radius;
     *used_tol = A;
     double o[2], s[2], f[2];
     to_frame(*path, centre, o);
@@ -149,7 +149,7 @@ void plane_arc_hits_arc(HitPath *path, const double centre[3], const double *rad
     if (s[0] == f[0] && s[1] == f[1]) return;  // a full circle
     const double d = std::hypot(o[0], o[1]);
     if (d - r - R > A || d < std::fabs(r - R) - A) return;
-    const bool clockwise = *sense < 0;
+    const bool clockwise = sense < 0;
     double a_start = std::atan2(s[1] - o[1], s[0] - o[0]), a_end = std::atan2(f[1] - o[1], f[0] - o[0]);
     if (clockwise) std::swap(a_start, a_end);
     const double item_sweep = normalized(a_end - a_start) + T;

@@ -107,11 +107,11 @@ void plane_line_hits_line(HitPath *path, const double p[3], const double d[3], c
     }
 }
 
-void plane_line_hits_arc(HitPath *path, const double centre[3], const double *radius, const double start[3],
-                         const double end[3], const int *sense, HitRecord *best, int *continuation, int *status,
+void plane_line_hits_arc(HitPath *path, const double centre[3], double radius, const double start[3],
+                         const double end[3], int sense, HitRecord *best, int *continuation, int *status,
                          double *used_tol) {
     *status = 1;
-    const double A = tolerance_a(), T = tolerance_t(), r = *radius, L = path->length;
+    const double A = tolerance_a(), T = tolerance_t(), r = radius, L = path->length;
     *used_tol = A;
     double o[2], s[2], f[2];
     to_frame(*path, centre, o);
@@ -123,7 +123,7 @@ void plane_line_hits_arc(HitPath *path, const double centre[3], const double *ra
     if (std::fabs(o[1]) - r > A) return;
     const double h = std::fabs(o[1]) - r <= -A ? std::sqrt(std::fabs(r * r - o[1] * o[1])) : -A;
     // Start and end angles about the centre, the arc taken counter-clockwise.
-    const bool clockwise = *sense < 0;
+    const bool clockwise = sense < 0;
     double a_start = std::atan2(s[1] - o[1], s[0] - o[0]), a_end = std::atan2(f[1] - o[1], f[0] - o[0]);
     if (clockwise) std::swap(a_start, a_end);
     const double sweep = normalized(a_end - a_start);

@@ -63,7 +63,7 @@ bool entry_set(const unsigned char *table, int value) { return value >= 0 && val
 
 // Bit value of a 32-bit set in BitArray order; values outside 0..31 are not
 // in it.
-bool in_word_set(int set, int value) { return value >= 0 && value < 32 && ibtest(&set, &value); }
+bool in_word_set(int set, int value) { return value >= 0 && value < 32 && ibtest(&set, value); }
 
 // The non-pen criteria: false when an active one rejects; *active tells
 // whether any was active.
@@ -86,7 +86,7 @@ bool non_pen_criteria(const ItemPens &d, const SelectionCriteria &c, bool *activ
     if (w[14]) {
         *active = true;
         const int v = d.slot3[2];
-        if (v < 0 || v >= 65536 || !ibtest(t.value_range, &v)) return false;
+        if (v < 0 || v >= 65536 || !ibtest(t.value_range, v)) return false;
     }
     return true;
 }

@@ -221,7 +221,7 @@ void selection_walk(SelectionRequest *request) {
         }
         head_rejected = true;
         const int layer_number = w.layer < 0 ? 0 : w.layer + 1;
-        if (!r.layer_set || layer_number >= kLayerSetBits || !ibtest(r.layer_set, &layer_number)) continue;
+        if (!r.layer_set || layer_number >= kLayerSetBits || !ibtest(r.layer_set, layer_number)) continue;
         if (w.type < 1 || w.type > 27 || !r.type_flags[w.type - 1]) continue;
         if (w.type != kSubmodel && (r.description.present || r.name.present)) continue;
         if (member_filter && !in_index(w.item, r.second_kind, r.second_name, r.second_length)) continue;

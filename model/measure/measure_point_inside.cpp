@@ -87,7 +87,7 @@ void measure_point_inside(const double point[3], const int *point_flag, const in
     int answer = -1;
     const int want_distance = *distance_length > 0;
     double distance = 0.0;
-    const int tested = handle && qinout(point, &handle, &n, normal, &answer, &want_distance, &distance);
+    const int tested = handle && qinout(point, handle, n, normal, &answer, want_distance, &distance);
     if (handle) {
         int h = handle;
         kernel_array_free(h);

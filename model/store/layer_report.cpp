@@ -25,7 +25,7 @@ void mark_layers(unsigned char *bitmap, int bits, bool mark_negative) {
         ItemRecord *item;
         if (!traversal_next_in_slot(6, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
         if (layer < 0 && mark_negative) layer = 0;
-        if (layer >= 0 && layer < bits) mapset(bitmap, &layer);
+        if (layer >= 0 && layer < bits) mapset(bitmap, layer);
     }
 }
 
@@ -39,12 +39,12 @@ bool all_set(const unsigned char *set) {
 std::vector<std::string> layer_runs(const unsigned char *set) {
     std::vector<std::string> runs;
     for (int n = 0; n < kLayerBits;) {
-        if (!ibtest(set, &n)) {
+        if (!ibtest(set, n)) {
             ++n;
             continue;
         }
         int last = n;
-        for (int next = n + 1; next < kLayerBits && ibtest(set, &next); ++next) last = next;
+        for (int next = n + 1; next < kLayerBits && ibtest(set, next); ++next) last = next;
         runs.push_back(last == n ? std::to_string(n) : std::to_string(n) + "\\" + std::to_string(last));
         n = last + 1;
     }

@@ -71,7 +71,7 @@ int layer_is_visible(int layer) {
     if (special_layer(layer)) return 1;
     if (layer < 0) return layer_state().negative_layers;
     if (layer > 255) return 0;
-    return ibtest(layer_state().layer_mask, &layer);
+    return ibtest(layer_state().layer_mask, layer);
 }
 
 void set_layer_mask(const unsigned char mask[32]) { std::memcpy(layer_state().layer_mask, mask, 32); }
@@ -81,9 +81,9 @@ void get_layer_mask(unsigned char mask[32]) { std::memcpy(mask, layer_state().la
 void set_layer_shown(int layer, int on) {
     if (layer < 0 || layer > 255) return;
     if (on)
-        mapset(layer_state().layer_mask, &layer);
+        mapset(layer_state().layer_mask, layer);
     else
-        bitmap_clear(layer_state().layer_mask, &layer);
+        bitmap_clear(layer_state().layer_mask, layer);
 }
 
 void set_negative_layer_switch(int on) { layer_state().negative_layers = on ? 1 : 0; }

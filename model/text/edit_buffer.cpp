@@ -45,7 +45,7 @@ void shift_behind(const int *store, const int *starts, int index, int start, int
     if (tail > 0) {
         int to = behind + delta;
         int from = behind;
-        mamove(store, &from, &to, &tail);
+        mamove(*store, from, to, tail);
     }
     for (int k = 1; k <= b.count; ++k) {
         if (k == index) continue;
@@ -65,9 +65,9 @@ void edit_buffer_clear() { edit_buffer() = EditBuffer(); }
 
 extern "C" {
 
-void edit_line_find(const int *number, int *index, int *relation, const int *mode) {
+void edit_line_find(int number, int *index, int *relation, int mode) {
     EditBuffer &b = edit_buffer();
-    const int v = *number;
+    const int v = number;
     *relation = 0;
     if (b.current == 0 || b.count == 0) {
         *relation = -1;
@@ -101,40 +101,40 @@ void edit_line_find(const int *number, int *index, int *relation, const int *mod
         probe = (low + high) / 2;
     }
     *relation = 1;
-    *index = *mode == 2 ? low : high;
+    *index = mode == 2 ? low : high;
 }
 
-void edit_line_add(const int *index, const int *number, const char *text, const int *length, const int *starts,
+void edit_line_add(int index, int number, const char *text, int length, const int *starts,
                    const int *lengths, const int *store, int *capacity) {
     EditBuffer &b = edit_buffer();
-    if (*index < 1 || *index > kEditMaxLines || *length < 0) return;
-    if (!store_fits(store, capacity, b.used + *length)) return;
-    b.numbers[*index] = *number;
+    if (index < 1 || index > kEditMaxLines || length < 0) return;
+    if (!store_fits(store, capacity, b.used + length)) return;
+    b.numbers[index] = number;
     const int start = b.used + 1;
-    set_int_at(starts, *index, start);
-    set_int_at(lengths, *index, *length);
-    if (*length > 0) kernel_array_store(*store, start, *length, text);
-    b.used += *length;
+    set_int_at(starts, index, start);
+    set_int_at(lengths, index, length);
+    if (length > 0) kernel_array_store(*store, start, length, text);
+    b.used += length;
 }
 
-void edit_line_replace(const int *index, const char *text, const int *length, const int *starts,
+void edit_line_replace(int index, const char *text, int length, const int *starts,
                        const int *lengths, const int *store, int *capacity) {
     EditBuffer &b = edit_buffer();
-    if (*index < 1 || *index > kEditMaxLines || *length < 0) return;
-    int start = int_at(starts, *index);
-    const int old_length = int_at(lengths, *index);
-    const int delta = *length - old_length;
+    if (index < 1 || index > kEditMaxLines || length < 0) return;
+    int start = int_at(starts, index);
+    const int old_length = int_at(lengths, index);
+    const int delta = length - old_length;
     if (delta > 0 && !store_fits(store, capacity, b.used + delta)) return;
     if (start <= 0) {
         // A line without text: its new text goes behind the bytes in use.
         start = b.used + 1;
-        set_int_at(starts, *index, start);
+        set_int_at(starts, index, start);
     } else if (delta != 0) {
-        shift_behind(store, starts, *index, start, old_length, delta);
+        shift_behind(store, starts, index, start, old_length, delta);
     }
     b.used += delta;
-    set_int_at(lengths, *index, *length);
-    if (*length > 0) kernel_array_store(*store, start, *length, text);
+    set_int_at(lengths, index, length);
+    if (length > 0) kernel_array_store(*store, start, length, text);
 }
 
 void edit_line_delete(const int *index, const int *starts, const int *lengths, const int *store) {
@@ -160,10 +160,10 @@ void edit_line_get(const int *index, char *text, int *length, const int *starts,
     *length = n;
 }
 
-void edit_table_close_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths) {
+void edit_table_close_gap(int from, int to, int count, const int *starts, const int *lengths) {
     EditBuffer &b = edit_buffer();
-    for (int k = 0; k < *count; ++k) {
-        const int src = *from + k, dst = *to + k;
+    for (int k = 0; k < count; ++k) {
+        const int src = from + k, dst = to + k;
         if (src < 1 || dst < 1 || src > kEditMaxLines || dst > kEditMaxLines) return;
         b.numbers[dst] = b.numbers[src];
         set_int_at(starts, dst, int_at(starts, src));
@@ -171,10 +171,10 @@ void edit_table_close_gap(const int *from, const int *to, const int *count, cons
     }
 }
 
-void edit_table_open_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths) {
+void edit_table_open_gap(int from, int to, int count, const int *starts, const int *lengths) {
     EditBuffer &b = edit_buffer();
-    for (int k = *count - 1; k >= 0; --k) {
-        const int src = *from + k, dst = *to + k;
+    for (int k = count - 1; k >= 0; --k) {
+        const int src = from + k, dst = to + k;
         if (src < 1 || dst < 1 || src > kEditMaxLines || dst > kEditMaxLines) continue;
         b.numbers[dst] = b.numbers[src];
         set_int_at(starts, dst, int_at(starts, src));
@@ -182,9 +182,9 @@ void edit_table_open_gap(const int *from, const int *to, const int *count, const
     }
 }
 
-void edit_line_number_text(const int *number, char text[8]) {
+void edit_line_number_text(int number, char text[8]) {
     std::memset(text, ' ', 8);
-    const int whole = *number / 100, fraction = *number % 100;
+    const int whole = number / 100, fraction = number % 100;
     int w = whole;
     for (int at = 2; at >= 0; --at) {
         text[at] = char('0' + w % 10);

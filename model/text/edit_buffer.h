@@ -30,18 +30,18 @@ extern "C" {
 // 1) or above the last (*index the count); 1 when it falls between two
 // lines: *index the first line with a larger number, or in mode 2 the last
 // line with a smaller one. Lookups bisect from the current line.
-void edit_line_find(const int *number, int *index, int *relation, const int *mode);
+void edit_line_find(int number, int *index, int *relation, int mode);
 
 // Writes the line number at the index and appends the text (length bytes)
 // behind the bytes in use. A store too small grows by the smallest multiple
 // of 1024 bytes that fits; when that fails, message (13, 2) and nothing is
 // added. *capacity is the store's size in bytes, kept up to date.
-void edit_line_add(const int *index, const int *number, const char *text, const int *length, const int *starts,
+void edit_line_add(int index, int number, const char *text, int length, const int *starts,
                    const int *lengths, const int *store, int *capacity);
 // Replaces the text of line index, moving the texts behind it and their
 // starts so that the used bytes stay one run; a store that cannot grow:
 // message (13, 2), nothing changes.
-void edit_line_replace(const int *index, const char *text, const int *length, const int *starts,
+void edit_line_replace(int index, const char *text, int length, const int *starts,
                        const int *lengths, const int *store, int *capacity);
 // Removes the text of line index from the store (the texts behind it move
 // down); its start and length become 0. The line-number entry stays: the
@@ -54,18 +54,18 @@ void edit_line_get(const int *index, char *text, int *length, const int *starts,
 // Move count entries of the line table and of both arrays from index from
 // to index to: close copies from the first entry on (to below from), open
 // from the last (to above from).
-void edit_table_close_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths);
-void edit_table_open_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths);
+void edit_table_close_gap(int from, int to, int count, const int *starts, const int *lengths);
+void edit_table_open_gap(int from, int to, int count, const int *starts, const int *lengths);
 // The 8-character line-number text: the integer part right-aligned in
 // three places, then a dot and one or two decimals when there is a
 // fraction, blanks to the end (1250 gives " 12.5   "). Not terminated.
-void edit_line_number_text(const int *number, char text[8]);
+void edit_line_number_text(int number, char text[8]);
 }
 
 extern "C" {
 // Prints the line-number text of line index as a new message line and
 // appends the line's text; only the number when index is beyond the count.
-void edit_line_print(const int *index, const int *starts, const int *lengths, const int *store);
+void edit_line_print(int index, const int *starts, const int *lengths, const int *store);
 // Reads the text lines of the unit into the buffer, each a new last line
 // numbered *next_number, which then grows by 100. At 500 lines: message
 // (13, 1), the error-pending flag set and the unit closed. At the end of the
@@ -73,11 +73,11 @@ void edit_line_print(const int *index, const int *starts, const int *lengths, co
 // load after its message. Lines are read up to kTextRecordMax characters.
 void edit_buffer_load(const int *unit, int *next_number, const int *starts, const int *lengths, const int *store,
                       int *capacity);
-// Changes the letters of lines first..last to upper (*upper non-zero) or
+// Changes the letters of lines first..last to upper (upper non-zero) or
 // lower case; text between apostrophes (each apostrophe toggles) only when
-// *quoted is non-zero. Each changed line is replaced, printed, and *changed
+// quoted is non-zero. Each changed line is replaced, printed, and *changed
 // set to 1 (it is left as it was otherwise).
-void edit_lines_case(const int *first, const int *last, const int *quoted, const int *upper, int *changed,
+void edit_lines_case(int first, int last, int quoted, int upper, int *changed,
                      const int *starts, const int *lengths, const int *store, int *capacity);
 }
 
@@ -115,7 +115,7 @@ int edit_range_parse(int *first, int *last, int *first_relation, int *last_relat
 // missing; not below the first; cut to the limit), and ")" when "(" was
 // given. A single column is accepted only while the kernel's status word is
 // set. On failure 0 and the token position goes back.
-int edit_column_range_parse(const int *letter, const int *limit, int *first, int *last);
+int edit_column_range_parse(int letter, int limit, int *first, int *last);
 // As edit_column_range_parse with the letter S and the editor's column
 // limit.
 int edit_column_range_parse_s(int *first, int *last);

@@ -60,7 +60,7 @@ int edit_line_text_read(const int *number, char *text, int *length, const int *f
         return 1;
     }
     char label[9];
-    edit_line_number_text(number, label);
+    edit_line_number_text(*number, label);
     label[8] = 0;
     message_line_out_rec(label, 8);
     message_line_out("", 0);
@@ -112,7 +112,7 @@ int edit_line_ref_parse(int *index, int *relation, const int *mode, int *number)
         chosen = b.current;
     else {
         if (!edit_line_number_parse(number)) return 0;
-        edit_line_find(number, index, relation, mode);
+        edit_line_find(*number, index, relation, *mode);
         return 1;
     }
     if (chosen < 1 || chosen > b.count) return 0;
@@ -190,7 +190,7 @@ int edit_insert_point(int *index, int *first_number, int *free_count, int *step)
     return 1;
 }
 
-int edit_column_range_parse(const int *letter, const int *limit, int *first, int *last) {
+int edit_column_range_parse(int letter, int limit, int *first, int *last) {
     if (!tokens_attached()) return 0;
     TokenReaderHooks &t = token_reader_hooks();
     const int start = t.position();
@@ -199,22 +199,22 @@ int edit_column_range_parse(const int *letter, const int *limit, int *first, int
         t.set_position(start);
         return 0;
     };
-    if (!t.accept_letter(*letter)) return fail();
+    if (!t.accept_letter(letter)) return fail();
     bool bracket = t.accept('(');
     int n = 0, m = 0;
     if (accept_word("ALL")) {
         n = 1;
-        m = *limit;
+        m = limit;
     } else {
-        if (!t.read_int(&n) || n < 1 || n > *limit) return fail();
+        if (!t.read_int(&n) || n < 1 || n > limit) return fail();
         if (t.accept('\\')) {
-            t.accept_letter(*letter);
+            t.accept_letter(letter);
             m = 1;
             if (!t.at_end() && t.peek() != ')') {
                 if (!t.read_int(&m)) return fail();
             }
             if (m < n) return fail();
-            if (m > *limit) m = *limit;
+            if (m > limit) m = limit;
         } else {
             if (!status_set) return fail();
             m = n;
@@ -228,6 +228,6 @@ int edit_column_range_parse(const int *letter, const int *limit, int *first, int
 
 int edit_column_range_parse_s(int *first, int *last) {
     const int letter = 'S', limit = kEditColumnLimit;
-    return edit_column_range_parse(&letter, &limit, first, last);
+    return edit_column_range_parse(letter, limit, first, last);
 }
 }

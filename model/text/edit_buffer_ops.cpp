@@ -15,12 +15,12 @@
 namespace {
 
 // The text of line index, sized by its stored length.
-std::vector<char> line_text(const int *index, const int *starts, const int *lengths, const int *store) {
+std::vector<char> line_text(int index, const int *starts, const int *lengths, const int *store) {
     int n = 0;
-    if (*index >= 1 && *index <= kEditMaxLines) kernel_array_fetch(*lengths, *index, 1, &n);
+    if (index >= 1 && index <= kEditMaxLines) kernel_array_fetch(*lengths, index, 1, &n);
     std::vector<char> text(size_t(n > 0 ? n : 0));
     int length = 0;
-    if (n > 0) edit_line_get(index, text.data(), &length, starts, lengths, store);
+    if (n > 0) edit_line_get(&index, text.data(), &length, starts, lengths, store);
     text.resize(size_t(length));
     return text;
 }
@@ -29,12 +29,12 @@ std::vector<char> line_text(const int *index, const int *starts, const int *leng
 
 extern "C" {
 
-void edit_line_print(const int *index, const int *starts, const int *lengths, const int *store) {
+void edit_line_print(int index, const int *starts, const int *lengths, const int *store) {
     char number[8];
     const EditBuffer &b = edit_buffer();
-    const bool in_table = *index >= 1 && *index <= b.count;
-    const int value = *index >= 1 && *index <= kEditMaxLines ? b.numbers[*index] : 0;
-    edit_line_number_text(&value, number);
+    const bool in_table = index >= 1 && index <= b.count;
+    const int value = index >= 1 && index <= kEditMaxLines ? b.numbers[index] : 0;
+    edit_line_number_text(value, number);
     message_line_out(number, 8);
     if (!in_table) return;
     const std::vector<char> text = line_text(index, starts, lengths, store);
@@ -47,7 +47,7 @@ void edit_buffer_load(const int *unit, int *next_number, const int *starts, cons
     std::vector<char> line(size_t(kTextRecordMax) + 2);
     const int max = kTextRecordMax, unpack = 0;
     for (;;) {
-        const int length = mf_read_text(unit, line.data(), &max, &unpack);
+        const int length = mf_read_text(*unit, line.data(), max, unpack);
         if (length < 0) return;
         if (b.count >= kEditMaxLines) {
             print_message_by_value(13, 1);
@@ -58,7 +58,7 @@ void edit_buffer_load(const int *unit, int *next_number, const int *starts, cons
         }
         const int index = b.count + 1;
         const int used = b.used;
-        edit_line_add(&index, next_number, line.data(), &length, starts, lengths, store, capacity);
+        edit_line_add(index, *next_number, line.data(), length, starts, lengths, store, capacity);
         if (b.used != used + length) return;  // the store could not grow
         b.count = index;
         b.current = index;
@@ -66,10 +66,10 @@ void edit_buffer_load(const int *unit, int *next_number, const int *starts, cons
     }
 }
 
-void edit_lines_case(const int *first, const int *last, const int *quoted, const int *upper, int *changed,
+void edit_lines_case(int first, int last, int quoted, int upper, int *changed,
                      const int *starts, const int *lengths, const int *store, int *capacity) {
-    for (int index = *first; index <= *last; ++index) {
-        std::vector<char> text = line_text(&index, starts, lengths, store);
+    for (int index = first; index <= last; ++index) {
+        std::vector<char> text = line_text(index, starts, lengths, store);
         const int length = int(text.size());
         if (length <= 0) continue;
         bool inside = false, any = false;
@@ -79,16 +79,16 @@ void edit_lines_case(const int *first, const int *last, const int *quoted, const
                 inside = !inside;
                 continue;
             }
-            if (inside && !*quoted) continue;
-            const int to = *upper ? char_upper(&code) : char_lower(&code);
+            if (inside && !quoted) continue;
+            const int to = upper ? char_upper(&code) : char_lower(&code);
             if (to != code) {
                 text[size_t(k)] = char(to);
                 any = true;
             }
         }
         if (!any) continue;
-        edit_line_replace(&index, text.data(), &length, starts, lengths, store, capacity);
-        edit_line_print(&index, starts, lengths, store);
+        edit_line_replace(index, text.data(), length, starts, lengths, store, capacity);
+        edit_line_print(index, starts, lengths, store);
         *changed = 1;
     }
 }

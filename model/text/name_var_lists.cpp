@@ -109,7 +109,7 @@ void var_names_sorted(int kind, int *count, int *pairs, int *bytes) {
         int move = 2 * (*count - low);
         if (move > 0) {
             int from = 2 * low + 1, to = from + 2;
-            mamove(pairs, &from, &to, &move);
+            mamove(*pairs, from, to, move);
         }
         int pair[2] = {start, length}, at = 2 * low + 1;
         kernel_array_store(*pairs, at, 2, pair);

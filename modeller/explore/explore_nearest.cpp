@@ -197,8 +197,8 @@ void ex_nearest_to_point(const double point[3], const double *dmax, const int32_
     }
 }
 
-void ex_nearest_to_line(const double first[3], const double second[3], const double *dmax,
-                        const int32_t *unbounded, const int32_t *nolimit, const int32_t *kinds, const int32_t *keep,
+void ex_nearest_to_line(const double first[3], const double second[3], double dmax,
+                        int32_t unbounded, int32_t nolimit, int32_t kinds, int32_t keep,
                         int32_t result[6], double normal[3], double estart[3], double eend[3], double vpoint[3],
                         double best[2], int32_t *err) {
     *err = 0;
@@ -220,14 +220,14 @@ void ex_nearest_to_line(const double first[3], const double second[3], const dou
         return;
     }
     vec_scale3(1.0 / length, dir, dir);
-    double limit = *nolimit ? DBL_MAX : *dmax;
+    double limit = nolimit ? DBL_MAX : dmax;
     int32_t face_shell = 0, face_tag = 0;
     // Nearer than the best, or as near within the tolerance and earlier.
     const auto better = [&](double d, double t) {
         return tol_beyond(best[0], d) || (!tol_beyond(d, best[0]) && tol_beyond(best[1], t));
     };
-    if (*kinds & 4) {
-        if (!*keep) {
+    if (kinds & 4) {
+        if (!keep) {
             best[0] = limit;
             best[1] = DBL_MAX;
         }
@@ -239,8 +239,8 @@ void ex_nearest_to_line(const double first[3], const double second[3], const dou
             const double *lo, *hi;
             if (box_of(sh->box_min, sh->box_max, &lo, &hi)) {
                 double d, t;
-                dist_segment_box(a, dir, length, *unbounded, lo, hi, &d, &t);
-                if (!better(d, t) || (!*unbounded && !tol_below(t, length))) continue;
+                dist_segment_box(a, dir, length, unbounded, lo, hi, &d, &t);
+                if (!better(d, t) || (!unbounded && !tol_below(t, length))) continue;
             }
             for (int32_t fi = sh->first_face; fi != 0;) {
                 const BrepFace *f = brep_find_face(S.definition, fi);
@@ -248,18 +248,18 @@ void ex_nearest_to_line(const double first[3], const double second[3], const dou
                 fi = f->next;
                 if (box_of(f->box_min, f->box_max, &lo, &hi)) {
                     double d, t;
-                    dist_segment_box(a, dir, length, *unbounded, lo, hi, &d, &t);
-                    if (!better(d, t) || (!*unbounded && !tol_below(t, length))) continue;
+                    dist_segment_box(a, dir, length, unbounded, lo, hi, &d, &t);
+                    if (!better(d, t) || (!unbounded && !tol_below(t, length))) continue;
                 }
                 const double *n = brep_point(S.definition, f->normal), *v0 = face_first_point(f);
                 if (!n || !v0) return vel_printf(kInquiryFailed), void(*err = 1);
                 int single = 0;
                 double t = 0.0;
                 if (!LINEVPLA(n, v0, a, dir, &single, &t) || !single) continue;
-                if (tol_below(t, 0.0) || (!*unbounded && !tol_below(t, length))) continue;
+                if (tol_below(t, 0.0) || (!unbounded && !tol_below(t, length))) continue;
                 double hit[3], d = 0.0, param = t;
                 for (int i = 0; i < 3; ++i) hit[i] = a[i] + t * dir[i];
-                if (!brep_face_line_distance(S.definition, f, n, a, hit, dir, length, *unbounded, &d, &param))
+                if (!brep_face_line_distance(S.definition, f, n, a, hit, dir, length, unbounded, &d, &param))
                     return vel_printf(kInquiryFailed), void(*err = 1);
                 if (!better(d, t)) continue;
                 result[0] = f->id;
@@ -279,9 +279,9 @@ void ex_nearest_to_line(const double first[3], const double second[3], const dou
         }
         limit = DBL_MAX;
     }
-    if (*kinds & 3) {
-        const EdgeMeasure m{a, dir, length, *unbounded};
-        if (!search_edges(m, *kinds, face_shell, face_tag, false, limit, result, estart, eend, vpoint)) {
+    if (kinds & 3) {
+        const EdgeMeasure m{a, dir, length, unbounded};
+        if (!search_edges(m, kinds, face_shell, face_tag, false, limit, result, estart, eend, vpoint)) {
             vel_printf(kInquiryFailed);
             *err = 1;
         }

@@ -17,8 +17,8 @@ void ex_nearest_to_point(const double point[3], const double *dmax, const int32_
 // As above for the selection line from first to second (a ray from first
 // when unbounded); best holds the distance and the line parameter. A line
 // of zero length fails with a message.
-void ex_nearest_to_line(const double first[3], const double second[3], const double *dmax,
-                        const int32_t *unbounded, const int32_t *nolimit, const int32_t *kinds, const int32_t *keep,
+void ex_nearest_to_line(const double first[3], const double second[3], double dmax,
+                        int32_t unbounded, int32_t nolimit, int32_t kinds, int32_t keep,
                         int32_t result[6], double normal[3], double estart[3], double eend[3], double vpoint[3],
                         double best[2], int32_t *err);
 }

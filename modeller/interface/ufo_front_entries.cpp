@@ -42,17 +42,17 @@ int ufo_blend_by_kind(int32_t id, int32_t kind, int32_t edge, int32_t vertex, in
 
 extern "C" {
 
-void ufo_clash(const int32_t *a, const int32_t *b, const int32_t *option, const int32_t *mode,
-               const double *distance, int32_t *verdict, int32_t *err) {
+void ufo_clash(int32_t a, int32_t b, int32_t option, int32_t mode,
+               double distance, int32_t *verdict, int32_t *err) {
     *err = 0;
-    if (*a == *b) {
-        if (!ufo_validity_test(*a, verdict)) {
+    if (a == b) {
+        if (!ufo_validity_test(a, verdict)) {
             vel_printf("\nError - failed to test for self-intersection\n");
             *err = 1;
         }
         return;
     }
-    if (!ufo_clash_test(*a, *b, *option, *mode, *distance, verdict)) {
+    if (!ufo_clash_test(a, b, option, mode, distance, verdict)) {
         vel_printf("\nError - failed to perform clash analysis\n");
         *err = 1;
     }
@@ -72,23 +72,23 @@ void ufo_blend(const int32_t *id, const int32_t *kind, const int32_t *edge, int3
     *err = ufo_blend_by_kind(*id, *kind, *edge, *vertex, *arcs, *check, *r1, *r2) ? 0 : 1;
 }
 
-void ufo_blend_select(const int32_t *count, const int32_t *id, const int32_t *kind, const int32_t *first,
-                      int32_t *second, const int32_t *tf, const double t[3], const int32_t *sf, const double s[3],
-                      const int32_t *rf, const double g[9], const int32_t *selection, const int32_t *engine,
+void ufo_blend_select(int32_t count, int32_t id, int32_t kind, int32_t first,
+                      int32_t *second, int32_t tf, const double t[3], int32_t sf, const double s[3],
+                      int32_t rf, const double g[9], int32_t selection, int32_t engine,
                       int32_t *result) {
     BlendSelection &st = g_selection;
     *result = 0;
     double pick[16], normals[9];
     placement_matrices(0, t, 0, s, 0, g, pick, normals);
-    if (*count == 0) {
+    if (count == 0) {
         if (st.selected != -1) {
-            int32_t engine_result = *engine, err = 0;
-            ufo_blend_pick(st.selected, *first, *second, 0, st.first_call, pick, *selection, &engine_result, &err);
+            int32_t engine_result = engine, err = 0;
+            ufo_blend_pick(st.selected, first, *second, 0, st.first_call, pick, selection, &engine_result, &err);
         }
         ufo_blend_select_reset();
         return;
     }
-    if (*count == -1) {
+    if (count == -1) {
         if (st.count <= 0) {
             vel_printf("\nError - there are no selections to undo\n");
             *result = 1;
@@ -100,35 +100,35 @@ void ufo_blend_select(const int32_t *count, const int32_t *id, const int32_t *ki
             return;
         }
     } else {
-        if (st.selected != -1 && st.selected != *id) {
+        if (st.selected != -1 && st.selected != id) {
             vel_printf("\nError - a different ufo has been selected\n");
             *result = 1;
             return;
         }
-        if (!placement_matrices(*tf, t, *sf, s, *rf, g, pick, normals)) {
+        if (!placement_matrices(tf, t, sf, s, rf, g, pick, normals)) {
             vel_printf("\nError - invalid instancing matrix\n");
             *result = 1;
             return;
         }
     }
-    if (*kind != 3 && *kind != 4) {
+    if (kind != 3 && kind != 4) {
         vel_printf(kNoSuchBlend);
         *result = 1;
         return;
     }
-    if (*kind == 4) *second = 0;
-    const int32_t solid = *count == -1 ? st.selected : *id;
-    int32_t engine_result = *engine, err = 0;
-    if (!ufo_blend_pick(solid, *first, *second, *count, st.first_call, pick, *selection, &engine_result, &err)) {
+    if (kind == 4) *second = 0;
+    const int32_t solid = count == -1 ? st.selected : id;
+    int32_t engine_result = engine, err = 0;
+    if (!ufo_blend_pick(solid, first, *second, count, st.first_call, pick, selection, &engine_result, &err)) {
         *result = err ? 1 : 2;
         return;
     }
     st.selected = solid;
     st.first_call = 0;
     // The engine reports a pick's closed flag; an undo always opens the chain.
-    st.closed = *count == 1 ? engine_result : 0;
-    st.count += *count;
-    st.undo_allowed = *count == 1;
+    st.closed = count == 1 ? engine_result : 0;
+    st.count += count;
+    st.undo_allowed = count == 1;
     if (st.count == 0) ufo_blend_select_reset();
 }
 

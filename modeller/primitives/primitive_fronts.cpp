@@ -52,19 +52,19 @@ void MAKCON(const double c1[3], const double c2[3], double v[3], const double *r
     result(built, err);
 }
 
-void make_dished_end(const double centre[3], const double axis[3], const double *r1, const double *r2,
-                     const int32_t *whole, const int32_t *n1, const int32_t *n2, int32_t *id, int32_t *err) {
+void make_dished_end(const double centre[3], const double axis[3], double r1, double r2,
+                     int32_t whole, int32_t n1, int32_t n2, int32_t *id, int32_t *err) {
     *err = 0;
-    modeller_tol = 2e-7 * std::max(std::fabs(*r1), std::fabs(*r2));
-    result(ufo_build_dished_end(centre, axis, *r1, *r2, *whole, *n1, *n2, id), err);
+    modeller_tol = 2e-7 * std::max(std::fabs(r1), std::fabs(r2));
+    result(ufo_build_dished_end(centre, axis, r1, r2, whole, n1, n2, id), err);
 }
 
 void make_torus(const double centre[3], const double axis[3], const double start[3], const double end[3],
-                const double *r1, const double *r2, const int32_t *whole, const int32_t *n1, const int32_t *n2,
+                double r1, double r2, int32_t whole, int32_t n1, int32_t n2,
                 int32_t *id, int32_t *err) {
     *err = 0;
-    modeller_tol = 2e-7 * (std::fabs(*r1) + std::fabs(*r2));
-    result(ufo_build_torus(centre, axis, start, end, *r1, *r2, *whole, *n1, *n2, id), err);
+    modeller_tol = 2e-7 * (std::fabs(r1) + std::fabs(r2));
+    result(ufo_build_torus(centre, axis, start, end, r1, r2, whole, n1, n2, id), err);
 }
 
 }  // extern "C"

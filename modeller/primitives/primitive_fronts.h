@@ -14,14 +14,14 @@ void MAKCYL(const double c1[3], const double c2[3], const double *r, const int32
 // With *r1 zero v is negated in place, as callers of the modeller expect.
 void MAKCON(const double c1[3], const double c2[3], double v[3], const double *r1, const double *r2,
             const int32_t *n, int32_t *id, int32_t *err);
-// A hemi-ellipsoid (whole 0) or ellipsoid (whole 1): radius *r1 across the
-// axis and *r2 along it, *n1 and *n2 steps.
-void make_dished_end(const double centre[3], const double axis[3], const double *r1, const double *r2,
-                     const int32_t *whole, const int32_t *n1, const int32_t *n2, int32_t *id, int32_t *err);
+// A hemi-ellipsoid (whole 0) or ellipsoid (whole 1): radius r1 across the
+// axis and r2 along it, n1 and n2 steps.
+void make_dished_end(const double centre[3], const double axis[3], double r1, double r2,
+                     int32_t whole, int32_t n1, int32_t n2, int32_t *id, int32_t *err);
 // A torus (whole 1) or torus section from start to end about the axis
-// through centre: tube radius *r1, bend radius *r2, *n1 steps along the
-// bend and *n2 around the tube.
+// through centre: tube radius r1, bend radius r2, n1 steps along the
+// bend and n2 around the tube.
 void make_torus(const double centre[3], const double axis[3], const double start[3], const double end[3],
-                const double *r1, const double *r2, const int32_t *whole, const int32_t *n1, const int32_t *n2,
+                double r1, double r2, int32_t whole, int32_t n1, int32_t n2,
                 int32_t *id, int32_t *err);
 }

@@ -48,22 +48,22 @@ protected:
         ufo_mvfs(&id, &v[0], at(0, 0, 0).data(), &shell, &face, &err);
         ASSERT_EQ(err, 0);
         int32_t none = 0;
-        ufo_mev(&id, &v[0], &one, &none, &v[1], at(0, 0, 1).data(), &e[0], &zero, &err);
+        ufo_mev(id, v[0], one, none, &v[1], at(0, 0, 1).data(), &e[0], zero, &err);
         const double xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int32_t b = v[0], t = v[1], vert = e[0];
         for (int i = 1; i < 4; ++i) {
             int32_t bn, tn, be, vn, te, side;
-            ufo_mev(&id, &b, &zero, &vert, &bn, at(xy[i][0], xy[i][1], 0).data(), &be, &zero, &err);
-            ufo_mev(&id, &bn, &zero, &be, &tn, at(xy[i][0], xy[i][1], 1).data(), &vn, &zero, &err);
-            ufo_mef(&id, &t, &one, &vert, &tn, &zero, &vn, &te, &zero, &side, &err);
+            ufo_mev(id, b, zero, vert, &bn, at(xy[i][0], xy[i][1], 0).data(), &be, zero, &err);
+            ufo_mev(id, bn, zero, be, &tn, at(xy[i][0], xy[i][1], 1).data(), &vn, zero, &err);
+            ufo_mef(id, t, one, vert, tn, zero, vn, &te, zero, &side, &err);
             ASSERT_EQ(err, 0) << capture.text();
             b = bn;
             t = tn;
             vert = vn;
         }
         int32_t ce, cf;
-        ufo_mef(&id, &v[0], &one, &e[0], &b, &zero, &vert, &ce, &zero, &cf, &err);
-        ufo_mef(&id, &v[1], &zero, &e[0], &t, &one, &vert, &ce, &zero, &cf, &err);
+        ufo_mef(id, v[0], one, e[0], b, zero, vert, &ce, zero, &cf, &err);
+        ufo_mef(id, v[1], zero, e[0], t, one, vert, &ce, zero, &cf, &err);
         ASSERT_EQ(err, 0) << capture.text();
         (void)f;
     }
@@ -215,9 +215,9 @@ TEST_F(InstanceTest, ByIdEntriesReportMissingAndFreedRecords) {
     EXPECT_NE(capture.text().find("Error - failed to kill face make ring genus"), std::string::npos);
     expect_valid(find(id)->def, "after refusals");
     int32_t tag = 4, face = 3;
-    ufo_set_face_tag(&id, &face, &tag, &err);
+    ufo_set_face_tag(id, face, tag, &err);
     tag = 2;
-    ufo_set_face_tag(&id, &f1, &tag, &err);
+    ufo_set_face_tag(id, f1, tag, &err);
     EXPECT_EQ(find(id)->def->highest_face_tag, 4);
 }
 

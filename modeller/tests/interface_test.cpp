@@ -226,13 +226,13 @@ TEST_F(InterfaceTest, NearestFaceEdgeAndVertex) {
     const double a[3] = {90, 0.5, 0.5}, b[3] = {110, 0.5, 0.5};
     double best2[2] = {0, 0};
     const int32_t face_only = 4;
-    ex_nearest_to_line(a, b, &dmax, &off, &off, &face_only, &keep, result, normal, es, ee, vp, best2, &err);
+    ex_nearest_to_line(a, b, dmax, off, off, face_only, keep, result, normal, es, ee, vp, best2, &err);
     ASSERT_EQ(err, 0) << capture.text();
     ASSERT_NE(result[0], 0);
     EXPECT_NEAR(normal[0], -1.0, 1e-12);
     EXPECT_NEAR(best2[0], 0.0, 1e-12);
     EXPECT_NEAR(best2[1], 10.0, 1e-9);
-    ex_nearest_to_line(a, a, &dmax, &off, &off, &face_only, &keep, result, normal, es, ee, vp, best2, &err);
+    ex_nearest_to_line(a, a, dmax, off, off, face_only, keep, result, normal, es, ee, vp, best2, &err);
     EXPECT_EQ(err, 1);
     EXPECT_NE(capture.text().find("Error - selection line has zero length"), std::string::npos);
 }
@@ -289,16 +289,16 @@ TEST_F(FrontEntriesTest, ClashAndValidityByReference) {
     for (const auto &c : cases) {
         const int32_t a = make_box(lo, hi), b = make_box(c.b_lo, c.b_hi);
         int32_t verdict = 9, err = 9;
-        ufo_clash(&a, &b, &option, &mode, &distance, &verdict, &err);
+        ufo_clash(a, b, option, mode, distance, &verdict, &err);
         EXPECT_EQ(err, 0) << capture.text();
         EXPECT_EQ(verdict, c.clash);
     }
     const int32_t box = make_box(lo, hi), missing = 4321;
     int32_t verdict = 9, err = 9;
-    ufo_clash(&box, &box, &option, &mode, &distance, &verdict, &err);
+    ufo_clash(box, box, option, mode, distance, &verdict, &err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(verdict, 0);  // every face planar
-    ufo_clash(&missing, &missing, &option, &mode, &distance, &verdict, &err);
+    ufo_clash(missing, missing, option, mode, distance, &verdict, &err);
     EXPECT_EQ(err, 1);
     EXPECT_NE(capture.text().find("Error - failed to test for self-intersection"), std::string::npos);
 }
@@ -326,7 +326,7 @@ TEST_F(FrontEntriesTest, BlendKindsAndTheSelectionWithUndo) {
     const int32_t off = 0, kind = 3, selection = 0, engine = 0, one = 1, undo = -1, finish = 0;
     int32_t second = 2, result = 9;
     const auto select = [&](const int32_t *count, int32_t id) {
-        ufo_blend_select(count, &id, &kind, &edge, &second, &off, t, &off, s, &off, g, &selection, &engine, &result);
+        ufo_blend_select(*count, id, kind, edge, &second, off, t, off, s, off, g, selection, engine, &result);
         return result;
     };
     capture.clear();

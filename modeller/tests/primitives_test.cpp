@@ -437,10 +437,10 @@ TEST_F(PrimitiveTest, FrontEndsSetTheToleranceAndChooseTheBody) {
     const double centre[3] = {0, 0, 0}, axis[3] = {0, 0, 1}, start[3] = {20, 0, 0};
     const double r3 = 3, r20 = 20;
     const int32_t whole = 1, n4 = 4;
-    make_torus(centre, axis, start, start, &r3, &r20, &whole, &n4, &n4, &id, &err);
+    make_torus(centre, axis, start, start, r3, r20, whole, n4, n4, &id, &err);
     EXPECT_EQ(err, 0) << capture.text();
     EXPECT_DOUBLE_EQ(modeller_tol, 2e-7 * 23);
-    make_dished_end(centre, axis, &r10, &r4, &whole, &n4, &n4, &id, &err);
+    make_dished_end(centre, axis, r10, r4, whole, n4, n4, &id, &err);
     EXPECT_EQ(err, 0) << capture.text();
     EXPECT_DOUBLE_EQ(modeller_tol, 2e-6);
 }

@@ -53,7 +53,7 @@ void cmd_path() {
     int status = 0;
     if (text.empty()) {
         const int home = 0;
-        mf_chdir("", &home, &status);
+        mf_chdir("", home, &status);
         if (status != 0) return;  // silent, as the folder is left as it was
         msg_text("Attaching to home directory ");
         then(location(2));
@@ -67,7 +67,7 @@ void cmd_path() {
         return;
     }
     const int length = int(text.size());
-    mf_chdir(text.c_str(), &length, &status);
+    mf_chdir(text.c_str(), length, &status);
     if (status != 0) {
         report_file_error(text.c_str(), length, status, 8);
         return;

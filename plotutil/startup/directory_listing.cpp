@@ -47,7 +47,7 @@ void dir_list(const char *pattern, int length, int names_only, int count_only, i
         if (name.empty() || name[0] == '.') continue;
         const std::string key = upper(name);
         const int n = int(key.size());
-        if (wildcard_match(key.c_str(), &n, name_pattern.c_str())) names.push_back(name);
+        if (wildcard_match(key.c_str(), n, name_pattern.c_str())) names.push_back(name);
     }
     closedir(dir);
     std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {

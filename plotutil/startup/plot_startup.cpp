@@ -210,7 +210,7 @@ void plot_shutdown() {
     tty_newline();
     // Back to the folder the run started in; a failure is not reported.
     const int home = 0;
-    mf_chdir("", &home, &status);
+    mf_chdir("", home, &status);
 }
 
 void do_command() {

@@ -34,7 +34,7 @@ PyObject *fragment_get_current(PyObject *, PyObject *args) {
     const int code = 15;
     int count = 0, status = 0;
     double values[14] = {};
-    inquire_value(&code, &count, values, &status);
+    inquire_value(code, &count, values, &status);
     if (count < 1) return script::none();
     return PyLong_FromLong(long(values[0]));
 }

@@ -87,13 +87,12 @@ PyObject *get_funkeys(PyObject *, PyObject *) {
     if (!keys) return nullptr;
     const int code = 3;
     int count = 0;
-    GIF2_terminal_info(&code, &count);
+    GIF2_terminal_info(code, &count);
     long place = 0;
     for (int key = 1; key <= count; ++key) {
         static char buffer[kFunctionKeyPool + 2];
         int length = 0, kind = 0, status = 0;
-        const int unused = 0;
-        GIF2_get_function_key(&key, buffer, &length, &kind, &unused, &status);
+        GIF2_get_function_key(key, buffer, &length, &kind, 0, &status);
         if (length <= 0) continue;
         std::string text(buffer, size_t(length));
         if (kind == 2) text += ';';

@@ -68,7 +68,7 @@ PyObject *polygon(PyObject *, PyObject *args) {
 // by the device (the program's own drawing off) or by the program.
 PyObject *drawing_by(int kind, int program) {
     const int code = kind + 1;
-    set_display_switch(&code, &program);
+    set_display_switch(code, program);
     return script::none();
 }
 

@@ -122,7 +122,7 @@ PyObject *move(PyObject *, PyObject *args) {
     if (!PyArg_ParseTuple(args, "O&O&d:move", script::point_arg, &p, script::point_arg, &dir, &distance))
         return nullptr;
     double out[3];
-    movdc(p.v, out, dir.v, &distance);
+    movdc(p.v, out, dir.v, distance);
     return script::point_tuple(out);
 }
 
@@ -133,7 +133,7 @@ PyObject *perp(PyObject *, PyObject *args) {
     if (!points(args, "O&O&O&:perp", p, 3)) return nullptr;
     double foot[3];
     const int unmarked = 0;
-    fperp(p[1].v, p[2].v, p[0].v, foot, &unmarked);
+    fperp(p[1].v, p[2].v, p[0].v, foot, unmarked);
     return script::point_tuple(foot);
 }
 

@@ -207,7 +207,7 @@ PyObject *kill_last(PyObject *, PyObject *args) {
     if (!parse_int(args, "O&:kill", &n)) return nullptr;
     if (n < 0) {
         const int group = 1, number = 1;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         cmd_set_iferr_failed();
     } else {
         kill_items(kKillLast, n);

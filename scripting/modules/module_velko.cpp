@@ -33,7 +33,7 @@ int length_of(const Text &t) { return int(t.bytes.size()); }
 PyObject *version(PyObject *, PyObject *) {
     char release[133] = "";
     int code = 1, length = 0, status = 0;
-    inquire_text(&code, &length, release, &status);
+    inquire_text(code, &length, release, &status);
     // The whole release text, however long: "Velko %s - Kolvar 1.7.1".
     const std::string text = std::string("Velko ") + release + " - Kolvar 1.7.1";
     return script::text_result(text);
@@ -161,7 +161,7 @@ PyObject *setnumeric(PyObject *, PyObject *args) {
     if (!name_fits(name, "Velko.setnumeric")) return script::none();
     const int length = length_of(name);
     int status = 0;
-    modnva(name.bytes.data(), &length, &value, &status);
+    modnva(name.bytes.data(), length, value, &status);
     return script::none();
 }
 
@@ -198,7 +198,7 @@ PyObject *setnumericarray(PyObject *, PyObject *args) {
     if (!name_fits(name, "Velko.setnumericarray")) return script::none();
     const int length = length_of(name);
     int status = 0;
-    modnar(name.bytes.data(), &length, &index, &value, &status);
+    modnar(name.bytes.data(), length, index, value, &status);
     return script::none();
 }
 

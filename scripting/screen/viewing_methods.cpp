@@ -124,7 +124,7 @@ PyObject *get_angle(PyObject *, PyObject *) {
     const int code = 12;
     int count = 0, status = 0;
     double values[14] = {};
-    inquire_value(&code, &count, values, &status);
+    inquire_value(code, &count, values, &status);
     return PyFloat_FromDouble(values[0]);
 }
 

@@ -222,7 +222,7 @@ TEST_F(Scripting, MethodsCarryTheirDocTexts) {
 TEST_F(Scripting, VersionTextHoldsTheWholeRelease) {
     char release[133] = "";
     int code = 1, length = 0, status = 0;
-    inquire_text(&code, &length, release, &status);
+    inquire_text(code, &length, release, &status);
     ASSERT_EQ(status, 1);
     ASSERT_GT(length, 0);
     EXPECT_EQ(value("Velko.version()"), std::string("'Velko ") + release + " - Kolvar 1.7.1'");

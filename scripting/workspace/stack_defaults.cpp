@@ -72,7 +72,7 @@ PyObject *def_underlined(PyObject *, PyObject *args) {
     if (on != 0 && on != 1) return script::none();
     default_underline(on);
     const int stored = on ? 2 : 0;
-    set_current_underlined(&stored);
+    set_current_underlined(stored);
     return script::none();
 }
 

@@ -61,7 +61,7 @@ int read_patch4084(void) { return read_switch("PATCH4084", kOnWhenY); }
 void run_function_key(int key) {
     char text[1025] = {0};
     int length = 0, kind = 0, status = 0;
-    GIF2_get_function_key(&key, text, &length, &kind, nullptr, &status);
+    GIF2_get_function_key(key, text, &length, &kind, 0, &status);
     if (length <= 0) return;
     text[length < 1024 ? length : 1024] = 0;
     shell_run_command_line(text);

@@ -90,6 +90,23 @@ mesh_alloc_stack mesh_stack_reserve
 mesh_put_entry mesh_entry_put
 mesh_get_entry mesh_entry_get
 mesh_free_stack mesh_stack_release
+daro_call_move daro_move_request
+daro_call_op daro_operation
+boopip pipe_item_solid
+daro_call_raster daro_raster_values
+daro_raster_row daro_raster_row_values
+hpb_plot_f hpb_plot_to
+hpb_select_pen_f hpb_select_pen
+hpb_circle_f hpb_circle
+hpb_arc_f hpb_arc
+hpb_text_f hpb_text
+hpb_pen_colour_f hpb_pen_colour
+hpb_pen_colour_index_f hpb_pen_colour_index
+hpb_set_mode_f hpb_set_copies
+hpb_init_f hpb_init
+hpb_fill_type_f hpb_fill_type
+hpb_instruction_f hpb_instruction
+hpb_string_f hpb_char_parameter
 FORMS
 forms="${TMPDIR:-/tmp}/velko-value-forms.$$"
 trap 'rm -f "$forms"' EXIT

@@ -238,11 +238,11 @@ TEST_F(CommandInput, ReadCursorPositionGivesWindowCoordinatesAndThePresentStateO
     scripted_clicks() = {c};
     const int window = 1;
     double x = 0, y = 0, p[3] = {0, 0, 0};
-    read_cursor_position(&window, &x, &y, p);
+    read_cursor_position(window, &x, &y, p);
     EXPECT_EQ(get_ifyes(), 1);
     // Window coordinates, not pixels: they map back onto the clicked pixel.
     int wx = 0, wy = 0;
-    window_to_pixel(&x, &y, &wx, &wy);
+    window_to_pixel(x, y, &wx, &wy);
     EXPECT_EQ(wx, c.x);
     EXPECT_EQ(wy, window_extent().ymax - c.y);
     EXPECT_NE(x, double(c.x));
@@ -253,14 +253,14 @@ TEST_F(CommandInput, ReadCursorPositionGivesWindowCoordinatesAndThePresentStateO
     cursho(&px, &py);
     use_current_cursor_state();
     const int model = 2;
-    read_cursor_position(&model, &x, &y, p);
+    read_cursor_position(model, &x, &y, p);
     EXPECT_EQ(get_ifyes(), 1);
     int qx = 0, qy = 0;
     convertwc2sc(p, &qx, &qy);
     EXPECT_EQ(qx, px);
     EXPECT_EQ(qy, py);
     OutputCapture out;
-    read_cursor_position(&model, &x, &y, p);
+    read_cursor_position(model, &x, &y, p);
     EXPECT_EQ(get_ifyes(), -1);
     EXPECT_EQ(get_iferr(), 3);
 }
@@ -270,12 +270,12 @@ TEST_F(CommandInput, ReadWindowRectangleGivesBothCornersAsModelPoints) {
     const int box = 0;
     double a[3], b[3];
     OutputCapture out;
-    read_window_rectangle(&box, a, b);
+    read_window_rectangle(box, a, b);
     EXPECT_EQ(get_ifyes(), 1);
     expect_near(a, 100, 50, 0, pixel());
     expect_near(b, 400, 250, 0, pixel());
     scripted_clicks() = {click_at(100, 50, 0, cancel_button())};
-    read_window_rectangle(&box, a, b);
+    read_window_rectangle(box, a, b);
     EXPECT_EQ(get_ifyes(), -1);
     EXPECT_NE(out.text().find("(E) No rectangle was given"), std::string::npos) << out.text();
 }

@@ -142,12 +142,12 @@ TEST_F(PageAids, ColourSetsAPenAndItsShades) {
     enter("COLOUR 5, r=100, g=0, b=50");
     const int pen = 5;
     int r = -1, g = -1, b = -1;
-    get_pen_rgb_percent(&pen, &r, &g, &b);
+    get_pen_rgb_percent(pen, &r, &g, &b);
     EXPECT_EQ(r, 100);
     EXPECT_EQ(g, 0);
     EXPECT_EQ(b, 50);
     enter("COLOUR 5, g=100, s=300\\309");
-    get_pen_rgb_percent(&pen, &r, &g, &b);
+    get_pen_rgb_percent(pen, &r, &g, &b);
     EXPECT_EQ(g, 100);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(colour_ramp(5).start, 300);
@@ -155,10 +155,10 @@ TEST_F(PageAids, ColourSetsAPenAndItsShades) {
     // A refused index sets nothing (not the background).
     int r0 = -1, g0 = -1, b0 = -1;
     const int background = 0;
-    get_pen_rgb_percent(&background, &r0, &g0, &b0);
+    get_pen_rgb_percent(background, &r0, &g0, &b0);
     enter("COLOUR 300, r=100, g=100, b=100");
     int r1 = -2, g1 = -2, b1 = -2;
-    get_pen_rgb_percent(&background, &r1, &g1, &b1);
+    get_pen_rgb_percent(background, &r1, &g1, &b1);
     EXPECT_EQ(r1, r0);
     EXPECT_EQ(g1, g0);
     EXPECT_EQ(b1, b0);

@@ -75,8 +75,7 @@ protected:
     static std::string key_text(int key, int *kind) {
         char text[kFunctionKeyPool + 1] = {};
         int length = 0, status = 0;
-        const int unused = 0;
-        GIF2_get_function_key(&key, text, &length, kind, &unused, &status);
+        GIF2_get_function_key(key, text, &length, kind, 0, &status);
         return std::string(text, size_t(length));
     }
     std::string folder_;

@@ -245,7 +245,7 @@ TEST_F(SolidAccess, TheCentroidOfASurfaceItem) {
     mafree(&vertices);
     double record[6];
     status = 1;
-    solid_command_hooks().surface_plane_centroid(&id, record, &status);
+    solid_command_hooks().surface_plane_centroid(id, record, &status);
     ASSERT_EQ(status, 0) << capture.text();
     EXPECT_NEAR(record[2], 1.0, 1e-9);
     EXPECT_NEAR(record[3], 2.0, 1e-9);
@@ -257,7 +257,7 @@ TEST_F(SolidAccess, TheCentroidOfASurfaceItem) {
     int line = 0, type = 0, n = 0;
     inq_last_item_ref(&line, &type, &n, &error);
     ASSERT_NE(line, id);
-    solid_command_hooks().surface_plane_centroid(&line, record, &status);
+    solid_command_hooks().surface_plane_centroid(line, record, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(record[3], 0.0);
 }

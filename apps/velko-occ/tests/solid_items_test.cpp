@@ -146,13 +146,13 @@ TEST_F(SolidItems, PointInAPlacedInstanceItem) {
     for (const auto &c : cases) {
         int32_t verdict = 9, unused = 0;
         const int32_t id = item;
-        ufo_point_in_item(&id, &unused, c.p, &verdict, &err);
+        ufo_point_in_item(id, unused, c.p, &verdict, &err);
         ASSERT_EQ(err, 0) << capture.text();
         EXPECT_EQ(verdict, c.verdict) << c.p[0] << " " << c.p[1] << " " << c.p[2];
     }
     int32_t verdict = 9, unused = 0;
     const int32_t not_an_instance = item + 1000;
-    ufo_point_in_item(&not_an_instance, &unused, c1, &verdict, &err);
+    ufo_point_in_item(not_an_instance, unused, c1, &verdict, &err);
     EXPECT_EQ(err, 1);
 }
 

@@ -31,7 +31,7 @@ Opened open_child(const std::string &words, int mode) {
     const std::string command = kChild + " " + words;
     const int length = int(command.size());
     Opened o;
-    pipe_open(command.c_str(), &length, &mode, &o.channel, &o.status);
+    pipe_open(command.c_str(), length, mode, &o.channel, &o.status);
     return o;
 }
 
@@ -92,7 +92,7 @@ TEST_F(ChannelTableTest, SixRecordsAreTakenFirstFreeFirstAndASeventhGetsStatusTh
     }
     const int length = 26, mode = 2;
     int channel = 0, status = 0;
-    pipe_open("velko-no-such-program-here", &length, &mode, &channel, &status);
+    pipe_open("velko-no-such-program-here", length, mode, &channel, &status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(channel, 4);
     EXPECT_EQ(open_child("hold", 3).channel, 4);

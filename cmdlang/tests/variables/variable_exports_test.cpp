@@ -149,14 +149,14 @@ TEST_F(VariableExportsTest, ModifiesNeverCreateAVariable) {
     const double v = 3;
     int status = 0;
     const int lm = 4, la = 1;
-    modnva("NOPE", &lm, &v, &status);
+    modnva("NOPE", lm, v, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(var_type_of("NOPE"), kVarNone);
     const int lt = 1;
-    modnva("T", &lt, &v, &status);  // another kind counts as missing
+    modnva("T", lt, v, &status);  // another kind counts as missing
     EXPECT_EQ(status, 1);
     for (int index : {0, 4}) {
-        modnar("A", &la, &index, &v, &status);
+        modnar("A", la, index, v, &status);
         EXPECT_EQ(status, 1) << index;
     }
     const double p[3] = {1, 1, 1};

@@ -125,7 +125,7 @@ void build_curve() {
         return;
     }
     const int mode = g_state.kind == kBezierDialogue ? 2 : 1;
-    curve_spline_driver(&mode);
+    curve_spline_driver(mode);
 }
 
 // Shows the question of the current step and moves on to its answer.

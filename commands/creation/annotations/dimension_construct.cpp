@@ -180,7 +180,7 @@ void smt_ite_dimension_execute(void) {
     // An arc dimension measures the arc its end's options give.
     if (p.integer_given[29] && p.integer_value[29]) {
         const int compute_only = -2;
-        arc_construct(&compute_only);
+        arc_construct(compute_only);
     }
     dimension_construct();
 }

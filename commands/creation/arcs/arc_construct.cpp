@@ -356,8 +356,8 @@ const ArcResult &arc_result() { return g_result; }
 
 extern "C" {
 
-void arc_construct(const int *mode) {
-    const int kind = std::abs(*mode);
+void arc_construct(int mode) {
+    const int kind = std::abs(mode);
     if (kind < 1 || kind > 2) return;
     g_result.failed = 1;
     const ItemCreationParams &p = creation_params();
@@ -383,7 +383,7 @@ void arc_construct(const int *mode) {
     const int thickness = p.thickness - 1;
     pen = pack_pen_word(p.pen, dash, thickness);
     fill_result(arc, pen);
-    if (*mode > 0) create(p, arc, pen);
+    if (mode > 0) create(p, arc, pen);
 }
 
 void arc_centre_two_points(const double centre[3], const double p[3], const double q[3], double normal[3],

@@ -29,7 +29,7 @@ extern "C" {
 // does nothing. A definition that gives no arc prints message (1,62),
 // (1,63) or (1,64) (an angle below 0.1 degree (1,2) with the angle) and
 // sets the IF-error flag 2; ArcResult then reads failed.
-void arc_construct(const int *mode);
+void arc_construct(int mode);
 
 // The arc about centre from P towards Q: start direction unit(P - centre),
 // radius |Q - centre|, the angle between the two radius directions (at most

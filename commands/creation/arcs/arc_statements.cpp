@@ -55,13 +55,13 @@ void smt_ite_arc_execute(void) {
 
 void smt_ite_arc_build(void) {
     const int mode = 2;
-    arc_construct(&mode);
+    arc_construct(mode);
     cursor_to_slot();
 }
 
 void smt_ite_circle_build(void) {
     const int mode = 1;
-    arc_construct(&mode);
+    arc_construct(mode);
 }
 
 int smt_ite_arc_in_outline(int n) {
@@ -69,7 +69,7 @@ int smt_ite_arc_in_outline(int n) {
     // by the point after it.
     clear_qualifier_flags();
     const int mode = -2;
-    arc_construct(&mode);
+    arc_construct(mode);
     const ArcResult &r = arc_result();
     if (r.failed) return 0;
     n = resolution_or(n);
@@ -103,7 +103,7 @@ void create_points_from_arc(const double centre[3], const double start[3], const
     smt_ite_set_point(m, 8, 1);
     smt_ite_set_value(*angle * 180.0 / kPi, 1, 1);
     const int mode = -2;
-    arc_construct(&mode);
+    arc_construct(mode);
     const ArcResult &r = arc_result();
     if (r.failed) {
         *status = 1;

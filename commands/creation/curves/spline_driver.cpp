@@ -92,9 +92,9 @@ int curve_points_to_item(const std::vector<CurvePoint> &points, int pen_word, in
     return 0;
 }
 
-extern "C" void curve_spline_driver(const int *mode) {
+extern "C" void curve_spline_driver(int mode) {
     chain_mark();
-    const bool bezier = *mode == 2;
+    const bool bezier = mode == 2;
     CurveRequest r;
     curve_fetch_params(&r, bezier ? kCurveBezier : kCurveCubicSpline);
     if (r.start_code == 0) return;

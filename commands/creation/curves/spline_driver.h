@@ -24,5 +24,5 @@ extern "C" {
 // curve of spline_range_params() as vector series and commits it. A
 // refused request, a curve beyond the work arrays' capacity or a singular
 // system creates nothing and leaves the IF-error flag 3.
-void curve_spline_driver(const int *mode);
+void curve_spline_driver(int mode);
 }

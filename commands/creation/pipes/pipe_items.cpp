@@ -291,7 +291,7 @@ void pipe_problem_report(PipeNetwork &net) {
         get_message_text_by_value(1, problem.code + 15, text);
         vel_printf("%s\n%c %s\n", text, label_letter(k), point);
         const int letter = -int(label_letter(k));
-        draw_number_label(at, &letter);
+        draw_number_label(at, letter);
     }
 }
 

@@ -80,8 +80,8 @@ void draw_elements(int first, int last, bool erase) {
             if (e.kind == kPipeContinuation) continue;
             const int move = 0;
             int drawn = 0;
-            world_move_draw(e.p1, &move, &drawn);
-            world_move_draw(e.p2, &word, &drawn);
+            world_move_draw(e.p1, move, &drawn);
+            world_move_draw(e.p2, word, &drawn);
         }
     }
     if (erase) {

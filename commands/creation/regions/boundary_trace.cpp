@@ -108,9 +108,9 @@ bool Walker::nearest_hit(HitPath *path, int skip, double s[2]) const {
             const double centre[3] = {g.centre[0], g.centre[1], 0.0};
             const int sense = g.sweep < 0 ? -1 : 1;
             if (path->arc)
-                plane_arc_hits_arc(path, centre, &g.radius, a, b, &sense, &best, &continuation, &status, &used);
+                plane_arc_hits_arc(path, centre, g.radius, a, b, sense, &best, &continuation, &status, &used);
             else
-                plane_line_hits_arc(path, centre, &g.radius, a, b, &sense, &best, &continuation, &status, &used);
+                plane_line_hits_arc(path, centre, g.radius, a, b, sense, &best, &continuation, &status, &used);
         } else if (path->arc) {
             plane_arc_hits_segment(path, a, b, &best, &continuation, &status, &used);
         } else {
@@ -273,7 +273,7 @@ bool emit(const std::vector<PlanElement> &el, const std::vector<Vertex> &loop, i
         angle = std::min(angle, std::fabs(g.sweep));
         double cs = 0, sn = 0;
         int steps = 1;
-        arc_step_count(&angle, &approximation, &cs, &sn, &steps);
+        arc_step_count(angle, approximation, &cs, &sn, &steps);
         const double turn = (g.sweep < 0 ? -1.0 : 1.0) * v.sense * angle / steps;
         const double start = std::atan2(v.p[1] - g.centre[1], v.p[0] - g.centre[0]);
         for (int k = 1; k < steps; ++k)

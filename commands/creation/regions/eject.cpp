@@ -138,7 +138,7 @@ void write_item(int id, const EjectItem &e) {
     }
     // The convexity of the remaining outline goes with a solid.
     int convex = 0;
-    reflex(&first, &n, e.normal, &convex);
+    reflex(first, n, e.normal, &convex);
     int pens = e.has_pens ? word_array(e.pens) : 0;
     const int pen_mode = e.has_pens ? 1 : 0, edge_flag = e.edge_bit ? 0 : 1;
     if (e.type == kSolid) {
@@ -187,7 +187,7 @@ void eject_run(int kind) {
     const int status = punch_shape_region(p.kind, p.a, p.b);
     if (status != 0) {
         const int group = 1, number = 1;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         set_iferr(3);
         set_ifyes(0);
         return;

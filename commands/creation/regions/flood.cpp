@@ -83,22 +83,21 @@ void write_records(const std::vector<PointPen> &v, bool island) {
             recout_line_point(v[k].point);
             if (k == 0) {
                 const int blank = -1;
-                recout_pen(&blank);
+                recout_pen(blank);
             }
         }
-        if (k > 0 || !island) recout_pen(&v[k].word);
+        if (k > 0 || !island) recout_pen(v[k].word);
     }
     if (!v.empty()) {
         recout_line_point(v[0].point);
-        recout_pen(&v[0].word);
+        recout_pen(v[0].word);
     }
 }
 
 void label_last_segment(const BoundaryTraceResult &trace) {
     if (!trace.has_last_segment) return;
-    const int zero = 0;
-    draw_number_label(trace.last_segment[0], &zero);
-    draw_number_label(trace.last_segment[1], &zero);
+    draw_number_label(trace.last_segment[0], 0);
+    draw_number_label(trace.last_segment[1], 0);
 }
 
 // Asks for a point with the prompt of the message; false on an escape.
@@ -284,7 +283,7 @@ int add_island_loop(int id, const std::vector<PointPen> &island, const double no
     for (size_t k = 0; inside && k < island.size(); ++k) {
         int result = -1, want = 0;
         double distance = 0;
-        qinout(island[k].point, &array, &count, item_normal, &result, &want, &distance);
+        qinout(island[k].point, array, count, item_normal, &result, want, &distance);
         inside = result > 0;
     }
     kernel_array_free(array);

@@ -147,7 +147,7 @@ int gdimension_construct(const GdimParams &params) {
     for (int k = 0; k < references_needed(kind); ++k) {
         if (ids[k] > 0 && elements[k] >= 0) continue;
         const int group = 1, number = 1;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         set_iferr(3);
         return 0;
     }

@@ -38,7 +38,7 @@ void message(int group, int number) {
 
 void error_with_input() {
     const int group = 1, number = 1;
-    print_error_with_input(&group, &number);
+    print_error_with_input(group, number);
 }
 
 void select(int viewport) {
@@ -46,7 +46,7 @@ void select(int viewport) {
     get_current_viewport(&now);
     if (now == viewport) return;
     int no = 0, status = 0;
-    select_viewport(&viewport, &no, &no, &status);
+    select_viewport(viewport, no, no, &status);
 }
 
 void success_ending() {

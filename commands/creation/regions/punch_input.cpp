@@ -48,8 +48,8 @@ void draw_segment(const double a[3], const double b[3], int pen) {
     if (display_state().graphics_output_off) return;
     int drawn = 0;
     const int move = 0;
-    world_move_draw(a, &move, &drawn);
-    world_move_draw(b, &pen, &drawn);
+    world_move_draw(a, move, &drawn);
+    world_move_draw(b, pen, &drawn);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ int punch_shape_polygon(int kind, const double a_in[3], const double b_in[3], st
         int n = 1;
         const int segments = view_block().segment_count;
         double cs = 1, sn = 0;
-        arc_step_count(&full, &segments, &cs, &sn, &n);
+        arc_step_count(full, segments, &cs, &sn, &n);
         double u = radius, w = 0;
         for (int k = 0; k < n; ++k) {
             add(va[0] + u, va[2] + w);

@@ -157,7 +157,7 @@ void add_face() {
     if (!store_quad(start_point, end_point, word)) return;
     int count = 4, status = 1;
     double normal[3];
-    fccond(&s.vertices, &count, normal, &status);
+    fccond(s.vertices, &count, normal, &status);
     if (status) {
         // No face for this segment; the strip goes on from its end.
         print_message_by_value(9, 1);

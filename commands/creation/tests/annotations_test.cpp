@@ -131,7 +131,7 @@ TEST_F(AnnotationTest, ALinearDimensionDrawsItsMeasuredDistance) {
     // What the drawing shows: the measured distance in place of "#".
     DimensionGeometry g;
     ExpandedText shown;
-    read_dimension_item(r, nullptr, &g, &shown);
+    read_dimension_item(r, 0, &g, &shown);
     ASSERT_EQ(g.has_text, 1);
     EXPECT_EQ(g.p1[0], 0.0);
     EXPECT_EQ(g.p2[0], 120.0);
@@ -183,7 +183,7 @@ TEST_F(AnnotationTest, AnOffsetLaysTheLineBesideThePointsWithExtensionLines) {
 std::string shown_value(const ItemRecord *r) {
     DimensionGeometry g;
     ExpandedText shown;
-    read_dimension_item(r, nullptr, &g, &shown);
+    read_dimension_item(r, 0, &g, &shown);
     return shown.text.substr(0, size_t(shown.lengths[0]));
 }
 

@@ -208,7 +208,7 @@ TEST_F(CurveStatementsTest, ClosedSplineDriverBuildsASeriesThroughTheCorners) {
     const int cubic = 1;
     {
         OutputCapture out;
-        curve_spline_driver(&cubic);
+        curve_spline_driver(cubic);
         EXPECT_EQ(out.text(), "");
     }
     EXPECT_EQ(get_iferr(), 0);

@@ -45,7 +45,7 @@ TEST(FacePolygonTests, FccondDropsRepeatedVerticesAndGivesTheNormal) {
     const Points square = {{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}};
     int array = polygon(square), count = 6, status = 9;
     double normal[3] = {};
-    fccond(&array, &count, normal, &status);
+    fccond(array, &count, normal, &status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(count, 4);
     EXPECT_EQ(read_back(array, 4), (Points{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}));
@@ -55,14 +55,14 @@ TEST(FacePolygonTests, FccondDropsRepeatedVerticesAndGivesTheNormal) {
     // Collinear points: status 1, the count kept.
     array = polygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     count = 3;
-    fccond(&array, &count, normal, &status);
+    fccond(array, &count, normal, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(count, 3);
     mafree(&array);
     // Two distinct vertices left after cleaning.
     array = polygon({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}});
     count = 4;
-    fccond(&array, &count, normal, &status);
+    fccond(array, &count, normal, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(count, 4);
     // The kernel keeps freed buffers for reuse: release them all.
@@ -85,7 +85,7 @@ TEST(FacePolygonTests, ReflexTellsConvexPolygons) {
     const double normal[3] = {0, 0, 1};
     for (const Case &c : cases) {
         int array = polygon(c.points), count = int(c.points.size()), result = -1;
-        reflex(&array, &count, normal, &result);
+        reflex(array, count, normal, &result);
         EXPECT_EQ(result, c.result) << c.points.size();
         mafree(&array);
     }

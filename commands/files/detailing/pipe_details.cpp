@@ -90,11 +90,11 @@ bool write_file(const std::vector<std::string> &lines) {
         const std::string first = dot == std::string::npos ? "" : s.name.substr(0, dot + 1);
         const int packed = 0;
         int length = int(first.size());
-        mfwtex(&unit, first.c_str(), &length, &packed, &status);
+        mfwtex(unit, first.c_str(), length, packed, &status);
         for (const std::string &line : lines) {
             if (status) break;
             length = int(line.size());
-            mfwtex(&unit, line.c_str(), &length, &packed, &status);
+            mfwtex(unit, line.c_str(), length, packed, &status);
         }
         int close = 0;
         if (status) mfclo(&unit, &close);

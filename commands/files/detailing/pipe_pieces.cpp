@@ -268,7 +268,7 @@ bool tee_run_point(int id, double run_point[3], double branch_point[3]) {
     if (!inquire_pipe_tee(-id, &layer, points, &size1, &size2, &pen, display, &attributes, &error)) return false;
     tee_branch_length(tee, &length);
     vec_copy(branch_point, points);
-    movdc(points, run_point, points + 3, &length);
+    movdc(points, run_point, points + 3, length);
     return true;
 }
 

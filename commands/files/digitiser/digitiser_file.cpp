@@ -35,8 +35,7 @@ void switch_off() {
     if (!d.digitising) return;
     d.digitising = 0;
     say(12, 16);
-    const int off = 0;
-    GIF2_set_digit_timer(&off);
+    GIF2_set_digit_timer(0);
 }
 
 void switch_on() {
@@ -46,8 +45,7 @@ void switch_on() {
     if (d.digitising) return;
     d.digitising = 1;
     say(12, 15);
-    const int on = 1;
-    GIF2_set_digit_timer(&on);
+    GIF2_set_digit_timer(1);
 }
 
 // The set-up carried over to the digitiser's new position: every pad,
@@ -125,7 +123,7 @@ void save(const char *name, int length) {
     if (!open_output_file(file.c_str(), &file_length, &replace_whole, &size, &ask, &text, &unit, &status)) return;
     const std::string words = digitiser_encode(d.setup, &d.registration);
     const int count = int(words.size() / 4);
-    mf_write_words(&unit, words.data(), &count, &status);
+    mf_write_words(unit, words.data(), count, &status);
     if (status == 0) mf_flush(&unit, &status);
     int closed = 0;
     if (status == 0) {

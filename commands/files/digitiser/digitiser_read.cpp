@@ -19,7 +19,7 @@ int digitiser_read_file(const std::string &name, std::string *bytes) {
     unsigned char block[4096];
     const int want = int(sizeof block);
     while (bytes->size() < most) {
-        const int got = mf_read_bytes(&unit, block, &want);
+        const int got = mf_read_bytes(unit, block, want);
         if (got <= 0) break;
         bytes->append(reinterpret_cast<const char *>(block), size_t(got));
     }

@@ -39,25 +39,25 @@ bool EditBuffer::insert(int after, const EditLine &line) {
     if (b.count >= kEditMaxLines || after < 0 || after > b.count) return false;
     const int used = b.used, length = int(line.text.size());
     const int from = after + 1, to = after + 2, moved = b.count - after;
-    edit_table_open_gap(&from, &to, &moved, &starts_, &lengths_);
+    edit_table_open_gap(from, to, moved, &starts_, &lengths_);
     ++b.count;
     // The new line's slot still names the texts of the line that moved on.
     int zero = 0;
     kernel_array_store(starts_, from, 1, &zero);
     kernel_array_store(lengths_, from, 1, &zero);
-    edit_line_add(&from, &line.number, line.text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_add(from, line.number, line.text.data(), length, &starts_, &lengths_, &store_, &capacity_);
     if (b.used == used + length) {
         if (b.current == 0) b.current = 1;
         return true;
     }
-    edit_table_close_gap(&to, &from, &moved, &starts_, &lengths_);
+    edit_table_close_gap(to, from, moved, &starts_, &lengths_);
     --b.count;
     return false;
 }
 
 bool EditBuffer::set_text(int index, const std::string &text) {
     const int length = int(text.size());
-    edit_line_replace(&index, text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_replace(index, text.data(), length, &starts_, &lengths_, &store_, &capacity_);
     int stored = 0;
     kernel_array_fetch(lengths_, index, 1, &stored);
     return stored == length;
@@ -68,24 +68,24 @@ void EditBuffer::erase(int first, int last) {
     if (first < 1 || last > b.count || first > last) return;
     for (int i = first; i <= last; ++i) edit_line_delete(&i, &starts_, &lengths_, &store_);
     const int from = last + 1, moved = b.count - last;
-    edit_table_close_gap(&from, &first, &moved, &starts_, &lengths_);
+    edit_table_close_gap(from, first, moved, &starts_, &lengths_);
     b.count -= last - first + 1;
     if (b.count == 0) b.current = 0;
     else if (b.current > b.count) b.current = b.count;
 }
 
-void EditBuffer::print(int index) const { edit_line_print(&index, &starts_, &lengths_, &store_); }
+void EditBuffer::print(int index) const { edit_line_print(index, &starts_, &lengths_, &store_); }
 
 bool EditBuffer::change_case(int first, int last, bool inside_quotes, bool to_upper) {
     const int quoted = inside_quotes ? 1 : 0, upper = to_upper ? 1 : 0;
     int changed = 0;
-    edit_lines_case(&first, &last, &quoted, &upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+    edit_lines_case(first, last, quoted, upper, &changed, &starts_, &lengths_, &store_, &capacity_);
     return changed != 0;
 }
 
 std::string edit_format_number(int number) {
     char text[8];
-    edit_line_number_text(&number, text);
+    edit_line_number_text(number, text);
     std::string shown(text, sizeof text);
     return shown.substr(0, shown.find_last_not_of(' ') + 1);
 }
@@ -147,7 +147,7 @@ int edit_index_at_or_before(const EditBuffer &b, int n) {
     // buffer holds lines.
     int index = 0, relation = 0;
     const int before = 2;
-    edit_line_find(&n, &index, &relation, &before);
+    edit_line_find(n, &index, &relation, before);
     return index;
 }
 

@@ -23,7 +23,7 @@ extern "C" void list_text_file(const int *unit, const int *no_paging, const int 
     char buffer[kTextRecordMax + 2];
     int counter = 0, number = 0;
     for (;;) {
-        const int length = mf_read_text(unit, buffer, &limit, &unpack);
+        const int length = mf_read_text(*unit, buffer, limit, unpack);
         if (length < 0) break;
         if (paging && ++counter >= page) {
             if (!h.page_continue()) break;

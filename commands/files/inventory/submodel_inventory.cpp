@@ -159,7 +159,7 @@ bool write_data_file(const std::string &file, const std::vector<std::string> &li
     }
     for (const std::string &line : lines) {
         const int length = int(line.size()), packed = 0;
-        if (!status) mfwtex(&unit, line.c_str(), &length, &packed, &status);
+        if (!status) mfwtex(unit, line.c_str(), length, packed, &status);
     }
     int close_status = 0;
     if (status) {

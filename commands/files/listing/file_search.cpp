@@ -84,7 +84,7 @@ bool name_matches(const std::string &pattern, const std::string &name) {
     if (pattern == "*") return true;
     const std::string p = lower(pattern), n = lower(name);
     const int length = int(n.size());
-    return wildcard_match(n.c_str(), &length, p.c_str()) != 0;
+    return wildcard_match(n.c_str(), length, p.c_str()) != 0;
 }
 
 SearchSpec split_search_spec(const std::string &spec) {

@@ -67,9 +67,9 @@ void open_view(const std::string &file) {
     CameoSave &s = g_state.save;
     s = CameoSave{true, file, {page.x0, page.x1, page.y0, page.y1}, {v.xmin, v.xmax, v.ymin, v.ymax}};
     const int ex0 = 0, ey0 = page.y0 - 2, ex1 = kSideMax + 2, ey1 = page.y0 + kSideMax;
-    bleras(&ex0, &ey0, &ex1, &ey1);
+    bleras(ex0, ey0, ex1, ey1);
     const int bx0 = 0, bx1 = g_state.width - 2, by0 = page.y0, by1 = page.y0 + g_state.height - 2;
-    fit_window_to_viewport(&bx0, &bx1, &by0, &by1);
+    fit_window_to_viewport(bx0, bx1, by0, by1);
 }
 
 void close_view() {
@@ -79,7 +79,7 @@ void close_view() {
     const PageRectangle &page = page_rectangle();
     place_and_save(s.file, page.x0, page.y1);
     set_page_rectangle(&s.page[0], &s.page[1], &s.page[2], &s.page[3]);
-    compute_window_mapping(&s.limits[0], &s.limits[1], &s.limits[2], &s.limits[3]);
+    compute_window_mapping(s.limits[0], s.limits[1], s.limits[2], s.limits[3]);
 }
 
 void place(const CameoRequest &r, const std::string &file) {
@@ -89,7 +89,7 @@ void place(const CameoRequest &r, const std::string &file) {
         // The user drags the box; its top-left corner places the cameo.
         const int drag = 1, minimum = 2, in_viewport = 0;
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0, status = 1;
-        input_window_rectangle(&drag, &x0, &x1, &y0, &y1, &minimum, &in_viewport, &status);
+        input_window_rectangle(drag, &x0, &x1, &y0, &y1, minimum, in_viewport, &status);
         if (status != 0) return;  // cancelled: the statement ends quietly
         left = std::min(x0, x1);
         top = std::max(y0, y1);

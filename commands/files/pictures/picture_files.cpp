@@ -25,7 +25,7 @@ void point_to_pixel(const double point[3], int *px, int *py) {
     double v[3], x = 0, y = 0;
     world_to_view(point, v);
     view_xy(v, &x, &y);
-    window_to_pixel(&x, &y, px, py);
+    window_to_pixel(x, y, px, py);
 }
 
 void flush_graphics() {
@@ -105,7 +105,7 @@ extern "C" void show_image_file(const char *name, int length, int refresh, int h
     curoff();
     if (refresh) {
         const int page_only = 0;
-        clear_window_area(&page_only);
+        clear_window_area(page_only);
     }
     const bool shown = type > 0 ? show_image(type, host, left, top) : show_window_bmp_file(host.c_str(), left, top);
     if (!shown) picture_file_failed(file);
@@ -120,7 +120,7 @@ extern "C" void save_window_picture(const char *name, int length, int mode, cons
     if (mode == 1) {
         const int drag = 1, minimum = 2, in_viewport = 0;
         int status = 1;
-        input_window_rectangle(&drag, &left, &right, &bottom, &top, &minimum, &in_viewport, &status);
+        input_window_rectangle(drag, &left, &right, &bottom, &top, minimum, in_viewport, &status);
         if (status != 0) return;
     } else if (mode == 2) {
         point_to_pixel(point1, &left, &bottom);

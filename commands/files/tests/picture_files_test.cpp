@@ -66,7 +66,7 @@ protected:
         const int x0 = 0, x1 = kWidth - 1, y0 = 0, y1 = kYmax - 2;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, xhi = 11.9, yhi = 9.9;
-        compute_window_mapping(&lo, &xhi, &lo, &yhi);
+        compute_window_mapping(lo, xhi, lo, yhi);
         kernel_flags().if_error = 0;
         // The cursor cross that every flush draws would cover the pixels
         // compared.

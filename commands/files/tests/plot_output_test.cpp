@@ -94,7 +94,7 @@ protected:
     static void start_view() {
         attach_plot_writer();
         const double xmin = -20, xmax = 220, ymin = -10, ymax = 190;
-        compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+        compute_window_mapping(xmin, xmax, ymin, ymax);
     }
 
     std::string folder_;
@@ -198,8 +198,8 @@ TEST_F(PlotOutputTest, PlotOutputHoldsWhatThePipelineDrawsBetweenStartAndEnd) {
     const double x0 = v.xmin, y0 = v.ymin, x1 = (v.xmin + v.xmax) / 2, y1 = (v.ymin + v.ymax) / 2;
     const int move = 0, pen = pen_word(2);
     int drawn = 0;
-    move_draw_world(&x0, &y0, &move, &drawn);
-    move_draw_world(&x1, &y1, &pen, &drawn);
+    move_draw_world(x0, y0, move, &drawn);
+    move_draw_world(x1, y1, pen, &drawn);
     plot_output_open_close(2, "", &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(display_state().plot_active, 0);

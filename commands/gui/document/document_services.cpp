@@ -118,7 +118,7 @@ int document_pick(int kind, int *line, int *column) {
     const int mode = 1;
     double x = 0, y = 0, point[3] = {0, 0, 0};
     set_iferr(0);
-    read_cursor_position(&mode, &x, &y, point);
+    read_cursor_position(mode, &x, &y, point);
     if (get_iferr() == 3) return 0;
     const ViewParameters &v = view_parameters();
     const Shown s = shown_window(*d);

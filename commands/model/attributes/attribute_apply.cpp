@@ -218,7 +218,7 @@ void apply_pens(const AttributeChange &a) {
     const int clear_dash = a.dash_given && a.dash == 0 ? 1 : 0;
     const int clear_thickness = a.thickness_given && a.thickness == 0 ? 1 : 0;
     int word = 0;
-    pen_word_pack_flags(&word, &pen, &dash, &thickness, &clear_pen, &clear_dash, &clear_thickness);
+    pen_word_pack_flags(&word, pen, dash, thickness, clear_pen, clear_dash, clear_thickness);
     const int mask = (a.pen_given ? 1 : 0) | (a.dash_given ? 2 : 0) | (a.thickness_given ? 4 : 0);
     items_set_pens(kPartitionMode, 0, nullptr, word, mask);
 }

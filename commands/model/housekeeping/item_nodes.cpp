@@ -85,7 +85,7 @@ int nearest(const ItemRecord *item, const std::string &target) {
         const double number = g_last_node;
         const int length = static_cast<int>(target.size());
         int status = 0;
-        modnva(target.c_str(), &length, &number, &status);
+        modnva(target.c_str(), length, number, &status);
         if (status != 0) {
             cmd_report_line("The node number cannot be stored in its variable", kSeverityError, 0, 0, 1, 0);
             return 0;

@@ -60,7 +60,7 @@ extern "C" int what_item(const char *text_target, const char *number_target) {
     if (number_target && *number_target) {
         const int length = static_cast<int>(std::strlen(number_target));
         const double value = std::abs(item->type);
-        modnva(number_target, &length, &value, &status);
+        modnva(number_target, length, value, &status);
     }
     if (text_target && *text_target) {
         const int length = static_cast<int>(std::strlen(text_target));

@@ -53,9 +53,9 @@ extern "C" int point_test_run(int kind) {
     }
     const int length = static_cast<int>(p.result_name.size());
     if (p.result_index >= 1)
-        modnar(p.result_name.c_str(), &length, &p.result_index, &result, &status);
+        modnar(p.result_name.c_str(), length, p.result_index, result, &status);
     else
-        modnva(p.result_name.c_str(), &length, &result, &status);
+        modnva(p.result_name.c_str(), length, result, &status);
     set_iferr(status == 0 ? 0 : 3);
     return status == 0;
 }

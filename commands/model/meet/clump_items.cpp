@@ -197,7 +197,7 @@ extern "C" int clump_items(int mode) {
     }
     if (r.highlight && !marked.empty()) {
         const int count = static_cast<int>(marked.size()), on = 1;
-        draw_item_list(marked.data(), &count, &on);
+        draw_item_list(marked.data(), count, on);
     }
     return 1;
 }

@@ -260,7 +260,7 @@ extern "C" int meet_items(int mode) {
     }
     if (m.highlight && !met.empty()) {
         const int count = static_cast<int>(met.size()), on = 1;
-        draw_item_list(met.data(), &count, &on);
+        draw_item_list(met.data(), count, on);
     }
     set_ifyes(hits.empty() ? 0 : 1);
     return 1;
@@ -340,7 +340,7 @@ int meet_path_apply(const std::vector<MeetItem> &met, int include, int erase, in
     if (include >= 0) set_partition_active(1);
     if (highlight && !drawn.empty()) {
         const int count = static_cast<int>(drawn.size()), on = 1;
-        draw_item_list(drawn.data(), &count, &on);
+        draw_item_list(drawn.data(), count, on);
     }
     return 1;
 }

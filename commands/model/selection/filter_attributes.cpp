@@ -20,7 +20,7 @@ bool any_set(const unsigned char *flags, int count) {
 int word_set(const unsigned char *flags, int count) {
     int set = 0;
     for (int v = 0; v < count && v < 32; ++v)
-        if (flags[v]) mapset(&set, &v);
+        if (flags[v]) mapset(&set, v);
     return set;
 }
 
@@ -49,11 +49,11 @@ void filter_attributes_prepare() {
     // eight words that also switch the criterion on.
     for (int v = 0; v < 256; ++v) {
         t.slot3_first[v] = f.colours[v];
-        if (f.colours[v]) mapset(&w[6], &v);
+        if (f.colours[v]) mapset(&w[6], v);
     }
     if (f.render_given) {
         for (int v = 0; v < 65536; ++v)
-            if (f.render[v / 8] & (1u << (v % 8))) mapset(t.value_range, &v);
+            if (f.render[v / 8] & (1u << (v % 8))) mapset(t.value_range, v);
         w[14] = 1;
     }
 }

@@ -190,7 +190,7 @@ double selection_tolerance(void) { return g_tolerance; }
 int set_selection_tolerance(double t, int percent) {
     if (t == 0.0) {
         const int group = 14, number = 3;
-        print_error_with_input(&group, &number);
+        print_error_with_input(group, number);
         cmd_set_iferr_failed();
         return 0;
     }
@@ -365,7 +365,7 @@ extern "C" int select_store_result(int mode) {
     if (!p.number_target.empty() && !geometry.values) {
         const int length = int(p.number_target.size());
         const double id = g_result.id;
-        modnva(p.number_target.c_str(), &length, &id, &store);
+        modnva(p.number_target.c_str(), length, id, &store);
     }
     if (!p.text_target.empty() && !geometry.texts) {
         std::string text = item_description(item);

@@ -211,7 +211,7 @@ int region_select_partition(const RegionParams &r, int crossing, int include, in
     set_partition_active(1);
     if (highlight && !found.empty()) {
         const int count = static_cast<int>(found.size()), on = 1;
-        draw_item_list(found.data(), &count, &on);
+        draw_item_list(found.data(), count, on);
     }
     set_ifyes(found.empty() ? 0 : 1);
     return static_cast<int>(found.size());

@@ -275,7 +275,7 @@ TEST_F(ModifyTest, DimensionsTakeTheirArrowsAndPlacementCode) {
         ASSERT_EQ(dimension->type, kDimension);
         DimensionGeometry g;
         ExpandedText t;
-        read_dimension_item(dimension, nullptr, &g, &t);
+        read_dimension_item(dimension, 0, &g, &t);
         EXPECT_EQ(g.codes[0], c.code1);
         EXPECT_EQ(g.codes[1], c.code2);
         EXPECT_EQ(g.sizes[0], c.size1);
@@ -315,7 +315,7 @@ TEST_F(ModifyTest, DimensionTextTakesTheMeasuredValueAndTheLimits) {
     const ItemRecord *dimension = chain().back();
     DimensionGeometry g;
     ExpandedText t;
-    read_dimension_item(dimension, nullptr, &g, &t);
+    read_dimension_item(dimension, 0, &g, &t);
     EXPECT_EQ(g.has_text, 1);
     EXPECT_EQ(t.text.substr(0, 4), "D=10");
     // An annotation of 8 x 128 characters (the most a text holds) takes no
@@ -406,7 +406,7 @@ TEST_F(ModifyTest, QOfAnArcDimensionShowsItsRadiusOrAngle) {
     const auto shown = [](ItemRecord *item) {
         DimensionGeometry g;
         ExpandedText t;
-        read_dimension_item(item, nullptr, &g, &t);
+        read_dimension_item(item, 0, &g, &t);
         return t.text.substr(0, size_t(t.lengths[0]));
     };
     EXPECT_EQ(shown(items[0]), "90.0000");

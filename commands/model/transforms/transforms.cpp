@@ -83,7 +83,7 @@ int failed(const char *text) {
 int set_nib(int nib) {
     const int pen = 0, dash = 0, thickness = nib < 1 ? 1 : nib, no_flag = 0;
     int word = 0;
-    pen_word_pack_flags(&word, &pen, &dash, &thickness, &no_flag, &no_flag, &no_flag);
+    pen_word_pack_flags(&word, pen, dash, thickness, no_flag, no_flag, no_flag);
     items_set_pens(3, 0, nullptr, word, 4);
     return 1;
 }

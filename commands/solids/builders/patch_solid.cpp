@@ -78,14 +78,14 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
         for (int j = 1; j < cols; ++j) {
             const int32_t from = (i - 1) * cols + j, ref = from - 1, side = first ? 0 : 1;
             int32_t nv = 0, ne = 0;
-            ufo_mev(id, &from, &side, &ref, &nv, point(from + 1), &ne, &row_tag, &err);
+            ufo_mev(*id, from, side, ref, &nv, point(from + 1), &ne, row_tag, &err);
             if (err) return fail();
             first = false;
         }
         if (i < rows) {
             const int32_t from = (i - 1) * cols + 1, ref = from, side = 1, tag = 0;
             int32_t nv = 0, ne = 0;
-            ufo_mev(id, &from, &side, &ref, &nv, point(i * cols + 1), &ne, &tag, &err);
+            ufo_mev(*id, from, side, ref, &nv, point(i * cols + 1), &ne, tag, &err);
             if (err) return fail();
         }
     }
@@ -96,21 +96,21 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
         int32_t e = i * cols;
         for (int j = 1; j < cols; ++j) {
             const int32_t a = i * cols + j, b = (i - 1) * cols + j + 1, eb = (i - 1) * cols + j;
-            const int32_t one = 1, zero = 0, inner = 1;
+            const int32_t inner = 1;
             int32_t diagonal = 0, f = 0;
-            ufo_mef(id, &a, &one, &e, &b, &zero, &eb, &diagonal, &inner, &f, &err);
+            ufo_mef(*id, a, 1, e, b, 0, eb, &diagonal, inner, &f, &err);
             if (err) return fail();
             int32_t rest = 0;
             int32_t tri = triangle_of(def, f, outside, &rest);
             outside = rest;
-            ufo_set_face_tag(id, &tri, &patch_tag, &err);
+            ufo_set_face_tag(*id, tri, patch_tag, &err);
             const int32_t c = i * cols + j + 1, ec = i * cols + j, column_tag = j == cols - 1 ? 0 : 1;
             int32_t column = 0;
-            ufo_mef(id, &c, &one, &ec, &b, &zero, &diagonal, &column, &column_tag, &f, &err);
+            ufo_mef(*id, c, 1, ec, b, 0, diagonal, &column, column_tag, &f, &err);
             if (err) return fail();
             tri = triangle_of(def, f, outside, &rest);
             outside = rest;
-            ufo_set_face_tag(id, &tri, &patch_tag, &err);
+            ufo_set_face_tag(*id, tri, patch_tag, &err);
             e = column;
         }
     }
@@ -136,7 +136,7 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
         int side = 0;
         if (!face_corner(def, corner[c], outside, &at, &side)) return fail();
         const int32_t ref = at->id, s = side, tag = 0;
-        ufo_mev(id, &corner[c], &s, &ref, &foot[c], bottom[c], &down[c], &tag, &err);
+        ufo_mev(*id, corner[c], s, ref, &foot[c], bottom[c], &down[c], tag, &err);
         if (err) return fail();
     }
     for (int c = 0; c < 4; ++c) {
@@ -147,7 +147,7 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
             return fail();
         const int32_t ra = ea->id, rb = eb->id, tag = 0;
         int32_t edge = 0, f = 0;
-        ufo_mef(id, &foot[n], &sa, &ra, &foot[c], &sb, &rb, &edge, &tag, &f, &err);
+        ufo_mef(*id, foot[n], sa, ra, foot[c], sb, rb, &edge, tag, &f, &err);
         if (err) return fail();
         // The side is the part that does not reach the opposite foot.
         BrepEdge *probe = nullptr;
@@ -158,10 +158,10 @@ int makepa(const char *name, int32_t *id, const std::vector<Point3> &grid, int c
             outside = f;
         }
         const int32_t side_tag = 2 + c;
-        ufo_set_face_tag(id, &side_face, &side_tag, &err);
+        ufo_set_face_tag(*id, side_face, side_tag, &err);
     }
     const int32_t base_tag = 6;
-    ufo_set_face_tag(id, &outside, &base_tag, &err);
+    ufo_set_face_tag(*id, outside, base_tag, &err);
     // Every plane from its own boundary, so that it points out.
     bool planes = true;
     brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { planes = face_plane_from_loop(def, f.id) && planes; });

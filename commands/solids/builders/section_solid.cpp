@@ -106,7 +106,7 @@ bool SectionSolid::plane_from_loop(int32_t face, int32_t tag) {
     if (loop_unit_normal(def_, l, n) < 0.0) return false;
     int32_t err = 0;
     ufo_set_face_plane(&id, &face, n, &err);
-    if (!err) ufo_set_face_tag(&id, &face, &tag, &err);
+    if (!err) ufo_set_face_tag(id, face, tag, &err);
     return !err;
 }
 

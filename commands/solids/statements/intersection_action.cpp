@@ -65,9 +65,9 @@ bool intersect(int first, int second, PointStore *store) {
         const int length = int(std::strlen(sp.count_var));
         int status = 0;
         if (sp.count_var_index < 1)
-            modnva(sp.count_var, &length, &value, &status);
+            modnva(sp.count_var, length, value, &status);
         else
-            modnar(sp.count_var, &length, &sp.count_var_index, &value, &status);
+            modnar(sp.count_var, length, sp.count_var_index, value, &status);
     }
     return true;
 }

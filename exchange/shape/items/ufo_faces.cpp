@@ -84,7 +84,7 @@ int solid_item_faces(const ItemRecord *item) {
         double direction[3];
         item_point(item, solid_layout::direction, direction);
         const double depth = item_real(item, solid_layout::depth);
-        for (int i = 0; i < n; ++i) movdc(bottom[size_t(i)].data(), top[size_t(i)].data(), direction, &depth);
+        for (int i = 0; i < n; ++i) movdc(bottom[size_t(i)].data(), top[size_t(i)].data(), direction, depth);
     } else {
         for (int i = 0; i < n; ++i)
             if (!item_vertex(item, kSecondPolygon, i, top[size_t(i)].data())) return 0;

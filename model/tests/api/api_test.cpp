@@ -575,20 +575,20 @@ TEST_F(ApiTest, OptionSwitchesSuppressionVaneAndPairs) {
         {8, 0, 0}, {8, 1, 1}, {9, 2, 0}, {12, 1, 1},
     };
     for (const Step &s : steps) {
-        set_option_flag(&s.code, &s.value);
+        set_option_flag(s.code, s.value);
         int code = s.code >= 2 && s.code <= 12 ? s.code : 1;
         EXPECT_EQ(program_switches().option[code], s.stored) << s.code << "," << s.value;
     }
     settings_display_hooks().draw_window_frame = [] { ++frames_drawn; };
     int code = 4, on = 1, off = 2;
-    set_option_flag(&code, &on);
-    set_option_flag(&code, &off);
+    set_option_flag(code, on);
+    set_option_flag(code, off);
     EXPECT_EQ(frames_drawn, 1);  // drawn only when the border ends up set
 
     code = 2;
-    suppress_on(&code);
+    suppress_on(code);
     EXPECT_EQ(messages_are_suppressed(), 1);
-    suppress_off(&code);
+    suppress_off(code);
     EXPECT_EQ(messages_are_suppressed(), 0);
 
     double fixed[3] = {1, 2, 3}, freeing[3] = {-1, -2, -3};

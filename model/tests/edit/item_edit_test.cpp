@@ -25,7 +25,7 @@ int pen(int p, int d, int t) {
 
 int edit_word(int p, int d, int t, int clear_p = 0, int clear_d = 0, int clear_t = 0) {
     int w;
-    pen_word_pack_flags(&w, &p, &d, &t, &clear_p, &clear_d, &clear_t);
+    pen_word_pack_flags(&w, p, d, t, clear_p, clear_d, clear_t);
     return w;
 }
 

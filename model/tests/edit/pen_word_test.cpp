@@ -38,7 +38,7 @@ TEST(PenWordTest, PackAndUnpack) {
 
 TEST(PenWordTest, FlagsAndOtherForms) {
     int pen = 3, dash = 2, thickness = 1, one = 1, word = 0;
-    pen_word_pack_flags(&word, &pen, &dash, &thickness, &one, &one, &one);
+    pen_word_pack_flags(&word, pen, dash, thickness, one, one, one);
     int p = 0, d = 0, t = 0;
     splpen(&word, &p, &d, &t);
     EXPECT_EQ(p, 3);

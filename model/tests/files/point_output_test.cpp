@@ -59,18 +59,18 @@ TEST_F(PointOutputTest, RecordsCarryTheirPointsAndOnlyChangedPenFields) {
     open();
     recout_start_point(a);
     int w = 32769;  // pen 1, dash 0, thickness 0: only the pen differs from the opening state
-    recout_pen(&w);
+    recout_pen(w);
     recout_line_point(b);
-    recout_pen(&w);  // same word again: no fields
+    recout_pen(w);  // same word again: no fields
     recout_two_point_record(a, b);
     int w2 = pen(3, 2, 1);
-    recout_pen(&w2);
+    recout_pen(w2);
     recout_two_point_record_o(b, c);
     int zero = 0, negative = -1;
-    recout_pen(&zero);
-    recout_pen(&negative);
+    recout_pen(zero);
+    recout_pen(negative);
     recout_line_point(c);
-    recout_pen(&w2);  // A and H did not change the remembered pen
+    recout_pen(w2);  // A and H did not change the remembered pen
     int status = -1;
     recout_close(&status);
     EXPECT_EQ(status, 0);

@@ -104,14 +104,14 @@ TEST_F(ItemGeometryTest, PointsAgainstAnOutlineWithAHole) {
         const double p[3] = {c.x, c.y, c.z};
         int result = 9;
         double distance = -1;
-        ASSERT_EQ(qinout(p, &outline, &count, normal, &result, &want, &distance), 1);
+        ASSERT_EQ(qinout(p, outline, count, normal, &result, want, &distance), 1);
         EXPECT_EQ(result, c.result) << c.x << "," << c.y;
         EXPECT_DOUBLE_EQ(distance, c.z);
     }
     const int two = 2;
     int result = 9;
     const double p[3] = {1, 1, 0};
-    EXPECT_EQ(qinout(p, &outline, &two, normal, &result, &want, nullptr), 0);
+    EXPECT_EQ(qinout(p, outline, two, normal, &result, want, nullptr), 0);
     EXPECT_EQ(result, -1);
 }
 

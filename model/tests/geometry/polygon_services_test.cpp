@@ -93,7 +93,7 @@ TEST_F(PolygonTest, FacnorGivesTheUnitNewellNormalOrFails) {
 }
 
 TEST_F(PolygonTest, PlanarityCheckReportsAndProjectsFromTheSecondPointOn) {
-    const int unused = 0, on = 1, off = 0, n = 4, first = 1;
+    const int on = 1, off = 0, n = 4, first = 1;
     // The square lifted at its third corner: the mean plane lies at 0.25
     // above; the first corner is off by as much but never reported.
     const std::vector<std::vector<double>> lifted = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}};
@@ -106,7 +106,7 @@ TEST_F(PolygonTest, PlanarityCheckReportsAndProjectsFromTheSecondPointOn) {
         double normal[3] = {0, 0, 1};
         int status = 5;
         OutputCapture capture;
-        polygon_planarity_check(&handle, &n, &first, normal, &unused, &c.report, &off, &c.project, &status);
+        polygon_planarity_check(handle, n, first, normal, 0, c.report, off, c.project, &status);
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(capture.lines().size(), c.lines);
         EXPECT_EQ(element(handle, 1), (std::vector<double>{0, 0, 0}));
@@ -118,11 +118,11 @@ TEST_F(PolygonTest, PlanarityCheckReportsAndProjectsFromTheSecondPointOn) {
     const int flat = point_array({{0, 0, 2}, {1, 0, 2}, {1, 1, 2}, {0, 1, 2}});
     double normal[3] = {0, 0, 0};
     int status = 5;
-    polygon_planarity_check(&flat, &n, &first, normal, &unused, &on, &on, &on, &status);
+    polygon_planarity_check(flat, n, first, normal, 0, on, on, on, &status);
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(normal[2], -1.0, 1e-12);
     const int two = 2;
-    polygon_planarity_check(&flat, &two, &first, normal, &unused, &on, &on, &on, &status);
+    polygon_planarity_check(flat, two, first, normal, 0, on, on, on, &status);
     EXPECT_EQ(status, -1);
     mafree(&flat);
 }
@@ -132,12 +132,12 @@ TEST_F(PolygonTest, LayersInUseAndTheirReport) {
     unsigned char bitmap[64];
     std::memset(bitmap, 0xaa, sizeof bitmap);
     layers_in_use(bitmap);
-    for (int n = 0; n < 512; ++n) EXPECT_EQ(ibtest(bitmap, &n), n == 9 || (n >= 1 && n <= 5)) << n;
+    for (int n = 0; n < 512; ++n) EXPECT_EQ(ibtest(bitmap, n), n == 9 || (n >= 1 && n <= 5)) << n;
 
     unsigned char all[32], some[32];
     std::memset(all, 0xff, sizeof all);
     std::memset(some, 0, sizeof some);
-    for (int n : {0, 1, 2, 200}) mapset(some, &n);
+    for (int n : {0, 1, 2, 200}) mapset(some, n);
     char texts[3][kLayerReportTextBytes];
     int lengths[3] = {-1, -1, -1}, display = -1, text_flag = 1;
     OutputCapture capture;

@@ -116,7 +116,7 @@ protected:
             for (int i = 0; i < 3; ++i) corners_[3 * k + i] = box[k][i];
     }
     int segment(const std::vector<double> &a, const std::vector<double> &b, int line = 0) {
-        return segment_region_test(a.data(), b.data(), &line, corners_);
+        return segment_region_test(a.data(), b.data(), line, corners_);
     }
     // Picked and whole flags of the item of the id.
     std::pair<int, int> test(int id, int crossing) {

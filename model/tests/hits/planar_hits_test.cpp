@@ -52,10 +52,10 @@ protected:
         start.resize(3);
         end.resize(3);
         if (path->arc)
-            plane_arc_hits_arc(path, centre.data(), &radius, start.data(), end.data(), &sense, best, onward, &status,
+            plane_arc_hits_arc(path, centre.data(), radius, start.data(), end.data(), sense, best, onward, &status,
                                &used);
         else
-            plane_line_hits_arc(path, centre.data(), &radius, start.data(), end.data(), &sense, best, onward, &status,
+            plane_line_hits_arc(path, centre.data(), radius, start.data(), end.data(), sense, best, onward, &status,
                                 &used);
         EXPECT_EQ(used, 0.0001);
         return status;
@@ -307,7 +307,7 @@ TEST_F(PlanarHitsTest, TolerancesAreKept) {
     int onward = 0, status = -1, sense = -1;
     double used = 0, radius = 2;
     const double centre[3] = {5, 2.02, 0}, start[3] = {7, 2.02, 0}, end[3] = {3, 2.02, 0};
-    plane_line_hits_arc(&path, centre, &radius, start, end, &sense, &best, &onward, &status, &used);
+    plane_line_hits_arc(&path, centre, radius, start, end, sense, &best, &onward, &status, &used);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(used, 0.03);
 }

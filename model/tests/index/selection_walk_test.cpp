@@ -143,7 +143,7 @@ TEST_F(SelectionWalkTest, LayerTypeAndIndexTests) {
 
     std::memset(layers_, 0, sizeof layers_);
     int bit = 3;  // layer number 3 (stored 2)
-    mapset(layers_, &bit);
+    mapset(layers_, bit);
     EXPECT_EQ(run(), (std::vector<int>{b, arc}));
     request_.type_flags[kLine - 1] = 0;
     EXPECT_EQ(run(), (std::vector<int>{arc}));

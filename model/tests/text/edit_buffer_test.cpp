@@ -47,7 +47,7 @@ protected:
     void append(int number, const std::string &text) {
         EditBuffer &b = edit_buffer();
         int index = b.count + 1, length = int(text.size());
-        edit_line_add(&index, &number, text.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+        edit_line_add(index, number, text.data(), length, &starts_, &lengths_, &store_, &capacity_);
         b.count = index;
         b.current = index;
     }
@@ -99,13 +99,13 @@ TEST_F(EditBufferTest, FindAmongThreeLines) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
         int index = 0, relation = 9;
-        edit_line_find(&c.number, &index, &relation, &c.mode);
+        edit_line_find(c.number, &index, &relation, c.mode);
         EXPECT_EQ(index, c.index);
         EXPECT_EQ(relation, c.relation);
     }
     edit_buffer_clear();
     int index = 0, relation = 9, number = 1000, mode = 1;
-    edit_line_find(&number, &index, &relation, &mode);
+    edit_line_find(number, &index, &relation, mode);
     EXPECT_EQ(index, 1);
     EXPECT_EQ(relation, -1);
 }
@@ -119,7 +119,7 @@ TEST_F(EditBufferTest, FindFromEveryCurrentLine) {
         for (int v = 150; v < 6000; v += 50)
             for (int mode : {1, 2}) {
                 int index = 0, relation = 9;
-                edit_line_find(&v, &index, &relation, &mode);
+                edit_line_find(v, &index, &relation, mode);
                 const bool hit = v % 100 == 0;
                 ASSERT_EQ(relation, hit ? 0 : 1) << current << " " << v;
                 const int want = hit ? v / 100 : (mode == 2 ? v / 100 : v / 100 + 1);
@@ -135,13 +135,13 @@ TEST_F(EditBufferTest, ReplaceAndDeleteKeepOneRun) {
     int index = 2, length = 0;
     const std::string longer = "the second line, longer";
     length = int(longer.size());
-    edit_line_replace(&index, longer.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_replace(index, longer.data(), length, &starts_, &lengths_, &store_, &capacity_);
     EXPECT_EQ(lines(), (std::vector<std::string>{"first", longer, "third"}));
     expect_one_run();
 
     index = 1;
     length = 2;
-    edit_line_replace(&index, "1st", &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_replace(index, "1st", length, &starts_, &lengths_, &store_, &capacity_);
     EXPECT_EQ(lines(), (std::vector<std::string>{"1s", longer, "third"}));
     expect_one_run();
 
@@ -151,7 +151,7 @@ TEST_F(EditBufferTest, ReplaceAndDeleteKeepOneRun) {
     expect_one_run();
     // The caller closes the gap in the table.
     int from = 3, to = 2, count = 1;
-    edit_table_close_gap(&from, &to, &count, &starts_, &lengths_);
+    edit_table_close_gap(from, to, count, &starts_, &lengths_);
     edit_buffer().count = 2;
     EXPECT_EQ(lines(), (std::vector<std::string>{"1s", "third"}));
     EXPECT_EQ(edit_buffer().numbers[2], 300);
@@ -159,12 +159,12 @@ TEST_F(EditBufferTest, ReplaceAndDeleteKeepOneRun) {
 
     // Opening a gap for a line between them.
     from = 2, to = 3, count = 1;
-    edit_table_open_gap(&from, &to, &count, &starts_, &lengths_);
+    edit_table_open_gap(from, to, count, &starts_, &lengths_);
     edit_buffer().count = 3;
     index = 2;
     int number = 150;
     length = 3;
-    edit_line_add(&index, &number, "mid", &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_add(index, number, "mid", length, &starts_, &lengths_, &store_, &capacity_);
     EXPECT_EQ(lines(), (std::vector<std::string>{"1s", "mid", "third"}));
     EXPECT_EQ(edit_buffer().numbers[3], 300);
     expect_one_run();
@@ -179,7 +179,7 @@ TEST_F(EditBufferTest, StoreGrowsInSteps) {
     EXPECT_EQ(line(2), std::string(2000, 'b'));
     int index = 1, length = 1100;
     const std::string c(1100, 'c');
-    edit_line_replace(&index, c.data(), &length, &starts_, &lengths_, &store_, &capacity_);
+    edit_line_replace(index, c.data(), length, &starts_, &lengths_, &store_, &capacity_);
     EXPECT_EQ(capacity_, 4096);
     EXPECT_EQ(lines(), (std::vector<std::string>{c, std::string(2000, 'b')}));
     expect_one_run();
@@ -192,7 +192,7 @@ TEST_F(EditBufferTest, LineNumberTexts) {
     };
     for (const auto &c : cases) {
         char text[8];
-        edit_line_number_text(&c.first, text);
+        edit_line_number_text(c.first, text);
         EXPECT_EQ(std::string(text, 8), c.second) << c.first;
     }
 }
@@ -242,7 +242,7 @@ TEST_F(EditBufferTest, CaseChangeAndQuotes) {
         append(2000, "ZZ");
         int first = 1, last = 1, changed = 0;
         OutputCapture out;
-        edit_lines_case(&first, &last, &c.quoted, &c.upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+        edit_lines_case(first, last, c.quoted, c.upper, &changed, &starts_, &lengths_, &store_, &capacity_);
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(line(1), c.to);
         EXPECT_EQ(line(2), "ZZ");
@@ -251,7 +251,7 @@ TEST_F(EditBufferTest, CaseChangeAndQuotes) {
     // Nothing to change: no print, the flag left alone.
     int first = 2, last = 2, changed = 0, quoted = 0, upper = 1;
     OutputCapture out;
-    edit_lines_case(&first, &last, &quoted, &upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+    edit_lines_case(first, last, quoted, upper, &changed, &starts_, &lengths_, &store_, &capacity_);
     EXPECT_EQ(changed, 0);
     EXPECT_TRUE(out.lines().empty());
 }

@@ -10,17 +10,18 @@
 #include <initializer_list>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 void number(int v, int digits) { op(7, v, digits); }
 
 int radix() {
     int a1 = 0, a2 = 0, operation = 12;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
     return a1;
 }
 

@@ -6,18 +6,19 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
 constexpr float kPi = 3.14159f;
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 void number(int v, int digits) { op(7, v, digits); }
 void pair(float x, float y) { op(2, int(std::trunc(x)), int(std::trunc(y))); }
 
-void request(float x, float y, int c) { daro_call_move(&x, &y, &c); }
+void request(float x, float y, int c) { daro_move_request(&x, &y, c); }
 
 // Degrees to -180..180, then to radians.
 float reduced_degrees(float a) {
@@ -44,7 +45,7 @@ void daro_arc(float x, float y, float a3, float a4, float radius, int c) {
     if (c != 6 && c != 7) return;
     float s = 0, factor = 0;
     const int query = 1005;
-    daro_call_move(&s, &factor, &query);
+    daro_move_request(&s, &factor, query);
     const bool circle = c == 6 || std::fabs(a4 - a3) >= 360;
     const float d3 = reduced_degrees(a3), d4 = reduced_degrees(a4);
     const float r3 = d3 * kPi / 180, r4 = d4 * kPi / 180;
@@ -75,7 +76,7 @@ void daro_arc(float x, float y, float a3, float a4, float radius, int c) {
     const int direction = sweep > 0 ? 1 : 0;
     if (long_form) {
         int a1 = 0, a2 = 0, radix = 12;
-        daro_call_op(&a1, &a2, &radix, nullptr);
+        daro_operation(&a1, &a2, radix, nullptr);
         reserve(22);
         code(12);
         code(direction + 8);

@@ -3,10 +3,11 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
-void plot_to(float x, float y, int code) { daro_call_move(&x, &y, &code); }
+void plot_to(float x, float y, int code) { daro_move_request(&x, &y, code); }
 
 // The configuration's STEPS value becomes the encoder's scales at every
 // plot start: the scales a plot changes return to it at its end.
@@ -53,7 +54,7 @@ void select_fill_pattern(int pattern) { daro_select_fill_pattern(pattern); }
 void flush() {
     int a1 = 0, a2 = 0;
     const int operation = 5;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
 }
 
 }  // namespace

@@ -10,19 +10,20 @@
 #include <vector>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
 int g_pattern = 0;
 constexpr int kMostCrossings = 40;
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
-void move(float x, float y, int code) { daro_call_move(&x, &y, &code); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
+void move(float x, float y, int code) { daro_move_request(&x, &y, code); }
 
 float scale() {
     float f = 0, ignored = 0;
     const int query = 1005;
-    daro_call_move(&f, &ignored, &query);
+    daro_move_request(&f, &ignored, query);
     return f;
 }
 
@@ -31,7 +32,7 @@ void device_fill(const float *x, const float *y, const int *counts, int polygons
     int threshold = 48;
     if (g_pattern >= 48) {
         int r = 0, room = 0, query = 12;
-        daro_call_op(&r, &room, &query, nullptr);
+        daro_operation(&r, &room, query, nullptr);
         threshold = r;
     }
     int first = 0;

@@ -5,16 +5,17 @@
 #include <cmath>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 
 int radix() {
     int a1 = 0, a2 = 0, operation = 12;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
     return a1;
 }
 

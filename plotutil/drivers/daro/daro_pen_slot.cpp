@@ -2,12 +2,13 @@
 // as one nine-code instruction that never straddles two blocks. The slots
 // repeat every five positions.
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
 void op(int operation, int a1 = 0) {
     int a2 = 0;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
 }
 
 }  // namespace

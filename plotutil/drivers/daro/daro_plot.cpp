@@ -4,21 +4,22 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/rt_numeric.h"
 
 namespace {
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 void number(int v, int digits) { op(7, v, digits); }
 void pair(int dx, int dy) { op(2, dx, dy); }
 
-void request(float x, float y, int c) { daro_call_move(&x, &y, &c); }
+void request(float x, float y, int c) { daro_move_request(&x, &y, c); }
 
 int radix() {
     int a1 = 0, a2 = 0, operation = 12;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
     return a1;
 }
 
@@ -89,7 +90,7 @@ void daro_set_line_type(const float *elements, int c) {
     code(n);
     float s = 0, f = 0;  // steps per user unit and the step factor
     const int query = 1005;
-    daro_call_move(&s, &f, &query);
+    daro_move_request(&s, &f, query);
     if (f < 1) f = 1;
     for (int i = 0; i < n; i += 2) {
         const bool last_odd = i + 1 >= n;

@@ -12,6 +12,7 @@
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/drivers/plot_services.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-void op(int operation, int a1 = 0, int a2 = 0) { daro_call_op(&a1, &a2, &operation, nullptr); }
+void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 void number(int v, int digits) { op(7, v, digits); }
@@ -30,7 +31,7 @@ void delta(int a, int b) { op(2, a, b); }
 
 int radix() {
     int a1 = 0, a2 = 0, operation = 12;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
     return a1;
 }
 
@@ -40,8 +41,7 @@ void progress(int value) {
 
 void send_literal(const int *values, int count) {
     if (count <= 0) return;
-    const int digits = 2;
-    daro_call_raster(values, &count, &digits, nullptr);
+    daro_raster_values(values, count, 2);
 }
 
 void send_run(int length, int value, int r) {
@@ -102,17 +102,16 @@ void raster_size_daro(const float *pixel_x, const float *pixel_y, float *x_size,
     plot_geometry().plot_size[1] = *y_size;
 }
 
-void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows, const int *columns,
-                     const int *values) {
+void daro_raster_row_values(float pixel_x, float pixel_y, int rows, int columns, const int *values) {
     float f = 0, ignored = 0;
     const int query = 1005;
-    daro_call_move(&f, &ignored, &query);
-    float sx = f * *pixel_x, sy = f * *pixel_y;
+    daro_move_request(&f, &ignored, query);
+    float sx = f * pixel_x, sy = f * pixel_y;
     int ix = int(sx), iy = int(sy);
     if (ix < 1 || iy < 1) return;
     if (ix > 4095) ix = 4095, sx = 4095;
     if (iy > 4095) iy = 4095, sy = 4095;
-    if (*columns < 1 || *columns > 32767 || *rows < 1 || *rows > 32767) return;
+    if (columns < 1 || columns > 32767 || rows < 1 || rows > 32767) return;
     const int fx = int(std::trunc(sx * 4096 - float(ix) * 4096));
     const int fy = int(std::trunc(sy * 4096 - float(iy) * 4096));
     const int r = radix();
@@ -127,9 +126,9 @@ void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows
         delta(fx, fy);
     }
     code(2);
-    delta(*rows, *columns);
+    delta(rows, columns);
 
-    const int n = *rows * *columns;
+    const int n = rows * columns;
     int literal = 0, literal_count = 0;  // the pending literal span
     int run = 0, length = 1;             // the current run
     for (int i = 1; i < n; ++i) {
@@ -157,6 +156,11 @@ void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows
     }
     send_literal(values + literal, literal_count);
     if (length >= 2) send_run(length, values[run], r);
+}
+
+void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows, const int *columns,
+                     const int *values) {
+    daro_raster_row_values(*pixel_x, *pixel_y, *rows, *columns, values);
 }
 
 int daro_raster_plot() {
@@ -195,16 +199,15 @@ int daro_raster_plot() {
                                patterns, 1);
     }
     const size_t stride = image_row_bytes(image);
-    const int one = 1;
     for (unsigned row = 0; row < image->height; ++row) {
         const unsigned char *p = image->data + size_t(row) * stride;
         for (int i = 0; i < width; ++i)
             values[i] = bitmap ? ((p[i / 8] & (0x80 >> (i & 7))) ? 1 : 2)
                                : int(pixel_get(p + size_t(i) * size_t(image->pixel_length), image->pixel_length)) + 1;
-        daro_raster_row(&px, &py, &one, &width, values);
+        daro_raster_row_values(px, py, 1, width, values);
         float step_x = px, step_y = 0;
         const int new_origin = -3;
-        daro_call_move(&step_x, &step_y, &new_origin);
+        daro_move_request(&step_x, &step_y, new_origin);
         int flag = 0;
         plot_interrupt_flag(&flag);
         if (flag) break;

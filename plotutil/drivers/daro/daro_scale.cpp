@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
 
@@ -63,15 +64,15 @@ void daro_scale(float *values, float length, int n, int k) {
 void daro_set_factor(float factor) {
     float x = factor, y = factor;
     const int request = 1001;
-    daro_call_move(&x, &y, &request);
+    daro_move_request(&x, &y, request);
 }
 
 void daro_where(float *x, float *y, float *factor) {
     int request = 1002;
-    daro_call_move(x, y, &request);
+    daro_move_request(x, y, request);
     float fx = 0, fy = 0;
     request = 1003;
-    daro_call_move(&fx, &fy, &request);
+    daro_move_request(&fx, &fy, request);
     *factor = fx;
 }
 
@@ -114,7 +115,7 @@ void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, i
         if (j != 0) ++counter;
         if (j < 0) continue;
         const int code = step == 0 ? 3 : 2;
-        daro_call_move(&x, &y, &code);
+        daro_move_request(&x, &y, code);
     }
     if (selected != -999) {
         float again = selected;
@@ -171,14 +172,14 @@ void daro_axis(float x, float y, const char *title, int nc, float length, float 
     float px, py;
     at(float(ticks - 1), 0, &px, &py);
     int code = 3;
-    daro_call_move(&px, &py, &code);
+    daro_move_request(&px, &py, code);
     code = 2;
     for (int i = ticks - 1; i >= 0; --i) {
         float qx, qy;
         at(float(i), 0, &px, &py);
         at(float(i), tick, &qx, &qy);
-        daro_call_move(&px, &py, &code);
-        daro_call_move(&qx, &qy, &code);
-        daro_call_move(&px, &py, &code);
+        daro_move_request(&px, &py, code);
+        daro_move_request(&qx, &qy, code);
+        daro_move_request(&px, &py, code);
     }
 }

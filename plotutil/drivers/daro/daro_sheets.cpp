@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/drivers/daro/daro_sheets_state.h"
 
 DaroSheetsState &daro_sheets_state() {
@@ -29,14 +30,14 @@ Memory &memory() { return daro_sheets_state().memory; }
 
 DaroPenRequest mover() {
     const DaroPenRequest m = daro_sheets_state().mover;
-    return m ? m : daro_call_move;
+    return m ? m : daro_move_request;
 }
 
-void request(float x, float y, int code) { mover()(&x, &y, &code); }
+void request(float x, float y, int code) { mover()(&x, &y, code); }
 
 void op(int operation, int a1) {
     int a2 = 0;
-    daro_call_op(&a1, &a2, &operation, nullptr);
+    daro_operation(&a1, &a2, operation, nullptr);
 }
 
 void codes(std::initializer_list<int> values) {
@@ -164,7 +165,7 @@ void daro_set_rotation(int delta) {
     Memory &m = memory();
     float angle = 0, unused = 0;
     int code = 1104;
-    daro_call_move(&angle, &unused, &code);
+    daro_move_request(&angle, &unused, code);
     int rotation = (int(std::trunc(angle)) + delta) % 360;
     if (rotation < 0) rotation += 360;  // the instruction carries 0..359 only
     if (rotation == m.rotation) return;
@@ -176,9 +177,9 @@ void daro_set_window(int mode, float x1, float y1, float x2, float y2) {
     Memory &m = memory();
     float pen_x = 0, pen_y = 0, ratio = 0, unused = 0;
     int code = 1002;
-    daro_call_move(&pen_x, &pen_y, &code);
+    daro_move_request(&pen_x, &pen_y, code);
     code = 1003;
-    daro_call_move(&ratio, &unused, &code);
+    daro_move_request(&ratio, &unused, code);
     if (mode == 1000) {
         m.window[0] = x1, m.window[1] = y1, m.window[2] = x2, m.window[3] = y2;
         m.window_ratio = ratio;
@@ -187,7 +188,7 @@ void daro_set_window(int mode, float x1, float y1, float x2, float y2) {
     if (mode != 0 && mode != 1) return;
     float ox = 0, oy = 0;
     code = 1101;
-    daro_call_move(&ox, &oy, &code);
+    daro_move_request(&ox, &oy, code);
     const float *w = m.window;
     const bool stored = w[0] != 0 || w[1] != 0 || w[2] != 0 || w[3] != 0;
     if (std::fabs(x1) + std::fabs(y1) + std::fabs(x2) + std::fabs(y2) != 0) {

@@ -4,7 +4,7 @@
 #include "plotutil/drivers/daro/daro_driver.h"
 
 // Where the layout's pen requests go.
-using DaroPenRequest = void (*)(float *x, float *y, const int *code);
+using DaroPenRequest = void (*)(float *x, float *y, int code);
 
 struct DaroSheet {
     float length, width;
@@ -55,7 +55,7 @@ struct DaroSheetsState {
     DaroSheetLayout narrow{kDaroNarrowSheets, 4};
     DaroSheetLayout wide{kDaroWideSheets, 5};
     DaroSheetMemory memory;
-    DaroPenRequest mover = nullptr;  // null: daro_call_move
+    DaroPenRequest mover = nullptr;  // null: daro_move_request
 };
 
 DaroSheetsState &daro_sheets_state();

@@ -9,6 +9,7 @@
 
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/rt_numeric.h"
 
 namespace {
@@ -269,10 +270,9 @@ DaroWriter daro_set_writer(DaroWriter next) {
     return previous;
 }
 
-void daro_call_move(float *x, float *y, const int *code_ref) {
+void daro_move_request(float *x, float *y, int c) {
     DaroStreamState &s = daro_stream();
     if (s.position == 0) return;
-    const int c = *code_ref;
     switch (c) {
     case 2:
     case 3:
@@ -319,9 +319,10 @@ void daro_call_move(float *x, float *y, const int *code_ref) {
     }
 }
 
-void daro_call_op(int *a1, int *a2, const int *operation, const char *text) {
+void daro_call_move(float *x, float *y, const int *code) { daro_move_request(x, y, *code); }
+
+void daro_operation(int *a1, int *a2, int op, const char *text) {
     DaroStreamState &s = daro_stream();
-    const int op = *operation;
     if (op == 1) {
         if (*a1 == 0) return;
         s.position = 1;
@@ -376,10 +377,10 @@ void daro_call_op(int *a1, int *a2, const int *operation, const char *text) {
     }
 }
 
-void daro_call_raster(const int *values, const int *count, const int *digits, const void *) {
+void daro_raster_values(const int *values, int count, int digits) {
     DaroStreamState &s = daro_stream();
-    if (s.position == 0 || *digits != 2 || *count <= 0) return;
-    const int total = *count * 2;
+    if (s.position == 0 || digits != 2 || count <= 0) return;
+    const int total = count * 2;
     int done = 0, first = 1;
     while (done < total) {
         if (s.position + 2 + 3 >= kDaroBlock) send_block();
@@ -399,4 +400,12 @@ void daro_call_raster(const int *values, const int *count, const int *digits, co
         done = last * 2;
         first = last + 1;
     }
+}
+
+void daro_call_op(int *a1, int *a2, const int *operation, const char *text) {
+    daro_operation(a1, a2, *operation, text);
+}
+
+void daro_call_raster(const int *values, const int *count, const int *digits, const void *) {
+    daro_raster_values(values, *count, *digits);
 }

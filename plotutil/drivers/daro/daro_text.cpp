@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/rt_numeric.h"
 
 namespace {
@@ -13,13 +14,13 @@ namespace {
 constexpr float kRadians = 3.14159f / 180;
 
 void op(int operation, int a1 = 0, int a2 = 0, const char *text = nullptr) {
-    daro_call_op(&a1, &a2, &operation, text);
+    daro_operation(&a1, &a2, operation, text);
 }
 void reserve(int n) { op(6, n); }
 void code(int c) { op(0, c); }
 void pair(int x, int y) { op(2, x, y); }
 
-void request(float *x, float *y, int c) { daro_call_move(x, y, &c); }
+void request(float *x, float *y, int c) { daro_move_request(x, y, c); }
 
 int rounded(float v) { return f_nint(v); }
 

@@ -49,34 +49,30 @@ void hpb_fill_type_f(const int *type, const int *pen, const float *first, const 
 
 namespace {
 
-void plot_to(float x, float y, int code) { hpb_plot_f(&x, &y, &code); }
-void select_pen(int pen) { hpb_select_pen_f(&pen); }
-void circle(float x, float y, float radius, float chord) { hpb_circle_f(&x, &y, &radius, &chord); }
+void plot_to(float x, float y, int code) { hpb_plot_to(x, y, int16_t(code)); }
+void select_pen(int pen) { hpb_select_pen(pen); }
+void circle(float x, float y, float radius, float chord) { hpb_circle(x, y, radius, chord); }
 void arc(float x, float y, float radius, float start, float end, float chord) {
-    hpb_arc_f(&x, &y, &radius, &start, &end, &chord);
+    hpb_arc(x, y, radius, start, end, chord);
 }
 void text(float x, float y, float height, float width, const char *characters, float angle, int count) {
-    hpb_text_f(&x, &y, &height, &width, characters, &angle, &count);
+    hpb_text(x, y, height, width, characters, angle, count);
 }
-void pen_colour(int pen, int red, int green, int blue) { hpb_pen_colour_f(&pen, &red, &green, &blue); }
-void pen_colour_index(int pen, int index) { hpb_pen_colour_index_f(&pen, &index); }
-void set_copies(int copies) { hpb_set_mode_f(&copies); }
+void pen_colour(int pen, int red, int green, int blue) { hpb_pen_colour(pen, red, green, blue); }
+void pen_colour_index(int pen, int index) { hpb_pen_colour_index(pen, index); }
+void set_copies(int copies) { hpb_set_copies(copies); }
 void set_offset(float x, float y) { hpb_set_offset(x, y); }
 
 // The device set-up and the plot start both open the device with
 // character set 0 and centimetres.
-void init() {
-    const int zero = 0, centimetres = 1;
-    hpb_init_f(&zero, &zero, &zero, &centimetres, &zero);
-}
+void init() { hpb_init(nullptr, nullptr, 0, 1, nullptr); }
 
 // A tile: fill mode 2, the pattern anchored at the first corner, and
 // solid shading in the fill pen.
 void fill(int mode, float x, float y, int type, int pen) {
     hpb_set_fill_mode(mode);
     hpb_anchor_corner(x, y);
-    const float shading = 100, second = 0;
-    hpb_fill_type_f(&type, &pen, &shading, &second);
+    hpb_fill_type(type, pen, 100, 0);
 }
 
 // A filled polygon past the device's polygon buffer: the same fill set-up
@@ -104,26 +100,18 @@ bool fill_large_polygon(int count, const float *vertices, int pen) {
 // sending kinds (2, 5, 7) flush the buffer.
 void send_instruction(int part, const char *mnemonic, const int *values, const float *reals, int count,
                       int separator) {
-    const int none = 0;
-    if (mnemonic && *mnemonic) {
-        const int kind = 1, length = int(std::strlen(mnemonic));
-        hpb_instruction_f(&kind, nullptr, mnemonic, nullptr, &length, &none);
-    }
+    if (mnemonic && *mnemonic) hpb_instruction(1, nullptr, mnemonic, nullptr, int(std::strlen(mnemonic)), 0);
     const bool real_part = part == 6 || part == 7;
     const bool with_reals = real_part && reals && count > 0;
     const bool with_ints = values && count > 0;
-    if (with_reals) {
-        const int kind = 6;
-        hpb_instruction_f(&kind, nullptr, nullptr, reals, &count, with_ints ? &none : &separator);
-    }
+    if (with_reals) hpb_instruction(6, nullptr, nullptr, reals, count, with_ints ? 0 : separator);
     if (with_ints) {
-        if (with_reals) hpb_string_f(",");
-        const int kind = 4;
-        hpb_instruction_f(&kind, values, nullptr, nullptr, &count, &separator);
+        if (with_reals) hpb_char_parameter(',');
+        hpb_instruction(4, values, nullptr, nullptr, count, separator);
     }
     if (!with_reals && !with_ints) {
-        if (separator == 1) hpb_string_f(";");
-        if (separator == 2) hpb_string_f(":");
+        if (separator == 1) hpb_char_parameter(';');
+        if (separator == 2) hpb_char_parameter(':');
     }
     if (part == 2 || part == 5 || part == 7) hpb_flush();
 }

@@ -60,7 +60,7 @@ CMainFrame *g_frame = nullptr;
 bool function_key_defined(int n) {
     char text[1024];
     int length = 0, kind = 0, status = 0;
-    GIF2_get_function_key(&n, text, &length, &kind, nullptr, &status);
+    GIF2_get_function_key(n, text, &length, &kind, 0, &status);
     return length > 0;
 }
 

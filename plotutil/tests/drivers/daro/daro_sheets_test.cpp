@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/device/device_fixture.h"
 
@@ -22,9 +23,9 @@ std::vector<Request> &requests() {
     return all;
 }
 
-void record(float *x, float *y, const int *code) {
-    requests().push_back({*x, *y, *code});
-    daro_call_move(x, y, code);
+void record(float *x, float *y, int code) {
+    requests().push_back({*x, *y, code});
+    daro_move_request(x, y, code);
 }
 
 std::string &sent_bytes() {
