@@ -136,7 +136,7 @@ TextPageFieldStore::~TextPageFieldStore() = default;
 void TextPageFieldStore::clear() {
     if (unit_ > 0) {
         int status = 0;
-        mfclo(&unit_, &status);
+        mf_close(unit_, &status);
     }
     unit_ = 0;
     blocks_ = 1;

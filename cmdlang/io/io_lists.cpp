@@ -160,7 +160,7 @@ void write_data_file() {
     std::vector<char> line(kEncodeTextMax + 2);
     const int max = kEncodeTextMax, unpack = 0;
     for (int n; (n = mf_read_text(unit, line.data(), max, unpack)) >= 0;) io_write_line(line.data(), n);
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
 }
 
 void run_write(int code) {

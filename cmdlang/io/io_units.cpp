@@ -44,7 +44,7 @@ void close_input(int n) {
     DataUnit &u = table().units[size_t(n)];
     if (u.input) {
         int status = 0;
-        mfclo(&u.input, &status);
+        mf_close(u.input, &status);
     }
     u.input = 0;
     u.end_of_file = 0;
@@ -57,7 +57,7 @@ void close_output(int n) {
     int status = 0;
     mf_flush(&u.output, &status);
     int close_status = 0;
-    mfclo(&u.output, &close_status);
+    mf_close(u.output, &close_status);
     u.output = 0;
     if (status == 0) status = close_status;
     if (status != 0) {

@@ -250,7 +250,7 @@ int var_file_write(const int *unit, int all, int from_current_level) {
     if (out.records > 0) out.flush(0);
     int status = 0;
     if (out.status) {
-        mfclo(unit, &status);
+        mf_close(*unit, &status);
         return out.status;
     }
     mf_commit_close(unit, &status);

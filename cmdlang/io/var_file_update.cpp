@@ -64,7 +64,7 @@ void put(int use_current, const char *file, int file_length, const char *name, i
     const int level = var_push_level();
     var_mark_level_declared();
     var_file_read(&unit, f.c_str(), int(f.size()), 1, 1, 1);
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     // The file is written whole beside the old one, which it replaces only
     // when complete.
     mf_open_replacing(f.c_str(), &word, &unit, &status);

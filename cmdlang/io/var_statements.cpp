@@ -145,12 +145,12 @@ int merge_into(int unit, const std::string &file) {
     int written = 0, status = 0;
     if (const int old = open_for_reading(file)) {
         var_file_read(&old, file.c_str(), int(file.size()), 1, 1, 1);
-        mfclo(&old, &status);
+        mf_close(old, &status);
         status = var_file_write(&unit, 1, 1);
         if (status) report_write_failure(file, status);
         written = status == 0;
     } else {
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
     }
     int restore_status = 0;
     var_restore_level(level, &restore_status);
@@ -209,7 +209,7 @@ void load(int all) {
     if (!unit) return;
     var_file_read(&unit, r.file.c_str(), int(r.file.size()), all, 0, 0);
     int status = 0;
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     if (all) {
         set_point_variables_shown(1);
         if (var_file_hooks().mark_point_variables) var_file_hooks().mark_point_variables();
@@ -291,7 +291,7 @@ int fetch(const std::string &file, int kind, const std::string &label, double va
         var_file_find_str(&unit, label.c_str(), n, text, text_length);
     }
     const int found = kernel_flags().global_status == 0;
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     set_last_status(found ? 0 : 2);
     return found;
 }
@@ -390,7 +390,7 @@ void stmt_var_choose_file(const char *name) {
     var_delete_level(level);
     var_set_creation_level(outer);
     int status = 0;
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     if (get_iferr() == 3) return;
     set_last_status(0);
     set_iferr_state(0);

@@ -33,8 +33,8 @@ void io_units_reset(void) {
     for (int n = 1; n <= kDataUnits; ++n) {
         DataUnit &u = t.units[size_t(n)];
         int status = 0;
-        if (u.input) mfclo(&u.input, &status);
-        if (u.output) mfclo(&u.output, &status);
+        if (u.input) mf_close(u.input, &status);
+        if (u.output) mf_close(u.output, &status);
         u = DataUnit{};
     }
     t.continuation = 1;

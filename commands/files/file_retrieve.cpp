@@ -120,7 +120,7 @@ int read_header_bytes(const std::string &name, std::vector<unsigned char> *bytes
     }
     bytes->resize(size_t(got));
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    mf_close(unit, &close_status);
     return 0;
 }
 

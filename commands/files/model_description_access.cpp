@@ -23,7 +23,7 @@ constexpr int kNotModelFile = 6;
 
 void close_unit(int unit) {
     int status = 0;
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
 }
 
 void show(const unsigned char *field) {
@@ -84,7 +84,7 @@ extern "C" int model_description_access(int mode, const char *name, int length, 
         result = status;
     }
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    mf_close(unit, &close_status);
     if (!result) result = close_status;
     if (result) {
         velko::worker_report(file, result, 6);

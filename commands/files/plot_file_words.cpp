@@ -17,6 +17,6 @@ int plot_file_words(const std::string &host_name, std::vector<int32_t> *words) {
         words->insert(words->end(), block, block + n);
     }
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    mf_close(unit, &close_status);
     return 0;
 }

@@ -253,7 +253,7 @@ void plot_output_open_close(int mode, const char *name, int *status) {
     plot_end();
     int close_status = 0;
     if (plot_writer_state().write_status)
-        mfclo(&out.unit, &close_status);
+        mf_close(out.unit, &close_status);
     else
         mf_commit_close(&out.unit, &close_status);
     const bool failed = plot_writer_state().write_status || close_status;

@@ -42,7 +42,7 @@ int write_copy(const std::string &name, const std::string &path) {
         if (written)
             mf_commit_close(&unit, &close_status);
         else
-            mfclo(&unit, &close_status);
+            mf_close(unit, &close_status);
         if (close_status) written = 0;
     }
     return written;

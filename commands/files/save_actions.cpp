@@ -69,7 +69,7 @@ int write_model(const std::string &name, int selection) {
     if (written)
         mf_commit_close(&unit, &close_status);
     else
-        mfclo(&unit, &close_status);
+        mf_close(unit, &close_status);
     if (!written || close_status) {
         report_error_code(name.c_str(), int(name.size()), close_status ? close_status : 5, 0);
         return 0;

@@ -65,6 +65,6 @@ int read_point_data_file(const char *name, int count, bool comments, bool with_f
         if (flags) *flags += int(flag) != 0 ? '1' : '0';
     }
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    mf_close(unit, &close_status);
     return ok ? 1 : 0;
 }

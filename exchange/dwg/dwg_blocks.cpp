@@ -96,7 +96,7 @@ void block_file_write(const std::string &file, const std::vector<ItemRecord *> &
     const int written = model_file_write_list(unit, items, path);
     int close_status = 0;
     if (written) mf_commit_close(&unit, &close_status);
-    else mfclo(&unit, &close_status);
+    else mf_close(unit, &close_status);
     if (!written || close_status) {
         report_error_code(path.c_str(), int(path.size()), close_status ? close_status : 5, 0);
         return;

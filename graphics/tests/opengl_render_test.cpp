@@ -206,7 +206,7 @@ TEST_F(OpenGLTest, SubmodelsDrawTheirItemsAtEachPlacement) {
     ASSERT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5,
                                      "DESCRIPT        ", 1, 0),
               1);
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     new_model();
     const double scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     double box[6] = {0, 0, 0, 0, 0, 0};

@@ -119,7 +119,7 @@ protected:
     Words finish() {
         plot_end();
         int status = 0;
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
         display_state().plot_active = 0;
         const std::vector<unsigned char> bytes = file_bytes(path);
         EXPECT_EQ(bytes.size() % 4, 0u);

@@ -181,7 +181,7 @@ std::vector<int32_t> plot_body(void (*f)()) {
     display_state().plot_active = 1;
     f();
     plot_end();
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     display_state().plot_active = 0;
     std::ifstream in(name, std::ios::binary);
     std::vector<int32_t> words;

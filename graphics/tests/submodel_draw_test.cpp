@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5,
                                          "DESCRIPT        ", 1, 0),
                   1);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
         MUSTK_resetStacks();
     }
     // A submodel of the file at origin (x, 0, z), scaled by s when s is not 1.

@@ -53,7 +53,7 @@ protected:
         ASSERT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5,
                                          "DESCRIPT        ", 1, 0),
                   1);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
         MUSTK_resetStacks();
     }
     static void place(const std::string &file, const double at[3]) {

@@ -187,9 +187,16 @@ void mf_open_host_path(const char *path, int write, int *unit, int *status) {
     if (status) *status = st;
 }
 
-void mfclo(const int *unit, int *status) {
-    int st = unit ? velko::close_unit(*unit) : kFileDone;
+void mf_close(int unit, int *status) {
+    const int st = velko::close_unit(unit);
     if (status) *status = st;
+}
+
+void mfclo(const int *unit, int *status) {
+    if (unit)
+        mf_close(*unit, status);
+    else if (status)
+        *status = kFileDone;
 }
 
 void mf_commit_close(const int *unit, int *status) {

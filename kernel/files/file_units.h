@@ -60,6 +60,8 @@ void mf_open_host_path(const char *path, int write, int *unit, int *status);
 // 0 unless the close fails. A unit opened for replacement is given up: its
 // temporary file is removed and the file it was to replace stays.
 void mfclo(const int *unit, int *status);
+// mfclo with the unit by value: the form the program's own code calls.
+void mf_close(int unit, int *status);
 // Closes a unit opened for replacement and puts its file in place of the
 // target (kernel/files/file_replace.h): *status 0 only once the new file is there;
 // a write that failed on the unit, or a failed flush, sync or rename, gives

@@ -50,7 +50,7 @@ int read_description(const char *name, const char *extension, const char *prefix
         command.append(line, size_t(length));
         command += '\n';
     }
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     command += prefix;
     command += "%\n";
     return h.run_command_text(command.c_str()) == 0 ? 0 : -1;

@@ -34,7 +34,7 @@ protected:
 
     void close_unit() {
         int status = -1;
-        mfclo(&unit_, &status);
+        mf_close(unit_, &status);
     }
 
     int unit_ = 0;

@@ -40,7 +40,7 @@ TEST_F(FileReplaceTest, TheTargetChangesOnlyWhenTheUnitIsCommitted) {
         if (commit)
             mf_commit_close(&unit, &status);
         else
-            mfclo(&unit, &status);
+            mf_close(unit, &status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(read_file("part.dat"), commit ? "new line1\n" : "old bytes");
         EXPECT_EQ(entries(dir_), before);

@@ -53,7 +53,7 @@ TEST_F(ModelCacheTest, CachedFileAnswersOnAUnitAboveThirtyTwoUnderAnyCase) {
     n = 2;
     EXPECT_EQ(mf_read_bytes(u, buf, n), 2);
     EXPECT_EQ(std::string(buf, 2), "01");
-    mfclo(&u, &status);  // a cached unit stays
+    mf_close(u, &status);  // a cached unit stays
     EXPECT_EQ(modcache_find("part", &unit), 1);
     model_cache_close_all();
     EXPECT_EQ(modcache_find("part", &unit), 0);

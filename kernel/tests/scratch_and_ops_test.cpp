@@ -101,7 +101,7 @@ TEST_F(FileOpsTest, DeleteGivesItsStatusWords) {
         mfdel(c.name, &status);
         EXPECT_EQ(status, c.status) << c.name;
     }
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     mfdel("open.mod", &status);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists("open.mod"));

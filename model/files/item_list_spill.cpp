@@ -82,7 +82,7 @@ bool write_part(const std::string &name) {
     if (written)
         mf_commit_close(&unit, &close_status);
     else
-        mfclo(&unit, &close_status);
+        mf_close(unit, &close_status);
     if (!written || close_status != 0) return false;
     return items_delete_by_mode(2, 0, 0, nullptr) != 0;
 }

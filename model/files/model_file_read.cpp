@@ -504,7 +504,7 @@ int model_nextitem(unsigned char *buffer, int block_size, int *position, int *by
 
 int model_closfile(int unit) {
     int status = 0;
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     return status;
 }
 

@@ -62,6 +62,6 @@ extern "C" int write_model_label(const char *file_name, const char label[8]) {
         result = status;
     }
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    mf_close(unit, &close_status);
     return result ? result : close_status;
 }

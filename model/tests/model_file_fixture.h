@@ -56,7 +56,7 @@ protected:
         if (status) return 0;
         int done = model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, first_point,
                                           last_point, 5, description, 1, 0);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
         return done;
     }
 

@@ -53,7 +53,7 @@ void edit_buffer_load(const int *unit, int *next_number, const int *starts, cons
             print_message_by_value(13, 1);
             set_error_pending(1);
             int status = 0;
-            mfclo(unit, &status);
+            mf_close(*unit, &status);
             return;
         }
         const int index = b.count + 1;

@@ -93,6 +93,7 @@ mesh_free_stack mesh_stack_release
 daro_call_move daro_move_request
 daro_call_op daro_operation
 boopip pipe_item_solid
+mfclo mf_close
 daro_call_raster daro_raster_values
 daro_raster_row daro_raster_row_values
 hpb_plot_f hpb_plot_to

@@ -150,7 +150,7 @@ protected:
         mf_open_host_path(path(name).c_str(), 0, &unit, &status);
         ASSERT_EQ(status, 0);
         var_file_read(&unit, name.c_str(), int(name.size()), all, level_copy, collect);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
     }
     double num(const char *name, int index = 0) {
         double v = -99;
@@ -369,7 +369,7 @@ TEST_F(VarFileTest, LookupFindsElementsAndPointsByName) {
     mf_rewind(&unit, &status);
     var_file_find_num(&unit, "A", 1, &v);  // the plain name is not an element
     EXPECT_NE(kernel_flags().global_status, 0);
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
 }
 
 TEST_F(VarFileTest, StoringOneVariableKeepsTheOthers) {

@@ -97,7 +97,7 @@ bool write_file(const std::vector<std::string> &lines) {
             mfwtex(unit, line.c_str(), length, packed, &status);
         }
         int close = 0;
-        if (status) mfclo(&unit, &close);
+        if (status) mf_close(unit, &close);
         else mf_commit_close(&unit, &status);
     }
     if (status) {

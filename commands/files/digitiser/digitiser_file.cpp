@@ -130,7 +130,7 @@ void save(const char *name, int length) {
         mf_commit_close(&unit, &closed);
         status = closed;
     } else {
-        mfclo(&unit, &closed);
+        mf_close(unit, &closed);
     }
     if (status != 0) {
         report_error_code(file.c_str(), file_length, status, 3);

@@ -24,6 +24,6 @@ int digitiser_read_file(const std::string &name, std::string *bytes) {
         bytes->append(reinterpret_cast<const char *>(block), size_t(got));
     }
     int closed = 0;
-    mfclo(&unit, &closed);
+    mf_close(unit, &closed);
     return 0;
 }

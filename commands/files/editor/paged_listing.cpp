@@ -51,6 +51,6 @@ extern "C" int list_text_file_named(const char *name, int no_paging, int numbere
     }
     list_text_file(&unit, &no_paging, &numbered);
     int closed = 0;
-    mfclo(&unit, &closed);
+    mf_close(unit, &closed);
     return 0;
 }

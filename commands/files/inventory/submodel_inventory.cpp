@@ -163,7 +163,7 @@ bool write_data_file(const std::string &file, const std::vector<std::string> &li
     }
     int close_status = 0;
     if (status) {
-        mfclo(&unit, &close_status);
+        mf_close(unit, &close_status);
     } else {
         mf_commit_close(&unit, &close_status);
         status = close_status;

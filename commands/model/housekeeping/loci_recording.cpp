@@ -17,7 +17,7 @@ extern "C" void loci_stop(void) {
         // it was until a recording has put something into the new one.
         int status = 0;
         if (s.recorded > 0) mf_commit_close(&s.unit, &status);
-        else mfclo(&s.unit, &status);
+        else mf_close(s.unit, &status);
         if (status != 0)
             cmd_report_line(("The loci file cannot be written: " + s.file_name).c_str(), kSeverityError, 0, 0, 1, 0);
         s.unit = 0;

@@ -522,7 +522,7 @@ TEST_F(ModelFileRoundTrip, TheBlockWriterHandsOverFullBuffersWhereverAPieceEnds)
         }
         ASSERT_TRUE(writer.finish());
     }
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     EXPECT_TRUE(file_bytes(file) == expected);
 }
 

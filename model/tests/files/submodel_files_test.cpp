@@ -371,7 +371,7 @@ TEST_F(SubmodelFiles, SavingIntoTheFileASubmodelNamesWritesItsItemsInItsPlace) {
     mfopen(target.c_str(), &write, &text, &unit, &status);
     ModelBlockWriter writer(unit);
     EXPECT_FALSE(model_item_write(&writer, model[1], file, nullptr, nullptr));
-    mfclo(&unit, &status);
+    mf_close(unit, &status);
     EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) a submodel names the model file being written"});
 }
 

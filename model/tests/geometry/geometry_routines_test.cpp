@@ -136,7 +136,7 @@ TEST_F(GeometryTest, TeeListLoadsEachSubmodelOnceIntoChainA) {
         EXPECT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 0,
                                          "                ", 1, 0),
                   1);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
         MUSTK_resetStacks();
     };
     tee({5, 5, 5}, {1, 0, 0}, {0, 1, 0}, 1, 1);

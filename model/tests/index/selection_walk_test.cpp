@@ -300,7 +300,7 @@ TEST_F(SelectionWalkTest, DescriptionAndNameCriteriaAdmitSubmodelsOnly) {
         EXPECT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5, description,
                                          1, 0),
                   1);
-        mfclo(&unit, &status);
+        mf_close(unit, &status);
     }
     line();
     const int first = submodel_item(pump.c_str()), second = submodel_item(valve.c_str());
