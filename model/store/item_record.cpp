@@ -68,10 +68,6 @@ ItemRecord *item_record_new(int in_model) {
     return nullptr;
 }
 
-ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
-    return item_record_new_in(model_pair_run(in_model, sizeof(ItemRecord)), size);
-}
-
 void item_record_release(ItemRecord *item, int in_model) {
     if (!item) return;
     ItemHandleTable &table = item_handle_table;

@@ -250,10 +250,6 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
 }
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
 
-int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
-    return model_malloc_pair_in(model_pair_run(in_model, record_size), block_size, record, block);
-}
-
 int model_memory_rebook(size_t bytes, int to_model) {
     size_t *from = to_model ? &g_memory.item_bytes : &g_memory.model_bytes;
     size_t *to = to_model ? &g_memory.model_bytes : &g_memory.item_bytes;

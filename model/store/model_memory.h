@@ -31,15 +31,6 @@ void *model_malloc_item(size_t size);
 void *model_realloc_item(void *block, size_t old_size, size_t new_size);
 void model_free_item(void *block, size_t size);
 
-// A record of record_size bytes and a block of block_size bytes taken in
-// one step on the model counter (in_model non-zero) or the detached-item
-// counter, as a reader makes every item: the same bytes, limit, messages and
-// testing-aid count as two requests, the record first; each is freed on its
-// own with its size. 0 with nothing taken when either cannot be had. Pairs
-// taken one after another lie back to back, each chunk aligned as
-// model_malloc's; the block may come before the record.
-int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block);
-
 // Moves bytes booked on one counter to the other (to_model non-zero: from
 // the detached-item counter to the model's), as when detached items join a
 // workspace or leave it. 0 with message (16, 26) when the receiving counter
@@ -85,9 +76,14 @@ struct ModelPairRun {
     size_t record_size = 0;
 };
 ModelPairRun model_pair_run(int in_model, size_t record_size);
-// model_malloc_pair of a record of the run's size on the run's counter,
-// the same in every respect (a pair taken after the run was looked up
-// meets the same limit).
+// A record of the run's size and a block of block_size bytes taken in one
+// step on the run's counter (the model's, or the detached items'), as a
+// reader makes every item: the same bytes, limit, messages and testing-aid
+// count as two requests, the record first; each is freed on its own with
+// its size. 0 with nothing taken when either cannot be had. Pairs taken one
+// after another lie back to back, each chunk aligned as model_malloc's; the
+// block may come before the record. A pair taken after the run was looked
+// up meets the same limit.
 int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block);
 
 // Reserves address space, touching none of it, on a huge-page boundary:
