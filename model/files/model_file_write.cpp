@@ -53,10 +53,6 @@ void self_reference_free() {
 // Set by model_item_write when it wrote a shape-layer item.
 bool g_shapes_written = false;
 
-bool is_shape_type(int type) {
-    return type == kProfile || type == kShapeCurve || (type >= kShapeBody && type <= kShapeSurface);
-}
-
 std::string without_trailing_blank(const char *name, int length) {
     std::string text(name && length > 0 ? std::string(name, size_t(length)) : std::string());
     if (!text.empty() && text.back() == ' ') text.pop_back();
@@ -401,7 +397,7 @@ namespace {
 
 bool record_put(ModelBlockWriter *writer, const ItemRecord *item, OrdinalOf ordinal_of, const void *context) {
     const int type = std::abs(item->type);
-    if (is_shape_type(type)) {
+    if (item_is_shape_type(type)) {
         ModelFileHooks &hooks = model_file_hooks();
         if (shape_layer_present()) {
             hooks.save_list_add(item_int(item, type == kProfile || type == kShapeCurve ? shape_layout::shape_id

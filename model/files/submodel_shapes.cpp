@@ -30,10 +30,6 @@ ShapeWalk &walk() {
     return w;
 }
 
-bool is_shape_item(const ItemRecord *item) {
-    return item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
-}
-
 std::string variable_name(const char *file, int k) {
     char number[16];
     std::snprintf(number, sizeof number, "-%d", k);
@@ -59,7 +55,7 @@ int merged_shape_first(void) {
     w.cursor = nullptr;
     w.first_found = false;
     ItemRecord *item = item_find_by_id(w.first_merged_id);
-    while (item && !is_shape_item(item)) item = item->next;
+    while (item && !item_is_shape_type(item->type)) item = item->next;
     if (!item) return 0;
     w.cursor = item;
     w.first_found = true;
@@ -74,7 +70,7 @@ int merged_shape_next(ItemRecord **item) {
         w.first_found = false;
     } else {
         ItemRecord *next = w.cursor->next;
-        while (next && !is_shape_item(next)) next = next->next;
+        while (next && !item_is_shape_type(next->type)) next = next->next;
         if (!next) return 0;
         w.cursor = next;
     }
