@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "model/files/model_file_older.h"
+#include "model/files/submodel_layer_switch.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -17,7 +18,6 @@ struct ModelFilesState {
     }
     ModelFileHooks hooks;
     ModelLoaderState loader;
-    int submodel_layer = 1;
     std::string kept[kStackCount];
 };
 
@@ -40,10 +40,10 @@ ModelLoaderState &model_loader_state() { return files_state().loader; }
 
 extern "C" {
 
-int model_brep_seen(void) { return model_loader_state().brep_seen; }
-void set_submodel_layer_switch(int on) { files_state().submodel_layer = on ? 1 : 0; }
-int submodel_layer_switch(void) { return files_state().submodel_layer; }
+int submodel_layer_switch(void) { return submodel_layer_switch_on; }
 }
+
+int submodel_layer_switch_on = 1;
 
 bool loader_set_source(const std::string &name) {
     if (name.size() >= 256) return false;
@@ -69,12 +69,4 @@ std::string &kept_brep_text(int n) {
 
 void kept_brep_texts_clear() {
     for (std::string &text : files_state().kept) text.clear();
-}
-
-void model_files_reset() {
-    brep_temp_delete();
-    ModelFilesState &state = files_state();
-    state.loader = ModelLoaderState();
-    state.submodel_layer = 1;
-    kept_brep_texts_clear();
 }

@@ -81,11 +81,8 @@ struct ModelLoaderState {
 ModelLoaderState &model_loader_state();
 
 extern "C" {
-// The flag BREP seen (callers clear it before a walk).
-int model_brep_seen(void);
 // The switch that gives the items of an expanded submodel the layer of the
 // submodel (on from start-up).
-void set_submodel_layer_switch(int on);
 int submodel_layer_switch(void);
 }
 
@@ -100,6 +97,3 @@ void brep_temp_delete();
 std::string &kept_brep_text(int n);
 // Forgets the kept texts of all workspaces (they are reset).
 void kept_brep_texts_clear();
-// Forgets the kept BREP texts, the loader state and the switch (program
-// restart and tests); the temporary file is deleted.
-void model_files_reset();

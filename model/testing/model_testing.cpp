@@ -5,6 +5,8 @@
 
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
+#include "model/files/model_file_hooks.h"
+#include "model/files/submodel_layer_switch.h"
 #include "model/geometry/tee_list_state.h"
 #include "model/index/undo_tables.h"
 #include "model/store/item_access.h"
@@ -42,3 +44,12 @@ std::string undo_bookmark_path(int k) {
 void set_time_hundredths(int on) { time_hundredths_switch = on ? 1 : 0; }
 
 ItemList *tee_list() { return g_tee_list; }
+
+void set_submodel_layer_switch(int on) { submodel_layer_switch_on = on ? 1 : 0; }
+
+void model_files_reset() {
+    brep_temp_delete();
+    model_loader_state() = ModelLoaderState();
+    submodel_layer_switch_on = 1;
+    kept_brep_texts_clear();
+}

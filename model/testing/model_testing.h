@@ -37,4 +37,11 @@ std::string undo_bookmark_path(int k);
 // The tee list of the hidden-line pass while it lives (null otherwise).
 ItemList *tee_list();
 
+// The switch that gives the items of an expanded submodel the layer of the
+// submodel (on from start-up; no statement sets it).
+void set_submodel_layer_switch(int on);
+// The model-file layer as at start-up: the kept BREP texts, the loader
+// state and the submodel-layer switch; the temporary BREP file is deleted.
+void model_files_reset();
+
 #endif

@@ -16,6 +16,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/files/model_file_hooks.h"
+#include "model/testing/model_testing.h"
 #include "model/files/model_file_read.h"
 #include "model/files/model_file_write.h"
 #include "model/files/model_files_attach.h"

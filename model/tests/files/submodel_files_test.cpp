@@ -139,7 +139,7 @@ TEST_F(SubmodelFiles, MergedShapesGoToTheShapeItemsInFileOrder) {
     std::vector<int> ids;
     for (int id = first; id <= last; ++id) ids.push_back(shape_id(item_find_by_id(id)));
     EXPECT_EQ(ids, (std::vector<int>{501, 502, 503}));
-    EXPECT_EQ(model_brep_seen(), 0);
+    EXPECT_EQ(model_loader_state().brep_seen, 0);
 
     // A file without shape items does not call the shape layer.
     activate(3);
