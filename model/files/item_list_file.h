@@ -63,9 +63,8 @@ int item_list_spill_finish(int items_since_spill, int *part_count, int *dot_posi
 int part_file_name_ask(const char *prompt, int prompt_length, char *name, int *name_length,
                        const char default_extension[4]);
 
-// The current model file name (the name the spill forms its part names
-// from; it becomes the name of the last part written) and setting it.
-const char *current_model_file_name(void);
+// Sets the current model file name: the name the spill forms its part
+// names from (it becomes the name of the last part written).
 void set_current_model_file_name(const char *name);
 }
 

@@ -17,19 +17,22 @@
 #include "model/build/item_builders.h"
 #include "model/store/item_chain.h"
 #include "model/files/item_list_file.h"
+#include "model/files/model_file_name_state.h"
 #include "model/files/model_file_write.h"
 #include "model/store/model_memory.h"
 #include "model/text/name_services.h"
 #include "model/text/token_reader_hooks.h"
 
+std::string &current_model_file_name_text() {
+    static std::string name;
+    return name;
+}
+
 namespace {
 
 const int kNameMax = 132;
 
-std::string &current_name() {
-    static std::string name;
-    return name;
-}
+std::string &current_name() { return current_model_file_name_text(); }
 
 // The base name of the part files: where the part number goes and the
 // extension from there on. The extension starts at the last dot of the
@@ -90,8 +93,6 @@ bool write_part(const std::string &name) {
 }  // namespace
 
 extern "C" {
-
-const char *current_model_file_name(void) { return current_name().c_str(); }
 
 void set_current_model_file_name(const char *name) { current_name() = name ? name : ""; }
 

@@ -6,6 +6,7 @@
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
 #include "model/files/model_file_hooks.h"
+#include "model/files/model_file_name_state.h"
 #include "model/files/submodel_layer_switch.h"
 #include "model/geometry/tee_list_state.h"
 #include "model/index/undo_tables.h"
@@ -46,6 +47,8 @@ void set_time_hundredths(int on) { time_hundredths_switch = on ? 1 : 0; }
 ItemList *tee_list() { return g_tee_list; }
 
 void set_submodel_layer_switch(int on) { submodel_layer_switch_on = on ? 1 : 0; }
+
+const char *current_model_file_name() { return current_model_file_name_text().c_str(); }
 
 void model_files_reset() {
     brep_temp_delete();

@@ -40,6 +40,9 @@ ItemList *tee_list();
 // The switch that gives the items of an expanded submodel the layer of the
 // submodel (on from start-up; no statement sets it).
 void set_submodel_layer_switch(int on);
+// The current model file name the spill of an item-list read forms its
+// part names from (the last part's name after a spill).
+const char *current_model_file_name();
 // The model-file layer as at start-up: the kept BREP texts, the loader
 // state and the submodel-layer switch; the temporary BREP file is deleted.
 void model_files_reset();
