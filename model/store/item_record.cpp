@@ -98,8 +98,6 @@ ItemRecord *item_from_handle(uint32_t handle) {
                                                : nullptr;
 }
 
-size_t item_records_alive(void) { return item_handle_table.alive; }
-
 void item_handles_reserve(size_t count) {
     // A program that makes few items keeps the table on small pages and
     // touches few of them. A load that may bring four huge pages of handles

@@ -113,8 +113,6 @@ void item_free(ItemRecord *first, int allocator);
 // The record a handle names, null when no record has (or has still) that
 // handle. Handle 0 names nothing.
 ItemRecord *item_from_handle(uint32_t handle);
-// Number of records alive (handles in the table).
-size_t item_records_alive(void);
 // Tells the handle table that count more records may come at once, as a
 // loader does that can tell how many a file may hold: when they may fill a
 // huge page of handles, the table is asked to be backed by huge pages.

@@ -267,19 +267,10 @@ void model_message(int group, int number) {
 }
 
 size_t model_bytes_in_use(void) { return g_memory.model_bytes; }
-size_t model_item_bytes_in_use(void) { return g_memory.item_bytes; }
 size_t model_memory_limit(void) { return std::min(kCounterLimit, memory_bound()); }
 int model_out_of_memory(void) { return g_memory.out_of_memory; }
 void model_clear_out_of_memory(void) { g_memory.out_of_memory = 0; }
 
-void model_alloc_fail_after(int n) { g_memory.fail_countdown = n > 0 ? n : 0; }
-
-size_t model_free_chunks(size_t size) {
-    if (size > kSmallMax) return 0;
-    size_t n = 0;
-    for (uint32_t ref = g_pool.free[class_of(size)]; ref; ++n) std::memcpy(&ref, model_arena_at(ref), 4);
-    return n;
-}
 }
 
 ModelPairRun model_pair_run(int in_model, size_t record_size) {

@@ -48,20 +48,12 @@ void model_message(int group, int number);
 
 // Bytes booked on each counter now.
 size_t model_bytes_in_use(void);
-size_t model_item_bytes_in_use(void);
 // The limit the model may take: the program's memory bound (memory_bound.h),
 // at most 2,147,483,647, which neither counter may pass either.
 size_t model_memory_limit(void);
 // 1 after an allocation failed, until model_clear_out_of_memory.
 int model_out_of_memory(void);
 void model_clear_out_of_memory(void);
-
-// Testing aid: the n-th allocation or reallocation from now (n >= 1) fails
-// as if memory were exhausted; 0 cancels a pending failure.
-void model_alloc_fail_after(int n);
-// Testing aid: the freed chunks waiting for requests of size bytes (0 for
-// sizes above 512, which the heap takes).
-size_t model_free_chunks(size_t size);
 }
 
 // What a reader of many items looks up once for the whole read (the
@@ -94,7 +86,8 @@ unsigned char *model_space_reserve(size_t *bytes);
 
 // The allocators' state, visible here only so that the common case of a
 // reader's pair (model_pair_quick) can be taken inline in its loop; nothing
-// outside model_memory.cpp and that function touches it.
+// outside model_memory.cpp, that function and the test support's probes
+// (model/testing) touches it.
 namespace model_memory_state {
 struct Counters {
     size_t model_bytes = 0;  // model_malloc family

@@ -2,6 +2,7 @@
 #include "model/testing/model_testing.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
@@ -14,6 +15,21 @@
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
 #include "model/store/layer_state.h"
+#include "model/store/model_memory.h"
+
+size_t model_item_bytes_in_use() { return model_memory_state::counters.item_bytes; }
+
+size_t item_records_alive() { return item_handle_table.alive; }
+
+size_t model_free_chunks(size_t size) {
+    if (size > model_memory_state::kSmallMax) return 0;
+    size_t n = 0;
+    for (uint32_t ref = model_memory_state::pool.free[model_memory_state::class_of(size)]; ref; ++n)
+        std::memcpy(&ref, model_arena_at(ref), 4);
+    return n;
+}
+
+void model_alloc_fail_after(int n) { model_memory_state::counters.fail_countdown = n > 0 ? n : 0; }
 
 void program_switches_reset() { program_switches() = ProgramSwitches(); }
 

@@ -5,11 +5,22 @@
 #ifndef VELKO_MODEL_TESTING_H
 #define VELKO_MODEL_TESTING_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 struct ItemList;
 struct ItemRecord;
+
+// Probes of the item store: the bytes booked on the detached-item counter,
+// the records alive (handles in the table), and the freed chunks waiting
+// for requests of size bytes (0 for sizes above 512, which the heap takes).
+size_t model_item_bytes_in_use();
+size_t item_records_alive();
+size_t model_free_chunks(size_t size);
+// The n-th allocation or reallocation of the item store from now (n >= 1)
+// fails as if memory were exhausted; 0 cancels a pending failure.
+void model_alloc_fail_after(int n);
 
 // The program switches and the layer state as at start-up.
 void program_switches_reset();

@@ -31,6 +31,7 @@
 #include "model/store/model_stack.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

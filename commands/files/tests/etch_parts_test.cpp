@@ -19,6 +19,7 @@
 #include "model/store/model_memory.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 
