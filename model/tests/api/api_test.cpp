@@ -455,6 +455,22 @@ TEST_F(ApiTest, TypeNamesAndSubmodelNames) {
     int count = 0, selector = -upper_id, code = 7;
     ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
     EXPECT_EQ(values[0], 0.0);  // a submodel's thickness is not raised by one
+
+    // Text code 3: a submodel's name text (its first attribute slot), at
+    // most 20 characters of it; nothing for a submodel without one.
+    const char name_text[] = "A NAME OF TWENTY-FIVE CHS";
+    ASSERT_EQ(item_set_attribute(item_find_by_id(upper_id), 1, 1, 25, name_text, 1), 1);
+    const struct {
+        int id;
+        std::string text;
+    } names[] = {{upper_id, "A NAME OF TWENTY-FIV"}, {lower_id, ""}};
+    for (const auto &c : names) {
+        char text[64];
+        int length = -1, text_code = 3, name_selector = -c.id;
+        ASSERT_EQ(item_text_ref(&name_selector, &text_code, text, &length, &error), 1);
+        EXPECT_EQ(std::string(text, size_t(std::max(length, 0))), c.text) << c.id;
+        EXPECT_EQ(length, int(c.text.size())) << c.id;
+    }
 }
 
 ItemRecord *drawn = nullptr;
