@@ -21,8 +21,8 @@
 #include "kernel/files/name_extensions.h"
 #include "kernel/messages/output.h"
 #include "links/tool_settings.h"
-#include "model/files/model_file_write.h"
-#include "model/files/model_label.h"
+#include "model/model_files/model_file_write.h"
+#include "model/model_files/model_label.h"
 #include "model/store/model_stack.h"
 
 namespace {

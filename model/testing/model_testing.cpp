@@ -6,9 +6,9 @@
 
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_name_state.h"
-#include "model/files/submodel_layer_switch.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_name_state.h"
+#include "model/model_files/submodel_layer_switch.h"
 #include "model/geometry/tee_list_state.h"
 #include "model/index/undo_tables.h"
 #include "model/store/item_access.h"

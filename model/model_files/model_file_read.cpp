@@ -1,7 +1,7 @@
 // The readers of model files: the block reader, the header, one item record
 // of layout 11 with its ties to other files and shapes, the BREP text, the
 // record-at-a-time exports, the whole-file loader and the header readers.
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_read.h"
 
 #include <unistd.h>
 
@@ -20,11 +20,11 @@
 #include "kernel/files/word_files.h"
 #include "model/store/item_access.h"
 #include "model/build/item_build.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
-#include "model/files/submodel_shapes.h"
+#include "model/model_files/submodel_shapes.h"
 #include "platform/temp_files.h"
 
 namespace {

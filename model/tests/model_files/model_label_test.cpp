@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/api/api_inquiry.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_label.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_label.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {

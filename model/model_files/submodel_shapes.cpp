@@ -1,5 +1,5 @@
 // Re-attaching the shapes of merged and referenced submodel files.
-#include "model/files/submodel_shapes.h"
+#include "model/model_files/submodel_shapes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include "kernel/state/settings.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_stack.h"
 
 namespace {

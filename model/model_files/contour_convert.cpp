@@ -11,7 +11,7 @@
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
-#include "model/files/model_file_older.h"
+#include "model/model_files/model_file_older.h"
 #include "model/store/model_memory.h"
 
 namespace {

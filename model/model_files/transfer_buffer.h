@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 // Starts half a page past a page boundary. The file's pages in the page
 // cache start on a boundary; a buffer a few bytes past one (where a large

@@ -1,6 +1,6 @@
 // The date and the time of a model file, taken from its modification time
 // after the file was checked to be a model file.
-#include "model/files/model_file_stamp.h"
+#include "model/model_files/model_file_stamp.h"
 
 #include <sys/stat.h>
 
@@ -15,8 +15,8 @@
 #include "kernel/messages/messages.h"
 #include "kernel/files/word_files.h"
 #include "model/api/api_utilities.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_read.h"
 
 namespace {
 

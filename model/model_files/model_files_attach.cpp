@@ -1,6 +1,6 @@
 // The model-file layer's entries of the item store's hooks and the undo
 // bookmark files.
-#include "model/files/model_files_attach.h"
+#include "model/model_files/model_files_attach.h"
 
 #include <cstring>
 #include <vector>
@@ -8,13 +8,13 @@
 #include "kernel/files/file_units.h"
 #include "kernel/files/word_files.h"
 #include "model/store/item_list.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
+#include "model/model_files/model_file_write.h"
 #include "model/store/model_stack.h"
-#include "model/files/submodel_merge.h"
-#include "model/files/submodel_shapes.h"
+#include "model/model_files/submodel_merge.h"
+#include "model/model_files/submodel_shapes.h"
 
 int bookmark_write(const char *path, ItemList *items) {
     int unit = 0, status = 0;

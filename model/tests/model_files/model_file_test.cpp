@@ -11,9 +11,9 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/state/memory_bound.h"
 #include "kernel/state/settings.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_points.h"
-#include "model/files/transfer_buffer.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_points.h"
+#include "model/model_files/transfer_buffer.h"
 #include "model/store/item_layout.h"
 #include "model/tests/model_file_fixture.h"
 

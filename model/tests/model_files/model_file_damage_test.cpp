@@ -4,7 +4,7 @@
 // being read past their records.
 #include <climits>
 
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Format marks and the decoding of item blocks read from model files: the
 // per-type field tables (which words are integers, reals and pen words) and
 // the arrays that the offset words lead to.
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 #include <array>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 
 #include "kernel/state/memory_bound.h"
 #include "kernel/state/settings.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "model/store/item_layout.h"
 #include "model/tests/model_file_fixture.h"
 

@@ -1,5 +1,5 @@
 // submodel_merge: load, place, enter and re-tie the items of a model file.
-#include "model/files/submodel_merge.h"
+#include "model/model_files/submodel_merge.h"
 
 #include <cstdlib>
 #include <vector>
@@ -7,12 +7,12 @@
 #include "model/store/item_access.h"
 #include "model/build/item_build.h"
 #include "model/edit/item_edit.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/edit/placement_transform.h"
-#include "model/files/submodel_shapes.h"
+#include "model/model_files/submodel_shapes.h"
 
 namespace {
 

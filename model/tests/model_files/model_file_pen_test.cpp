@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/edit/pen_word_forms.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // word-file layer, the description record found where the description
 // reader looks for it, and the eight label bytes written back over the
 // ones read there.
-#include "model/files/model_label.h"
+#include "model/model_files/model_label.h"
 
 #include <cstdint>
 #include <cstring>
 
 #include "kernel/files/file_units.h"
 #include "kernel/files/word_files.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "model/store/model_memory.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "model/store/item_attributes.h"
 #include "model/geometry/item_bbox.h"
 #include "model/store/item_layout.h"
-#include "model/files/item_list_file.h"
-#include "model/files/item_list_lines.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/item_list_file.h"
+#include "model/model_files/item_list_lines.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/index/traversal.h"
 
 namespace {

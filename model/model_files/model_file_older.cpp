@@ -2,7 +2,7 @@
 // field by field (singles widened, everything reversed under the swap flag),
 // placed into a block of the newest layout, and the backwards attribute area
 // turned into a forward one.
-#include "model/files/model_file_older.h"
+#include "model/model_files/model_file_older.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,9 +13,9 @@
 #include "model/build/item_build.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_memory.h"
 
 namespace {

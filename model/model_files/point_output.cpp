@@ -1,6 +1,6 @@
-// The writer of the point-record file (model/files/point_output.h): one open file,
+// The writer of the point-record file (model/model_files/point_output.h): one open file,
 // the line being built and the pen, dash and thickness last written.
-#include "model/files/point_output.h"
+#include "model/model_files/point_output.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The tagged lines of ASCII item-list files, written and read back.
-#include "model/files/item_list_lines.h"
+#include "model/model_files/item_list_lines.h"
 
 #include <algorithm>
 #include <cerrno>

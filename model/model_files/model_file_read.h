@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/files/model_file_format.h"
-#include "model/files/transfer_buffer.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/transfer_buffer.h"
 
 struct ItemRecord;
 

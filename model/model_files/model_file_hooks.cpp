@@ -1,11 +1,11 @@
 // The hook table of the model-file layer, the loader state its readers
 // share and the BREP texts kept with the workspaces.
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 
 #include <unistd.h>
 
-#include "model/files/model_file_older.h"
-#include "model/files/submodel_layer_switch.h"
+#include "model/model_files/model_file_older.h"
+#include "model/model_files/submodel_layer_switch.h"
 #include "model/store/model_stack.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Reading the point records of model-file headers through a placement.
-#include "model/files/model_file_points.h"
+#include "model/model_files/model_file_points.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,8 +10,8 @@
 #include "kernel/messages/messages.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_memory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The model-file writer: block buffer, header, item records, expanded
 // self-referencing submodels, the BREP definitions record and the write of
 // a selection or a list of items.
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 
 #include <unistd.h>
 
@@ -19,9 +19,9 @@
 #include "model/geometry/item_bbox.h"
 #include "model/build/item_copy.h"
 #include "model/store/layer_state.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/edit/placement_transform.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "model/files/model_file_older.h"
+#include "model/model_files/model_file_older.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "kernel/files/word_files.h"
 #include "model/api/api_inquiry.h"
-#include "model/files/model_file_format.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_format.h"
+#include "model/model_files/model_file_read.h"
 
 namespace {
 

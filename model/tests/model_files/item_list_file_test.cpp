@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "kernel/geometry/vectors.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 #include "model/text/token_reader_hooks.h"
 #include "model/tests/model_file_fixture.h"
 
