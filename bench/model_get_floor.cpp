@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
     unsigned char *arena = reinterpret_cast<unsigned char *>((reinterpret_cast<uintptr_t>(at) + huge - 1) / huge * huge);
     madvise(arena, room, MADV_HUGEPAGE);
     // The block buffer where the system copies into it fastest: half a page
-    // off a page boundary (model/files/transfer_buffer.h), the carried bytes
+    // off a page boundary (model/model_files/transfer_buffer.h), the carried bytes
     // before it.
     const size_t block = size_t(1) << 20, page = 4096;
     std::vector<unsigned char> storage(block + 3 * page);

@@ -47,7 +47,7 @@
 #include "kernel/state/signal_handler.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_settings.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/store/model_stack.h"
 #include "model/text/name_services.h"
 #include "model/geometry/service_hooks.h"

@@ -96,7 +96,7 @@
 #include "kernel/state/startup.h"
 #include "model/api/api_settings.h"
 #include "model/api/api_utilities.h"
-#include "model/files/model_files_attach.h"
+#include "model/model_files/model_files_attach.h"
 #include "model/store/model_stack.h"
 #include "model/index/partitions.h"
 #include "model/public/velko_api.h"

@@ -21,7 +21,7 @@
 #include "graphics/styles/hatch_patterns.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_hooks.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/geometry/service_hooks.h"
 #include "model/store/model_stack.h"
 #include "platform/shared_library.h"

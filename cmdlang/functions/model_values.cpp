@@ -10,8 +10,8 @@
 #include "kernel/state/flags.h"
 #include "model/api/api_inquiry.h"
 #include "model/index/index_counts.h"
-#include "model/files/model_file_read.h"
-#include "model/files/model_file_stamp.h"
+#include "model/model_files/model_file_read.h"
+#include "model/model_files/model_file_stamp.h"
 #include "model/public/velko_api.h"
 
 namespace {

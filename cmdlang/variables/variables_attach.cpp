@@ -18,7 +18,7 @@
 #include "cmdlang/families/token_array.h"
 #include "cmdlang/variables/variable_nodes.h"
 #include "cmdlang/variables/variable_store.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/geometry/service_hooks.h"
 #include "model/text/token_reader_hooks.h"
 

@@ -19,7 +19,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_chain.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 
 namespace {
 

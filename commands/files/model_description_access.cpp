@@ -13,7 +13,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/files/word_files.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "model/build/item_builders.h"
 #include "model/edit/items_set.h"
 #include "model/store/item_chain.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/index/partitions.h"

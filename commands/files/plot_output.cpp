@@ -32,7 +32,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/files/word_files.h"
 #include "model/store/layer_state.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 namespace {
 

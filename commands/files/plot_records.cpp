@@ -9,7 +9,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 class PlotWordReader {
 public:

@@ -16,7 +16,7 @@
 #include "kernel/files/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "model/store/model_stack.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "kernel/files/name_extensions.h"
 #include "kernel/messages/output.h"
 #include "links/tool_settings.h"
-#include "model/files/model_file_write.h"
-#include "model/files/model_label.h"
+#include "model/model_files/model_file_write.h"
+#include "model/model_files/model_label.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -58,11 +58,21 @@ int write_model(const std::string &name, int selection) {
         report_error_code(name.c_str(), int(name.size()), status ? status : 6, 0);
         return 0;
     }
+    // A submodel that names the file being replaced is written as its items,
+    // read from the old file; when that cannot be read nothing is written
+    // (the read has said why) and the old file stays.
+    const std::string file = !name.empty() && name.back() == ',' ? name.substr(0, name.size() - 1) : name;
+    int self_count = 0, self_bytes = 0;
+    if (!submodel_self_load(selection, 0, "", int(file.size()), file.c_str(), 0, &self_count, &self_bytes)) {
+        int close_status = 0;
+        mfclo(&unit, &close_status);
+        return 0;
+    }
     WorkspaceModelInfo &info = workspace_model_info();
     char description[16];
     std::memset(description, ' ', sizeof description);
     if (info.description_switch) std::memcpy(description, info.description, 8);
-    const int written = model_file_write_items(selection, 0, "", int(name.size()), name.c_str(), unit, 1, kSavedPointLast,
+    const int written = model_file_write_items(selection, 0, "", int(file.size()), file.c_str(), unit, 1, kSavedPointLast,
                                                info.sequence, description, 0, 0);
     // The old file is replaced only by a whole new one.
     int close_status = 0;

@@ -14,7 +14,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
-#include "model/files/point_output.h"
+#include "model/model_files/point_output.h"
 #include "model/public/velko_api.h"
 #include "modeller/ufo_euler_by_id.h"
 #include "modeller/ufo_assembly.h"

@@ -12,7 +12,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
-#include "model/files/point_output.h"
+#include "model/model_files/point_output.h"
 #include "model/index/traversal.h"
 #include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"

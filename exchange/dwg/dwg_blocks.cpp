@@ -22,7 +22,7 @@
 #include "kernel/state/settings.h"
 #include "model/api/api_submodels.h"
 #include "model/build/placed_item_rules.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
 #include "model/store/model_stack.h"

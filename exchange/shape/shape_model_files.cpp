@@ -7,7 +7,7 @@
 #include "exchange/shape/shape_selection.h"
 #include "exchange/shape/shape_state.h"
 #include "kernel/messages/output.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Shapes in model files, the shape layer's side: the list of shapes to
 // save (item order), the BREP text written from it and read back, and the
 // ids the items of a load receive, by position. The model-file layer
-// (model/files/) carries the text as the file's BREP definitions record and
+// (model/model_files/) carries the text as the file's BREP definitions record and
 // owns the temporary file it travels through.
 #pragma once
 

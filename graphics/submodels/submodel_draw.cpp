@@ -19,8 +19,8 @@
 #include "model/store/item_layout.h"
 #include "model/edit/item_slot3_values.h"
 #include "model/store/layer_state.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/edit/placement_transform.h"
 
 namespace {

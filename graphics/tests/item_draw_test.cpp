@@ -552,6 +552,9 @@ TEST_F(ItemDraw, TheDisplayListPathTakesTheItemsWhileDrawingGoesToOpenGL) {
 
 TEST_F(ItemDraw, DrawingByReferenceGoesThroughDrawItem) {
     ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
+    // An id that no item has draws nothing and gives null.
+    EXPECT_EQ(draw_item_by_id(item->id + 1000), nullptr);
+    EXPECT_EQ(drawn_segments(), Segments());
     EXPECT_EQ(draw_item_by_id(item->id), item);
     EXPECT_EQ(drawn_segments(), Segments({{10, 10, 20, 10, pen(1)}}));
 }

@@ -19,7 +19,7 @@
 #include "graphics/gdims/gdims.h"
 #include "kernel/files/file_units.h"
 #include "kernel/geometry/constants.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/node_marker.h"
 #include "graphics/opengl/grove.h"

@@ -19,7 +19,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "model/index/name_index.h"
 #include "model/testing/model_testing.h"
 #include "redraw_fixture.h"

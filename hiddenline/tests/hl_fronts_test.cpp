@@ -14,6 +14,7 @@
 #include "model/api/api_hooks.h"
 #include "model/api/api_services.h"
 #include "model/store/model_memory.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kernel/files/file_units.h"
 #include "kernel/messages/output.h"
 #include "model/build/item_builders.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "model/index/name_index.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"

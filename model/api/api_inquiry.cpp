@@ -16,16 +16,6 @@
 #include "model/edit/pen_word_forms.h"
 #include "model/public/velko_api.h"
 
-std::vector<double> item_defining_points(const ItemRecord *item) {
-    const int capacity = std::max(64, 2 * item_vertex_count(item) + 64);
-    std::vector<double> points(size_t(capacity) * 3);
-    int count = 0, second = 0, error = 0;
-    if (!inquire_vertex_points(-item->id, 1, 1, points.data(), &count, &second, &error) || error || count <= 0)
-        return {};
-    points.resize(size_t(std::min(count, capacity)) * 3);
-    return points;
-}
-
 ItemRecord *inquiry_item(int selector, int type_low, int type_high) {
     ItemRecord *item = item_by_selector(selector);
     if (!item) return nullptr;

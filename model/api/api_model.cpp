@@ -11,7 +11,7 @@
 #include "model/api/api_model_ops.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_list.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "model/index/partitions.h"
 #include "model/public/velko_api.h"
 

@@ -12,7 +12,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_list.h"
-#include "model/files/model_file_points.h"
+#include "model/model_files/model_file_points.h"
 #include "model/store/model_stack.h"
 #include "model/index/name_index.h"
 #include "model/index/traversal.h"

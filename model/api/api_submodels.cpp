@@ -16,12 +16,12 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_resize.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_stack.h"
 #include "model/edit/item_edit.h"
 #include "model/edit/placement_transform.h"
-#include "model/files/submodel_merge.h"
+#include "model/model_files/submodel_merge.h"
 #include "model/index/traversal.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "model/api/api_error_flag.h"
 #include "model/store/item_chain.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 #include "model/store/list_commit.h"
-#include "model/files/model_file_points.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_points.h"
+#include "model/model_files/model_file_write.h"
 #include "model/index/name_index.h"
 #include "model/index/partitions.h"
 

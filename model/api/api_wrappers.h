@@ -44,12 +44,12 @@ int item_index_list_ref(const int *id, ItemList **list, int *flag, int *error);
 int items_exchange_ref(ItemList **list1, ItemList **list2, int *error);
 // free_item_by_number.
 int item_delete_ref(const int *id, int *error);
-// submodel_self_load and model_points_read (model/files/model_file_write.h,
-// model/files/model_file_points.h).
+// submodel_self_load and model_points_read (model/model_files/model_file_write.h,
+// model/model_files/model_file_points.h).
 int submodel_self_load_ref(const int *mode, const int *n, const char *index_name, const int *file_length,
                            const char *file_name, const int *size_flag, int *self_count, int *byte_count,
                            int *error);
-// The item-list text files (model/files/item_list_file.h): reading one into the
+// The item-list text files (model/model_files/item_list_file.h): reading one into the
 // model, and writing the items of a selection mode as one.
 int ascii_list_read_ref(const char *name, const int *length, int *error);
 int ascii_list_write_ref(const int *selection, const int *n, const char *list, const char *name,

@@ -307,6 +307,23 @@ int inqvp(const int *selector, const int *kind, const int *all, double *points, 
 
 }  // extern "C"
 
+std::vector<double> item_defining_points(const ItemRecord *item) {
+    // What inqvp gives for kind 1, with all the points there are: a shape
+    // curve has as many as its shape, however few vertices the item counts.
+    const ItemRecord *held = inquiry_item(-item->id, -1000000, 1000000);
+    if (!held) return {};
+    std::vector<Point> found;
+    if (!item_points_by_kind(held, 1, true, &found)) {
+        print_message_by_value(16, 244);
+        return {};
+    }
+    if (found.empty()) found.push_back(Point{0, 0, 0});
+    std::vector<double> points;
+    points.reserve(3 * found.size());
+    for (const Point &p : found) points.insert(points.end(), p.begin(), p.end());
+    return points;
+}
+
 bool item_points_by_code(int id, int code, bool all, std::vector<double> *points) {
     points->clear();
     if (id <= 0) return false;

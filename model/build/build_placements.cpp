@@ -1,7 +1,7 @@
 // Builders of the items with a placement header: submodel, solid instance,
 // profile, the shape-layer items and the custom item.
 #include "kernel/state/current_attributes.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/build/item_build.h"
 #include "model/build/item_builders.h"
 #include "model/store/item_layout.h"

@@ -11,7 +11,7 @@
 #include "model/store/item_access.h"
 #include "model/build/item_build.h"
 #include "model/edit/item_edit.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "model/store/model_memory.h"
 
 namespace {

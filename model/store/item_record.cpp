@@ -68,10 +68,6 @@ ItemRecord *item_record_new(int in_model) {
     return nullptr;
 }
 
-ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
-    return item_record_new_in(model_pair_run(in_model, sizeof(ItemRecord)), size);
-}
-
 void item_record_release(ItemRecord *item, int in_model) {
     if (!item) return;
     ItemHandleTable &table = item_handle_table;
@@ -101,8 +97,6 @@ ItemRecord *item_from_handle(uint32_t handle) {
     return handle != 0 && handle <= table.last ? static_cast<ItemRecord *>(model_arena_at(table.slots[handle]))
                                                : nullptr;
 }
-
-size_t item_records_alive(void) { return item_handle_table.alive; }
 
 void item_handles_reserve(size_t count) {
     // A program that makes few items keeps the table on small pages and

@@ -103,9 +103,6 @@ extern "C" {
 // (in_model non-zero) or on the detached-item counter. Null when memory runs
 // out (the allocator has reported it).
 ItemRecord *item_record_new(int in_model);
-// The same with a data block of size bytes (its bytes as they come, to be
-// written over at once), both taken in one step.
-ItemRecord *item_record_new_sized(int in_model, uint32_t size);
 // Frees one record and its block through the counter chosen by in_model and
 // withdraws its handle. Null does nothing.
 void item_record_release(ItemRecord *item, int in_model);
@@ -116,8 +113,6 @@ void item_free(ItemRecord *first, int allocator);
 // The record a handle names, null when no record has (or has still) that
 // handle. Handle 0 names nothing.
 ItemRecord *item_from_handle(uint32_t handle);
-// Number of records alive (handles in the table).
-size_t item_records_alive(void);
 // Tells the handle table that count more records may come at once, as a
 // loader does that can tell how many a file may hold: when they may fill a
 // huge page of handles, the table is asked to be backed by huge pages.
@@ -129,8 +124,9 @@ void item_set_membership(ItemRecord *item, int32_t word);
 int item_index_name_count(const ItemRecord *item);
 }
 
-// item_record_new_sized on a run a reader looked up once for all its
-// records (model_pair_run with sizeof(ItemRecord)).
+// A record with a data block of size bytes (its bytes as they come, to be
+// written over at once), both taken in one step on a run a reader looked up
+// once for all its records (model_pair_run with sizeof(ItemRecord)).
 ItemRecord *item_record_new_in(const ModelPairRun &run, uint32_t size);
 
 // The handle table, visible here so that a reader can enter its records

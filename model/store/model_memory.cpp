@@ -250,10 +250,6 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
 }
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
 
-int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
-    return model_malloc_pair_in(model_pair_run(in_model, record_size), block_size, record, block);
-}
-
 int model_memory_rebook(size_t bytes, int to_model) {
     size_t *from = to_model ? &g_memory.item_bytes : &g_memory.model_bytes;
     size_t *to = to_model ? &g_memory.model_bytes : &g_memory.item_bytes;
@@ -271,19 +267,10 @@ void model_message(int group, int number) {
 }
 
 size_t model_bytes_in_use(void) { return g_memory.model_bytes; }
-size_t model_item_bytes_in_use(void) { return g_memory.item_bytes; }
 size_t model_memory_limit(void) { return std::min(kCounterLimit, memory_bound()); }
 int model_out_of_memory(void) { return g_memory.out_of_memory; }
 void model_clear_out_of_memory(void) { g_memory.out_of_memory = 0; }
 
-void model_alloc_fail_after(int n) { g_memory.fail_countdown = n > 0 ? n : 0; }
-
-size_t model_free_chunks(size_t size) {
-    if (size > kSmallMax) return 0;
-    size_t n = 0;
-    for (uint32_t ref = g_pool.free[class_of(size)]; ref; ++n) std::memcpy(&ref, model_arena_at(ref), 4);
-    return n;
-}
 }
 
 ModelPairRun model_pair_run(int in_model, size_t record_size) {

@@ -31,15 +31,6 @@ void *model_malloc_item(size_t size);
 void *model_realloc_item(void *block, size_t old_size, size_t new_size);
 void model_free_item(void *block, size_t size);
 
-// A record of record_size bytes and a block of block_size bytes taken in
-// one step on the model counter (in_model non-zero) or the detached-item
-// counter, as a reader makes every item: the same bytes, limit, messages and
-// testing-aid count as two requests, the record first; each is freed on its
-// own with its size. 0 with nothing taken when either cannot be had. Pairs
-// taken one after another lie back to back, each chunk aligned as
-// model_malloc's; the block may come before the record.
-int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block);
-
 // Moves bytes booked on one counter to the other (to_model non-zero: from
 // the detached-item counter to the model's), as when detached items join a
 // workspace or leave it. 0 with message (16, 26) when the receiving counter
@@ -57,20 +48,12 @@ void model_message(int group, int number);
 
 // Bytes booked on each counter now.
 size_t model_bytes_in_use(void);
-size_t model_item_bytes_in_use(void);
 // The limit the model may take: the program's memory bound (memory_bound.h),
 // at most 2,147,483,647, which neither counter may pass either.
 size_t model_memory_limit(void);
 // 1 after an allocation failed, until model_clear_out_of_memory.
 int model_out_of_memory(void);
 void model_clear_out_of_memory(void);
-
-// Testing aid: the n-th allocation or reallocation from now (n >= 1) fails
-// as if memory were exhausted; 0 cancels a pending failure.
-void model_alloc_fail_after(int n);
-// Testing aid: the freed chunks waiting for requests of size bytes (0 for
-// sizes above 512, which the heap takes).
-size_t model_free_chunks(size_t size);
 }
 
 // What a reader of many items looks up once for the whole read (the
@@ -85,9 +68,14 @@ struct ModelPairRun {
     size_t record_size = 0;
 };
 ModelPairRun model_pair_run(int in_model, size_t record_size);
-// model_malloc_pair of a record of the run's size on the run's counter,
-// the same in every respect (a pair taken after the run was looked up
-// meets the same limit).
+// A record of the run's size and a block of block_size bytes taken in one
+// step on the run's counter (the model's, or the detached items'), as a
+// reader makes every item: the same bytes, limit, messages and testing-aid
+// count as two requests, the record first; each is freed on its own with
+// its size. 0 with nothing taken when either cannot be had. Pairs taken one
+// after another lie back to back, each chunk aligned as model_malloc's; the
+// block may come before the record. A pair taken after the run was looked
+// up meets the same limit.
 int model_malloc_pair_in(const ModelPairRun &run, size_t block_size, void **record, void **block);
 
 // Reserves address space, touching none of it, on a huge-page boundary:
@@ -98,7 +86,8 @@ unsigned char *model_space_reserve(size_t *bytes);
 
 // The allocators' state, visible here only so that the common case of a
 // reader's pair (model_pair_quick) can be taken inline in its loop; nothing
-// outside model_memory.cpp and that function touches it.
+// outside model_memory.cpp, that function and the test support's probes
+// (model/testing) touches it.
 namespace model_memory_state {
 struct Counters {
     size_t model_bytes = 0;  // model_malloc family

@@ -3,7 +3,7 @@
 #include "model/store/model_stack.h"
 
 #include "kernel/messages/output.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 
 namespace {
 

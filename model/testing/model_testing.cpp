@@ -2,15 +2,34 @@
 #include "model/testing/model_testing.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "model/api/api_settings.h"
 #include "model/api/time_text_switch.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_name_state.h"
+#include "model/model_files/submodel_layer_switch.h"
 #include "model/geometry/tee_list_state.h"
 #include "model/index/undo_tables.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
 #include "model/store/layer_state.h"
+#include "model/store/model_memory.h"
+
+size_t model_item_bytes_in_use() { return model_memory_state::counters.item_bytes; }
+
+size_t item_records_alive() { return item_handle_table.alive; }
+
+size_t model_free_chunks(size_t size) {
+    if (size > model_memory_state::kSmallMax) return 0;
+    size_t n = 0;
+    for (uint32_t ref = model_memory_state::pool.free[model_memory_state::class_of(size)]; ref; ++n)
+        std::memcpy(&ref, model_arena_at(ref), 4);
+    return n;
+}
+
+void model_alloc_fail_after(int n) { model_memory_state::counters.fail_countdown = n > 0 ? n : 0; }
 
 void program_switches_reset() { program_switches() = ProgramSwitches(); }
 
@@ -42,3 +61,14 @@ std::string undo_bookmark_path(int k) {
 void set_time_hundredths(int on) { time_hundredths_switch = on ? 1 : 0; }
 
 ItemList *tee_list() { return g_tee_list; }
+
+void set_submodel_layer_switch(int on) { submodel_layer_switch_on = on ? 1 : 0; }
+
+const char *current_model_file_name() { return current_model_file_name_text().c_str(); }
+
+void model_files_reset() {
+    brep_temp_delete();
+    model_loader_state() = ModelLoaderState();
+    submodel_layer_switch_on = 1;
+    kept_brep_texts_clear();
+}

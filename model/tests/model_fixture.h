@@ -18,6 +18,7 @@
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/build/pending_attrs.h"
+#include "model/testing/model_testing.h"
 
 class ModelTest : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@
 
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/constants.h"
-#include "model/files/model_file_points.h"
+#include "model/model_files/model_file_points.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"

@@ -10,7 +10,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
-#include "model/files/model_files_attach.h"
+#include "model/model_files/model_files_attach.h"
 #include "model/store/model_memory.h"
 #include "sample/lib/substitutes.h"
 

@@ -8,8 +8,8 @@
 
 #include "model/build/item_build.h"
 #include "model/build/item_builders.h"
-#include "model/files/model_file_hooks.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_hooks.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"

@@ -13,7 +13,7 @@
 #include "cmdlang/variables/variable_store.h"
 #include "kernel/containers/arrays.h"
 #include "model/text/edit_buffer.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 #include "model/text/token_reader_hooks.h"
 #include "model/text/name_services.h"
 #include "cmdlang/tests/variables_fixture.h"

@@ -9,7 +9,7 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
-#include "model/files/model_file_hooks.h"
+#include "model/model_files/model_file_hooks.h"
 #include "model/geometry/service_hooks.h"
 #include "cmdlang/tests/variables_fixture.h"
 

@@ -26,7 +26,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/model_stack.h"
 #include "model/geometry/plane_tests.h"
-#include "model/files/point_output.h"
+#include "model/model_files/point_output.h"
 #include "model/public/velko_api.h"
 
 namespace {

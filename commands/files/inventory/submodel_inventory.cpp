@@ -28,7 +28,7 @@
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
 #include "model/store/layer_state.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_stack.h"
 #include "model/index/partitions.h"
 #include "model/index/traversal.h"

@@ -10,7 +10,7 @@
 #include "graphics/tests/redraw_fixture.h"
 #include "kernel/files/file_units.h"
 #include "kernel/messages/messages.h"
-#include "model/files/model_files_attach.h"
+#include "model/model_files/model_files_attach.h"
 
 namespace {
 

@@ -24,13 +24,14 @@
 #include "kernel/state/pen_word.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
-#include "model/files/item_list_file.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/item_list_file.h"
+#include "model/model_files/model_file_format.h"
 #include "model/index/name_index.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

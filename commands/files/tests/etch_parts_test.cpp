@@ -15,10 +15,11 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "model/store/item_layout.h"
-#include "model/files/item_list_file.h"
+#include "model/model_files/item_list_file.h"
 #include "model/store/model_memory.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
+#include "model/testing/model_testing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/files/file_retrieve.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/pen_word.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "plot_words.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "commands/files/plot_etch.h"
 #include "commands/files/plot_records.h"
 #include "kernel/state/pen_word.h"
-#include "model/files/model_file_format.h"
+#include "model/model_files/model_file_format.h"
 #include "plot_words.h"
 
 namespace {

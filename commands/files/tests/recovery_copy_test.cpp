@@ -15,7 +15,7 @@
 #include "kernel/files/file_units.h"
 #include "kernel/messages/messages.h"
 #include "model/build/item_builders.h"
-#include "model/files/model_files_attach.h"
+#include "model/model_files/model_files_attach.h"
 #include "model/store/model_stack.h"
 #include "platform/temp_files.h"
 

@@ -10,7 +10,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/model_stack.h"
 
 namespace {

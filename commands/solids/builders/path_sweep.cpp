@@ -14,7 +14,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
-#include "model/files/point_output.h"
+#include "model/model_files/point_output.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "exchange/dwg/export/dwg_export_state.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "kernel/messages/output.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/item_access.h"
 
 using kit::ObjectId;

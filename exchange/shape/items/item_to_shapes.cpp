@@ -28,7 +28,7 @@
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
-#include "model/files/model_file_read.h"
+#include "model/model_files/model_file_read.h"
 #include "model/store/item_access.h"
 #include "model/store/item_record.h"
 #include "model/store/item_layout.h"

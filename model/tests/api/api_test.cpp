@@ -170,6 +170,39 @@ TEST_F(ApiTest, ValuesByCodeOfAnArc) {
     EXPECT_EQ(count, 1);
 }
 
+// The angle between a bend's legs (code 19, in degrees) is measured at its
+// fourth point, wherever the bend lies.
+TEST_F(ApiTest, TheAngleOfABendsLegsAtItsFourthPoint) {
+    const double r2 = std::sqrt(0.5);
+    struct Case {
+        double p1[3], p3[3], p4[3];
+        double degrees;
+    } cases[] = {
+        {{20, 10, 0}, {10, 20, 0}, {10, 10, 0}, 90},
+        {{15, -3, 7}, {5 + 10 * r2, -3 + 10 * r2, 7}, {5, -3, 7}, 45},
+        {{0, 0, 4}, {0, 0, -4}, {0, 0, 0}, 180},
+        {{-1, 2, 3}, {-1 + 0.5, 2 + 0.5 * std::sqrt(3.0), 3}, {-1 - 1, 2, 3}, 30},
+    };
+    for (const Case &c : cases) {
+        double points[21] = {};
+        for (int i = 0; i < 3; ++i) {
+            points[i] = c.p1[i];
+            points[3 + i] = (c.p1[i] + c.p4[i]) / 2;
+            points[6 + i] = c.p3[i];
+            points[9 + i] = c.p4[i];
+        }
+        int layer = 1, pen = 1, id = 0, error = 0, display[2] = {0, 0};
+        double size1 = 1, size2 = 2;
+        ASSERT_EQ(addben(&layer, points, &size1, &size2, &pen, display, &id, &error), 1);
+        int selector = -id, code = 19, count = 0;
+        double values[14];
+        ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+        // Before the start-up computes them, a degree is the table value
+        // 0.01745329 radians: a few millionths of a degree apart.
+        EXPECT_NEAR(values[0], c.degrees, 1e-4) << c.p4[0] << "," << c.p4[1] << "," << c.p4[2];
+    }
+}
+
 TEST_F(ApiTest, DateTextLengths) {
     char text[32];
     int length = 0;
@@ -422,6 +455,22 @@ TEST_F(ApiTest, TypeNamesAndSubmodelNames) {
     int count = 0, selector = -upper_id, code = 7;
     ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
     EXPECT_EQ(values[0], 0.0);  // a submodel's thickness is not raised by one
+
+    // Text code 3: a submodel's name text (its first attribute slot), at
+    // most 20 characters of it; nothing for a submodel without one.
+    const char name_text[] = "A NAME OF TWENTY-FIVE CHS";
+    ASSERT_EQ(item_set_attribute(item_find_by_id(upper_id), 1, 1, 25, name_text, 1), 1);
+    const struct {
+        int id;
+        std::string text;
+    } names[] = {{upper_id, "A NAME OF TWENTY-FIV"}, {lower_id, ""}};
+    for (const auto &c : names) {
+        char text[64];
+        int length = -1, text_code = 3, name_selector = -c.id;
+        ASSERT_EQ(item_text_ref(&name_selector, &text_code, text, &length, &error), 1);
+        EXPECT_EQ(std::string(text, size_t(std::max(length, 0))), c.text) << c.id;
+        EXPECT_EQ(length, int(c.text.size())) << c.id;
+    }
 }
 
 ItemRecord *drawn = nullptr;
@@ -1004,6 +1053,45 @@ TEST_F(ApiTest, PensOfItemsAndTheCustomRecord) {
 }  // namespace
 
 namespace {
+
+// A dimension keeps three pens of its own and a font only under bit 0 of
+// its flags; a g-dimension's one pen word is all three of its pens.
+TEST_F(ApiTest, ThePensAndTheFontOfDimensionsAndGdims) {
+    int layer = 1, id = 0, error = 0;
+    struct Dimension {
+        int pens[3], flags, font;
+        int want_font;
+    } dimensions[] = {{{3, 4, 5}, 1, 2, 3}, {{6, 7, 8}, 0, 2, 0}, {{9, 10, 11}, 3, 0, 1}};
+    for (const Dimension &d : dimensions) {
+        double arrows[2] = {1, 1}, vals[2] = {0, 0}, p3[9] = {0, 0, 0, 2, 0, 0, 1, 1, 0}, p4[12] = {},
+               tp[3] = {1, 1, 0}, tv[3] = {};
+        int word = 0, flags = d.flags, arrow_words[2] = {1, 1}, font = d.font, tf = 0, anchor = 0, lines = 0;
+        ASSERT_EQ(adddim(&layer, arrows, vals, p3, p4, tp, tv, &word, &flags, d.pens, arrow_words, &font, &tf,
+                         &anchor, &lines, nullptr, nullptr, &id, &error),
+                  1);
+        int selector = -id, pens[3] = {-1, -1, -1}, got_font = -1, arrays[3], hatch = -1, display[2];
+        ASSERT_EQ(inq_item_pens_ref(&selector, pens, &got_font, arrays, &hatch, display, &error), 1);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(pens[k], d.pens[k]) << "dimension pen " << k;
+        EXPECT_EQ(got_font, d.want_font) << "flags " << d.flags;
+        EXPECT_EQ(arrays[0], 0);
+    }
+
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    const int first = line(a, b), second = line(a, b);
+    ItemRecord *refs[4] = {item_find_by_id(first), item_find_by_id(second), nullptr, nullptr};
+    int elements[4] = {1, 2, 0, 0}, modes[2] = {3, 4};
+    double text_pos[3] = {4, 5, 6}, values[7] = {2.5, 2.0, 0.8, 0.3, 10, 0.1, 0.2};
+    const int pen_words[] = {7, 32770};
+    for (int pen_word : pen_words) {
+        ASSERT_EQ(add_gdim(5, refs, elements, text_pos, values, 2, 1.5, 3, 1023, pen_word, modes, 4 * 256, 1, "a",
+                           &id),
+                  1);
+        int selector = -id, pens[3] = {-1, -1, -1}, font = -1, arrays[3], hatch = -1, display[2];
+        ASSERT_EQ(inq_item_pens_ref(&selector, pens, &font, arrays, &hatch, display, &error), 1);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(pens[k], pen_word) << "g-dimension pen " << k;
+        EXPECT_EQ(font, 5);
+    }
+}
 
 TEST_F(ApiTest, ShapeTypesWalkSlotSixAndPartitionFirstType) {
     struct Type {

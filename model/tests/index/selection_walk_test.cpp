@@ -18,7 +18,7 @@
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_list.h"
-#include "model/files/model_file_write.h"
+#include "model/model_files/model_file_write.h"
 #include "model/index/selection_walk.h"
 #include "model/geometry/service_hooks.h"
 #include "model/tests/model2_fixture.h"

@@ -5,12 +5,17 @@
 namespace {
 
 class ItemLinkTest : public ModelTest {};
+
+// A record with a block of size bytes, taken as a reader takes them.
+ItemRecord *record_with_block(uint32_t size) {
+    return item_record_new_in(model_pair_run(0, sizeof(ItemRecord)), size);
+}
 class ItemLinkDeathTest : public ModelTest {};
 
 // Links set, read, compared, cleared and walked as pointers, over records
 // taken both ways (alone and with a block), in a chain whose ends are null.
 TEST_F(ItemLinkTest, LinksActAsPointers) {
-    ItemRecord *a = item_record_new(0), *b = item_record_new_sized(0, 60), *c = item_record_new_sized(0, 500);
+    ItemRecord *a = item_record_new(0), *b = record_with_block(60), *c = record_with_block(500);
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(a->next, nullptr);  // new records are linked to nothing
     EXPECT_FALSE(a->prev);

@@ -13,6 +13,11 @@ namespace {
 
 class ModelMemoryTest : public ModelTest {};
 
+// A record and a block in one step, as a reader takes every item.
+int pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
+    return model_malloc_pair_in(model_pair_run(in_model, record_size), block_size, record, block);
+}
+
 TEST_F(ModelMemoryTest, CountersFollowEveryBlock) {
     size_t model = model_bytes_in_use(), items = model_item_bytes_in_use();
     void *a = model_malloc(100);
@@ -68,7 +73,7 @@ TEST_F(ModelMemoryTest, TheModelAsAWholeStaysWithinTheProgramsMemoryBound) {
     int refused_at = -1;
     for (int k = 0; k < 20000 && refused_at < 0; ++k) {
         void *record = nullptr, *block = nullptr;
-        if (!model_malloc_pair(k % 2, 56, 60, &record, &block)) refused_at = k;
+        if (!pair(k % 2, 56, 60, &record, &block)) refused_at = k;
         else pairs.emplace_back(record, block);
     }
     ASSERT_GT(refused_at, 0);
@@ -239,7 +244,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         SCOPED_TRACE(testing::Message() << c.in_model << " " << c.record << "+" << c.block);
         const size_t model = model_bytes_in_use(), items = model_item_bytes_in_use();
         void *record = nullptr, *block = nullptr;
-        ASSERT_EQ(model_malloc_pair(c.in_model, c.record, c.block, &record, &block), 1);
+        ASSERT_EQ(pair(c.in_model, c.record, c.block, &record, &block), 1);
         ASSERT_NE(record, nullptr);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(model_bytes_in_use(), model + (c.in_model ? c.record + c.block : 0));
@@ -250,7 +255,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         std::memset(block, 0xB1, c.block);
         give(record, c.record);
         void *record2 = nullptr, *block2 = nullptr;
-        ASSERT_EQ(model_malloc_pair(c.in_model, c.record, c.block, &record2, &block2), 1);
+        ASSERT_EQ(pair(c.in_model, c.record, c.block, &record2, &block2), 1);
         std::memset(record2, 0xA2, c.record);
         std::memset(block2, 0xB2, c.block);
         const unsigned char *b = static_cast<unsigned char *>(block);
@@ -274,7 +279,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         std::vector<std::pair<unsigned char *, unsigned char *>> taken;
         for (size_t k = 0; k < pairs; ++k) {
             void *record = nullptr, *block = nullptr;
-            ASSERT_EQ(model_malloc_pair(0, record_bytes, block_bytes, &record, &block), 1);
+            ASSERT_EQ(pair(0, record_bytes, block_bytes, &record, &block), 1);
             ASSERT_EQ(model_item_bytes_in_use(), before + (k + 1) * (record_bytes + block_bytes));
             std::memset(record, int(k & 0x7F), record_bytes);
             std::memset(block, int(0x80 | (k & 0x7F)), block_bytes);
@@ -293,7 +298,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         }
         EXPECT_EQ(model_item_bytes_in_use(), before);
         void *record = nullptr, *block = nullptr;
-        ASSERT_EQ(model_malloc_pair(0, record_bytes, block_bytes, &record, &block), 1);
+        ASSERT_EQ(pair(0, record_bytes, block_bytes, &record, &block), 1);
         EXPECT_EQ(record, taken.back().first);
         EXPECT_EQ(block, taken.back().second);
         model_free_item(record, record_bytes);
@@ -307,7 +312,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
     for (int n : {1, 2}) {
         model_alloc_fail_after(n);
         void *record = &record, *block = &block;
-        EXPECT_EQ(model_malloc_pair(0, 56, 60, &record, &block), 0) << n;
+        EXPECT_EQ(pair(0, 56, 60, &record, &block), 0) << n;
         EXPECT_EQ(record, nullptr);
         EXPECT_EQ(block, nullptr);
         EXPECT_EQ(model_out_of_memory(), 1) << n;
@@ -316,7 +321,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
     }
     model_alloc_fail_after(3);
     void *record = nullptr, *block = nullptr;
-    ASSERT_EQ(model_malloc_pair(0, 56, 60, &record, &block), 1);
+    ASSERT_EQ(pair(0, 56, 60, &record, &block), 1);
     EXPECT_EQ(model_malloc_item(8), nullptr);
     EXPECT_EQ(model_out_of_memory(), 1);
     model_clear_out_of_memory();
@@ -326,7 +331,7 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
 
     // A block above the limit: the limit's message, nothing booked.
     OutputCapture out;
-    EXPECT_EQ(model_malloc_pair(0, 56, size_t(3) << 30, &record, &block), 0);
+    EXPECT_EQ(pair(0, 56, size_t(3) << 30, &record, &block), 0);
     EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) the model would exceed its memory limit"});
     EXPECT_EQ(model_item_bytes_in_use(), items);
     EXPECT_EQ(model_out_of_memory(), 0);
@@ -393,7 +398,7 @@ TEST_F(ModelMemoryTest, PairsLieBackToBack) {
     taken.reserve(pairs);
     for (size_t k = 0; k < pairs; ++k) {
         void *r = nullptr, *b = nullptr;
-        ASSERT_EQ(model_malloc_pair(0, record, 60, &r, &b), 1);
+        ASSERT_EQ(pair(0, record, 60, &r, &b), 1);
         taken.push_back({static_cast<unsigned char *>(r), static_cast<unsigned char *>(b)});
         std::memset(r, 0x5A, record);
         std::memset(b, int(k & 0xFF), 60);
@@ -414,7 +419,7 @@ TEST_F(ModelMemoryTest, PairsLieBackToBack) {
     EXPECT_NEAR(double(block_first), pairs / 2.0, 1.0);
     for (const auto &d : drained) model_free_item(d.first, d.second);
     void *r = nullptr, *b = nullptr;
-    ASSERT_EQ(model_malloc_pair(0, record, 56, &r, &b), 1);
+    ASSERT_EQ(pair(0, record, 56, &r, &b), 1);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(r) % 8, 0u);
     model_free_item(r, record);
