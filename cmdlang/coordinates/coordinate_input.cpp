@@ -353,6 +353,4 @@ int lex_point_word_kind(const char *word) {
 
 int is_direction_letter(int c) { return c != 0 && std::strchr("DENSUW", std::toupper(c)) != nullptr; }
 
-void coordinate_state_reset(void) { cs() = CoordinateState(); }
-
 }  // extern "C"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/files/macro_threads.h"
 #include "cmdlang/input/input_levels.h"
-#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/statements/prompt_statement.h"
 #include "cmdlang/text/string_services.h"
 #include "kernel/state/flags.h"
@@ -137,8 +137,6 @@ bool known_kind(int kind) {
 
 bool blank(const std::string &text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-void abandon() { g_ask.answers = -1; }
-
 // A yes/no answer as "y" or "n": the letter or the whole word, in either
 // case; anything else comes back as it was.
 std::string yes_no_word(const std::string &item) {
@@ -182,12 +180,12 @@ int ask_collect_answers(const char *line) {
         const std::string item = yes_no_word(prompt_take_item(rest));
         if (rest.empty() && item == "y") {
             g_ask.answers = 1;
-            set_ifyes(1);
+            cmd_set_ifyes_yes();
             return 1;
         }
         if (rest.empty() && item == "n") {
             g_ask.answers = 2;
-            set_ifyes(0);
+            cmd_set_ifyes_no();
             return 1;
         }
         prompt_come_again();
@@ -212,10 +210,6 @@ int ask_target_answered(int i) {
     return g_ask.targets[size_t(i)].answered;
 }
 
-void ask_list_attach(void) {
-    InterpHooks &h = interp_hooks();
-    h.answer_value = ask_collect_answers;
-    h.answer_value_abandon = abandon;
-}
+void ask_abandon(void) { g_ask.answers = -1; }
 
 }  // extern "C"
