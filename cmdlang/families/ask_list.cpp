@@ -135,8 +135,6 @@ bool known_kind(int kind) {
     return (kind >= kAskNumber && kind <= kAskBspline) || kind == kAskSignedNumber || kind == kAskDimension;
 }
 
-bool blank(const std::string &text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 // A yes/no answer as "y" or "n": the letter or the whole word, in either
 // case; anything else comes back as it was.
 std::string yes_no_word(const std::string &item) {
@@ -176,7 +174,7 @@ int ask_collect_answers(const char *line) {
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
     if (g_ask.entries < 0) {
         // An empty line answers neither: the caller keeps what it had.
-        if (blank(rest)) return 1;
+        if (text_is_blank(rest.c_str())) return 1;
         const std::string item = yes_no_word(prompt_take_item(rest));
         if (rest.empty() && item == "y") {
             g_ask.answers = 1;
@@ -192,7 +190,7 @@ int ask_collect_answers(const char *line) {
         return 0;
     }
     for (AskTarget &t : g_ask.targets) {
-        if (blank(rest)) break;
+        if (text_is_blank(rest.c_str())) break;
         if (!fill_target(t, rest)) {
             prompt_come_again();
             return 0;

@@ -19,6 +19,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -147,7 +148,7 @@ void prompt_finish(const char *text) {
 int prompt_answer(const char *line) {
     std::string rest = line ? line : "";
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
-    if (rest.find_first_not_of(" \t") == std::string::npos) return 1;
+    if (text_is_blank(rest.c_str())) return 1;
     if (g_prompt.yes_no) {
         const std::string item = prompt_take_item(rest);
         if (rest.empty() && (item == "y" || item == "Y")) cmd_set_ifyes_yes();
