@@ -135,7 +135,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, read_line, kStartup),
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, write_line, kStartup),
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, at_end, kStartup),
-        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_statement, kStartup),
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_separator, kStartup),
         // StatementHooks (statement_hooks)
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyFile, kStartup),
