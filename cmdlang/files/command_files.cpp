@@ -80,7 +80,7 @@ void cmd_run_command_file(void) {
     // user is told, the journal keeps a line for it, and they are abandoned.
     // The journal line is a comment, so that a replay of the journal runs
     // past it.
-    if (input_state().interrupt_mode) {
+    if (cmd_in_interrupt()) {
         print_message_by_value(11, 8);
         char text[96] = {};
         get_message_text_by_value(11, 8, text);

@@ -536,7 +536,7 @@ int cmd_onintr(int mode, char *text) {
 
 void cmd_abort_files(int n) {
     InputState &s = input_state();
-    if (s.interrupt_mode && n == 0) n = cmd_file_depth();
+    if (cmd_in_interrupt() && n == 0) n = cmd_file_depth();
     if (n < 1) n = 1;
     if (n > cmd_file_depth()) n = cmd_file_depth();
     for (int i = 0; i < n; ++i) cmd_file_level_close();
