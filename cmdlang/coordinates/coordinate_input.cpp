@@ -285,7 +285,7 @@ int coord_qualified_point(double point[3], const char *word) {
 int coord_qualified_point_b(double point[3], const char *word) {
     coord_parse_qualifier(word);
     const int given = vh_qualified_point(3, latch_letter(word), point);
-    cs().qualifiers[0] = 1;
+    coord_set_flag_one();
     return given;
 }
 
