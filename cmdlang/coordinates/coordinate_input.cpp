@@ -97,10 +97,10 @@ int latch_letter(const char *word) {
 
 extern "C" {
 
-void smt_vec_get_cc(double point[3]) { std::memmove(point, cs().current, sizeof cs().current); }
+void smt_vec_get_cc(double point[3]) { point_copy(point, cs().current); }
 
 void smt_vec_set_cc(const double point[3]) {
-    std::memmove(cs().current, point, sizeof cs().current);
+    point_copy(cs().current, point);
     vh_cursor_moved(cs().current);
 }
 
