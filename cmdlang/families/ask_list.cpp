@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/statements/prompt_statement.h"
 #include "cmdlang/text/string_services.h"

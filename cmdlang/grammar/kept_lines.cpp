@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/grammar/assignment_echo.h"
 #include "cmdlang/grammar/grammar_state.h"
 #include "cmdlang/grammar/grammar_support.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/grammar/kept_form.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/scanner/lexer_state.h"

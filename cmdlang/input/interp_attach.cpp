@@ -2,7 +2,7 @@
 #include "cmdlang/input/interp_attach.h"
 
 #include "cmdlang/io/db_statement.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/plugins/plugin_table.h"

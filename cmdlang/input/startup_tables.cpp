@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/input/startup_tables_state.h"
 #include "kernel/state/startup.h"
 

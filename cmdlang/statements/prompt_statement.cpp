@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cmdlang/families/ask_list.h"
-#include "cmdlang/files/command_files.h"
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/command_files.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"

@@ -6,7 +6,7 @@
 
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/coordinates/working_plane.h"
-#include "cmdlang/files/file_control_state.h"
+#include "cmdlang/command_files/file_control_state.h"
 #include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/input/echo_step_state.h"
 #include "cmdlang/input/input_state.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/scanner/command_table.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "cmdlang/files/command_files.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/command_files.h"
+#include "cmdlang/command_files/file_control.h"
 
 // No member initialisers: the tables of every file depth live in the one
 // FileControl of static storage, zero before it is made, and a depth's

@@ -3,8 +3,8 @@
 // and SLEEP (the procedure arguments are in procedure_args.cpp).
 // Everything here works on the text of the innermost command-file level
 // and on the context kept per file depth.
-#include "cmdlang/files/file_control.h"
-#include "cmdlang/files/file_control_state.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/file_control_state.h"
 
 #include <cctype>
 #include <climits>
@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "cmdlang/grammar/assignment_echo.h"
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/variables/declarations.h"
 #include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_levels.h"
