@@ -8,7 +8,7 @@
 
 #include "gwin/keys/key_handlers.h"
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/io/process_channels.h"
 #include "kernel/state/flags.h"

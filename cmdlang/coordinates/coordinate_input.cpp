@@ -97,10 +97,10 @@ int latch_letter(const char *word) {
 
 extern "C" {
 
-void smt_vec_get_cc(double point[3]) { std::memmove(point, cs().current, sizeof cs().current); }
+void smt_vec_get_cc(double point[3]) { point_copy(point, cs().current); }
 
 void smt_vec_set_cc(const double point[3]) {
-    std::memmove(cs().current, point, sizeof cs().current);
+    point_copy(cs().current, point);
     vh_cursor_moved(cs().current);
 }
 
@@ -285,7 +285,7 @@ int coord_qualified_point(double point[3], const char *word) {
 int coord_qualified_point_b(double point[3], const char *word) {
     coord_parse_qualifier(word);
     const int given = vh_qualified_point(3, latch_letter(word), point);
-    cs().qualifiers[0] = 1;
+    coord_set_flag_one();
     return given;
 }
 
@@ -352,7 +352,5 @@ int lex_point_word_kind(const char *word) {
 }
 
 int is_direction_letter(int c) { return c != 0 && std::strchr("DENSUW", std::toupper(c)) != nullptr; }
-
-void coordinate_state_reset(void) { cs() = CoordinateState(); }
 
 }  // extern "C"

@@ -87,8 +87,6 @@ int lex_is_direction_word(const char *tail);
 // optional A, AB, B or H; 0 otherwise.
 int lex_point_word_kind(const char *word);
 int is_direction_letter(int c);
-// Back to the origin, axis +x and cleared flags (restart and tests).
-void coordinate_state_reset(void);
 }
 
 // The axes the relative steps go along, read once for a run of steps that

@@ -30,8 +30,6 @@ extern "C" {
 
 void coord_set_last_pick(const double point[3]) { std::memmove(g_last_pick, point, sizeof g_last_pick); }
 
-void coord_get_last_pick(double point[3]) { std::memmove(point, g_last_pick, sizeof g_last_pick); }
-
 void order_by_last_pick(double first[3], double second[3]) {
     double probe[2];
     const bool in_plane = value_hooks().view_plane_point && value_hooks().view_plane_point(g_last_pick, probe);

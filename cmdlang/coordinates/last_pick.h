@@ -5,10 +5,8 @@
 
 extern "C" {
 // Records the point as the last picked one (the current point that the
-// nearest-point-variable search started from); and copies it out (the
-// origin before any pick).
+// nearest-point-variable search started from; the origin before any pick).
 void coord_set_last_pick(const double point[3]);
-void coord_get_last_pick(double point[3]);
 // Orders the two points so that first is the one nearer to the last picked
 // point: measured in the view plane when the current view asks for it
 // (value_hooks().view_plane_point), otherwise in space. Equal distances

@@ -109,6 +109,4 @@ void location_switch(int on);
 // working_plane_axes hook, which working_plane_attach fills.
 int working_plane_axes_of(double axes[9]);
 void working_plane_attach(void);
-// Everything back to the start (tests, restart).
-void working_plane_reset(void);
 }

@@ -136,12 +136,4 @@ void location_set(const char *text) {
 
 void location_switch(int on) { location_name().flag = on ? 1 : 0; }
 
-void working_plane_reset(void) {
-    working_plane() = WorkingPlane{};
-    vane_display() = VaneDisplay{};
-    thickness_table() = ThicknessTable{};
-    dash_table() = DashTable{};
-    tolerance_set_record() = ToleranceSet{};
-    location_name() = LocationName{};
-}
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/input/input_levels.h"
-#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/statements/prompt_statement.h"
 #include "cmdlang/text/string_services.h"
 #include "kernel/state/flags.h"
@@ -135,10 +135,6 @@ bool known_kind(int kind) {
     return (kind >= kAskNumber && kind <= kAskBspline) || kind == kAskSignedNumber || kind == kAskDimension;
 }
 
-bool blank(const std::string &text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-void abandon() { g_ask.answers = -1; }
-
 // A yes/no answer as "y" or "n": the letter or the whole word, in either
 // case; anything else comes back as it was.
 std::string yes_no_word(const std::string &item) {
@@ -178,23 +174,23 @@ int ask_collect_answers(const char *line) {
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
     if (g_ask.entries < 0) {
         // An empty line answers neither: the caller keeps what it had.
-        if (blank(rest)) return 1;
+        if (text_is_blank(rest.c_str())) return 1;
         const std::string item = yes_no_word(prompt_take_item(rest));
         if (rest.empty() && item == "y") {
             g_ask.answers = 1;
-            set_ifyes(1);
+            cmd_set_ifyes_yes();
             return 1;
         }
         if (rest.empty() && item == "n") {
             g_ask.answers = 2;
-            set_ifyes(0);
+            cmd_set_ifyes_no();
             return 1;
         }
         prompt_come_again();
         return 0;
     }
     for (AskTarget &t : g_ask.targets) {
-        if (blank(rest)) break;
+        if (text_is_blank(rest.c_str())) break;
         if (!fill_target(t, rest)) {
             prompt_come_again();
             return 0;
@@ -212,10 +208,6 @@ int ask_target_answered(int i) {
     return g_ask.targets[size_t(i)].answered;
 }
 
-void ask_list_attach(void) {
-    InterpHooks &h = interp_hooks();
-    h.answer_value = ask_collect_answers;
-    h.answer_value_abandon = abandon;
-}
+void ask_abandon(void) { g_ask.answers = -1; }
 
 }  // extern "C"

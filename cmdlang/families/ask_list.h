@@ -46,6 +46,6 @@ void ask_set_count(int count);
 // else 0.
 int ask_target_answered(int i);
 
-// Fills the value-answer entries of the interpreter hooks.
-void ask_list_attach(void);
+// The question was abandoned with "!": the count becomes -1.
+void ask_abandon(void);
 }

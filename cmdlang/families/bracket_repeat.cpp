@@ -3,7 +3,7 @@
 // as if the user had typed it after the statement's bracket.
 #include <string>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/messages/message_lines.h"

@@ -2,6 +2,7 @@
 // variable names and variable access by pointer and length.
 #include "cmdlang/families/token_array.h"
 #include "cmdlang/families/token_array_state.h"
+#include "cmdlang/families/value_reader.h"
 
 #include <cctype>
 #include <cmath>
@@ -220,13 +221,10 @@ int tok_read_operand(double *value) {
             *value = last().number;
             found = true;
         } else if ((kind == 1 || kind == 5) && accept(t, '[')) {
-            const int axis = upper(here());
-            if (axis >= 'X' && axis <= 'Z') {
-                ++t.position;
-                if (accept(t, ']')) {
-                    *value = last().point[axis - 'X'];
-                    found = true;
-                }
+            const int component = tok_read_component_index();
+            if (component && accept(t, ']')) {
+                *value = last().point[component - 1];
+                found = true;
             }
         }
         if (!found) t.position = start;
@@ -347,17 +345,12 @@ int tok_read_value(double *value) {
         return 1;
     }
     t.position = start;
-    if (token_value_hooks().named_value_read) {
-        int position = start;
-        v = 0.0;
-        if (token_value_hooks().named_value_read(t.codes.data(), &position, &v) && position >= start &&
-            position <= t.codes[0] + 1) {
-            t.position = position;
-            *value = v;
-            return 1;
-        }
-        t.position = start;
+    v = 0.0;
+    if (named_value_read(&v) && t.position >= start && t.position <= t.codes[0] + 1) {
+        *value = v;
+        return 1;
     }
+    t.position = start;
     return 0;
 }
 

@@ -22,11 +22,8 @@ struct LastValue {
 // The command families' expression reader (value_expression_read): 1 with
 // the value and the position moved past the expression. Empty: the
 // decoder's own readings alone.
-// named_value_read: one reserved name as the whole value, tried last; 1
-// with the value and the position moved past the name.
 struct TokenValueHooks {
     int (*value_expression_read)(const int *tokens, int *position, double *value) = nullptr;
-    int (*named_value_read)(const int *tokens, int *position, double *value) = nullptr;
 };
 TokenValueHooks &token_value_hooks();
 

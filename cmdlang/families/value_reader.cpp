@@ -290,13 +290,6 @@ int expression_hook(const int *, int *position, double *value) {
     return 1;
 }
 
-int named_hook(const int *, int *position, double *value) {
-    tok_set_position(*position);
-    const int found = named_value_read(value);
-    *position = tok_position();
-    return found;
-}
-
 }  // namespace
 
 extern "C" {
@@ -352,6 +345,5 @@ int named_value_read(double *value) {
 
 void value_reader_attach(void) {
     token_value_hooks().value_expression_read = expression_hook;
-    token_value_hooks().named_value_read = named_hook;
 }
 }

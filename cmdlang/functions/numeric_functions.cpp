@@ -7,6 +7,7 @@
 
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/io/process_channels.h"
 #include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/functions/intrinsic_functions.h"
 #include "cmdlang/functions/model_values.h"
@@ -92,11 +93,7 @@ double fn_number_of_int(int token, int n) {
             if (mv_item_values(chain, n, values, 256, &count) != 0 || count == 0) return 0.0;
             return values[0];
         }
-        case FN_ZIRM: {
-            double value = -1;
-            if (!vh_inquire_number(n, &value)) return -1.0;
-            return value;
-        }
+        case FN_ZIRM: return pipe_state(n);
         default: return 0.0;
     }
 }

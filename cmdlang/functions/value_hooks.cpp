@@ -125,12 +125,6 @@ int vh_inquire_text(int n, char *text) {
     return not_available("System inquiries are");
 }
 
-int vh_inquire_number(int n, double *value) {
-    if (h().inquire_number) return h().inquire_number(n, value);
-    *value = -1;
-    return not_available("Numeric inquiries (ZIRM) are");
-}
-
 int vh_fragment_bits(int n, int bits[2], int *count) {
     if (h().fragment_bits) return h().fragment_bits(n, bits, count);
     *count = 0;

@@ -44,11 +44,10 @@ struct ValueHooks {
     int (*derivatives)(const double at[3], double (*points)[3], int capacity, int *count) = nullptr;
 
     // --- inquiries of the command language and the kernel ---
-    // SYS: numeric, point and text inquiry n; ZIRM: numeric inquiry n.
+    // SYS: numeric, point and text inquiry n.
     int (*inquire_values)(int n, double *values, int capacity, int *count) = nullptr;
     int (*inquire_points)(int n, double (*points)[3], int capacity, int *count) = nullptr;
     int (*inquire_text)(int n, char *text) = nullptr;
-    int (*inquire_number)(int n, double *value) = nullptr;
     // FRAG: the two fragment bits of fragment n; *count the fragments.
     int (*fragment_bits)(int n, int bits[2], int *count) = nullptr;
     // COL: red, green and blue of pen n in percent; *highest the last pen.
@@ -90,7 +89,6 @@ int vh_derivatives(const double at[3], double (*points)[3], int capacity, int *c
 int vh_inquire_values(int n, double *values, int capacity, int *count);
 int vh_inquire_points(int n, double (*points)[3], int capacity, int *count);
 int vh_inquire_text(int n, char *text);
-int vh_inquire_number(int n, double *value);
 int vh_fragment_bits(int n, int bits[2], int *count);
 int vh_colour_rgb(int n, double rgb[3], int *highest);
 int vh_time_text(char *text);

@@ -3,7 +3,6 @@
 #include "cmdlang/grammar/aux_grammar.h"
 
 #include "cmdlang/grammar/grammar_support.h"
-#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -57,6 +56,5 @@ int parse_aux_statement(void) { return main_grammar_parse_aux(); }
 
 void aux_reset(void) { result() = AuxStatementResult{}; }
 
-void aux_attach(void) { interp_hooks().aux_grammar = parse_aux_statement; }
 
 }  // extern "C"

@@ -33,8 +33,6 @@ extern "C" {
 int parse_aux_statement(void);
 // Clears the stored results.
 void aux_reset(void);
-// Installs parse_aux_statement as the interpreter's auxiliary grammar.
-void aux_attach(void);
 }
 
 const AuxStatementResult &aux_result();

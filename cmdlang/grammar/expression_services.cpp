@@ -148,9 +148,4 @@ void significance_statement(int decimals) {
     vh_significance_changed(get_decimals());
 }
 
-void expression_services_reset(void) {
-    set_angle_degrees();
-    set_decimals(4);
-}
-
 }  // extern "C"

@@ -62,7 +62,4 @@ int get_decimals(void);
 // SIGNIFICANCE n: set_decimals with n limited to 0..12, then the limited
 // value is handed to the settings layer, which keeps its own copy.
 void significance_statement(int decimals);
-
-// Back to degrees and 4 decimal places (program restart and tests).
-void expression_services_reset(void);
 }

@@ -5,9 +5,11 @@
 // aside for every line, does so without a call.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include "cmdlang/scanner/scanner.h"
 
@@ -79,4 +81,11 @@ inline int grammar_line_end(const GrammarLineState &saved) {
     g.previous_token = saved.previous_token;
     g.previous_at_start = saved.previous_at_start != 0;
     return result;
+}
+
+// The points built so far by the point expressions being read, innermost
+// last. Every point term reaches them: kept inline.
+[[gnu::always_inline]] inline std::vector<std::array<double, 3>> &grammar_accumulators() {
+    static std::vector<std::array<double, 3>> stack;
+    return stack;
 }

@@ -72,12 +72,7 @@ std::vector<signed char> &prompt_table() {
     return table;
 }
 
-// The points built so far by the point expressions being read, innermost
-// last. Every point term reaches them: kept inline.
-[[gnu::always_inline]] inline std::vector<std::array<double, 3>> &accumulators() {
-    static std::vector<std::array<double, 3>> stack;
-    return stack;
-}
+[[gnu::always_inline]] inline std::vector<std::array<double, 3>> &accumulators() { return grammar_accumulators(); }
 
 bool is_command_token(int token) {
     return (token >= 1000 && token < 2000) || token == '!' || token == ':' || token == '?' || token == '{' ||
@@ -350,7 +345,7 @@ int grammar_statement_done() {
 
 void grammar_report_error(const char *message) {
     const bool overflow = message && std::strstr(message, "exhausted");
-    cmd_error(overflow ? "Parser stack overflow" : "Syntax error");
+    prs_error(overflow ? "Parser stack overflow" : "Syntax error");
     set_lex_mode(0);
 }
 
@@ -401,8 +396,6 @@ void gv_append(SemanticValue &v, const char *text) {
     for (const char *p = text ? text : ""; *p && n + 1 < sizeof v.text; ++p) v.text[n++] = *p;
     v.text[n] = 0;
 }
-
-void gv_append(SemanticValue &v, const std::string &text) { gv_append(v, text.c_str()); }
 
 void gv_ref(SemanticValue &v, const char *name, int index, int last) {
     // Written in place: only the reference layout's bytes, which are all a
@@ -620,18 +613,6 @@ std::string grammar_rest_of_line() {
     if (cmd_read_line(text)) cmd_unget_char('\n');
     cmd_set_blank_skipping(saved);
     return text;
-}
-
-void grammar_reset() {
-    kept_lines_forget();
-    GrammarState &g = gs();
-    accumulators().clear();
-    g.direction_value = 0;
-    g.result = 0;
-    g.word_token = 0;
-    g.word_text[0] = 0;
-    g.previous_token = 0;
-    g.previous_at_start = false;
 }
 
 int grammar_read_line_end(SemanticValue *value) {

@@ -98,7 +98,6 @@ void gv_point(SemanticValue &v, const double p[3]);
 void gv_point3(SemanticValue &v, double x, double y, double z);
 // Texts are cut to 255 characters.
 void gv_text(SemanticValue &v, const std::string &text);
-void gv_append(SemanticValue &v, const std::string &text);
 void gv_append(SemanticValue &v, const char *text);
 // A variable reference: the name upper-cased (31 characters at most).
 void gv_ref(SemanticValue &v, const char *name, int index, int last = 0);
@@ -162,8 +161,6 @@ std::string grammar_plain_name_end(const std::string &joined);
 // The rest of the line read raw (blanks kept) for the command of a menu
 // row; the newline stays in the input.
 std::string grammar_rest_of_line();
-// Resets the accumulators and the word memory (restart and tests).
-void grammar_reset();
 
 // --- what the kept forms of lines (kept_lines.h) ask of the reader ---
 // (the inline ones are in grammar_state.h)

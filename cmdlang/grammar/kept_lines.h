@@ -31,10 +31,3 @@ void kept_line_parse_end(int parsed, int result);
 // statement: the line being noted is not kept.
 void kept_line_spoil();
 
-// Kept forms on (the default) or off; off, every line is parsed (the
-// test that runs loops both ways).
-void kept_lines_enable(bool on);
-// Forgets every kept form (restart and tests).
-void kept_lines_forget();
-// How many runs of the parser a kept form has taken so far.
-uint64_t kept_lines_runs();

@@ -26,18 +26,19 @@
 
 #include "cmdlang/grammar/assignment_echo.h"
 #include "cmdlang/grammar/aux_grammar.h"
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/grammar/conditions.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/variables/declarations.h"
 #include "cmdlang/grammar/expression_services.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/families/family_operands.h"
 #include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/echo_step.h"
+#include "cmdlang/input/end_sequence.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/functions/intrinsic_functions.h"
@@ -45,7 +46,8 @@
 #include "cmdlang/functions/list_functions.h"
 #include "cmdlang/io/io_statements.h"
 #include "cmdlang/io/io_units.h"
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/io/var_statements.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/plugins/plugin_table.h"
 #include "cmdlang/messages/print_text.h"
@@ -679,7 +681,7 @@ line_end
 
 simple_statement
     : UNBUILT_STATEMENT     { grammar_unbuilt_statement(main_grammar_word_text()); }
-    | CMD_END end           { shook_end_program(); }
+    | CMD_END end           { cmd_program_exit(); }
     | CMD_NONE end
     | declaration
     | block_statement
@@ -1049,8 +1051,8 @@ setting_statement
     : CMD_SLEEP num_expr end        { cmd_sleep($2.number); }
     | echo_word on_off end          { cmd_set_echo_mode($2.integer); }
     | step_word on_off end          { cmd_set_step_mode($2.integer); }
-    | onintr_word OPT_ON ',' TK_STRING end  { shook_onintr(1, $4.text); }
-    | onintr_word OPT_OFF end       { shook_onintr(0, ""); }
+    | onintr_word OPT_ON ',' TK_STRING end  { cmd_onintr_statement(1, $4.text); }
+    | onintr_word OPT_OFF end       { cmd_onintr_statement(0, ""); }
     | CMD_DEGREES end               { set_angle_degrees(); }
     | CMD_RADIANS end               { set_angle_radians(); }
     | CMD_GRADIANS end              { set_angle_gradians(); }
@@ -1917,13 +1919,13 @@ do_option
 answer_line
     : '@' CMD_NUMERICS ';' end              { shook_answer_number(0, 0.0); }
     | '@' CMD_NUMERICS ';' num_expr end     { shook_answer_number(1, $4.number); }
-    | '@' CMD_POINTS ';' end                { shook_answer_point(0, nullptr); }
-    | '@' CMD_POINTS ';' point_expr end     { shook_answer_point(1, $4.point); }
+    | '@' CMD_POINTS ';' end                { answer_set_point(nullptr, 0); }
+    | '@' CMD_POINTS ';' point_expr end     { answer_set_point($4.point, 1); }
     | '@' answer_tell ';' end               { shook_answer_text(0, ""); }
     | '@' answer_tell ';' output_list end   { shook_answer_text(1, $4.text); }
-    | '@' CMD_BSPLINE ';' end               { shook_answer_bspline(0, "", 0, 0); }
-    | '@' CMD_BSPLINE ';' point_var end     { shook_answer_bspline(1, name_of($4), $4.ref.index, 0); }
-    | '@' CMD_BSPLINE ';' int_expr end      { shook_answer_bspline(1, "", 0, $4.integer); }
+    | '@' CMD_BSPLINE ';' end               { answer_set_bspline("", -1); }
+    | '@' CMD_BSPLINE ';' point_var end     { answer_bspline_statement(name_of($4), $4.ref.index, 0); }
+    | '@' CMD_BSPLINE ';' int_expr end      { answer_bspline_statement("", 0, $4.integer); }
     | '@' CMD_POPUP line_end
     | '@' CMD_POPUP ';' popup_row
     | '@' CMD_CHOICE line_end
@@ -3056,7 +3058,7 @@ plain_output_item
     | CMD_DATA '(' var_name data_index data_file ')'
         {
             char t[256];
-            shook_eval_number_text(t, $3.text, $4.ref.index, $5.text, $4.ref.last);
+            stmt_eval_number_text(t, $3.text, $4.ref.index, $5.text, $4.ref.last);
             gv_text($$, t);
         }
     | quote_word text_range

@@ -188,10 +188,6 @@ int command_family_of(int token) {
     return token >= 0 && size_t(token) < families.size() ? families[size_t(token)] : -1;
 }
 
-const char *command_family_name(int family) {
-    return family >= 0 && family < kFamilyCount ? kFamilyNames[family] : "";
-}
-
 int shook_family_grammar(int family, const char *word) {
     if (family < 0 || family >= kFamilyCount) return 0;
     if (h().family_grammar[family]) return h().family_grammar[family]();
@@ -247,12 +243,6 @@ int shook_next_loop(const char *name, int index, double *value) {
     return 0;
 }
 
-int shook_onintr(int mode, const char *text) {
-    if (h().onintr) return h().onintr(mode, text);
-    not_available("ONINTR is");
-    return 0;
-}
-
 int shook_add_value_argument(int kind, const void *value) {
     if (h().add_value_argument) return h().add_value_argument(kind, value);
     not_available("Procedure arguments are");
@@ -270,18 +260,8 @@ void shook_answer_number(int given, double value) {
     not_available("Answers to questions are");
 }
 
-void shook_answer_point(int given, const double point[3]) {
-    if (h().answer_point) return h().answer_point(given, point);
-    not_available("Answers to questions are");
-}
-
 void shook_answer_text(int given, const char *text) {
     if (h().answer_text) return h().answer_text(given, text);
-    not_available("Answers to questions are");
-}
-
-void shook_answer_bspline(int given, const char *name, int index, int count) {
-    if (h().answer_bspline) return h().answer_bspline(given, name, index, count);
     not_available("Answers to questions are");
 }
 
@@ -319,21 +299,9 @@ void shook_var_store(int kind, const char *name, int index, const char *file, co
     not_available("Variable files are");
 }
 
-void shook_eval_number_text(char *text, const char *source, int source_index, const char *file, int offset_flag) {
-    if (h().eval_number_text) return h().eval_number_text(text, source, source_index, file, offset_flag);
-    text[0] = 0;
-    not_available("Variable files are");
-}
-
 void shook_options_finish() {
     if (h().options_finish) return h().options_finish();
     not_available("Option panels are");
-}
-
-void shook_end_program() {
-    if (h().end_program) h().end_program();
-    // Whatever else has ended, the program ends here.
-    cmd_program_exit();
 }
 
 int shook_tell_redirect(const char *text) { return h().tell_redirect ? h().tell_redirect(text) : 0; }

@@ -49,8 +49,6 @@ struct StatementHooks {
     // value the variable takes; 0 when no loop ran). Empty: "(E) ".
     void (*for_loop)(const char *name, int index, double start, double limit, double step) = nullptr;
     int (*next_loop)(const char *name, int index, double *value) = nullptr;
-    // ONINTR: mode 1 with the text, mode 0 off.
-    int (*onintr)(int mode, const char *text) = nullptr;
 
     // --- procedures ---
     // Each argument of DO and CALL is added by kind (1 number, 2 text, 3
@@ -61,10 +59,7 @@ struct StatementHooks {
     // --- answer lines of questions ("@NUMERICS;" and the others) ---
     // given is 0 when the answer line holds no value. Empty: "(E) ".
     void (*answer_number)(int given, double value) = nullptr;
-    void (*answer_point)(int given, const double point[3]) = nullptr;
     void (*answer_text)(int given, const char *text) = nullptr;
-    // "@BSPLINE;" with a point variable (name, index) or a count (name empty).
-    void (*answer_bspline)(int given, const char *name, int index, int count) = nullptr;
 
     // --- variable files (RETRIEVE, VARIABLES, DATA) ---
     // A statement is set up with its file, gets its items (kind 1 numeric,
@@ -85,16 +80,9 @@ struct StatementHooks {
                       const char *file, int offset_flag) = nullptr;
     void (*var_store)(int kind, const char *name, int index, const char *file, const void *value,
                       int offset_flag) = nullptr;
-    // The value of a numeric variable of the file as text (256 bytes);
-    // empty when it is not found. Empty entry: "(E) " and an empty text.
-    void (*eval_number_text)(char *text, const char *source, int source_index, const char *file,
-                             int offset_flag) = nullptr;
 
     // --- end of option panels and of the program ---
     void (*options_finish)() = nullptr;
-    // END: the end-of-program sequence; it does not return. Empty: the
-    // kernel's shutdown, then the program ends with status 0.
-    void (*end_program)() = nullptr;
     // TELL output: 1 when a redirection took the text. Empty: 0 (the text
     // becomes a message line).
     int (*tell_redirect)(const char *text) = nullptr;
@@ -117,13 +105,10 @@ int shook_ifno_test();
 int shook_ifok_test();
 void shook_for_loop(const char *name, int index, double start, double limit, double step);
 int shook_next_loop(const char *name, int index, double *value);
-int shook_onintr(int mode, const char *text);
 int shook_add_value_argument(int kind, const void *value);
 int shook_add_argument(int kind, const char *name, int first, int last);
 void shook_answer_number(int given, double value);
-void shook_answer_point(int given, const double point[3]);
 void shook_answer_text(int given, const char *text);
-void shook_answer_bspline(int given, const char *name, int index, int count);
 void shook_var_save_file(const char *file);
 void shook_var_load_file(const char *file);
 void shook_var_add_item(int kind, const char *name, int lower, int upper);
@@ -132,12 +117,8 @@ void shook_var_choose_file(const char *file);
 void shook_var_fetch(int kind, const char *target, int target_index, const char *source, int source_index,
                      const char *file, int offset_flag);
 void shook_var_store(int kind, const char *name, int index, const char *file, const void *value, int offset_flag);
-void shook_eval_number_text(char *text, const char *source, int source_index, const char *file, int offset_flag);
 void shook_options_finish();
-void shook_end_program();
 int shook_tell_redirect(const char *text);
 
 // The family of a command-word token, or -1 when it belongs to none.
 int command_family_of(int token);
-// The family's name as the "(E) " lines show it ("display", ...).
-const char *command_family_name(int family);

@@ -2,19 +2,21 @@
 // echo line with the file label and line number, the STEP prompt and its
 // answers.
 #include "cmdlang/input/echo_step.h"
+#include "cmdlang/input/echo_step_state.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
+#include "cmdlang/text/string_services.h"
 #include "kernel/state/flags.h"
 #include "kernel/files/file_units.h"
 #include "kernel/state/hooks.h"
@@ -23,32 +25,15 @@
 #include "kernel/files/text_units.h"
 #include "kernel/files/trace_file.h"
 
-namespace {
+EchoStep g_echo_step;
 
-constexpr int kTraceRing = 500;
-
-struct EchoStep {
-    int echo = 0;
-    int step = 0;
-    int trace = 0;  // set at start-up only
-    std::string ring[kTraceRing];
-    int fill = -1;  // last used index of the ring
-    int dialogue_at_step = 1;
-    const char *last_stepped = nullptr;
-    std::string kept_prompt;
-};
-
-EchoStep g_state;
-
-}  // namespace
-
-extern const int *const cmd_step_address = &g_state.step;
+extern const int *const cmd_step_address = &g_echo_step.step;
 
 namespace {
 
 int apply_mode(int current, int mode) { return mode == 2 ? !current : mode != 0; }
 
-void update_check_flag() { cmd_set_check_flag(g_state.echo || g_state.step); }
+void update_check_flag() { cmd_set_check_flag(g_echo_step.echo || g_echo_step.step); }
 
 // The start-up file runs after the settings are read: a macro trace asked
 // for by TRACE_MACROS is switched on first.
@@ -62,18 +47,18 @@ void run_startup_file(const char *name) {
 extern "C" {
 
 void cmd_set_echo_mode(int mode) {
-    if (mode == 3) g_state.trace = 1;
-    else g_state.echo = apply_mode(g_state.echo, mode);
-    cmd_set_check_flag(g_state.echo || g_state.step || g_state.trace);
+    if (mode == 3) g_echo_step.trace = 1;
+    else g_echo_step.echo = apply_mode(g_echo_step.echo, mode);
+    cmd_set_check_flag(g_echo_step.echo || g_echo_step.step || g_echo_step.trace);
 }
 
 void cmd_set_step_mode(int mode) {
-    g_state.step = apply_mode(g_state.step, mode);
-    if (g_state.step) g_state.dialogue_at_step = kernel_flags().dialogue_active;
+    g_echo_step.step = apply_mode(g_echo_step.step, mode);
+    if (g_echo_step.step) g_echo_step.dialogue_at_step = kernel_flags().dialogue_active;
     update_check_flag();
 }
 
-int cmd_echo_or_step(void) { return g_state.echo || g_state.step; }
+int cmd_echo_or_step(void) { return g_echo_step.echo || g_echo_step.step; }
 
 void cmd_statement_text(char *out, int mode) {
     out[0] = 0;
@@ -84,8 +69,8 @@ void cmd_statement_text(char *out, int mode) {
     while (start > origin && start[-1] != ';' && start[-1] != '\n') --start;
     std::string text;
     if (mode == 1) {
-        if (start == g_state.last_stepped) return;
-        g_state.last_stepped = start;
+        if (start == g_echo_step.last_stepped) return;
+        g_echo_step.last_stepped = start;
         for (const char *q = start; *q && *q != ';' && *q != '\n'; ++q) text += *q;
     } else {
         for (const char *q = start; *q && *q != '\n'; ++q) text += *q;
@@ -93,7 +78,7 @@ void cmd_statement_text(char *out, int mode) {
     std::string expanded;
     for (char c : text) expanded += c == '\t' ? std::string(4, ' ') : std::string(1, c);
     char buffer[512];
-    hook_text_expand_carets(buffer, expanded.substr(0, 255).c_str());
+    text_expand_carets(buffer, expanded.substr(0, 255).c_str());
     const size_t n = std::min<size_t>(std::strlen(buffer), 255);
     std::memcpy(out, buffer, n);
     out[n] = 0;
@@ -115,8 +100,8 @@ int cmd_show_statement(int mode) {
         char before[96] = {}, after[96] = {};
         get_message_text_by_value(8, 18, before);
         get_message_text_by_value(8, 29, after);
-        g_state.kept_prompt = std::string(before) + "  " + shown + "  " + after;
-        cmd_show_prompt(g_state.kept_prompt.c_str());
+        g_echo_step.kept_prompt = std::string(before) + "  " + shown + "  " + after;
+        cmd_show_prompt(g_echo_step.kept_prompt.c_str());
         return 1;
     }
     char label[136];
@@ -126,7 +111,7 @@ int cmd_show_statement(int mode) {
     cmd_source_line(0, source, &line, &column);
     char echo[512];
     std::snprintf(echo, sizeof echo, "<%s...%d>   %s", label, line, shown.c_str());
-    if (g_state.trace) cmd_trace_line(echo);
+    if (g_echo_step.trace) cmd_trace_line(echo);
     else cmd_print_text(echo);
     return 1;
 }
@@ -137,15 +122,15 @@ int cmd_statement_check(void) {
     if (f.push_count > 0) {
         const int top = f.push_back[f.push_count];
         const int below = f.push_count > 1 ? f.push_back[f.push_count - 1] : 0;
-        if (!(g_state.step && top == ';' && below != 0 && below != '\n')) return 0;
+        if (!(g_echo_step.step && top == ';' && below != 0 && below != '\n')) return 0;
     }
     const char *p = cmd_read_position();
     if (!p) return 0;
     while (*p == ' ' || *p == '\t') ++p;
     if (*p == '#') return 0;
     if (f.kind == kLevelKeyboard || f.kind == kLevelGenerated) return 0;
-    if ((g_state.echo && !g_state.step) || g_state.trace) cmd_show_statement(0);
-    if (g_state.step) {
+    if ((g_echo_step.echo && !g_echo_step.step) || g_echo_step.trace) cmd_show_statement(0);
+    if (g_echo_step.step) {
         if (!s.step_prompt) {
             if (!cmd_show_statement(1)) return 0;
             s.step_prompt = 1;
@@ -163,7 +148,7 @@ int cmd_statement_end(void) { return cmd_statement_end_in(input_state()); }
 
 void cmd_answer_step(const char *line) {
     InputState &s = input_state();
-    cmd_print_text(g_state.kept_prompt.c_str());
+    cmd_print_text(g_echo_step.kept_prompt.c_str());
     cmd_reset_prompt();
     cmd_set_waiting_reply(0);
     const char c = line ? line[0] : 0;
@@ -177,16 +162,16 @@ void cmd_answer_step(const char *line) {
         case 'I':
         case 'i':
             s.step_prompt = 0;
-            g_state.last_stepped = nullptr;
+            g_echo_step.last_stepped = nullptr;
             cmd_enter_interrupt();
             return;
         case 'O':
         case 'o':
             s.step_prompt = 0;
-            g_state.step = 0;
+            g_echo_step.step = 0;
             update_check_flag();
             s.request_pending = 0;
-            if (!g_state.dialogue_at_step) show_graphics_window();
+            if (!g_echo_step.dialogue_at_step) show_graphics_window();
             break;
         case 'S':
         case 's':
@@ -200,34 +185,34 @@ void cmd_answer_step(const char *line) {
 }
 
 void cmd_trace_line(const char *text) {
-    if (!g_state.trace) return;
+    if (!g_echo_step.trace) return;
     int figures[4] = {0, 0, 0, 0};
     trace_resource_sample(figures);
     char line[512];
     std::snprintf(line, sizeof line, "%d %d %d %d #%s", figures[0], figures[1], figures[2], figures[3],
                   text ? text : "");
     const std::string cut = std::string(line).substr(0, 255);
-    if (g_state.echo && !cmd_level_protected()) cmd_print_text(cut.c_str());
-    if (g_state.fill == kTraceRing - 1) cmd_trace_flush();
-    g_state.fill += 1;
-    g_state.ring[g_state.fill] = cut;
+    if (g_echo_step.echo && !cmd_level_protected()) cmd_print_text(cut.c_str());
+    if (g_echo_step.fill == kTraceRing - 1) cmd_trace_flush();
+    g_echo_step.fill += 1;
+    g_echo_step.ring[g_echo_step.fill] = cut;
     if (!trace_buffered()) cmd_trace_flush();
 }
 
 // Every flush empties the ring, so that a later flush (the exit after a
 // signal, say) does not write the same lines again.
 void cmd_trace_flush(void) {
-    if (!g_state.trace || g_state.fill < 0) return;
+    if (!g_echo_step.trace || g_echo_step.fill < 0) return;
     const int unit = open_trace_file();
     if (!unit) return;
-    for (int i = 0; i <= g_state.fill; ++i) {
-        const int length = static_cast<int>(g_state.ring[i].size());
+    for (int i = 0; i <= g_echo_step.fill; ++i) {
+        const int length = static_cast<int>(g_echo_step.ring[i].size());
         const int packed = 0;
         int status = 0;
-        mfwtex(unit, g_state.ring[i].c_str(), length, packed, &status);
+        mfwtex(unit, g_echo_step.ring[i].c_str(), length, packed, &status);
     }
     if (!trace_buffered()) flush_unit(unit);
-    g_state.fill = -1;
+    g_echo_step.fill = -1;
 }
 
 void cmd_echo_step_attach(void) {
@@ -236,10 +221,6 @@ void cmd_echo_step_attach(void) {
     InterpHooks &i = interp_hooks();
     i.statement_check = cmd_statement_check;
     i.statement_end = cmd_statement_end;
-    i.echo_or_step = cmd_echo_or_step;
-    i.step_answer = cmd_answer_step;
 }
-
-void cmd_echo_step_reset(void) { g_state = EchoStep(); }
 
 }  // extern "C"

@@ -45,6 +45,4 @@ void cmd_trace_line(const char *text);
 void cmd_trace_flush(void);
 // Fills the interpreter hooks and the ECHO and STEP statement hooks.
 void cmd_echo_step_attach(void);
-// Echo and step off, nothing stepped (tests).
-void cmd_echo_step_reset(void);
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "cmdlang/input/echo_step.h"
-#include "cmdlang/files/file_control.h"
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/io/process_channels.h"
 #include "cmdlang/plugins/plugin_table.h"
 #include "kernel/containers/arrays.h"

@@ -53,8 +53,6 @@ int cmd_run_event_line(const char *line);
 void cmd_input_start(void);
 // cmd_input_start, then "do " followed by the name as a single line.
 void cmd_run_startup_file(const char *name);
-// Forgets every level, flag and prompt (program restart and tests).
-void cmd_input_reset(void);
 // Kind of the current level; the current level number; interrupt mode.
 int cmd_get_exec_mode(void);
 int cmd_get_level(void);
@@ -171,12 +169,9 @@ int cmd_take_waiting_reply(void);
 void cmd_set_statement_mark(int mark);
 int cmd_get_statement_mark(void);
 void cmd_set_deferred_action(int action);
-// The STEP prompt is shown (the next typed line answers it).
-void cmd_set_step_prompt(int on);
 // The check flag: statements of non-keyboard levels are checked before
 // they run (stepping and PAUSE).
 void cmd_set_check_flag(int on);
-int cmd_get_check_flag(void);
 // An ONINTR text is set.
 void cmd_set_interrupt_text(int on);
 

@@ -18,7 +18,9 @@ void copy_word(char *dst, const char *src) {
     text_copy_cut(dst, src, 32);
 }
 
-void forget_frame(MacroFrame &f) {
+}  // namespace
+
+void cmd_frame_forget(MacroFrame &f) {
     f.kind = kLevelKeyboard;
     f.state = 0;
     f.protected_text = 0;
@@ -31,39 +33,13 @@ void forget_frame(MacroFrame &f) {
     f.typed_word[0] = 0;
 }
 
-}  // namespace
-
 extern "C" {
-
-void cmd_input_reset(void) {
-    InputState &s = input_state();
-    for (MacroFrame &f : s.frames) forget_frame(f);
-    s.level = 1;
-    s.frame = &s.frames[0];
-    s.last_char = ' ';
-    s.loop_running = s.base_level = s.batch_depth = 0;
-    s.blank_skip = s.caret = s.alias_flag = 0;
-    s.request_pending = s.waiting_reply = s.pause_pending = s.step_prompt = s.check_flag = 0;
-    s.interrupt_mode = s.interrupted_level = 0;
-    s.dialogue_at_pause = s.dialogue_at_step = s.dialogue_at_break = 1;
-    s.text_request = s.value_request = 0;
-    s.request_prompt[0] = 0;
-    s.resume_point = s.statement_start = nullptr;
-    s.queued_token = s.prompt_token = s.pending_prompt_token = 0;
-    s.stored_prompt[0] = 0;
-    s.prompt_shown = s.prompt_token_seen = s.statement_mark = 0;
-    s.interrupt_text_set = s.deferred_action = s.saved_loop_flag = 0;
-    std::strcpy(s.prompt, "Command");
-    s.one_shot_silence = 0;
-    s.previous_line[0] = 0;
-    s.started = 0;
-}
 
 void cmd_input_start(void) {
     InputState &s = input_state();
     if (s.started) return;
     s.started = 1;
-    for (MacroFrame &f : s.frames) forget_frame(f);
+    for (MacroFrame &f : s.frames) cmd_frame_forget(f);
     std::strcpy(s.prompt, "Command");
     s.frame = &s.frames[0];
     s.level = 1;
@@ -143,9 +119,7 @@ int cmd_take_waiting_reply(void) {
 void cmd_set_statement_mark(int mark) { input_state().statement_mark = mark; }
 int cmd_get_statement_mark(void) { return input_state().statement_mark; }
 void cmd_set_deferred_action(int action) { input_state().deferred_action = action; }
-void cmd_set_step_prompt(int on) { input_state().step_prompt = on; }
 void cmd_set_check_flag(int on) { input_state().check_flag = on; }
-int cmd_get_check_flag(void) { return input_state().check_flag; }
 void cmd_set_interrupt_text(int on) { input_state().interrupt_text_set = on; }
 void cmd_set_alias_flag(int on) { input_state().alias_flag = on; }
 int cmd_get_alias_flag(void) { return input_state().alias_flag; }

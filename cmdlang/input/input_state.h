@@ -128,6 +128,9 @@ inline InputState &input_state() {
     return state;
 }
 
+// Empties a frame: a keyboard level with no text, words or positions.
+void cmd_frame_forget(MacroFrame &f);
+
 // The frame whose positions cmd_get_position and friends use: the level
 // below the current one while a request is pending. Inline: NEXT asks for
 // it on every turn of a loop.

@@ -1,9 +1,8 @@
 // The command language's entries in the kernel's hook table.
 #include "cmdlang/input/interp_attach.h"
 
-#include "cmdlang/grammar/aux_grammar.h"
 #include "cmdlang/io/db_statement.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/plugins/plugin_table.h"
@@ -22,7 +21,6 @@ extern "C" void cmdlang_attach(void) {
     cmdlang_variables_attach();
     cmd_file_control_attach();
     cus_attach();
-    aux_attach();
     value_reader_attach();
     var_statements_attach();
     db_statement_attach();

@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 
-#include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/messages/message_lines.h"
@@ -49,43 +48,16 @@ int hook_statement_end() {
     cmd_mark_statement_start();
     return 0;
 }
-int hook_echo_or_step() { return h().echo_or_step ? h().echo_or_step() : 0; }
-
-void hook_step_answer(const char *line) {
-    if (h().step_answer) return h().step_answer(line);
-    cmd_set_step_prompt(0);
-    not_available("Stepping is not available");
-}
-
-void hook_label_prescan(char *text) {
-    if (h().label_prescan) h().label_prescan(text);
-}
 
 void hook_goto_label(const char *label, int number, int quiet) {
     if (h().goto_label) return h().goto_label(label, number, quiet);
     not_available(std::string("Labels are not available: ") + (label ? label : ""));
 }
 
-int hook_onintr_text(char *out) {
-    if (h().onintr_text) return h().onintr_text(out);
-    out[0] = 0;
-    return 0;
-}
-
 int hook_answer_text(const char *line) {
     if (h().answer_text) return h().answer_text(line);
     not_available("Answers to questions are not available");
     return 1;  // the question is dropped
-}
-
-int hook_answer_value(const char *line) {
-    if (h().answer_value) return h().answer_value(line);
-    not_available("Answers to questions are not available");
-    return 1;
-}
-
-void hook_answer_value_abandon() {
-    if (h().answer_value_abandon) h().answer_value_abandon();
 }
 
 int hook_var_kind(const char *name) { return h().var_kind ? h().var_kind(name) : 0; }
@@ -102,18 +74,6 @@ void hook_trace_set(const char *name, const TraceRecord *record) {
     if (h().trace_set) h().trace_set(name, record);
 }
 
-int hook_function_token(const char *word) { return h().function_token ? h().function_token(word) : fn_word_token(word); }
-
-int hook_value_name_check(const char *text) {
-    return h().value_name_check ? h().value_name_check(text) : text_is_unit_number(text);
-}
-
-int hook_aux_grammar() {
-    if (h().aux_grammar) return h().aux_grammar();
-    not_available("The auxiliary grammar is not available");
-    return 1;
-}
-
 void hook_lex_expand_carets(char *dst, const char *src) {
     if (h().lex_expand_carets) return h().lex_expand_carets(dst, src);
     // With no variable to read, no reference resolves: each caret is dropped.
@@ -121,11 +81,6 @@ void hook_lex_expand_carets(char *dst, const char *src) {
     for (const char *p = src; *p; ++p)
         if (*p != '^') out += *p;
     text_copy_cut(dst, out.c_str(), 256);
-}
-
-void hook_text_expand_carets(char *dst, const char *src) {
-    if (h().text_expand_carets) return h().text_expand_carets(dst, src);
-    text_copy_cut(dst, src, 268);
 }
 
 void hook_popup_withdraw() { popup_menu(kPopupWithdraw); }
@@ -167,10 +122,6 @@ void hook_deferred_action() {
 
 void hook_command_tick() {
     if (h().command_tick) h().command_tick();
-}
-
-void hook_set_trace_switch(int on) {
-    if (h().set_trace_switch) h().set_trace_switch(on);
 }
 
 int hook_event_flag() { return h().event_flag ? h().event_flag() : 0; }

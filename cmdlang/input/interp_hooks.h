@@ -37,25 +37,12 @@ struct InterpHooks {
     // Asked after every statement whether the run must end. Empty: the
     // next statement starts at the read position, and 0 (no stepping).
     int (*statement_end)() = nullptr;
-    // 1 while echo or step mode is on. Empty: 0.
-    int (*echo_or_step)() = nullptr;
-    // Takes the typed answer to a STEP prompt. Empty: an "(E) " line.
-    void (*step_answer)(const char *line) = nullptr;
-    // Finds the labels of a command-file text before it runs. Empty: no
-    // labels are known.
-    void (*label_prescan)(char *text) = nullptr;
     // Jumps to a label of the innermost command file (GOTO). Empty: "(E) ".
     void (*goto_label)(const char *label, int number, int quiet) = nullptr;
-    // The text of ONINTR into out (at least 133 bytes); 1 when one is set.
-    // Empty: 0.
-    int (*onintr_text)(char *out) = nullptr;
-    // Answer parsers of prompted input: 1 when the answer was taken, 0 when
-    // it was refused. Empty: an "(E) " line and the question is dropped.
+    // The answer parser of a prompted text: 1 when the answer was taken, 0
+    // when it was refused. Empty: an "(E) " line and the question is
+    // dropped.
     int (*answer_text)(const char *line) = nullptr;
-    int (*answer_value)(const char *line) = nullptr;
-    // Tells the value-answer parser that its question was abandoned with
-    // "!". Empty: nothing to tell.
-    void (*answer_value_abandon)() = nullptr;
     // The kind of the variable of an upper-case name: 1 numeric, 2 string,
     // 3 point, 4 numeric array, 5 string array, 6 point array; 0 none.
     // Empty: 0 (no variables).
@@ -67,21 +54,10 @@ struct InterpHooks {
     int (*trace_get)(const char *name, TraceRecord *record) = nullptr;
     // Stores a trace table entry. Empty: nothing stored.
     void (*trace_set)(const char *name, const TraceRecord *record) = nullptr;
-    // The token of a built-in function word (upper case); 0 when none.
-    // Empty: the table of built-in functions (fn_word_token).
-    int (*function_token)(const char *word) = nullptr;
-    // 1 when the text is a number or a name the variable store accepts as a
-    // value name. Empty: the number test alone.
-    int (*value_name_check)(const char *text) = nullptr;
-    // One statement of the auxiliary grammar. Empty: "(E) " and 1.
-    int (*aux_grammar)() = nullptr;
     // Caret substitution of the scanner: dst (at least 256 bytes) receives
     // src with its caret references replaced; an unresolvable reference
     // loses its caret. Empty: every reference is unresolvable.
     void (*lex_expand_carets)(char *dst, const char *src) = nullptr;
-    // Caret expansion of a source line shown in a message: an unresolvable
-    // reference stays as written. Empty: the text unchanged.
-    void (*text_expand_carets)(char *dst, const char *src) = nullptr;
 
     // --- higher layers ---
     // Popup menu of the graphics windows, asked with one of PopupMenuMode
@@ -108,9 +84,6 @@ struct InterpHooks {
     // Kernel per-command tick (viewport, memory check, automatic saving).
     // Empty: nothing to do.
     void (*command_tick)() = nullptr;
-    // The kernel's trace switch consulted by the trace hooks. Empty: not
-    // stored.
-    void (*set_trace_switch)(int on) = nullptr;
     // The kernel's GUI event flag. Empty: 0.
     int (*event_flag)() = nullptr;
     // A yes/no question of the "?" statement in a message box of the
@@ -130,23 +103,13 @@ inline InterpHooks &interp_hooks() { return g_interp_hooks; }
 int hook_parse_main_statement();
 int hook_statement_check();
 int hook_statement_end();
-int hook_echo_or_step();
-void hook_step_answer(const char *line);
-void hook_label_prescan(char *text);
 void hook_goto_label(const char *label, int number, int quiet);
-int hook_onintr_text(char *out);
 int hook_answer_text(const char *line);
-int hook_answer_value(const char *line);
-void hook_answer_value_abandon();
 int hook_var_kind(const char *name);
 int hook_alias_text(const char *name, char *text, int size);
 int hook_trace_get(const char *name, TraceRecord *record);
 void hook_trace_set(const char *name, const TraceRecord *record);
-int hook_function_token(const char *word);
-int hook_value_name_check(const char *text);
-int hook_aux_grammar();
 void hook_lex_expand_carets(char *dst, const char *src);
-void hook_text_expand_carets(char *dst, const char *src);
 // The popup menu entry, one function per mode: withdraw a pending menu,
 // show it again, and whether one is pending (1) or not (0).
 void hook_popup_withdraw();
@@ -162,10 +125,9 @@ void hook_reset_input_state();
 void hook_clear_point_input();
 void hook_deferred_action();
 void hook_command_tick();
-void hook_set_trace_switch(int on);
 int hook_event_flag();
 int hook_question_box(const char *text);
 
-// The number test of value_name_check: digits and points, optionally ending
-// in I or F (either case), with at least one digit.
+// The number test of a value name: digits and points, optionally ending in
+// I or F (either case), with at least one digit.
 int text_is_unit_number(const char *text);

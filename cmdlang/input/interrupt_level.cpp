@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/messages/message_lines.h"
@@ -46,7 +47,7 @@ void cmd_answer_pause(const char *line) {
     InputState &s = input_state();
     cmd_reset_prompt();
     s.pause_pending = 0;
-    s.check_flag = hook_echo_or_step();
+    s.check_flag = cmd_echo_or_step();
     if (line && (line[0] == 'I' || line[0] == 'i')) {
         cmd_enter_interrupt();
         return;

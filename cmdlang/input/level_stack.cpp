@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/command_files.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/command_files.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -92,7 +92,7 @@ int cmd_execute_text(const char *text, int kind) {
     f.state = 1;
     if (kind == kLevelCommandFile) {
         cmd_file_level_open();
-        hook_label_prescan(f.text.data());
+        label_prescan(f.text.data());
     }
     f.kind = kind;
     set_lex_mode(0);
@@ -203,7 +203,7 @@ void cmd_parse_loop(void) {
                 if (break_key_pressed()) {
                     mark_output_started();
                     char text[134];
-                    if (hook_onintr_text(text) && text[0]) cmd_push_back_string(text);
+                    if (cmd_onintr(-1, text) && text[0]) cmd_push_back_string(text);
                 }
                 continue;
             }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/text/text_copy.h"
@@ -56,7 +57,7 @@ void cmd_line_entry(const char *line) {
         return;
     }
     if (s.step_prompt) {
-        hook_step_answer(with_newline.c_str());
+        cmd_answer_step(with_newline.c_str());
         if (s.dialogue_at_step) show_dialogue_window();
         return;
     }

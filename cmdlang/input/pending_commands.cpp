@@ -5,16 +5,14 @@
 #include <string>
 
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/pending_commands_state.h"
 #include "cmdlang/io/io_units.h"
 
 namespace {
 
 constexpr size_t kPendingTextMax = 131;
 
-std::string &pending() {
-    static std::string text;
-    return text;
-}
+std::string &pending() { return cmd_pending_text_record(); }
 
 }  // namespace
 
@@ -39,7 +37,9 @@ void cmd_run_pending_text(void) {
     cmd_push_back_string(text.c_str());
 }
 
-const char *cmd_pending_text(void) { return pending().c_str(); }
+}
 
-void cmd_pending_text_reset(void) { pending().clear(); }
+std::string &cmd_pending_text_record() {
+    static std::string text;
+    return text;
 }

@@ -12,8 +12,4 @@ void cmd_text_append(const char *text);
 // been read: the pending command text, if any, is handed to the input as
 // the next statement, and emptied.
 void cmd_run_pending_text(void);
-// The pending command text ("" when none; tests).
-const char *cmd_pending_text(void);
-// Forgets the pending command text (tests).
-void cmd_pending_text_reset(void);
 }

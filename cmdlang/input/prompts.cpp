@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/families/ask_list.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
@@ -199,13 +200,13 @@ void cmd_answer_value_request(const char *line) {
     s.value_request = 0;
     const char *p = skip_blanks(line ? line : "");
     if (*p == '!') {
-        hook_answer_value_abandon();
+        ask_abandon();
         rearm_on_keyboard();
         s.request_pending = 0;
         cmd_execute_text("\n", kLevelKeyboard);
         return;
     }
-    if (hook_answer_value(p)) {
+    if (ask_collect_answers(p)) {
         hook_set_command_edit_text("");
         s.request_pending = 0;
         cmd_execute_text("\n", kLevelKeyboard);

@@ -5,12 +5,14 @@
 #include <cctype>
 #include <cstring>
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
+#include "cmdlang/input/startup_tables_state.h"
 #include "kernel/state/startup.h"
+
+StartupTables g_startup_tables;
 
 namespace {
 
-StartupTables g_tables;
 bool g_filled = false;
 
 void pad4(char out[5], const char *code) {
@@ -21,14 +23,12 @@ void pad4(char out[5], const char *code) {
 
 }  // namespace
 
-const StartupTables &startup_tables() { return g_tables; }
-
 extern "C" {
 
 void startup_tables_init(void) {
     if (g_filled) return;
     g_filled = true;
-    StartupTables &t = g_tables;
+    StartupTables &t = g_startup_tables;
     static const char *const kKinds[kFileKindCount] = {
         "ASC", "BAK", "CAM", "CMD", "DAT", "DES", "DIG", "DRW", "FNT", "HLP", "ICO", "MAP",
         "MEN", "MSG", "MOD", "PIC", "PLO", "SYN", "TAB", "VAR", "RAS", "TIC", "TEK", "UFO",

@@ -24,9 +24,6 @@ struct StartupTables {
     char code_letters[kCodeLetterCount + 2] = {};  // "XETNL$DCPGS "
 };
 
-// The tables (filled by startup_tables_init).
-const StartupTables &startup_tables();
-
 extern "C" {
 // Fills the tables; later calls return at once.
 void startup_tables_init(void);

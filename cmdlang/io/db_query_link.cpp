@@ -53,8 +53,6 @@ std::string next_answer_line() {
     return n < 0 ? std::string(kAnswerEnd) : std::string(row.data(), size_t(n));
 }
 
-int hook_process_channel() { return io_database_channel(); }
-
 }  // namespace
 
 extern "C" {
@@ -119,7 +117,6 @@ void db_query_link_attach(void) {
     h.odbc_execute_text = odbc_execute_text;
     h.process_write = process_write;
     h.process_read_line = process_read_line;
-    h.process_channel = hook_process_channel;
 }
 
 }  // extern "C"

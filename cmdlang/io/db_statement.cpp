@@ -35,11 +35,6 @@ std::string setting(const char *name, int *set) {
     return s;
 }
 
-int db_hook(const char *text) {
-    db_statement_line(text);
-    return get_iferr() == 3 ? 1 : 0;
-}
-
 }  // namespace
 
 extern "C" {
@@ -140,7 +135,6 @@ int db_connect_statement(const char *rest) {
 
 
 void db_statement_attach(void) {
-    io_channel_hooks().db_statement = db_hook;
     odbc_channel_attach();
     db_query_link_attach();
 }

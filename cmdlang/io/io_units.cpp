@@ -2,6 +2,7 @@
 // ZIRMEL, DB and WRAPAROUND routines, and the channel services with their
 // failing defaults.
 #include "cmdlang/io/io_units.h"
+#include "cmdlang/io/db_statement.h"
 #include "cmdlang/io/io_units_state.h"
 
 #include <array>
@@ -177,13 +178,7 @@ void stmt_channel_open(int channel, int mode, const char *text) {
     set_iferr(3);
 }
 
-void stmt_db_statement(const char *text) {
-    if (!io_channel_hooks().db_statement) {
-        channels_missing();
-        return;
-    }
-    io_channel_hooks().db_statement(text);
-}
+void stmt_db_statement(const char *text) { db_statement_line(text); }
 
 namespace {
 int record_step_switch = 0;

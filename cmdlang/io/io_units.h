@@ -36,8 +36,6 @@ struct IoChannelHooks {
     // 1 when nothing more can be read (a process ended, a result set at
     // its end).
     int (*at_end)(int channel, int cursor) = nullptr;
-    // Runs a database statement.
-    int (*db_statement)(const char *text) = nullptr;
     // The separator text of the database link's rows ("" when none).
     const char *(*db_separator)() = nullptr;
 };

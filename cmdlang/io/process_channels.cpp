@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/input/end_sequence.h"
 #include "cmdlang/io/io_units.h"
 #include "kernel/messages/output.h"
@@ -182,11 +181,6 @@ int hook_at_end(int channel, int cursor) {
     return 0;
 }
 
-int zirm_inquiry(int n, double *value) {
-    *value = pipe_state(n);
-    return 1;
-}
-
 void end_child_links() {
     pipe_close_all();
     if (previous_end_step) previous_end_step();
@@ -207,7 +201,6 @@ void process_channels_attach(void) {
         h.write_line = hook_write_line;
         h.at_end = hook_at_end;
     }
-    value_hooks().inquire_number = zirm_inquiry;
     EndHooks &e = end_hooks();
     if (e.end_child_links != end_child_links) {
         previous_end_step = e.end_child_links;

@@ -452,7 +452,6 @@ void var_statements_attach(void) {
         fetch_any(kind, target, target_index, source, source_index, file, offset_flag);
     };
     h.var_store = store_any;
-    h.eval_number_text = stmt_eval_number_text;
 }
 
 }

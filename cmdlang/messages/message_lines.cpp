@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/messages/print_text.h"
+#include "cmdlang/text/string_services.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 
@@ -116,7 +117,7 @@ void cmd_source_line(int mode, char *out, int *line, int *column) {
     std::string raw;
     for (const char *p = start; p < read && *p != '\n' && raw.size() < kLineBuffer - 1; ++p) raw += *p;
     char expanded[kLineBuffer];
-    hook_text_expand_carets(expanded, raw.c_str());
+    text_expand_carets(expanded, raw.c_str());
     std::string text = expanded;
     // The echo of a prompted input statement shows what follows its ";".
     if (text.size() > 2 && text[0] == '@') {

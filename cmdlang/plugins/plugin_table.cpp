@@ -2,6 +2,7 @@
 // word, the rows of one library contiguous and in load order) with the
 // result slots of the plug-in functions.
 #include "cmdlang/plugins/plugin_table.h"
+#include "cmdlang/plugins/plugin_table_state.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,14 +26,7 @@ using NumberRoutine = void (*)(char *, double *);
 using TextRoutine = void (*)(char *, char *);
 using PointRoutine = void (*)(char *, double *);
 
-CustomCommandTable &table() {
-    static CustomCommandTable t = [] {
-        CustomCommandTable fresh{};
-        fresh.first_use_pending = 1;
-        return fresh;
-    }();
-    return t;
-}
+CustomCommandTable &table() { return cus_command_table(); }
 
 int row_kind(const CustomCommandRow &row) { return std::atoi(row.kind); }
 
@@ -160,9 +154,14 @@ bool find_call(const char *word, PluginCall *call) {
 
 }  // namespace
 
-const CustomCommandTable &cus_table() { return table(); }
-
-void cus_debug_listing_off() { table().debug = 0; }
+CustomCommandTable &cus_command_table() {
+    static CustomCommandTable t = [] {
+        CustomCommandTable fresh{};
+        fresh.first_use_pending = 1;
+        return fresh;
+    }();
+    return t;
+}
 
 extern "C" {
 

@@ -69,8 +69,3 @@ void cus_dump_table(int pass);
 void cus_attach(void);
 }
 
-// The table itself, for inspection by tests.
-const CustomCommandTable &cus_table();
-// Turns the debug listing off again. A DLL_DEBUG of "yes" keeps it on for
-// the rest of the program; tests that share one process turn it off.
-void cus_debug_listing_off();

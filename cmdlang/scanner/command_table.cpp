@@ -11,12 +11,11 @@
 #include <unordered_map>
 
 #include "cmdlang/scanner/classify_state.h"
+#include "cmdlang/scanner/command_table_state.h"
 #include "cmdlang/text/text_copy.h"
 #include "cmdlang/scanner/word_case.h"
 
-namespace {
-
-CommandTableEntry g_table[kCommandCount + 1] = {
+CommandTableEntry g_command_table[kCommandCount + 1] = {
     {"!", CMD_BANG, 0},
     {":", CMD_COLON, 0},
     {"?", CMD_QUESTION, 0},
@@ -456,13 +455,6 @@ CommandTableEntry g_table[kCommandCount + 1] = {
     {"", -1, 0},
 };
 
-}  // namespace
-
-const CommandTableEntry &cmd_table_entry(int index) {
-    assert(index >= 0 && index < kCommandCount);
-    return g_table[index];
-}
-
 namespace {
 
 // The first entry in table order whose name begins with word, or -1. The
@@ -479,9 +471,9 @@ int prefix_entry(const char *word) {
     int i = 0;
     int entry = -1;
     // Groups are in ascending order of their first character.
-    while (g_table[i].name[0] && static_cast<unsigned char>(g_table[i].name[0]) < first) ++i;
-    for (; g_table[i].name[0] && static_cast<unsigned char>(g_table[i].name[0]) == first; ++i) {
-        if (std::strncmp(g_table[i].name, word, length) == 0) {
+    while (g_command_table[i].name[0] && static_cast<unsigned char>(g_command_table[i].name[0]) < first) ++i;
+    for (; g_command_table[i].name[0] && static_cast<unsigned char>(g_command_table[i].name[0]) == first; ++i) {
+        if (std::strncmp(g_command_table[i].name, word, length) == 0) {
             entry = i;
             break;
         }
@@ -499,10 +491,10 @@ int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_m
     if (!word || !*word) return 0;
     const int i = prefix_entry(word);
     if (i < 0) return 0;
-    if (full_name) text_copy_cut(full_name, g_table[i].name, 32);
-    if (token) *token = g_table[i].token;
-    if (blank_mode) *blank_mode = g_table[i].flags & 0xff;
-    if (permissions) *permissions = (g_table[i].flags >> 8) & 0xff;
+    if (full_name) text_copy_cut(full_name, g_command_table[i].name, 32);
+    if (token) *token = g_command_table[i].token;
+    if (blank_mode) *blank_mode = g_command_table[i].flags & 0xff;
+    if (permissions) *permissions = (g_command_table[i].flags >> 8) & 0xff;
     if (index) *index = i;
     return 1;
 }
@@ -511,17 +503,12 @@ int cmd_set_permissions(const char *word, const int values[4]) {
     int index = -1;
     if (!cmd_table_lookup(upper_copy(word).c_str(), nullptr, nullptr, nullptr, nullptr, &index)) return 0;
     static const int kBits[4] = {kRefuseKind4, kRefuseInterrupt, kRefuseFiles, kRefuseKeyboard};
-    int bits = (g_table[index].flags >> 8) & 0xff;
+    int bits = (g_command_table[index].flags >> 8) & 0xff;
     for (int k = 0; k < 4; ++k) {
         if (values[k] == -1) bits |= kBits[k];
         else if (values[k] == 1) bits &= ~kBits[k];
     }
-    g_table[index].flags = (g_table[index].flags & 0xff) | (bits << 8);
+    g_command_table[index].flags = (g_command_table[index].flags & 0xff) | (bits << 8);
     classify_tables_changed();
     return 1;
-}
-
-void cmd_reset_permissions(void) {
-    for (int i = 0; i < kCommandCount; ++i) g_table[i].flags &= 0xff;
-    classify_tables_changed();
 }

@@ -19,9 +19,6 @@ enum CommandPermissionBits {
     kRefuseKind4 = 0x10,      // ... at a level of kind 4 (m)
 };
 
-// Entry i of the table (0 <= i < kCommandCount).
-const CommandTableEntry &cmd_table_entry(int index);
-
 // Looks an upper-case word up as a prefix: the first entry in table order
 // whose name begins with the word wins (the prefix need not be unique).
 // Returns 1 with the outputs set, or 0 with *index = -1. Any output pointer
@@ -34,6 +31,3 @@ int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_m
 // leaves it. The change lasts until the program ends. 0 when the word is no
 // command, else 1.
 int cmd_set_permissions(const char *word, const int values[4]);
-
-// Clears every permission bit again (tests).
-void cmd_reset_permissions(void);

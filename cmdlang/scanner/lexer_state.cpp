@@ -14,6 +14,7 @@
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/scanner.h"
+#include "cmdlang/statements/trace_table.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/messages/output.h"
 
@@ -355,7 +356,7 @@ void lex_set_hook_mode(int mode) {
     LexState &ls = lex_state();
     ls.hook_mode = mode;
     ls.trace_source[0] = 0;
-    hook_set_trace_switch(mode);
+    trace_switch_set(mode);
 }
 
 int lex_get_hook_mode(void) { return lex_state_view().hook_mode; }

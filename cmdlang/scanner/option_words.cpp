@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cmdlang/scanner/classify_state.h"
+#include "cmdlang/scanner/option_words_state.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
@@ -15,20 +16,12 @@
 #include "cmdlang/scanner/word_case.h"
 #include "kernel/messages/output.h"
 
+// Constant-initialised, so that its count can be read from outside.
+PrimerTable g_primer_table;
+
 namespace {
 
-struct PrimerTable {
-    PrimerEntry entries[kPrimerEntries] = {};
-    int count = 0;
-    int suspended_count = -1;  // count put aside by primer_suspend; -1 none
-    PrimerEntry saved[kPrimerSaveEntries] = {};
-    int saved_count = 0;
-};
-
-// Constant-initialised, so that its count can be read from outside.
-PrimerTable g_table;
-
-PrimerTable &table() { return g_table; }
+PrimerTable &table() { return g_primer_table; }
 
 std::string upper(const std::string &s) { return upper_copy(s.c_str()); }
 
@@ -60,7 +53,6 @@ bool is_point_kind(int kind) { return kind == 3 || kind == 6; }
 
 }  // namespace
 
-const PrimerEntry &primer_entry(int index) { return table().entries[index]; }
 
 extern "C" {
 
@@ -125,7 +117,7 @@ void primer_save(int save) {
 int primer_count(void) { return table().count; }
 }  // extern "C"
 
-extern const int *const primer_count_address = &g_table.count;
+extern const int *const primer_count_address = &g_primer_table.count;
 
 extern "C" {
 

@@ -66,5 +66,3 @@ int primer_count(void);
 extern const int *const primer_count_address;
 inline int primer_count_now() { return *primer_count_address; }
 
-// Entry i (0 <= i < primer_count()).
-const PrimerEntry &primer_entry(int index);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/grammar/aux_grammar.h"
 #include "cmdlang/scanner/classify_state.h"
 #include "cmdlang/scanner/command_word.h"
 #include "cmdlang/input/input_levels.h"
@@ -542,7 +543,7 @@ int lex_main_scanner(void) {
 int lex_run_aux_statement(const char *text) {
     set_lex_mode(0);
     cmd_push_back_string(text);
-    return hook_aux_grammar();
+    return parse_aux_statement();
 }
 
 void prs_error(const char *text) { cmd_error(text); }

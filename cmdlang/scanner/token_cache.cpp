@@ -57,8 +57,6 @@ void token_cache_detail::replay_command_ticks(uint64_t ticks) {
 
 bool token_cache_replay(int *token, SemanticValue *also) { return token_cache_replay_here(token, also); }
 
-uint64_t token_cache_replays(void) { return token_cache_detail::g_replays; }
-
 TokenCacheMark token_cache_mark(void) {
     TokenCacheMark mark;
     mark.side_effects = classify_side_effects();

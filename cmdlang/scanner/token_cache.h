@@ -38,9 +38,6 @@ bool token_cache_key(TokenCacheKey *key);
 // word; false when none is recorded.
 bool token_cache_replay(int *token, SemanticValue *also = nullptr);
 
-// How many tokens have been replayed so far.
-uint64_t token_cache_replays(void);
-
 // The counters now, taken before a token is scanned.
 TokenCacheMark token_cache_mark(void);
 

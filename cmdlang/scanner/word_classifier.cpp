@@ -12,10 +12,12 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/plugins/plugin_table.h"
+#include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/scanner/word_case.h"
+#include "cmdlang/text/string_services.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ int direction_word_token(const char *upper_word) {
         default: return 0;
     }
     const char *rest = p + 1;
-    return (*rest == 0 || hook_value_name_check(rest)) ? token : 0;
+    return (*rest == 0 || text_is_unit_number(rest) || text_is_value(rest)) ? token : 0;
 }
 
 int lex_qualifier_token(const char *name) { return qualifier_then_direction(upper_copy(name).c_str()); }
@@ -134,7 +136,7 @@ int lex_classify_call_word(const char *word, int after_equals) {
     if (!ls.no_function) {
         const int kind = cus_call_function(upper.c_str());
         if (kind >= 1 && kind <= 3) return TK_PLUGIN_FN_1 + kind - 1;
-        int token = hook_function_token(upper.c_str());
+        int token = fn_word_token(upper.c_str());
         if (token) {
             ls.word_state = 1;
             if (token >= TK_FN_SYS && token <= TK_FN_INFI) {

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "cmdlang/statements/formula_evaluator_state.h"
 #include "cmdlang/statements/parameter_table.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
@@ -18,17 +19,14 @@ namespace {
 constexpr size_t kTextMax = 135;  // characters of a name, formula or working text
 constexpr char kNoOperation = 'n';
 
-struct FormulaEntry {
-    std::string name;
-    std::string formula;
-    bool evaluated = false;
-    double value = 0.0;
-};
+}  // namespace
 
 std::vector<FormulaEntry> &formulas() {
     static std::vector<FormulaEntry> table;
     return table;
 }
+
+namespace {
 
 FormulaEntry *find_entry(const std::string &name) {
     for (FormulaEntry &e : formulas())
@@ -347,7 +345,5 @@ void formula_free(void) {
     std::vector<FormulaEntry>().swap(formulas());
     formulas().reserve(20);
 }
-
-int formula_count(void) { return int(formulas().size()); }
 
 }  // extern "C"

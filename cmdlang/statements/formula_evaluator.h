@@ -22,8 +22,6 @@ void formula_free(void);
 // its value and evaluated flag), or appends a new entry. 0 and the message
 // "(formula) Not enought memory !" when the table cannot grow, else 1.
 int formula_add(const char *name, const char *formula, double value, int flag);
-// Number of entries in the table (0 when none is built).
-int formula_count(void);
 }
 
 // Keeps "(", ")", "*", "+", "-", ".", "/", "=", digits and letters (lower

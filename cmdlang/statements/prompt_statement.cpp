@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "cmdlang/families/ask_list.h"
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
@@ -18,6 +19,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -49,15 +51,7 @@ PromptState g_prompt;
 AnswerSlot g_answer;
 
 void answer_number_hook(int given, double value) { answer_set_number(value, given); }
-void answer_point_hook(int given, const double point[3]) { answer_set_point(point, given); }
 void answer_text_hook(int given, const char *text) { answer_set_text(text, given); }
-// "@BSPLINE;" names a point variable (name, index) or gives a number
-// (empty name, the number in count).
-void answer_bspline_hook(int given, const char *name, int index, int count) {
-    if (!given) answer_set_bspline("", -1);
-    else if (name && *name) answer_set_bspline(name, index);
-    else answer_set_bspline("", count);
-}
 
 }  // namespace
 
@@ -154,11 +148,11 @@ void prompt_finish(const char *text) {
 int prompt_answer(const char *line) {
     std::string rest = line ? line : "";
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
-    if (rest.find_first_not_of(" \t") == std::string::npos) return 1;
+    if (text_is_blank(rest.c_str())) return 1;
     if (g_prompt.yes_no) {
         const std::string item = prompt_take_item(rest);
-        if (rest.empty() && (item == "y" || item == "Y")) set_ifyes(1);
-        else if (rest.empty() && (item == "n" || item == "N")) set_ifyes(0);
+        if (rest.empty() && (item == "y" || item == "Y")) cmd_set_ifyes_yes();
+        else if (rest.empty() && (item == "n" || item == "N")) cmd_set_ifyes_no();
         else {
             prompt_come_again();
             return 0;
@@ -259,14 +253,16 @@ int answer_get_point(double point[3]) {
     return 1;
 }
 
+void answer_bspline_statement(const char *name, int index, int count) {
+    if (name && *name) answer_set_bspline(name, index);
+    else answer_set_bspline("", count);
+}
+
 void prompt_statement_attach(void) {
     StatementHooks &h = statement_hooks();
     h.answer_number = answer_number_hook;
-    h.answer_point = answer_point_hook;
     h.answer_text = answer_text_hook;
-    h.answer_bspline = answer_bspline_hook;
     interp_hooks().answer_text = prompt_answer;
-    ask_list_attach();
 }
 
 }  // extern "C"

@@ -37,6 +37,9 @@ int answer_get_text(char *text);
 // The answer of "@BSPLINE;": index -1 gives status -1; an empty name the
 // index as "%d"; an index other than 0 "name[index]"; else the name.
 void answer_set_bspline(const char *name, int index);
+// "@BSPLINE;" with a value: a point variable (name, index) or a number
+// (empty name, the number in count).
+void answer_bspline_statement(const char *name, int index, int count);
 
 // Fills the answer entries of the statement hooks and the text-answer
 // entry of the interpreter hooks.

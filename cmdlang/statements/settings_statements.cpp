@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/statements/file_statements.h"
 #include "cmdlang/statements/formula_evaluator.h"
 #include "cmdlang/input/input_levels.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/scanner/command_table.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
@@ -23,6 +23,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 // For test grammars: DO with the rest of the statement as the file name.
 // The file runs as the next input; the grammar's run then ends with 0.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/io/io_lists.h"
 #include "cmdlang/variables/variable_hooks.h"
 #include "cmdlang/variables/variable_store.h"
 #include "kernel/state/flags.h"
@@ -57,7 +58,7 @@ int query_eval(char *result, const char *statement, int mode) {
         result[0] = 0;
         return 0;
     }
-    int channel = vhook_process_channel();
+    int channel = io_database_channel();
     int rows = 0, field = 0;
     char line[kAnswerLineMax];
     for (;;) {

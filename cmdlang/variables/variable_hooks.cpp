@@ -51,4 +51,3 @@ int vhook_process_read_line(int *channel, char *buffer, int maximum, int mode) {
     return -1;
 }
 
-int vhook_process_channel() { return h().process_channel ? h().process_channel() : 0; }

@@ -26,8 +26,6 @@ struct VariableHooks {
     // Reads one line (newline replaced by one blank) from the child process
     // of a channel; its length, or -1 when nothing can be read. Empty: -1.
     int (*process_read_line)(int *channel, char *buffer, int maximum, int mode) = nullptr;
-    // The process channel that the I/O unit selection last set. Empty: 0.
-    int (*process_channel)() = nullptr;
 };
 
 VariableHooks &variable_hooks();
@@ -40,4 +38,3 @@ void vhook_draw_point_label(const double point[3], const char *text, int length)
 int vhook_odbc_execute_text(const char *text, int *length);
 void vhook_process_write(int *channel, const char *text, int *length, int *error, int *status);
 int vhook_process_read_line(int *channel, char *buffer, int maximum, int mode);
-int vhook_process_channel();

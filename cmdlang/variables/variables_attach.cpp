@@ -46,13 +46,6 @@ void trace_entry_set(const char *name, const TraceRecord *record) {
     trace_set(name, record, &status);
 }
 
-// A number (digits and points, optionally ending in I or F) or the name of
-// a numeric variable or numeric array.
-int value_name(const char *text) {
-    if (text_is_unit_number(text)) return 1;
-    return text_is_value(text);
-}
-
 void lex_carets(char *dst, const char *src) { lex_expand_carets(dst, src); }
 
 // The model library's readers of typed answers and variable lists reach the
@@ -198,8 +191,6 @@ void attach_model_readers() {
     model_file_hooks().point_variable = numbered_point_direct;
 }
 
-void text_carets(char *dst, const char *src) { text_expand_carets(dst, src); }
-
 }  // namespace
 
 extern "C" {
@@ -210,10 +201,7 @@ void cmdlang_variables_attach(void) {
     h.alias_text = alias_text;
     h.trace_get = trace_entry_get;
     h.trace_set = trace_entry_set;
-    h.set_trace_switch = trace_switch_set;
-    h.value_name_check = value_name;
     h.lex_expand_carets = lex_carets;
-    h.text_expand_carets = text_carets;
     attach_model_readers();
 }
 

@@ -16,7 +16,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/families/family_operands.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"

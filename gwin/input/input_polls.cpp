@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"

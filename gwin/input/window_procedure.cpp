@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "cmdlang/input/input_levels.h"
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"

@@ -102,6 +102,38 @@ TEST_F(CoordinateInputTest, QualifierLettersAndPointWords) {
     EXPECT_FALSE(is_direction_letter('x'));
 }
 
+// A J point typed in a statement is asked of the view (kind 3, with the
+// latch letter) and raises flag 1 beside the qualifier letters of its word;
+// a G point raises no flag 1.
+TEST_F(CoordinateInputTest, AJPointWordRaisesFlagOne) {
+    static int g_kind;
+    value_hooks().qualified_point = [](int kind, int, double point[3]) {
+        g_kind = kind;
+        point[0] = 4;
+        point[1] = 5;
+        point[2] = 6;
+        return 1;
+    };
+    const struct {
+        const char *word;
+        int kind, one, a, b;
+    } cases[] = {{"j", 3, 1, 0, 0}, {"abj", 3, 1, 1, 1}, {"g", 4, 0, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        coord_clear_qualifiers();
+        g_kind = 0;
+        type({"points spot", std::string("spot = ") + c.word});
+        EXPECT_EQ(g_kind, c.kind);
+        int one, a, h, b, o;
+        coord_get_qualifiers(&one, &a, &h, &b, &o);
+        EXPECT_EQ(one, c.one);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        EXPECT_EQ(type({"tell spot"}), "4 5 6\n");
+    }
+    value_hooks().qualified_point = nullptr;
+}
+
 TEST_F(CoordinateInputTest, ValueWordsAfterADirectionLetter) {
     int status = 0;
     const double origin[3] = {0, 0, 0};

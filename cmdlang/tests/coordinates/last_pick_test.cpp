@@ -22,9 +22,14 @@ TEST_F(LastPickTest, TheNearestPointSearchRecordsTheCurrentPoint) {
     double point[3];
     char name[40];
     coord_pick_point_name(point, name);
-    double last[3];
-    coord_get_last_pick(last);
-    EXPECT_EQ(v(last), v(here));
+    // Measured from the origin (before any pick) the origin comes first;
+    // measured from the recorded pick, the point beside it does.
+    value_hooks().view_plane_point = nullptr;
+    double origin[3] = {0, 0, 0};
+    double beside[3] = {3, 4, 5.5};
+    order_by_last_pick(origin, beside);
+    EXPECT_EQ(v(origin), std::vector<double>({3, 4, 5.5}));
+    EXPECT_EQ(v(beside), std::vector<double>({0, 0, 0}));
 }
 
 TEST_F(LastPickTest, PointsOrderedByDistanceFromTheLastPick) {

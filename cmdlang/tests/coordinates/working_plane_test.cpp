@@ -15,6 +15,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "cmdlang/tests/variables_fixture.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

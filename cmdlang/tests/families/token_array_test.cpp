@@ -59,6 +59,12 @@ TEST_F(TokenArrayTest, OperandsFromVariablesAndReservedWords) {
     double v_unused = 0;
     EXPECT_EQ(read_with(tok_read_number_expr, "a(3)*w"), 14);
     EXPECT_EQ(read_with(tok_read_number_expr, "p1[y]+LN"), 11);
+    // Each component letter picks its own coordinate; any other ends the
+    // operand before the "[".
+    EXPECT_EQ(read_with(tok_read_number_expr, "p1[z]*10+p1[X]"), 31);
+    tok_set_text("p1[w]");
+    EXPECT_FALSE(tok_read_operand(&v_unused));
+    EXPECT_EQ(tok_position(), 1);
     EXPECT_EQ(read_with(tok_read_number_expr, "V(2)+V2+vw"), 15);
     value_hooks().view_code = [](int *code) {
         *code = 3;

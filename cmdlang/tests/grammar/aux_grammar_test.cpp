@@ -18,7 +18,6 @@ class AuxGrammarTest : public GrammarTest {
 protected:
     void SetUp() override {
         GrammarTest::SetUp();
-        aux_attach();
         aux_reset();
         aux_hooks() = AuxHooks{};
         g_kind = 0;

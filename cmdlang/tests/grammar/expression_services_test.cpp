@@ -82,9 +82,6 @@ TEST_F(ExpressionServicesTest, TextPiecesAreJoinedUpToTheLongestText) {
         gv_text(v, c.first);
         gv_append(v, c.second.c_str());
         EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
-        gv_text(v, c.first);
-        gv_append(v, c.second);
-        EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/coordinates/working_plane.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/grammar/kept_lines.h"
 #include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_levels.h"

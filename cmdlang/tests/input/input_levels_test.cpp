@@ -10,6 +10,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/tests/interp_fixture.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmdlang/input/startup_tables.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "cmdlang/input/echo_step.h"
 #include "kernel/tests/file_layer_fixture.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

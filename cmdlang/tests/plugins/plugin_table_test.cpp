@@ -11,6 +11,7 @@
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "kernel/state/settings.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cmdlang/scanner/command_table.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

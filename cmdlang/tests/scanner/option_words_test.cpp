@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/tests/interp_fixture.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

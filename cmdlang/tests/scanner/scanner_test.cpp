@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/scanner/function_tokens.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/tests/interp_fixture.h"
@@ -19,12 +20,6 @@ std::map<std::string, std::string> g_aliases;
 int test_var_kind(const char *name) {
     auto it = g_vars.find(name);
     return it == g_vars.end() ? 0 : it->second;
-}
-
-int test_function_token(const char *word) {
-    static const std::map<std::string, int> fns = {{"SIN", 330}, {"SYS", TK_FN_SYS}, {"INF", TK_FN_INF}};
-    auto it = fns.find(word);
-    return it == fns.end() ? 0 : it->second;
 }
 
 int test_alias(const char *name, char *text, int size) {
@@ -55,7 +50,6 @@ protected:
         g_vars = {{"P1", 3}, {"I", 1}, {"N", 1}, {"S1", 2}};
         g_aliases.clear();
         interp_hooks().var_kind = test_var_kind;
-        interp_hooks().function_token = test_function_token;
         interp_hooks().alias_text = test_alias;
     }
     std::vector<ScannedToken> scan(const std::string &line) {
@@ -167,7 +161,7 @@ TEST_F(ScannerTest, FunctionWordsAndTheListFormsOfSysInfInfi) {
         const char *line;
         int token;
     } cases[] = {
-        {"x=sin(1)\n", 330},
+        {"x=sin(1)\n", FN_SIN},
         {"x=sys(3)\n", TK_FN_SYS},
         {"x=sys(1,2)\n", TK_FN_SYS},
         {"x=sys(3)+1\n", TK_SYS_IN_EXPR},

@@ -10,6 +10,7 @@
 #include "cmdlang/statements/formula_evaluator.h"
 #include "cmdlang/statements/parameter_table.h"
 #include "kernel/messages/output.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

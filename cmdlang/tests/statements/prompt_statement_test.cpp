@@ -48,6 +48,20 @@ TEST_F(PromptStatementTest, TargetFormsTakeItemsLinesAndCharacters) {
     }
 }
 
+// A line of blanks and tabs answers like an empty one: the question ends and
+// every target keeps its value, texts and points as well as numbers.
+TEST_F(PromptStatementTest, ABlankAnswerLineKeepsEveryTarget) {
+    type({"numerics height", "height = 3", "strings word", "word = 'kept'", "points spot", "spot = (1, 2, 3)"});
+    for (const char *blank : {"", "   ", "\t \t"}) {
+        SCOPED_TRACE(std::string("[") + blank + "]");
+        EXPECT_EQ(type({"? Height, word, spot : height, word, spot"}), "");
+        ASSERT_EQ(input_state().request_pending, 1);
+        EXPECT_EQ(type({blank}), "");
+        EXPECT_EQ(input_state().request_pending, 0);
+        EXPECT_EQ(type({"tell height", "tell word", "tell spot"}), "3\nkept\n1 2 3\n");
+    }
+}
+
 // At the keyboard a lone "!" leaves the question: the targets keep their
 // values and the next line is a statement again. "!" with more behind it
 // is an answer like any other.

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <climits>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "commands/creation/commit.h"
 #include "creation_fixture.h"
 #include "kernel/state/pen_word.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

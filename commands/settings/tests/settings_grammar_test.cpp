@@ -35,6 +35,7 @@
 #include "model/api/api_settings.h"
 #include "model/testing/model_testing.h"
 #include "tests/temp_path.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

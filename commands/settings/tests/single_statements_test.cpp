@@ -14,6 +14,7 @@
 #include "kernel/state/pen_word.h"
 #include "model/api/api_settings.h"
 #include "model/testing/model_testing.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

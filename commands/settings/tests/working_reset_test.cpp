@@ -29,6 +29,7 @@
 #include "model/store/model_stack.h"
 #include "model/testing/model_testing.h"
 #include "tests/temp_path.h"
+#include "cmdlang/testing/cmdlang_testing.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the position after its line and the brace depth it stands at, so that
 // GOTO can jump forward as well as back. Comment lines and quoted texts
 // cannot start a label or a block.
-#include "cmdlang/files/file_control.h"
-#include "cmdlang/files/text_lines.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/text_lines.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // Running a command file: finding it, reading it through the kernel's file
 // layer and handing its text to a new input level; and the file depth and
 // file-name stack that the message lines label their positions with.
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -80,7 +80,7 @@ void cmd_run_command_file(void) {
     // user is told, the journal keeps a line for it, and they are abandoned.
     // The journal line is a comment, so that a replay of the journal runs
     // past it.
-    if (input_state().interrupt_mode) {
+    if (cmd_in_interrupt()) {
         print_message_by_value(11, 8);
         char text[96] = {};
         get_message_text_by_value(11, 8, text);

@@ -3,7 +3,8 @@
 // and SLEEP (the procedure arguments are in procedure_args.cpp).
 // Everything here works on the text of the innermost command-file level
 // and on the context kept per file depth.
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/file_control_state.h"
 
 #include <cctype>
 #include <climits>
@@ -14,7 +15,7 @@
 #include <string_view>
 
 #include "cmdlang/grammar/assignment_echo.h"
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/variables/declarations.h"
 #include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_levels.h"
@@ -33,48 +34,7 @@
 
 namespace {
 
-// No member initialisers: the tables of every file depth live in the one
-// FileControl of static storage, zero before it is made, and a depth's
-// table is cleared when a file opens there (LabelTable()). Initialisers
-// would have its constructor clear all of them at start-up, a fifth of a
-// megabyte of pages the program may never use.
-struct LabelTable {
-    int position[kLabelSlots];
-    int nesting[kLabelSlots];
-    int extra[kLabelSlots];
-    char name[kLabelSlots][17];
-};
-
-struct ForRecord {
-    char *resume = nullptr;
-    char *origin = nullptr;  // start of the text that resume points into
-    std::string variable;  // lower case
-    int index = 0;
-    double value = 0, limit = 0, step = 0;
-    int file_depth = 0;
-    int quiet = 0;
-};
-
-struct FileControl {
-    int block_level = 0;
-    int else_flag[kMaxBlockLevel + 1] = {};
-    char *loop_back[kMaxBlockLevel + 1] = {};
-    int saved_block[kMaxFileDepth + 1] = {};
-    LabelTable labels[kMaxFileDepth + 1];
-    int for_depth = 0;
-    ForRecord fors[kMaxForDepth + 1];
-    // Moves on every change of the loop stack (a record written, the depth
-    // changed): a loop record found under an older number may be another.
-    uint64_t for_generation = 1;
-    std::string onintr;
-};
-
-// Asked several times on every turn of a loop: inline, so a call costs the
-// test of the initialisation guard only.
-[[gnu::always_inline]] inline FileControl &fc() {
-    static FileControl c;
-    return c;
-}
+[[gnu::always_inline]] inline FileControl &fc() { return file_control_record(); }
 
 // The loop stack's depth set, its generation moved when it changes.
 void set_for_depth(FileControl &c, int depth) {
@@ -286,15 +246,7 @@ void close_procedure_level() {
 
 // --- hook adapters ---
 
-int onintr_statement(int mode, const char *text) {
-    char copy[134];
-    std::snprintf(copy, sizeof copy, "%s", text ? text : "");
-    return cmd_onintr(mode, copy);
-}
 
-int onintr_fetch(char *out) { return cmd_onintr(-1, out); }
-
-void label_prescan_hook(char *text) { label_prescan(text); }
 
 }  // namespace
 
@@ -560,6 +512,12 @@ int cmd_ifno_test(void) {
 // The switch it tests is never changed from 1 in this program.
 int cmd_ifok_test(void) { return 0; }
 
+int cmd_onintr_statement(int mode, const char *text) {
+    char copy[134];
+    std::snprintf(copy, sizeof copy, "%s", text ? text : "");
+    return cmd_onintr(mode, copy);
+}
+
 int cmd_onintr(int mode, char *text) {
     FileControl &c = fc();
     if (mode == 1) {
@@ -578,7 +536,7 @@ int cmd_onintr(int mode, char *text) {
 
 void cmd_abort_files(int n) {
     InputState &s = input_state();
-    if (s.interrupt_mode && n == 0) n = cmd_file_depth();
+    if (cmd_in_interrupt() && n == 0) n = cmd_file_depth();
     if (n < 1) n = 1;
     if (n > cmd_file_depth()) n = cmd_file_depth();
     for (int i = 0; i < n; ++i) cmd_file_level_close();
@@ -649,28 +607,12 @@ void cmd_file_control_attach(void) {
     h.ifok_test = cmd_ifok_test;
     h.for_loop = cmd_for;
     h.next_loop = cmd_next;
-    h.onintr = onintr_statement;
     h.add_value_argument = cmd_add_value_argument;
     h.add_argument = cmd_add_argument;
     prompt_statement_attach();
     cmd_echo_step_attach();
     InterpHooks &i = interp_hooks();
-    i.label_prescan = label_prescan_hook;
     i.goto_label = cmd_goto;
-    i.onintr_text = onintr_fetch;
-}
-
-void cmd_file_control_reset(void) {
-    FileControl &c = fc();
-    c.block_level = 0;
-    std::memset(c.else_flag, 0, sizeof c.else_flag);
-    for (auto &p : c.loop_back) p = nullptr;
-    std::memset(c.saved_block, 0, sizeof c.saved_block);
-    procedure_records_reset();
-    c.for_depth = 0;
-    ++c.for_generation;
-    for (auto &r : c.fors) r = ForRecord();
-    c.onintr.clear();
 }
 
 }  // extern "C"

@@ -70,6 +70,8 @@ int cmd_arguments_end(void);
 // ONINTR: mode 1 stores the text (as ";;;" text ";;;"), 0 clears it, -1
 // copies it into text (134 bytes) and returns 1 when one is set.
 int cmd_onintr(int mode, char *text);
+// The ONINTR statement: mode 1 with the text (cut to 133 characters), 0 off.
+int cmd_onintr_statement(int mode, const char *text);
 // EXIT n: closes the n innermost command files (0: the current one, or all
 // of them in interrupt mode) and drops their input levels.
 void cmd_abort_files(int n);
@@ -110,8 +112,6 @@ int cmd_repeat_bracket_list(int n);
 
 // Fills the statement hooks and interpreter hooks of this module.
 void cmd_file_control_attach(void);
-// Forgets every record and level (tests).
-void cmd_file_control_reset(void);
 }
 
 // The loop-skip scanner: the length of text up to the end of the name after

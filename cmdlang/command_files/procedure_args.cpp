@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "cmdlang/files/command_files.h"
+#include "cmdlang/command_files/command_files.h"
 #include "cmdlang/variables/declarations.h"
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/variables/numbered_variables.h"
 

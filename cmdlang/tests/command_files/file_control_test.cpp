@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/files/file_control.h"
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/macro_threads.h"
 #include "cmdlang/tests/interp_fixture.h"
 #include "platform/event_loop.h"
 #include "platform/testing/platform_testing.h"

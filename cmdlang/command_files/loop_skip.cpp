@@ -3,8 +3,8 @@
 // over. Comments and quoted texts are consumed whole, so loop words inside
 // them do not count. FOR and NEXT count only as statement words (at a line
 // start or after a blank, tab or ";") followed by blanks and a name.
-#include "cmdlang/files/file_control.h"
-#include "cmdlang/files/text_lines.h"
+#include "cmdlang/command_files/file_control.h"
+#include "cmdlang/command_files/text_lines.h"
 
 #include <cctype>
 #include <cstring>

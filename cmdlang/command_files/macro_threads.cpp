@@ -1,11 +1,11 @@
 // The macro-thread table with its timers on the program's event loop, the
 // MTHREAD statement's request block, and the setters of the IF flags.
-#include "cmdlang/files/macro_threads.h"
+#include "cmdlang/command_files/macro_threads.h"
 
 #include <cstring>
 #include <string>
 
-#include "cmdlang/files/file_control.h"
+#include "cmdlang/command_files/file_control.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/messages/message_lines.h"
 #include "kernel/state/flags.h"
