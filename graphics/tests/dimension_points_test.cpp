@@ -5,6 +5,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 
 namespace {
 

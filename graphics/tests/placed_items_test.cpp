@@ -13,6 +13,7 @@
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "model/store/item_access.h"
 #include "model/geometry/service_hooks.h"

@@ -13,6 +13,7 @@
 #include "graphics/primitives/primitives.h"
 #include "graphics/primitives/raster_target.h"
 #include "graphics/solids/pipe_wire.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/projection/view_projection.h"
 #include "gwin/palette.h"
