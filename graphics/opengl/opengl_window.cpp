@@ -42,11 +42,6 @@ int display_lists_stale() { return window_layer_words().opengl_window && is_open
 
 void drop_object(int id) { OGL_destroyObject(id); }
 
-void redraw_whole_model() {
-    const int kind = 9;
-    redraw_items(kind, 0, 0, 0, "", 0);
-}
-
 }  // namespace
 
 void opengl_start_package(void) {
@@ -101,20 +96,6 @@ void ogl_window_close(void) {
     r.silhouette_pass = kept.silhouette_pass;
     r.polygon_solids = kept.polygon_solids;
     OGL_setRenderMode(kept.mode, 1);
-}
-
-void opengl_switch(int on) {
-    if (on) {
-        if (window_layer_words().opengl_window) {
-            vel_printf("(W) OpenGL already active.\n");
-            return;
-        }
-        if (!ogl_offscreen_window_open()) return;
-    } else {
-        if (!window_layer_words().opengl_window) return;
-        ogl_window_close();
-    }
-    redraw_whole_model();
 }
 
 void attach_opengl(void) {
