@@ -14,6 +14,7 @@
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
@@ -94,7 +95,7 @@ void ogl_window_close(void) {
     r.shaded = kept.shaded;
     r.edges = kept.edges;
     r.silhouette_pass = kept.silhouette_pass;
-    r.polygon_solids = kept.polygon_solids;
+    set_polygon_solids(kept.polygon_solids);
     OGL_setRenderMode(kept.mode, 1);
 }
 
