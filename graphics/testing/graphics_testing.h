@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+class Trapezoidation;
 
 // The grid settings back to their start values.
 void grid_settings_reset();
@@ -37,6 +40,12 @@ void text_state_reset();
 void view_block_reset();
 // The input request of the point input back to its empty state.
 void input_request_reset();
+
+// Clears the segment table of t and fills it from loops of 2D points (x, y
+// pairs, loops one after another, vertex_counts[k] points each). false
+// when they do not fit or a loop is empty.
+bool fill_trapezoid_segments(Trapezoidation &t, const std::vector<int> &vertex_counts,
+                             const std::vector<double> &points);
 
 // Splitting of outlines with many points into slabs before they are
 // hatched (on in the program); returns the previous state.
