@@ -82,7 +82,7 @@ int in_item_object(ItemRecord *item, bool text_object, Draw drawing, int *drawn)
     const int opened = begin_item_object(item->id, 0, 0, -1, -1, -1, 0, item->layer + 1);
     if (text_object) OGL_endTextObjects();
     if (opened == 1) return 1;
-    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    if (opened == 0) return grove_has_object(item->id, OGL_getRenderMode()) ? 1 : 0;
     int produced = 0;
     drawing();
     OGL_endObject(0);
