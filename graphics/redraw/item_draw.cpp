@@ -21,7 +21,7 @@
 #include "graphics/placed/surface_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/plot/plot_writer.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"

@@ -10,7 +10,7 @@
 
 #include "graphics/placed/item_placement.h"
 #include "graphics/placed/surface_items.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/testing/graphics_testing.h"

@@ -12,7 +12,7 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/primitives.h"
 #include "graphics/primitives/raster_target.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/testing/graphics_testing.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/projection/view_projection.h"

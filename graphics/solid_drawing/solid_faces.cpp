@@ -1,6 +1,6 @@
 // Triangulated faces of solids and irregular solids
-// (graphics/solids/solid_faces.h).
-#include "graphics/solids/solid_faces.h"
+// (graphics/solid_drawing/solid_faces.h).
+#include "graphics/solid_drawing/solid_faces.h"
 
 #include <cmath>
 #include <cstring>
