@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"

@@ -11,7 +11,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/text_hooks_attach.h"
 #include "graphics/redraw/item_draw_parts.h"

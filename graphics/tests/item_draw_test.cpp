@@ -13,7 +13,7 @@
 
 #include "display_fixture.h"
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/solid_drawing/pipe_wire.h"

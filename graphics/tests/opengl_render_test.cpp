@@ -16,7 +16,7 @@
 
 #include "commands/gui/gl_statements.h"
 #include "graphics/display_state.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/plot/plot_attributes.h"
 #include "kernel/files/file_units.h"
 #include "kernel/geometry/constants.h"
