@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/generic_dimensions/gdims.h"
 #include "graphics/labels.h"

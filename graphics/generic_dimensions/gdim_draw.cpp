@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_pipeline.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "graphics/display_hooks.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
 #include "graphics/generic_dimensions/gdims.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display_fixture.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/generic_dimensions/gdims.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/redraw/item_draw.h"

@@ -1,7 +1,7 @@
 // The drawers of annotation and dimension items: pens, the expanded text,
 // the item's display list while drawing goes through OpenGL, the text block,
 // the dimension geometry and the extension lines
-// (graphics/dimensions/dimensions.h).
+// (graphics/annotation_drawing/dimensions.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
