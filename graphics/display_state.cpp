@@ -11,7 +11,6 @@ static DisplayState g_state;
 static DisplayHooks g_hooks;
 
 DisplayState &display_state() { return g_state; }
-void display_state_reset() { g_state = DisplayState(); }
 DisplayHooks &display_hooks() { return g_hooks; }
 
 extern "C" void display_service_missing(const char *service) {

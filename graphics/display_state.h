@@ -24,5 +24,3 @@ struct DisplayState {
 };
 
 DisplayState &display_state();
-// Every word back to its start value (start-up and tests).
-void display_state_reset();

@@ -23,7 +23,6 @@
 static GraphicsOptions g_options;
 
 GraphicsOptions &graphics_options() { return g_options; }
-void graphics_options_reset() { g_options = GraphicsOptions(); }
 
 namespace {
 

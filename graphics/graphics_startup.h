@@ -21,7 +21,6 @@ struct GraphicsOptions {
 };
 
 GraphicsOptions &graphics_options();
-void graphics_options_reset();
 
 // DeviceDescription: 33 integers, all 0 when the graphics are off.
 constexpr int kDeviceDescriptionSize = 33;

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_hooks.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/labels.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/pen_state.h"

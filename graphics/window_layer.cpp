@@ -6,8 +6,3 @@ static WindowLayerWords g_words;
 
 WindowLayerHooks &window_layer_hooks() { return g_hooks; }
 WindowLayerWords &window_layer_words() { return g_words; }
-
-void window_layer_reset() {
-    g_hooks = WindowLayerHooks();
-    g_words = WindowLayerWords();
-}

@@ -169,8 +169,6 @@ struct WindowLayerHooks {
 
 WindowLayerHooks &window_layer_hooks();
 WindowLayerWords &window_layer_words();
-// Empties the hooks and sets every word back to its start value.
-void window_layer_reset();
 
 // 1 while graphics are available (a window layer is attached and on).
 inline int graphics_on() { return window_layer_words().graphics_available; }

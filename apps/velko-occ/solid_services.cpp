@@ -12,7 +12,7 @@
 #include "commands/solid_access/solid_access.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "model/store/model_stack.h"
 #include "model/geometry/service_hooks.h"
 #include "modeller/brep_store.h"

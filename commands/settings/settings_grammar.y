@@ -134,8 +134,8 @@ statement
     | tile_head '?' end                     { tile_table_list(); }
     | preview_head end                      { settings_preview_write(); }
     | preview_head preview_items end        { settings_preview_write(); }
-    | opengl_head ON end                    { statement_opengl(1); }
-    | opengl_head OFF end                   { statement_opengl(0); }
+    | opengl_head ON end                    { opengl_switch(1); }
+    | opengl_head OFF end                   { opengl_switch(0); }
     | python_head end                       { statement_python(""); }
     | python_head python_names end          { statement_python(settings_python_name()); }
     | attribute_head attribute_items end    { settings_attribute_apply(); }

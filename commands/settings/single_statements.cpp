@@ -173,7 +173,7 @@ void statement_dialogue(int request, int lines) {
     window_switch(&request, &value);
 }
 
-void statement_opengl(int on) {
+void opengl_switch(int on) {
     if (on) force_display_rebuild();
     GIF2_clear_offscreen();
     const bool suspended_here = !redraw_state().cursor_held;

@@ -60,9 +60,10 @@ void statement_double_buffer(int on);
 // dialogue area's lines (n 1..64 checked first). Only with windows.
 enum DialogueRequest { kDialogueToggle = 1, kDialogueShow = 2, kDialogueHide = 3, kDialogueLines = 4 };
 void statement_dialogue(int request, int lines);
-// OPENGL on/off: the current graphics window drawn through OpenGL or
-// through the plain window path, then the model drawn again.
-void statement_opengl(int on);
+// OPENGL on/off (the statement and Display.opengl): the current graphics
+// window drawn through OpenGL or through the plain window path ("(W) " when
+// it is an OpenGL window already), then the model drawn again.
+void opengl_switch(int on);
 // TILE n = file: the bitmap file (".bmp" when it has no extension) becomes
 // fill pattern n (1..16, else the range message) in colour m (default 1)
 // on background b (-1, the default, none); keyed pins the pattern to the

@@ -7,7 +7,7 @@
 // builder; the program's start-up fills it.
 #pragma once
 
-#include "graphics/solids/solid_pick_hooks.h"
+#include "graphics/solid_drawing/solid_pick_hooks.h"
 
 extern "C" {
 // See SolidPickHooks::pick_hit: the pick ray of the current pick state

@@ -63,31 +63,6 @@ Trapezoidation &Trapezoidation::program_tables() {
     return *tables;
 }
 
-bool Trapezoidation::fill_segments(const std::vector<int> &vertex_counts, const std::vector<double> &points) {
-    std::memset(static_cast<void *>(segments_), 0, sizeof(ContourSegment) * (size_t(capacity_) + 1));
-    int total = 0;
-    for (int c : vertex_counts) {
-        if (c < 1 || total + c > capacity_) return false;
-        total += c;
-    }
-    if (points.size() < size_t(2) * size_t(total)) return false;
-    int first = 1;
-    for (int n : vertex_counts) {
-        for (int k = 0; k < n; ++k) {
-            const int i = first + k, next = first + (k + 1) % n;
-            ContourSegment &s = segments_[i];
-            s.start[0] = points[size_t(2 * (i - 1))];
-            s.start[1] = points[size_t(2 * (i - 1) + 1)];
-            s.end[0] = points[size_t(2 * (next - 1))];
-            s.end[1] = points[size_t(2 * (next - 1) + 1)];
-            s.next = next;
-            s.prev = first + (k + n - 1) % n;
-        }
-        first += n;
-    }
-    return true;
-}
-
 void Trapezoidation::random_segment_order(int n) {
     std::vector<int> list(size_t(n) + 1);
     for (int i = 0; i <= n; ++i) list[size_t(i)] = i;

@@ -27,11 +27,6 @@ public:
 
     int capacity() const { return capacity_; }
     ContourSegment *segments() { return segments_; }
-    // Clears the segment table and fills it from loops of 2D points (x, y
-    // pairs, loops one after another, vertex_counts[k] points each). false
-    // when they do not fit or a loop is empty.
-    bool fill_segments(const std::vector<int> &vertex_counts, const std::vector<double> &points);
-
     // The four steps over n segments. build_trapezoids and split_monotone
     // return false after a table overflow or degenerate input (with the
     // message of the overflow on the standard error stream);

@@ -9,6 +9,7 @@
 
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_lights.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "kernel/messages/output.h"
@@ -48,7 +49,7 @@ int add_grove_element(DisplayObjectId id, int layer) {
         if (e.object_id == 0) {
             if (free_index < 0) free_index = i;
             if (layer == kPartitionLayer) break;
-        } else if (e.object_id == id && e.render_mode == s.render_mode) {
+        } else if (e.object_id == id && e.render_mode == OGL_getRenderMode()) {
             return 0;
         }
     }
@@ -67,7 +68,7 @@ int add_grove_element(DisplayObjectId id, int layer) {
     e.object_id = id;
     e.layer = layer;
     e.owner_layer = layer == kPartitionLayer ? g.current_layer : layer;
-    e.render_mode = s.render_mode;
+    e.render_mode = OGL_getRenderMode();
     e.list_name = g.next_name++;
     e.text_flag = s.text_flag;
     glNewList(e.list_name, GL_COMPILE);
@@ -162,7 +163,7 @@ void OGL_destroyObject(DisplayObjectId id) {
 }
 
 void drop_silhouette_objects(int64_t item_id) {
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     for (int i = 0; i <= g_grove.highest; ++i) {
         GroveElement &e = g_grove.table[size_t(i)];
         if (e.object_id > kObjectIdFactor && e.object_id / kObjectIdFactor == item_id && e.render_mode == mode &&
@@ -226,7 +227,7 @@ void OGL_callLists(int partition_only) {
     if (s.debug_gl) vel_printf("OGL_callLists to process the display lists.\n");
     if (!ogl_context_current()) return;
     glGetError();  // an error left by the drawing before is not the lists'
-    const int mode = s.render_mode;
+    const int mode = OGL_getRenderMode();
     if (get_memory_traversal()) {
         // In the layer display order; layers beyond position 128 are not drawn.
         const int *order = layer_order_table();

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/annotation_drawing/dimensions.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
@@ -28,9 +28,9 @@
 #include "graphics/placed/shape_items.h"
 #include "graphics/placed/surface_items.h"
 #include "graphics/placed/ufo_instances.h"
-#include "graphics/solids/pipe_solids.h"
-#include "graphics/solids/pipe_wire.h"
-#include "graphics/solids/solid_faces.h"
+#include "graphics/solid_drawing/pipe_solids.h"
+#include "graphics/solid_drawing/pipe_wire.h"
+#include "graphics/solid_drawing/solid_faces.h"
 #include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
@@ -97,7 +97,7 @@ int in_object(const ItemRecord *item, int pen, int fill, int material, Draw draw
     const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
     if (opened == 1) return 1;
     // Not opened: the list of this render mode is reused, or none can be made.
-    if (opened == 0) return grove_has_object(id, ogl_state().render_mode) ? 1 : 0;
+    if (opened == 0) return grove_has_object(id, OGL_getRenderMode()) ? 1 : 0;
     drawing();
     OGL_endObject(0);
     *drawn = 1;
@@ -191,7 +191,7 @@ int draw_area(const ItemRecord *item, int *drawn) {
     int pen = 0;
     for (const Loop &l : base)
         if (!pen) pen = item_pen(first_positive(l.words)).pen;
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     if (code == kSurface && mode != 1) {
         // A hatched surface keeps its lines in its own list; an index that
         // is a solid fill gives the fill colour instead.
@@ -263,7 +263,7 @@ int draw_area(const ItemRecord *item, int *drawn) {
 }
 
 int draw_series(const ItemRecord *item, int *drawn) {
-    if (ogl_state().render_mode == 3) return 1;
+    if (OGL_getRenderMode() == 3) return 1;
     const int n = item_vertex_count(item);
     std::vector<Point> points(size_t(std::max(n, 0)));
     std::vector<int32_t> words(points.size());
@@ -281,7 +281,7 @@ int draw_series(const ItemRecord *item, int *drawn) {
 }
 
 int draw_arc(const ItemRecord *item, int *drawn) {
-    if (ogl_state().render_mode == 3) return 1;
+    if (OGL_getRenderMode() == 3) return 1;
     double centre[3], start[3], normal[3];
     item_point(item, arc_layout::centre, centre);
     item_point(item, arc_layout::start_dir, start);
@@ -329,7 +329,7 @@ int draw_pipe(ItemRecord *item, int *drawn) {
     const int word1 = item_int(item, pipe_layout::word1), word2 = item_int(item, pipe_layout::word2);
     int first = 0, second = 0, third = 0;
     item_slot3_values(item, &first, &second, &third);
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     const int pen = mode == 3 ? 0 : item_pen(item_int(item, pipe_layout::pen)).pen;
     const bool solid = render_state().polygon_solids != 0 && mode != 1;
     // The line pass draws the edges of the faces; a pipe's round surface
@@ -369,7 +369,7 @@ int draw_pipe(ItemRecord *item, int *drawn) {
 // step at each joint), and as its outline in the wire modes. Nothing in
 // render mode 3's line pass.
 int draw_bend(ItemRecord *item, int *drawn) {
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     const bool solid = render_state().polygon_solids != 0 && mode != 1;
     if (mode == 3 && !solid) return 1;
     double start[3], end[3], centre[3];
@@ -409,7 +409,7 @@ int begin_silhouette_object(int item_id, int layer, int slot) {
     // The last sub-object numbers of the item, so that they never meet the
     // running numbers of highlight copies.
     const DisplayObjectId id = sub_object_id(item_id, kObjectIdFactor - 1 - slot);
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     while (grove_has_object(id, mode)) OGL_destroyObjectInMode(id, mode);
     if (!OGL_makeObject(id, -1, -1, -1, 0, layer)) return 0;
     g_silhouette_objects_made = true;
@@ -455,7 +455,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kSurface:
         case kSolid:
         case kIrregular:
-            if (ogl_state().render_mode >= 2) return draw_solid_item(item, drawn);
+            if (OGL_getRenderMode() >= 2) return draw_solid_item(item, drawn);
             return draw_area(item, drawn);
         case kVectorSeries:
             return draw_series(item, drawn);
@@ -475,13 +475,13 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             return draw_guide_line(item, drawn);
         case kAnnotation:
         case kDimension: {
-            if (ogl_state().render_mode == 3) return 1;
+            if (OGL_getRenderMode() == 3) return 1;
             const int no_forced_pen = 0;
             return std::abs(item->type) == kAnnotation ? draw_annotation(item, drawn, no_forced_pen)
                                                         : draw_dimension(item, drawn, no_forced_pen);
         }
         case kGdim: {
-            if (ogl_state().render_mode == 3) return 1;
+            if (OGL_getRenderMode() == 3) return 1;
             // Erasing the item (drawing with the highlight on) takes its
             // value text away with its list.
             if (pen_state().highlight_flag) OGL_forgetTextObject(item->id);
@@ -502,7 +502,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             if (!get_tee_display()) return 1;
             // Its wire geometry (the modeller's branch solid is not there to
             // fill it).
-            if (render_state().polygon_solids && ogl_state().render_mode != 1 &&
+            if (render_state().polygon_solids && OGL_getRenderMode() != 1 &&
                 pipe_solid_available(std::abs(item->type))) {
                 int first = 0, second = 0, third = 0;
                 item_slot3_values(item, &first, &second, &third);
@@ -512,7 +512,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
                 return in_object(item, pen, fill, third, [&] { build_pipe_solid(item, pen, fill, third, 0, 1); },
                                  drawn);
             }
-            if (ogl_state().render_mode == 3) return 1;
+            if (OGL_getRenderMode() == 3) return 1;
             return in_object(item, -1, -1, -1, [&] { draw_pipe_wire(item, 0, true, drawn); }, drawn);
         case kSubmodel: {
             // Each item of its file in an object of its own (its sub-object).

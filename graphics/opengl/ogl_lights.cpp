@@ -154,9 +154,6 @@ int inquire_material(int number, int mode, MaterialRecord *out) {
     return 1;
 }
 
-int material_slot(int number) { return slot_of(g_tables.material_slots, number, false); }
-int material_capacity() { return g_tables.set_up ? int(g_tables.materials.size()) - 1 : 0; }
-
 void free_light_material_tables() {
     if (!g_tables.set_up) return;
     g_tables = Tables();

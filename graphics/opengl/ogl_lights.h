@@ -31,10 +31,8 @@ int inquire_light(int number, int mode, LightRecord *out);
 // colours and shininess); 1 stored, 0 for a number outside 1..65535
 // (message (17, 91)). Marks the display lists for rebuilding.
 int define_material(int number, const MaterialRecord &material);
+// Mode 1: an undefined material gives the defaults and 1; other modes 0.
 int inquire_material(int number, int mode, MaterialRecord *out);
-// The slot a number holds (1.., in the order of first definition); 0 none.
-int material_slot(int number);
-int material_capacity();
 void free_light_material_tables();
 
 void OGL_setActiveLights();

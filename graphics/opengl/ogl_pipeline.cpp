@@ -14,6 +14,7 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/messages/output.h"
 #include "model/geometry/service_hooks.h"
@@ -104,6 +105,8 @@ int OGL_initDisplayPipeline(int first, int viewing_kind) {
     s.pipeline_open = 1;
     read_pass_settings();
     if (s.debug_gl) vel_printf("Initialize display pipeline.\n");
+    // The facet count of the pipes and bends drawn in this pass follows it.
+    read_surftol();
     if (s.culling && ogl_context_current()) OGL_setCulling();
     if (s.stack_modified || s.objects_made) {
         OGL_updateBoxCorners();

@@ -41,7 +41,6 @@ struct TextState {
     std::vector<OutlineText> outline;  // grows by 256 entries
     int outline_count = 0;
     std::vector<BitmapText> bitmap;
-    std::string slot_pattern[kFontSlots + 1];
     int slot_loaded[kFontSlots + 1] = {};
 };
 
@@ -179,11 +178,6 @@ void copy_text(char out[kTextChars + 1], const char *text, int length, int *kept
 
 }  // namespace
 
-void ogl_set_font_slot_face(int slot, const char *pattern) {
-    if (slot < 1 || slot > kFontSlots) return;
-    g_texts.slot_pattern[slot] = pattern ? pattern : "";
-}
-
 int ogl_build_bitmap_glyphs() {
     Face f("monospace");
     if (!f.face || FT_Set_Pixel_Sizes(f.face, 0, kBitmapPixels)) return 0;
@@ -222,8 +216,7 @@ int OGL_loadFontOutlines(int slot) {
     if (slot < 1 || slot > kFontSlots) return 0;
     if (g_texts.slot_loaded[slot]) return 1;
     if (!ogl_context_current()) return 0;
-    const std::string &pattern = g_texts.slot_pattern[slot];
-    Face f(pattern.empty() ? "sans-serif" : pattern.c_str());
+    Face f("sans-serif");
     if (!f.face) return 0;
     const GLuint base = GLuint(slot) * 256 + 1;
     for (unsigned code = 0; code < 256; ++code) compile_outline_glyph(f.face, code, base + code);

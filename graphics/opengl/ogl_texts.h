@@ -13,11 +13,6 @@ constexpr int kTextChars = 135;       // characters a text entry holds
 constexpr int kBitmapTexts = 100;     // bitmap texts a pass keeps
 constexpr int kFontSlots = 16;
 
-// The fontconfig pattern whose face font slot k (1..16) uses; every slot
-// uses "sans-serif" until it is given a face. The bitmap glyphs use
-// "monospace".
-void ogl_set_font_slot_face(int slot, const char *pattern);
-
 // Builds the 256 bitmap glyph lists (package start); 1 done, 0 when no face
 // could be loaded (texts then draw nothing).
 int ogl_build_bitmap_glyphs();

@@ -14,6 +14,7 @@
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
@@ -41,11 +42,6 @@ void item_deleting(ItemRecord *item) {
 int display_lists_stale() { return window_layer_words().opengl_window && is_opengl_drawing(); }
 
 void drop_object(int id) { OGL_destroyObject(id); }
-
-void redraw_whole_model() {
-    const int kind = 9;
-    redraw_items(kind, 0, 0, 0, "", 0);
-}
 
 }  // namespace
 
@@ -99,22 +95,8 @@ void ogl_window_close(void) {
     r.shaded = kept.shaded;
     r.edges = kept.edges;
     r.silhouette_pass = kept.silhouette_pass;
-    r.polygon_solids = kept.polygon_solids;
+    set_polygon_solids(kept.polygon_solids);
     OGL_setRenderMode(kept.mode, 1);
-}
-
-void opengl_switch(int on) {
-    if (on) {
-        if (window_layer_words().opengl_window) {
-            vel_printf("(W) OpenGL already active.\n");
-            return;
-        }
-        if (!ogl_offscreen_window_open()) return;
-    } else {
-        if (!window_layer_words().opengl_window) return;
-        ogl_window_close();
-    }
-    redraw_whole_model();
 }
 
 void attach_opengl(void) {

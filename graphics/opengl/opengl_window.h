@@ -13,10 +13,6 @@ extern "C" {
 int ogl_offscreen_window_open(void);
 // Back to GDI drawing: every display list is deleted and the context freed.
 void ogl_window_close(void);
-// The OPENGL switch: on makes the current window an OpenGL window ("(W) "
-// when it is one already), off makes it a GDI window again; the view is
-// redrawn.
-void opengl_switch(int on);
 // Starts the OpenGL package again on an OpenGL window whose context is
 // current (after the node marker settings were read again); nothing else.
 void opengl_start_package(void);

@@ -9,6 +9,7 @@
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/ogl_viewing.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/redraw/redraw.h"
 #include "model/store/model_stack.h"
 
@@ -62,7 +63,7 @@ void set_render_mode(const int *mode) {
         case 1:
             r.shaded = r.edges = 0;
             r.silhouette_pass = 1;
-            r.polygon_solids = 0;
+            set_polygon_solids(0);
             break;
         case 2:
             r.shaded = 1;
@@ -76,7 +77,7 @@ void set_render_mode(const int *mode) {
     }
     if (*mode == 0 || *mode == 2 || *mode == 3) {
         r.silhouette_pass = 0;
-        r.polygon_solids = 1;
+        set_polygon_solids(1);
     }
     r.mode = *mode;
     OGL_setRenderMode(*mode, 1);
@@ -107,7 +108,7 @@ void ogl_decide_redraw(const int *kind_in) {
             if (edges) {
                 r.shaded = r.edges = 0;
                 r.silhouette_pass = 0;
-                r.polygon_solids = 1;
+                set_polygon_solids(1);
                 OGL_setRenderMode(0, 1);
                 OGL_setRenderMode(0, 0);
                 r.edges_regeneration = 1;
@@ -116,7 +117,7 @@ void ogl_decide_redraw(const int *kind_in) {
             if (r.edges_regeneration) {
                 r.shaded = r.edges = 1;
                 r.silhouette_pass = 0;
-                r.polygon_solids = 1;
+                set_polygon_solids(1);
                 OGL_setRenderMode(3, 1);
                 r.edges_regeneration = 0;
             }
@@ -128,11 +129,11 @@ void ogl_decide_redraw(const int *kind_in) {
                 OGL_setRenderMode(3, 0);
             }
             r.silhouette_pass = 1;
-            r.polygon_solids = 0;
+            set_polygon_solids(0);
             draw(kind);
             OGL_setRenderMode(edges ? 0 : 2, 0);
             r.silhouette_pass = 0;
-            r.polygon_solids = 1;
+            set_polygon_solids(1);
         }
         if (!edges) OGL_setPassState(3);
         return;

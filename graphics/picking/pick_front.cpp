@@ -6,12 +6,18 @@
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/picking/pick_state.h"
+#include "graphics/picking/preselection_internal.h"
 #include "graphics/picking/snap_settings.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
 #include "model/store/item_chain.h"
+
+int &preselected_item_id() {
+    static int id = -1;
+    return id;
+}
 
 namespace {
 
@@ -20,7 +26,6 @@ const int kFreePointKind = 11;
 
 int g_mode = 0;
 unsigned g_mask = 0;
-int g_highlighted = -1;
 
 // The poll cursor code of a snap kind (1..13).
 int cursor_code(int kind) {
@@ -67,9 +72,9 @@ int item_under(const double p[3]) {
 }
 
 void preselect(int id) {
-    if (id == g_highlighted) return;
-    if (g_highlighted >= 0) redraw_item(g_highlighted, false);
-    g_highlighted = id;
+    if (id == preselected_item_id()) return;
+    if (preselected_item_id() >= 0) redraw_item(preselected_item_id(), false);
+    preselected_item_id() = id;
     if (id >= 0) redraw_item(id, true);
 }
 
@@ -89,11 +94,9 @@ void disarm_pick_front() {
     set_mode(0);
 }
 
-int preselected_item() { return g_highlighted; }
-
 void drop_preselection() {
-    if (g_highlighted >= 0) redraw_item(g_highlighted, false);
-    g_highlighted = -1;
+    if (preselected_item_id() >= 0) redraw_item(preselected_item_id(), false);
+    preselected_item_id() = -1;
 }
 
 int pick_front(int *x, int *y, int *moved) {

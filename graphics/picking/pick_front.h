@@ -24,7 +24,5 @@ void disarm_pick_front();
 // The poll cursor code of the snap kind that applied (68 when none did,
 // without snapping, or when the pixel gives no model point).
 int pick_front(int *x, int *y, int *moved);
-// The item shown pre-selected (its id; -1 none).
-int preselected_item();
 // Draws the pre-selected item normally again and forgets it.
 void drop_preselection();

@@ -73,14 +73,12 @@ double &pick_aperture();
 // The multiple-selection flag of the pick and partition routines (SET
 // mselect=): 1 on, 0 off (the start).
 void set_multiple_selection(int on);
-int multiple_selection();
 // The aperture in window units for the current view.
 double pick_tolerance_window();
 
 // The kind that won the last snap (1..13; 0 none) and its letter (a blank
 // when none won).
 int last_snap_kind();
-char last_snap_letter();
 void set_last_snap(int kind);
 
 // ---- hit tests (the item walk offers every piece to them) ----

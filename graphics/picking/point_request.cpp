@@ -84,7 +84,6 @@ int finish(int result) {
 }  // namespace
 
 InputRequest &input_request() { return g_request; }
-void input_request_reset() { g_request = InputRequest(); }
 int input_stage() { return g_stage; }
 
 bool pixel_on_plane(int px, int py, const double plane[6], double out[3]) {

@@ -21,8 +21,6 @@ struct InputRequest {
 };
 
 InputRequest &input_request();
-// The request back to its empty state.
-void input_request_reset();
 
 // The stage of the running request: 0 idle, 1 the first point awaited, 2
 // the second.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "graphics/picking/pick_state.h"
+#include "graphics/picking/pick_switches_internal.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 
@@ -20,7 +21,6 @@ const double kParallel = 1e-6;   // sine of the angle below which lines are para
 PickState g_state;
 unsigned g_mask = kStartupSnapMask;
 double g_aperture = -0.025;
-int g_multiple_selection = 0;
 
 // A model point in view axes and its window position.
 void project(const double p[3], double v[3], double w[2]) {
@@ -134,8 +134,12 @@ void pick_state_reset() {
 unsigned &snap_mask() { return g_mask; }
 double &pick_aperture() { return g_aperture; }
 
-void set_multiple_selection(int on) { g_multiple_selection = on ? 1 : 0; }
-int multiple_selection() { return g_multiple_selection; }
+int &multiple_selection_switch() {
+    static int on = 0;
+    return on;
+}
+
+void set_multiple_selection(int on) { multiple_selection_switch() = on ? 1 : 0; }
 
 double pick_tolerance_window() {
     if (g_aperture >= 0) return g_aperture;

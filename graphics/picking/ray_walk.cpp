@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "graphics/picking/pick_state.h"
-#include "graphics/solids/solid_pick_hooks.h"
+#include "graphics/solid_drawing/solid_pick_hooks.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 #include "model/api/api_inquiry.h"

@@ -34,7 +34,6 @@ enum SnapState {
     kStateVertex = 6, kStateDimension = 7, kStatePipe = 8, kStateVariable = 9, kStateGrid = 10, kStateFree = 11,
     kStateMid = 13,
 };
-const char kLetters[] = "XETNL$DCPGS ";
 const double kOnCircle = 1e-14;
 const double kSteepCosine = 0.9;
 
@@ -308,11 +307,6 @@ void announce_snap(int state, const std::string &extra) {
 }  // namespace
 
 int last_snap_kind() { return g_last_kind; }
-
-char last_snap_letter() {
-    if (g_last_kind == kStateMid) return 'N';
-    return g_last_kind >= 1 && g_last_kind <= 12 ? kLetters[g_last_kind - 1] : ' ';
-}
 
 void set_last_snap(int kind) { g_last_kind = kind; }
 

@@ -9,6 +9,7 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/primitives/pen_state.h"
@@ -122,7 +123,7 @@ extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
         *drawn = 1;
         return 1;
     }
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     int pen, dash, thickness;
     unpack_pen_word(pen_word, &pen, &dash, &thickness);
     const int own_pen = pen;

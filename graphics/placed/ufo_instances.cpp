@@ -12,13 +12,14 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/solids/modeller_hooks.h"
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
+#include "graphics/solid_drawing/solid_explore.h"
 #include "graphics/projection/view_projection.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/messages/output.h"
@@ -240,7 +241,7 @@ void draw_face(const std::vector<SolidLoop> &face, int pen, int fill, int materi
 // The item's own object: filled faces, or every edge in render mode 1.
 int draw_opengl_object(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
     *drawn = 1;
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     int pen, dash, thickness;
     unpack_pen_word(pen_word, &pen, &dash, &thickness);
     if (mode == 3) pen = 0;
@@ -315,7 +316,7 @@ void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest
 // edges of its curved faces for the current view, made anew at every
 // rebuild.
 int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
-    const int mode = ogl_state().render_mode;
+    const int mode = OGL_getRenderMode();
     if (!silhouettes_active() || (mode != 1 && mode != 3)) {
         drop_stale_silhouette_objects(item->id);
         return draw_opengl_object(item, id, at, pen_word, drawn);

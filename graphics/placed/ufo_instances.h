@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/solid_explore.h"
 
 struct ItemRecord;
 

@@ -10,6 +10,7 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/opengl/render_mode.h"
 #include "graphics/plot/plot_writer.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/styles/hatches.h"
@@ -27,7 +28,6 @@ struct DrawingSwitches {
     // By handle: an item freed after its drawing (a submodel's items) leaves
     // no current plot item behind, since handles are never given out again.
     uint32_t plot_item = 0;
-    int polygon_solids = 1;
 };
 
 DrawingSwitches &switches() {
@@ -108,7 +108,7 @@ int set_hatch_attributes(const char *name, double pen, double line_type, double 
     return item_set_attribute(item, kSlotHatchDescription, kKindReals, 6, values, 1);
 }
 
-int set_polygon_solids(int on) { return switches().polygon_solids = on; }
+int set_polygon_solids(int on) { return render_state().polygon_solids = on; }
 
 double read_surftol(void) {
     char *value = vel_getenv("SURFTOL");

@@ -29,7 +29,8 @@ int item_set_attribute_text(int number, const char *text);
 // scale, origin x, origin y to slot 4. 1 when stored.
 int set_hatch_attributes(const char *name, double pen, double line_type, double angle, double scale,
                          double origin_x, double origin_y);
-// The polygon-solids switch; returns the value set.
+// The polygon-solids switch of the renderer (pipes, bends and tees drawn as
+// polygons; the render modes set it); returns the value set.
 int set_polygon_solids(int on);
 // Reads SURFTOL (its absolute value; 0 when unset), stores it as the
 // kernel's surface tolerance and returns it.

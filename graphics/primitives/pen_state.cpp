@@ -15,13 +15,6 @@ WindowExtent &window_extent() { return g_extent; }
 ColourRamp &colour_ramp(int colour) { return g_ramps[colour & 0xFF]; }
 PatternSlot &pattern_slot(int n) { return g_patterns[(n >= 1 && n <= kPatternSlots) ? n : 0]; }
 
-void pen_state_reset() {
-    g_pen = PenState();
-    g_extent = WindowExtent();
-    for (ColourRamp &r : g_ramps) r = ColourRamp();
-    for (PatternSlot &p : g_patterns) p = PatternSlot();
-}
-
 int current_draw_target() {
     const WindowLayerWords &w = window_layer_words();
     if (g_pen.raster_on) return kTargetRaster;

@@ -57,8 +57,6 @@ PenState &pen_state();
 WindowExtent &window_extent();
 ColourRamp &colour_ramp(int colour);  // colour 0..255
 PatternSlot &pattern_slot(int n);     // n 1..16
-// Everything back to the start values of the text-only mode.
-void pen_state_reset();
 
 // The target of the next primitive: the raster target while routed there,
 // else the back buffer while composing, else the printer page while

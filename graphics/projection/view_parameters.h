@@ -66,5 +66,3 @@ struct ViewState {
 
 ViewParameters &view_parameters();
 ViewState &view_state();
-// The view of a fresh start: plan view, unit scale, no model box.
-void view_reset();

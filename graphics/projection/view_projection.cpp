@@ -18,11 +18,6 @@ static ViewState g_state;
 ViewParameters &view_parameters() { return g_view; }
 ViewState &view_state() { return g_state; }
 
-void view_reset() {
-    g_view = ViewParameters();
-    g_state = ViewState();
-}
-
 namespace {
 
 // Rows of R for the standard views 1..6: horizontal, depth, vertical.
@@ -308,10 +303,6 @@ void set_view_work_plane(const double origin[3], const double axis1[3], const do
     std::memcpy(g_state.plane_origin, origin, sizeof g_state.plane_origin);
     std::memcpy(g_state.plane_axes, axis1, 3 * sizeof(double));
     std::memcpy(g_state.plane_axes + 3, axis2, 3 * sizeof(double));
-}
-
-void set_view_units(const char *code) {
-    std::snprintf(g_state.units, sizeof g_state.units, "%s", code);
 }
 
 }  // extern "C"

@@ -38,14 +38,13 @@ int standard_view_rows(int view, double rows[9]);
 // The stores of the view commands: the requested view (with the isometric
 // number 1..4 for view 7), the two depth planes of the standard views (mode
 // 0 none, 1 value, 3 point; plane 1 the near plane, plane 2 the far plane
-// when only one is set), the model box, the work plane (origin, first and
-// second axis), and the model's unit code ("MM", "IN" ...).
+// when only one is set), the model box and the work plane (origin, first
+// and second axis).
 void set_requested_view(int view, int isometric_number);
 void set_view_depth_planes(const int *mode1, const double *value1, const double point1[3], const int *mode2,
                            const double *value2, const double point2[3]);
 void set_view_model_box(const double minimum[3], const double maximum[3]);
 void set_view_work_plane(const double origin[3], const double axis1[3], const double axis2[3]);
-void set_view_units(const char *code);
 
 // p (model) -> R (p - origin) and back; a direction into view axes.
 void world_to_view(const double p[3], double out[3]);

@@ -19,12 +19,6 @@ PageRectangle &page_rectangle() { return g_page; }
 LineClipState &line_clip_state() { return g_clip; }
 MappingSwitches &mapping_switches() { return g_switches; }
 
-void window_mapping_reset() {
-    g_page = PageRectangle();
-    g_clip = LineClipState();
-    g_switches = MappingSwitches();
-}
-
 void set_full_drawing_area(int x0, int x1, int y0, int y1) {
     g_page.full_x0 = x0;
     g_page.full_x1 = x1;

@@ -42,7 +42,6 @@ struct MappingSwitches {
 PageRectangle &page_rectangle();
 LineClipState &line_clip_state();
 MappingSwitches &mapping_switches();
-void window_mapping_reset();
 // The viewport layer keeps the full drawing area; start-up sets it first.
 void set_full_drawing_area(int x0, int x1, int y0, int y1);
 // The plain solid segment from the last pixel position to (px, py) in the

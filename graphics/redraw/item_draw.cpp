@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "graphics/display_hooks.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/text_hooks_attach.h"
 #include "graphics/redraw/item_draw_parts.h"
@@ -21,7 +21,7 @@
 #include "graphics/placed/surface_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/plot/plot_writer.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"

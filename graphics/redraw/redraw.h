@@ -40,7 +40,6 @@ struct RedrawState {
 };
 
 RedrawState &redraw_state();
-void redraw_state_reset();
 // Reads COLOR_ACTIVE_INDEX, COLOR_SELECTION, MARKERS_ACTIVE_INDEX and
 // NEW_FASHION_MARKERS (start-up).
 void read_redraw_settings();

@@ -26,7 +26,6 @@
 static RedrawState g_redraw;
 
 RedrawState &redraw_state() { return g_redraw; }
-void redraw_state_reset() { g_redraw = RedrawState(); }
 
 void set_highlight_pens(int on) {
     if (on == g_redraw.highlight_pens) return;

@@ -95,8 +95,6 @@ StyleState &style_state() {
     return s;
 }
 
-void style_state_reset() { style_state() = StyleState(); }
-
 void set_plot_mode(int mode) { style_state().plot_mode = mode ? 1 : 0; }
 
 double paper_length_to_units(double millimetres) {

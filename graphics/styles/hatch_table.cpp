@@ -36,10 +36,6 @@ HatchEntry *hatch_entry_at(int index) {
     return index >= 1 && index <= kHatchEntries ? &table()[index] : nullptr;
 }
 
-void hatch_table_reset() {
-    for (int i = 0; i <= kHatchEntries; ++i) table()[i] = HatchEntry();
-}
-
 std::vector<HatchEntry> hatch_table_save() { return std::vector<HatchEntry>(table(), table() + kHatchEntries + 1); }
 
 void hatch_table_restore(const std::vector<HatchEntry> &saved) {

@@ -56,7 +56,6 @@ void hatch_family_lines_of_kind(const double *xy, int count, double angle, const
 
 // Entry 1..256 (null outside).
 HatchEntry *hatch_entry_at(int index);
-void hatch_table_reset();
 // A copy of the whole table, and the table put back from one.
 std::vector<HatchEntry> hatch_table_save();
 void hatch_table_restore(const std::vector<HatchEntry> &saved);

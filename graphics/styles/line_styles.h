@@ -43,7 +43,6 @@ struct StyleState {
 };
 
 StyleState &style_state();
-void style_state_reset();
 // The plot mode of item drawing: 1 etch, 0 std.
 void set_plot_mode(int mode);
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/annotation_drawing/dimensions.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/projected_drawing.h"

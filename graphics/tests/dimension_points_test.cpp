@@ -2,9 +2,10 @@
 // in the plane of the view, and the native-arc switch held on and put back.
 #include <gtest/gtest.h>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/window_layer.h"
 #include "leftover_state.h"
 #include "graphics/projection/window_mapping.h"

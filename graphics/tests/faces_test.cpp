@@ -15,6 +15,7 @@
 #include "graphics/faces/slab_clipping.h"
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "kernel/messages/output.h"
@@ -194,12 +195,12 @@ TEST_F(Faces, TrapezoidationSmallCases) {
     Trapezoidation t(64);
     int tri[128][3];
     // A triangle, and a square with a square hole (hole clockwise).
-    ASSERT_TRUE(t.fill_segments({3}, {0, 0, 1, 0, 0, 1}));
+    ASSERT_TRUE(fill_trapezoid_segments(t, {3}, {0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(t.triangulate(3, tri), 1);
     const std::vector<double> xy = {0, 0, 10, 0, 10, 10, 0, 10, 3, 3, 3, 7, 7, 7, 7, 3};
     for (int round = 0; round < 20; ++round) {
         random_seed(unsigned(round));
-        ASSERT_TRUE(t.fill_segments({4, 4}, xy));
+        ASSERT_TRUE(fill_trapezoid_segments(t, {4, 4}, xy));
         const int count = t.triangulate(8, tri);
         ASSERT_EQ(count, 8);
         EXPECT_NEAR(triangles_area(xy, tri, count), 100 - 16, 1e-9);
@@ -216,7 +217,7 @@ TEST_F(Faces, TrapezoidationSmallCases) {
     }
     comb.insert(comb.end(), {0, 10});
     const int n = int(comb.size() / 2);
-    ASSERT_TRUE(t.fill_segments({n}, comb));
+    ASSERT_TRUE(fill_trapezoid_segments(t, {n}, comb));
     const int count = t.triangulate(n, tri);
     EXPECT_EQ(count, n - 2);
     EXPECT_NEAR(triangles_area(comb, tri, count), polygon_area(comb, 0, size_t(n)), 1e-9);
@@ -231,7 +232,7 @@ TEST_F(Faces, RandomSimplePolygonsGiveNMinus2TrianglesOfTheirArea) {
         const std::vector<double> xy = random_polygon(gen, n);
         random_seed(unsigned(seed));
         Trapezoidation &t = Trapezoidation::program_tables();
-        ASSERT_TRUE(t.fill_segments({n}, xy));
+        ASSERT_TRUE(fill_trapezoid_segments(t, {n}, xy));
         std::vector<std::array<int, 3>> tri(size_t(2 * n));
         const int count = triangulate_segment_table(n, reinterpret_cast<int(*)[3]>(tri.data()));
         ASSERT_EQ(count, n - 2) << "seed " << seed << " n " << n;
@@ -242,7 +243,7 @@ TEST_F(Faces, RandomSimplePolygonsGiveNMinus2TrianglesOfTheirArea) {
     for (int seed = 0; seed < 8; ++seed) {
         const std::vector<double> xy = random_polygon(gen, 10000);
         random_seed(unsigned(100 + seed));
-        ASSERT_TRUE(big.fill_segments({10000}, xy));
+        ASSERT_TRUE(fill_trapezoid_segments(big, {10000}, xy));
         std::vector<std::array<int, 3>> tri(20000);
         const int count = big.triangulate(10000, reinterpret_cast<int(*)[3]>(tri.data()));
         ASSERT_EQ(count, 9998) << "seed " << seed;
@@ -282,7 +283,7 @@ TEST_F(Faces, PolygonsWithManyHolesGiveNPlus2HMinus2Triangles) {
         const int n = int(xy.size() / 2);
         random_seed(unsigned(seed));
         Trapezoidation &t = Trapezoidation::program_tables();
-        ASSERT_TRUE(t.fill_segments(counts, xy));
+        ASSERT_TRUE(fill_trapezoid_segments(t, counts, xy));
         std::vector<std::array<int, 3>> tri(size_t(2 * n));
         const int count = triangulate_segment_table(n, reinterpret_cast<int(*)[3]>(tri.data()));
         ASSERT_EQ(count, n + 2 * holes - 2) << "seed " << seed;
@@ -295,12 +296,12 @@ TEST_F(Faces, FourThousandNinetySixVerticesFitTheSegmentTable) {
     std::mt19937 gen(7);
     const std::vector<double> xy = random_polygon(gen, 4096);
     Trapezoidation &t = Trapezoidation::program_tables();
-    ASSERT_TRUE(t.fill_segments({4096}, xy));
+    ASSERT_TRUE(fill_trapezoid_segments(t, {4096}, xy));
     std::vector<std::array<int, 3>> tri(8192);
     EXPECT_EQ(triangulate_segment_table(4096, reinterpret_cast<int(*)[3]>(tri.data())), 4094);
     // One vertex more does not fit.
     std::vector<double> more = random_polygon(gen, 4097);
-    EXPECT_FALSE(t.fill_segments({4097}, more));
+    EXPECT_FALSE(fill_trapezoid_segments(t, {4097}, more));
 
     // triangIt on a face of 4096 vertices: the corners that are straight
     // within its tolerance go, the rest gives m - 2 triangles.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/messages/output.h"
 #include "model/store/item_access.h"

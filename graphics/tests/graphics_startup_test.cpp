@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display_fixture.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "display_fixture.h"
-#include "graphics/dimensions/dimensions.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/annotation_drawing/dimensions.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/redraw/item_draw.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"

@@ -9,6 +9,7 @@
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/text/text_state.h"
 #include "graphics/views/view_operations.h"
 #include "kernel/messages/output.h"

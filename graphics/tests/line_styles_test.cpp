@@ -11,6 +11,7 @@
 #include "graphics/plot/plot_writer.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/tests/xz_records.h"
 #include "graphics/projection/view_projection.h"

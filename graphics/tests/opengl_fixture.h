@@ -8,7 +8,7 @@
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/tests/redraw_fixture.h"
 
 class OffscreenOpenGLTest : public RedrawTest {

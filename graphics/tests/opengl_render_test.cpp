@@ -16,9 +16,13 @@
 
 #include "commands/gui/gl_statements.h"
 #include "graphics/display_state.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
+#include "graphics/plot/plot_attributes.h"
 #include "kernel/files/file_units.h"
 #include "kernel/geometry/constants.h"
+#include "kernel/geometry/rounding.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/settings.h"
 #include "model/model_files/model_file_write.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/node_marker.h"
@@ -33,12 +37,12 @@
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/tests/redraw_fixture.h"
-#include "graphics/solids/pipe_wire.h"
-#include "graphics/solids/solid_faces.h"
+#include "graphics/solid_drawing/pipe_wire.h"
+#include "graphics/solid_drawing/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
 #include "model/api/api_settings.h"
@@ -685,6 +689,30 @@ TEST_F(OpenGLTest, PipesAreDrawnAsCylindersAndSpheres) {
     EXPECT_GT(int(gl(px, py) >> 16), 100);  // red, lit
     EXPECT_EQ(gl(px, py) & 0xFFFF, 0u);
     EXPECT_TRUE(shows(beside, kBackground));
+}
+
+// SURFTOL is read when a pass opens, not when it is set: the pipes and
+// bends of that pass take their facet count from it (its size; a
+// tolerance of 0.5 on a radius of 1 gives the fewest facets, 6).
+TEST_F(OpenGLTest, APassTakesTheSurfaceToleranceOfItsStart) {
+    struct Case {
+        const char *setting;
+        double tolerance;
+        int facets;  // of a pipe of radius 1; -1 the modeller's default
+    } cases[] = {{"SURFTOL=-0.5", 0.5, 6}, {"SURFTOL=0.02", 0.02, 15}, {"SURFTOL=", 0.0, -1}};
+    const double radius = 1.0;
+    int approximation = 0;
+    const int modeller_default = get_current_approximation(&approximation);
+    double before = get_surftol();
+    for (const Case &c : cases) {
+        vel_putenv(c.setting);
+        EXPECT_EQ(get_surftol(), before) << c.setting;
+        redraw(9);
+        EXPECT_DOUBLE_EQ(get_surftol(), c.tolerance) << c.setting;
+        EXPECT_EQ(pipe_facet_count(&radius, &radius), c.facets < 0 ? modeller_default : c.facets) << c.setting;
+        before = get_surftol();
+    }
+    EXPECT_EQ(read_surftol(), 0.0);
 }
 
 // Items drawn as a list (not through a redraw) get their lists and show at

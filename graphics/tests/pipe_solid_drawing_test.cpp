@@ -11,7 +11,7 @@
 #include "graphics/primitives/node_marker.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/projection/view_projection.h"

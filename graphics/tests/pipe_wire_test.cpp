@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "model/store/item_access.h"
 

@@ -10,9 +10,10 @@
 
 #include "graphics/placed/item_placement.h"
 #include "graphics/placed/surface_items.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "model/store/item_access.h"
 #include "model/geometry/service_hooks.h"

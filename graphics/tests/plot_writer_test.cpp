@@ -17,8 +17,9 @@
 
 #include "display_fixture.h"
 #include "cmdlang/coordinates/working_plane.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
+#include "graphics/testing/graphics_testing.h"
 #include "model/store/item_chain.h"
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/plot/plot_writer.h"

@@ -13,6 +13,7 @@
 #include "graphics/primitives/primitives.h"
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "gwin/tests/offscreen_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "graphics/solids/smooth_normals.h"
+#include "graphics/solid_drawing/smooth_normals.h"
 #include "kernel/geometry/constants.h"
 
 namespace {

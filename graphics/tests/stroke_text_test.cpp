@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "display_fixture.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/testing/graphics_testing.h"
 #include "graphics/text/stroke_text.h"
 #include "graphics/text/text_block.h"

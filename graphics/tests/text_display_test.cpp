@@ -1,5 +1,6 @@
 // The text display: the texts redrawn alone, hidden (and erased at once
 // with the display word) and shown again, over an off-screen window.
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/tests/redraw_fixture.h"
 
 #include "graphics/text/text_display.h"

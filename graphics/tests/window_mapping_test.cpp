@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/startup.h"

@@ -1,25 +1,15 @@
 // The attribute display selection.
 #include "graphics/text/attribute_display.h"
 
-namespace {
+#include "graphics/text/attribute_display_internal.h"
 
-bool g_shown[kDisplayedAttributes] = {};
-
-}  // namespace
+bool *attribute_display_shown() {
+    static bool shown[kDisplayedAttributes] = {};
+    return shown;
+}
 
 void attribute_display_set(const int selected[kDisplayedAttributes], int on) {
+    bool *shown = attribute_display_shown();
     for (int k = 0; k < kDisplayedAttributes; ++k)
-        if (selected[k]) g_shown[k] = on != 0;
-}
-
-bool attribute_displayed(int n) { return n >= 1 && n <= kDisplayedAttributes && g_shown[n - 1]; }
-
-bool attribute_display_flag() {
-    for (bool shown : g_shown)
-        if (shown) return true;
-    return false;
-}
-
-void attribute_display_reset() {
-    for (bool &shown : g_shown) shown = false;
+        if (selected[k]) shown[k] = on != 0;
 }

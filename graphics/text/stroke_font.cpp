@@ -81,8 +81,6 @@ FontTable &font_table() {
     return table;
 }
 
-void font_table_reset() { font_table() = FontTable(); }
-
 std::string default_font_folder() {
     char *setting = vel_getenv("VELKO_FONT_DIR");
     std::string folder = setting ? setting : "";

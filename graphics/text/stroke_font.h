@@ -42,8 +42,6 @@ struct FontTable {
 };
 
 FontTable &font_table();
-// The start state: empty slots, a 4000-byte buffer, both areas at word 1.
-void font_table_reset();
 
 // Reads and checks a whole .FNT file into words: 0, the open status (a
 // file-layer status, 1 when it cannot be opened) or 6 (no magic number,

@@ -3,11 +3,10 @@
 #include "graphics/text/text_display.h"
 
 #include "graphics/redraw/redraw.h"
+#include "graphics/text/text_display_internal.h"
 #include "graphics/viewports/viewport_view_block.h"
 
 namespace {
-
-int g_short_text = 0;
 
 // Traversal kinds of the model redraw.
 const int kKindPartition = 3;
@@ -54,7 +53,9 @@ void text_display(int mode, int redraw_now, bool partitions_in_use) {
     }
 }
 
-bool text_display_on() { return view_block().annotation_mode <= 0; }
+int &short_text_switch() {
+    static int on = 0;
+    return on;
+}
 
-void set_short_text(int on) { g_short_text = on ? 1 : 0; }
-int short_text() { return g_short_text; }
+void set_short_text(int on) { short_text_switch() = on ? 1 : 0; }

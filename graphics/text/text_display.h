@@ -19,8 +19,5 @@ enum TextDisplayMode {
 // drawn at once (after off they are drawn in the highlight word, which
 // erases them from the picture).
 void text_display(int mode, int redraw_now, bool partitions_in_use);
-// Whether the current view draws annotation-type items.
-bool text_display_on();
 // The short-text flag (TEXT short 1, TEXT long 0).
 void set_short_text(int on);
-int short_text();

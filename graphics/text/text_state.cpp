@@ -41,8 +41,6 @@ TextState &text_state() {
     return s;
 }
 
-void text_state_reset() { text_state() = TextState(); }
-
 bool work_plane_text_angle(double *angle) {
     double axes[6];
     if (!current_viewport_work_plane(axes)) return false;

@@ -29,7 +29,6 @@ struct TextState {
 };
 
 TextState &text_state();
-void text_state_reset();
 
 // The base-line angle of texts in the current viewport's work plane
 // (radians, [0, 2 pi)): the angle of its first axis u in the coordinate

@@ -4,4 +4,3 @@
 static ViewBlock g_block;
 
 ViewBlock &view_block() { return g_block; }
-void view_block_reset() { g_block = ViewBlock(); }

@@ -25,4 +25,3 @@ struct ViewBlock {
 };
 
 ViewBlock &view_block();
-void view_block_reset();

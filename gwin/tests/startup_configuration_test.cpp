@@ -10,6 +10,7 @@
 
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/startup/device_settings.h"

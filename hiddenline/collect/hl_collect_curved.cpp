@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "graphics/projection/view_projection.h"
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"

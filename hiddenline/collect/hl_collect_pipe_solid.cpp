@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/solids/modeller_hooks.h"
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
+#include "graphics/solid_drawing/solid_explore.h"
 #include "hiddenline/collect/hl_adaptive_segments.h"
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"

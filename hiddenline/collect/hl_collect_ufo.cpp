@@ -7,8 +7,8 @@
 
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/projection/view_projection.h"
-#include "graphics/solids/modeller_hooks.h"
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
+#include "graphics/solid_drawing/solid_explore.h"
 #include "graphics/styles/line_styles.h"
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"

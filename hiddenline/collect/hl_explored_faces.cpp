@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/solid_explore.h"
 #include "graphics/styles/hatches.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"

@@ -10,6 +10,7 @@
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/testing/graphics_testing.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/hl_records.h"
 #include "hiddenline/hl_scene_pools.h"

@@ -62,7 +62,7 @@ bool one_int(PyObject *args, const char *format, int *value) {
 PyObject *opengl(PyObject *, PyObject *args) {
     int on = 0;
     if (!one_int(args, "O&:opengl", &on)) return nullptr;
-    statement_opengl(on ? 1 : 0);
+    opengl_switch(on ? 1 : 0);
     return script::none();
 }
 

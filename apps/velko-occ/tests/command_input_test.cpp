@@ -19,6 +19,7 @@
 #include "graphics/picking/point_request.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
+#include "graphics/testing/graphics_testing.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/rubber/rubber_band.h"

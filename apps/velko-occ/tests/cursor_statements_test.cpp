@@ -22,6 +22,7 @@
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/picking/point_request.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/testing/state_resets.h"
 #include "gwin/graphics_targets.h"

@@ -20,7 +20,7 @@
 #include "model/index/traversal.h"
 #include "shell/bridge.h"
 #include "graphics/primitives/pen_state.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/views/dynamic_view.h"
 #include "model/store/item_layout.h"

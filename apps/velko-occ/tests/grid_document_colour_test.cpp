@@ -15,6 +15,7 @@
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_colours.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/views/grid.h"
 #include "graphics/picking/point_request.h"
 #include "gwin/graphics_targets.h"

@@ -106,5 +106,20 @@ TEST_F(HighlightModesTest, ShowingOnceDrawsTheChosenItemsHighlightedAndKeepsTheM
     EXPECT_EQ(colours().other, plain.other);
 }
 
+// HIGHLIGHT alone shows the selection (the PARTITION items) in the highlight
+// pen once, and nothing while the selection is empty.
+TEST_F(HighlightModesTest, HighlightAloneShowsTheSelectionOnceAndNothingWhenItIsEmpty) {
+    enter("HIGHLIGHT");
+    const Colours shown = colours();
+    EXPECT_NE(shown.member, plain.member) << "the member in the highlight pen";
+    EXPECT_EQ(shown.other, plain.other) << "the other item keeps its colour";
+    redraw_cleared();
+    EXPECT_EQ(colours(), plain) << "the next redraw draws the member in its own colour again";
+    enter("PARTITION - 1");
+    redraw_cleared();
+    enter("HIGHLIGHT");
+    EXPECT_EQ(colours(), plain) << "an empty selection shows nothing";
+}
+
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/views/grid.h"
 #include "graphics/views/view_operations.h"

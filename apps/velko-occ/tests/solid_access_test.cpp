@@ -17,7 +17,7 @@
 #include "commands/files/file_params.h"
 #include "commands/solid_access/solid_access.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/solids/solid_pick_hooks.h"
+#include "graphics/solid_drawing/solid_pick_hooks.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"

@@ -9,7 +9,7 @@
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/creation/arcs/arc_construct.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"

@@ -5,7 +5,7 @@
 
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/commit.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"

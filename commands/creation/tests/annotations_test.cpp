@@ -9,7 +9,7 @@
 #include "commands/creation/annotations/annotation_statements.h"
 #include "commands/creation/annotations/dimension_construct.h"
 #include "creation_fixture.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"

@@ -13,6 +13,7 @@
 #include "commands/creation/tests/creation_fixture.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
 

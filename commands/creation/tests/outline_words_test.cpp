@@ -11,6 +11,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "model/store/item_layout.h"

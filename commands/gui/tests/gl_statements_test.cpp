@@ -54,7 +54,9 @@ TEST_F(GlStatements, MaterialNeedsExactlyOneKindOfOption) {
         if (c.colour) gst_glmaterial_colour(kGlColour, red);
         if (c.shininess) gst_glmaterial_value(kGlShininess, 40);
         gst_glmaterial_apply();
-        EXPECT_EQ(material_slot(number) != 0, c.defined) << number;
+        // Mode 0 answers only for a material that was defined.
+        MaterialRecord stored;
+        EXPECT_EQ(inquire_material(number, 0, &stored) == 1, c.defined) << number;
     }
     MaterialRecord got;
     ASSERT_EQ(inquire_material(11, 1, &got), 1);

@@ -9,7 +9,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/variables/variable_exports.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/text/int_operand.h"
 #include "kernel/text/text_case.h"

@@ -21,6 +21,7 @@
 #include "commands/model/model_groups.h"
 #include "commands/model/selection/pick_items.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/text/int_operand.h"
 #include "kernel/messages/messages.h"
 #include "model/store/layer_state.h"
@@ -314,10 +315,7 @@ void sel_run_select_word(int token) {
 
 // ---- HIGHLIGHT ----
 
-void sel_highlight(void) {
-    int highlight_word = 0;
-    redraw_highlighted(1, 3, 0, 0, 0, "", &highlight_word);
-}
+void sel_highlight(void) { highlight_selection(); }
 
 void sel_skip_begin(void) {
     GroupState &g = gs();

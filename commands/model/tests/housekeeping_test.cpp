@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/testing/graphics_testing.h"
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/selection/background_mask.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "kernel/containers/bits.h"
 #include "model_commands_fixture.h"
 #include "commands/model/attributes/attribute_change.h"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "graphics/testing/graphics_testing.h"
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/selection/cursor_point.h"

@@ -8,6 +8,7 @@
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"

@@ -17,6 +17,7 @@
 #include "graphics/picking/pick_state.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/text/attribute_display.h"
 #include "graphics/text/text_display.h"
 #include "graphics/text/text_state.h"

@@ -9,6 +9,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/styles/hatches.h"
+#include "graphics/testing/graphics_testing.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"

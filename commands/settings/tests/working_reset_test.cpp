@@ -18,6 +18,7 @@
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/projection/view_parameters.h"
+#include "graphics/testing/graphics_testing.h"
 #include "graphics/views/view_operations.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/current_attributes.h"
@@ -134,7 +135,9 @@ TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {
     LightRecord light;
     light.on = 1;
     ASSERT_EQ(define_light(2, light), 1);
-    ASSERT_GT(material_capacity(), 0);
+    // Mode 0 answers only for a light that is defined.
+    LightRecord stored;
+    ASSERT_EQ(inquire_light(2, 0, &stored), 1);
     const std::string model = test_temp_path("reset_cached.mod");
     std::FILE *f = std::fopen(model.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -150,7 +153,7 @@ TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {
     std::remove(model.c_str());
     EXPECT_EQ(hatch_entry_at(5)->shown, 1);
     EXPECT_EQ(viewport_work_plane_entry(1).defined, 0);
-    EXPECT_EQ(material_capacity(), 0);
+    EXPECT_EQ(inquire_light(2, 0, &stored), 0);
 }
 
 TEST_F(WorkingResetTest, MessagesComeBackOnUnlessTheQuietOptionKeepsThemOff) {

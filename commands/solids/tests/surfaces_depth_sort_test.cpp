@@ -11,6 +11,7 @@
 #include "commands/solids/surfaces_depth_sort.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/testing/graphics_testing.h"
 #include "model/api/api_utilities.h"
 #include "model/build/item_builders.h"
 #include "model/tests/model2_fixture.h"

@@ -17,7 +17,7 @@
 #include "exchange/dwg/export/dwg_export_state.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/mapping_tables.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/projection/view_angles.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"

@@ -15,6 +15,7 @@
 #include "commands/panel/window_decorations.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/testing/graphics_testing.h"
 #include "gwin/input/event_store.h"
 #include "gwin/testing/state_resets.h"
 #include "kernel/state/current_attributes.h"

@@ -1,9 +1,9 @@
 // The third point of a new dimension moved off the line of the other two,
 // so that three collinear points still span a plane and an arc
-// (graphics/dimensions/dimensions.h).
+// (graphics/annotation_drawing/dimensions.h).
 #include <cmath>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/geometry/vectors.h"

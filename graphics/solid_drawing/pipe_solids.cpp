@@ -1,6 +1,6 @@
-// Display solids of pipes, bends and tees (graphics/solids/pipe_solids.h)
+// Display solids of pipes, bends and tees (graphics/solid_drawing/pipe_solids.h)
 // through the solid modeller's hook table.
-#include "graphics/solids/pipe_solids.h"
+#include "graphics/solid_drawing/pipe_solids.h"
 
 #include <array>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/solids/modeller_hooks.h"
-#include "graphics/solids/smooth_normals.h"
-#include "graphics/solids/solid_explore.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
+#include "graphics/solid_drawing/smooth_normals.h"
+#include "graphics/solid_drawing/solid_explore.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/rounding.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "kernel/geometry/geometry.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"

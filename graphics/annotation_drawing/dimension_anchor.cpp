@@ -1,9 +1,9 @@
 // Where a dimension's text lies along its dimension line, worked out again
 // from the item for writers that store the text apart from the drawing
-// (graphics/dimensions/dimensions.h).
+// (graphics/annotation_drawing/dimensions.h).
 #include <cstdlib>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"

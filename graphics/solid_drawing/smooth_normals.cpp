@@ -1,5 +1,5 @@
-// Vertex normals of faceted curved surfaces (graphics/solids/smooth_normals.h).
-#include "graphics/solids/smooth_normals.h"
+// Vertex normals of faceted curved surfaces (graphics/solid_drawing/smooth_normals.h).
+#include "graphics/solid_drawing/smooth_normals.h"
 
 #include <cmath>
 #include <map>

@@ -2,14 +2,14 @@
 // fixed distance (or measuring it while the text is dragged), the value
 // text, the dimension line or arc, leaders, arrowheads, extension lines and
 // the text at its point; and the arrowheads themselves
-// (graphics/gdims/gdims.h).
+// (graphics/generic_dimensions/gdims.h).
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_state.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_texts.h"

@@ -1,11 +1,11 @@
 // The dimension line or arc of a dimension with its terminators, laid in
 // the dimension's own plane outside the principal views, and the strokes
-// beyond ends drawn outside (graphics/dimensions/dimensions.h).
+// beyond ends drawn outside (graphics/annotation_drawing/dimensions.h).
 #include <cmath>
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/projected_drawing.h"

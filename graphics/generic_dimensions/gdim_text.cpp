@@ -1,11 +1,11 @@
 // The value text of a g-dimension: the '#' expansion with its cut
 // decimals, and the drawer's two words (dimension precision, drag flag)
-// (graphics/gdims/gdims.h).
+// (graphics/generic_dimensions/gdims.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 
 namespace {
 

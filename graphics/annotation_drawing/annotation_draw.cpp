@@ -1,7 +1,7 @@
 // The drawers of annotation and dimension items: pens, the expanded text,
 // the item's display list while drawing goes through OpenGL, the text block,
 // the dimension geometry and the extension lines
-// (graphics/dimensions/dimensions.h).
+// (graphics/annotation_drawing/dimensions.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
@@ -79,7 +79,7 @@ int in_item_object(ItemRecord *item, bool text_object, Draw drawing, int *drawn)
     const int opened = begin_item_object(item->id, 0, 0, -1, -1, -1, 0, item->layer + 1);
     if (text_object) OGL_endTextObjects();
     if (opened == 1) return 1;
-    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    if (opened == 0) return grove_has_object(item->id, OGL_getRenderMode()) ? 1 : 0;
     int produced = 0;
     drawing();
     OGL_endObject(0);

@@ -1,11 +1,11 @@
 // The measured value of a dimension as text, the text layout the last
 // dimension kept, and the strokes that the dimension drawing is made of
-// (graphics/dimensions/dimensions.h).
+// (graphics/annotation_drawing/dimensions.h).
 #include <cmath>
 #include <cstdio>
 
 #include "cmdlang/grammar/expression_services.h"
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/text/stroke_text.h"

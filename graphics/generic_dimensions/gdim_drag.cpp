@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/views/dynamic_view.h"

@@ -1,9 +1,9 @@
 // A dimension text beside its line: the text moved beyond one end of the
 // dimension line with the line extended under it, or a leader to the
-// nearer end (graphics/dimensions/dimensions.h).
+// nearer end (graphics/annotation_drawing/dimensions.h).
 #include <cmath>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "kernel/geometry/vectors.h"
 
 namespace {

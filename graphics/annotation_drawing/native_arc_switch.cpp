@@ -1,6 +1,6 @@
 // The native-arc switch held on for a drawer that wants the device's own
-// arcs, and put back afterwards (graphics/dimensions/dimensions.h).
-#include "graphics/dimensions/dimensions.h"
+// arcs, and put back afterwards (graphics/annotation_drawing/dimensions.h).
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/projection/projected_drawing.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// Wire geometry of pipes, bends and tees (graphics/solids/pipe_wire.h).
+// Wire geometry of pipes, bends and tees (graphics/solid_drawing/pipe_wire.h).
 // The silhouettes are where the surface normal is perpendicular to the
 // line of sight: the view direction in an orthographic view, the ray from
 // the eye in a perspective one.
-#include "graphics/solids/pipe_wire.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Reading the geometry of the items a g-dimension refers to, and the type
-// rules of the constraint kinds (graphics/gdims/gdim_references.h).
-#include "graphics/gdims/gdim_references.h"
+// rules of the constraint kinds (graphics/generic_dimensions/gdim_references.h).
+#include "graphics/generic_dimensions/gdim_references.h"
 
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
 

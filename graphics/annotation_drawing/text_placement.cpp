@@ -1,12 +1,12 @@
 // Where a dimension text lies against its dimension line: the text
 // reference on the line, whether the text is visible in the view's depth
 // range, whether it fits between the two ends and whether it runs past the
-// far end (graphics/dimensions/dimensions.h).
+// far end (graphics/annotation_drawing/dimensions.h).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/text/stroke_text.h"
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/submodels/submodels.h"
 #include "kernel/messages/output.h"

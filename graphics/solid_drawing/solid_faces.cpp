@@ -1,6 +1,6 @@
 // Triangulated faces of solids and irregular solids
-// (graphics/solids/solid_faces.h).
-#include "graphics/solids/solid_faces.h"
+// (graphics/solid_drawing/solid_faces.h).
+#include "graphics/solid_drawing/solid_faces.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
 #include "kernel/state/pen_word.h"
@@ -188,7 +189,7 @@ int draw_solid_item(const ItemRecord *item, int *drawn) {
     const int fill = first > 0 ? first : pen, material = third;
     const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
     if (opened == 1) return 1;
-    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    if (opened == 0) return grove_has_object(item->id, OGL_getRenderMode()) ? 1 : 0;
     if (triangulated) {
         for (const auto &t : triangles) {
             triangle(bottom[size_t(t[0])], bottom[size_t(t[1])], bottom[size_t(t[2])], bottom_normal, pen, fill,

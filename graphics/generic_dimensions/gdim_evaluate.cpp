@@ -1,13 +1,13 @@
 // Evaluation of the measured g-dimension kinds (distance, angle, radius,
 // projection) into the dimension line, extension lines and text position,
 // the evaluation of a stored item, and the measured value
-// (graphics/gdims/gdims.h).
+// (graphics/generic_dimensions/gdims.h).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "graphics/gdims/gdim_references.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdim_references.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/output.h"

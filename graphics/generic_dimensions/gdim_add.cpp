@@ -1,11 +1,11 @@
 // Building a g-dimension after checking its references (the entry the
 // construction commands call), the messages of the error codes and the
-// names of the kinds (graphics/gdims/gdims.h).
+// names of the kinds (graphics/generic_dimensions/gdims.h).
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/gdims/gdim_references.h"
-#include "graphics/gdims/gdims.h"
+#include "graphics/generic_dimensions/gdim_references.h"
+#include "graphics/generic_dimensions/gdims.h"
 #include "kernel/messages/output.h"
 #include "model/build/item_builders.h"
 #include "model/store/item_chain.h"

@@ -2,11 +2,11 @@
 // arrowheads, crosses, ticks and dots, closed arrowheads and triangles, the
 // open marks of codes 25 and 31 to 33 and the extra marks of a code's high
 // part, and the simpler terminators drawn in space outside the principal
-// views (graphics/dimensions/dimensions.h).
+// views (graphics/annotation_drawing/dimensions.h).
 #include <cmath>
 #include <cstring>
 
-#include "graphics/dimensions/dimensions.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/projected_drawing.h"

@@ -1,10 +1,10 @@
-// The explore walk of solids (graphics/solids/solid_explore.h).
-#include "graphics/solids/solid_explore.h"
+// The explore walk of solids (graphics/solid_drawing/solid_explore.h).
+#include "graphics/solid_drawing/solid_explore.h"
 
 #include <cstddef>
 
 #include "graphics/display_hooks.h"
-#include "graphics/solids/modeller_hooks.h"
+#include "graphics/solid_drawing/modeller_hooks.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 
