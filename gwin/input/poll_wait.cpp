@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/glwindow/gl_window_procedure.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/graphics_start.h"
@@ -118,6 +119,9 @@ void pollgo(void) {
     GIF2_set_ctrl_pan(switch_when_present("SCROLL_CTRL_ENABLED", s.ctrl_pan));
     GIF2_set_ctrl_shift_spin(switch_when_present("SPIN_SHIFT_CTRL_ENABLED", s.ctrl_shift_spin));
     GIF2_set_exit_on_activation(switch_when_present("GWINDOW_POLLING_EXIT_ON_ACTIVATION", s.exit_on_activation));
+    // Made afresh at each wait: a changed DYNAINPUT_FONT or its size takes
+    // effect with the next poll.
+    GIF2_dynainput_font();
     GIF2_forget_right_first_point();
     if (kernel_switches().patch3331) GIF2_flush_input_messages();
     s.input_active = 1;
