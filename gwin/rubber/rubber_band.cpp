@@ -272,6 +272,4 @@ void GUI_window_to_world(int x, int y, double out[3]) {
         for (int i = 0; i < 3; ++i) out[i] = reference[i];
 }
 
-void GIF2_set_cross_kind(int kind) { g_flags.cross_kind = kind; }
-
 }  // extern "C"
