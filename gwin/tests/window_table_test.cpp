@@ -271,6 +271,22 @@ TEST_F(WindowTable, APaintOfAnotherWindowShowsItsOwnBitmapAgain) {
     gwin_select(1);
 }
 
+// A window that goes takes its queued events with it: the window made
+// again with its number starts with an empty queue; the others keep theirs.
+TEST_F(WindowTable, ADeletedWindowsQueuedEventsGoWithIt) {
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", -1, ""), 1);
+    GwinEvent click;
+    click.kind = GwinEventKind::kButtonDown;
+    click.button = 1;
+    ASSERT_EQ(gwin_post_event(2, click), 1);
+    ASSERT_EQ(gwin_post_event(1, click), 1);
+    ASSERT_EQ(GIF2_delete_window(2), 1);
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two again", -1, ""), 1);
+    EXPECT_EQ(gwin_pending_events(2), 0);
+    EXPECT_EQ(gwin_pending_events(1), 1);
+    gwin_clear_events(0);
+}
+
 TEST_F(WindowTable, InvalidWindowingModeFallsBackToTheSingleFrame) {
     OutputCapture out;
     GIF2_set_windowing_mode(7);
