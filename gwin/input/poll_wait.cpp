@@ -1,5 +1,5 @@
-// pollgo, the poll timers, the event pump, the quit request and the
-// dispatch of queued events.
+// pollgo, the poll timers, the event pump and the dispatch of queued
+// events.
 #include "gwin/input/poll_wait.h"
 
 #include <algorithm>
@@ -28,7 +28,6 @@
 
 namespace {
 
-int g_quit = 0;
 int g_force_sync = 0;
 int g_poll_timer_running = 0;
 int g_timeout_running = 0;
@@ -146,7 +145,7 @@ void pollgo(void) {
     const GwinInputHooks &h = gwin_input_hooks();
     const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());
     if (sync) {
-        while (s.input_active && !g_quit) {
+        while (s.input_active) {
             if (dispatch_one()) continue;
             if (!g_pump(-1)) break;
         }
@@ -271,16 +270,11 @@ void gwin_capture_strokes(int window) { g_stroke_window = window; }
 
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
 
-void gwin_request_quit(void) { g_quit = 1; }
-int gwin_quit_requested(void) { return g_quit; }
-void gwin_clear_quit(void) { g_quit = 0; }
-
 void gwin_set_poll_sync(int on) { g_force_sync = on ? 1 : 0; }
 
 void poll_wait_reset(void) {
     g_pump = default_pump;
     g_stroke_window = 0;
-    g_quit = 0;
     g_force_sync = 0;
     g_poll_timer_running = 0;
     g_timeout_running = 0;
