@@ -79,7 +79,9 @@ int gwin_wait_for_event(int timeout_ms);
 // (its timers post the windows' timer events and tick the macro threads)
 // while a poll timer (the POLLING time-out, the input poll's limit) runs or
 // the program shows its windows; without them no input can come. The
-// windowed shell installs its own toolkit pump. Null: back to the default.
+// windowed shell's toolkit events come through that loop too (the shell
+// gives it its pump, platform/event_loop.h), so only tests install another
+// pump here. Null: back to the default.
 void gwin_set_event_pump(int (*pump)(int timeout_ms));
 
 // While a window's strokes are read (painting), its pointer, button and key
