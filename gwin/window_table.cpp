@@ -4,7 +4,7 @@
 // current window changes.
 #include "gwin/window_table.h"
 
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 
 #include "gwin/keys/key_handlers.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/pixel_access.h"
 #include "kernel/files/file_names.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_access.h"
 #include "gwin/shell_interface.h"

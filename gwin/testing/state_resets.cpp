@@ -5,7 +5,7 @@
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/opengl_window.h"
 #include "gwin/dyninput/dynamic_input.h"
-#include "gwin/gdi/rop_drawing_internal.h"
+#include "gwin/mixmodes/rop_drawing_internal.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/gl_child_window_internal.h"
 #include "gwin/graphics_start.h"

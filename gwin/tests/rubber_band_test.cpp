@@ -14,7 +14,7 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/palette.h"

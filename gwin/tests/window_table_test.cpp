@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/display_hooks.h"
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/headless_shell.h"
