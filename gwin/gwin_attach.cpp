@@ -12,7 +12,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/palette.h"
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 
 namespace {
 

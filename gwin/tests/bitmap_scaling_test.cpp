@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The area-averaging resampler and the stretching copy of the preview.
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 #include <algorithm>
 

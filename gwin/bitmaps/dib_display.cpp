@@ -1,5 +1,5 @@
 // The device-independent bitmap of image parts: made, shown, freed.
-#include "gwin/raster/dib_display.h"
+#include "gwin/bitmaps/dib_display.h"
 
 #include <algorithm>
 #include <cstdint>

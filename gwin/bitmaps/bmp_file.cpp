@@ -1,5 +1,5 @@
 // BMP files read into window bitmaps.
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 
 #include <cstdint>
 #include <fstream>
