@@ -14,7 +14,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/window_events.h"
 #include "kernel/messages/output.h"

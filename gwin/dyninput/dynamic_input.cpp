@@ -9,7 +9,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/messages/output.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"

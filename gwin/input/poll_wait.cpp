@@ -16,7 +16,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/menus/menu_layer.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_events.h"

@@ -20,7 +20,7 @@
 #include "gwin/input/idle_view_drags.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/readout.h"
 #include "gwin/rubber/rubber_band.h"

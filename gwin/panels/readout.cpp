@@ -8,7 +8,7 @@
 
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/rubber/rubber_band.h"

@@ -3,7 +3,7 @@
 // delete, and CLICK by control kind.
 #include <algorithm>
 
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_workers.h"

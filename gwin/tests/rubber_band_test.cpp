@@ -16,7 +16,7 @@
 #include "graphics/projection/window_mapping.h"
 #include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
