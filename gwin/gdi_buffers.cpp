@@ -5,7 +5,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/input_state.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/message_output.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"

@@ -9,7 +9,7 @@
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/transfer/print_page.h"
 

@@ -38,7 +38,7 @@ void GIF2_arc(int selector, int cx, int cy, int r, int sx, int sy, int ex, int e
 // Full circle about (cx, cy) through (px, py) (radius truncated).
 void GIF2_circle(int selector, int cx, int cy, int px, int py);
 // Polygon of count points (x, y pairs) filled in the colour (bitmap -1) or
-// with a pattern bitmap (gwin/gdi/rop_drawing.h: tiled from (0, 0) and
+// with a pattern bitmap (gwin/mixmodes/rop_drawing.h: tiled from (0, 0) and
 // mixed by MASKMODE), alternate filling rule, outlined with the current pen.
 void GIF2_fill_polygon(int selector, const int *points, int count, int colour, int bitmap);
 // No points are ever buffered: draws nothing.

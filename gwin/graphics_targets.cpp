@@ -11,7 +11,7 @@
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/public/velko_gwin.h"

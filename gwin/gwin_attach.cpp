@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "graphics/window_layer.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/palette.h"
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 
 namespace {
 

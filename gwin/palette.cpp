@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "kernel/messages/output.h"
 

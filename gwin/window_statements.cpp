@@ -18,7 +18,6 @@ constexpr size_t kTitleMax = 133;
 
 }  // namespace
 
-GwindowParams &gwindow_params() { return g_params; }
 
 void gst_gwindow_reset(void) { g_params = GwindowParams(); }
 

@@ -22,7 +22,6 @@ struct GwindowParams {
     std::string progId;
 };
 
-GwindowParams &gwindow_params();
 // Clears the block (position, size and background -1, stack 1, texts empty,
 // flags 0).
 void gst_gwindow_reset(void);

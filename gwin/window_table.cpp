@@ -4,7 +4,7 @@
 // current window changes.
 #include "gwin/window_table.h"
 
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 
 #include "gwin/keys/key_handlers.h"
 
@@ -14,8 +14,9 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/window_events.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/startup.h"
@@ -327,6 +328,9 @@ int GIF2_delete_window(int id) {
         if (g_table.current == n) window_layer_words().opengl_window = 0;
     }
     gwin_shell().delete_gwindow_frame(n);
+    // What was queued for the window goes with it: a window made later with
+    // the number must not answer the old one's clicks and keys.
+    gwin_clear_events(n);
     const int control = r.redrawSuppressed == -1;
     r.id = -1;
     r.hwnd = kNoWindow;

@@ -12,7 +12,7 @@
 #include "commands/solids/statements/image_params.h"
 #include "graphics/projection/window_mapping.h"
 #include "graphics/window_layer.h"
-#include "gwin/gdi/raster_ops.h"
+#include "gwin/mixmodes/raster_ops.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/input/input_polls.h"
 #include "gwin/public/velko_gwin.h"

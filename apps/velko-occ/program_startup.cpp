@@ -64,7 +64,7 @@
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/window_table.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/help_files.h"
 #include "gwin/startup/panel_settings.h"

@@ -19,7 +19,7 @@
 #include "commands/panel/notify_polling.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/command_input.h"
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"

@@ -17,7 +17,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "kernel/messages/output.h"
 
 namespace {

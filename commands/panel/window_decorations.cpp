@@ -10,7 +10,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
 #include "kernel/files/file_names.h"

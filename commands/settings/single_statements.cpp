@@ -27,7 +27,7 @@
 #include "graphics/views/view_operations.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 #include "gwin/transfer/window_preview.h"
 #include "images/targa_file.h"
 #include "gwin/glwindow/gl_child_window.h"

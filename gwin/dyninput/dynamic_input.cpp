@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/messages/output.h"
@@ -19,14 +20,6 @@ DynamicInputBox g_box;
 
 void trace(const char *line) {
     if (graphics_start_state().event_debug) vel_printf("%s\n", line);
-}
-
-// The caption's extent in the dynamic-input font: its cells are about
-// three fifths of the font size wide and the font size high.
-void caption_extent(const std::string &caption, int *width, int *height) {
-    const int size = std::max(graphics_start_state().dynainput_font_size, 1);
-    *width = int(caption.size()) * ((size * 3 + 4) / 5);
-    *height = size + 4;
 }
 
 void fill_fields_from_hook(int x, int y) {
@@ -85,7 +78,7 @@ void GIF2_open_dynamic_input(int x, int y, const char *caption) {
     g_box.anchor_y = y;
     g_box.caption = caption ? caption : "";
     int width = 0, height = 0;
-    caption_extent(g_box.caption, &width, &height);
+    GIF2_text_extent(g_box.caption.c_str(), dynamic_input_font_handle(), &width, &height);
     g_box.caption_width = width;
     g_box.line_height = int(height * 1.195);
     size_box();

@@ -1,5 +1,5 @@
 // The dynamic-input box: while a point input runs with dynamic-input fields
-// configured (gwin/inputsvc/), a small box follows the pointer with a
+// configured (gwin/input/), a small box follows the pointer with a
 // caption (the hint text) and one or two edit fields filled from the
 // coordinate hook library; Tab moves the keyboard into the fields and
 // between them, and Enter in a field ends the point input with the typed

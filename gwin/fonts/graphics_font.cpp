@@ -76,6 +76,8 @@ int graphics_font_handle() {
     return table().graphics;
 }
 
+int dynamic_input_font_handle() { return table().dynamic_input ? table().dynamic_input : GIF2_dynainput_font(); }
+
 void graphics_fonts_reset() {
     const FontDialog dialog = table().dialog;
     table() = FontTable();

@@ -21,6 +21,9 @@ const FontDescription *font_description(int handle);
 // The current graphics font and its handle.
 const FontDescription &graphics_font();
 int graphics_font_handle();
+// The handle of the dynamic-input font: the one the last
+// GIF2_dynainput_font made, made now when none was.
+int dynamic_input_font_handle();
 // Back to the start-up graphics font, the dynamic-input font forgotten.
 void graphics_fonts_reset();
 

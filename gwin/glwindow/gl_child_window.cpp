@@ -14,7 +14,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window_internal.h"
 #include "gwin/input/input_state.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"

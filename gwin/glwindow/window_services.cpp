@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gwin/graphics_start.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
@@ -81,7 +81,6 @@ int g_setting_switch = 0, g_switch_pending = 0;
 
 void GIF2_set_window_setting_switch(int on) { g_setting_switch = on ? 1 : 0; }
 int GIF2_window_setting_switch(void) { return g_setting_switch; }
-void GIF2_set_window_switch_pending(int on) { g_switch_pending = on ? 1 : 0; }
 int GIF2_window_switch_pending(void) { return g_switch_pending; }
 void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 

@@ -25,10 +25,10 @@ void GIF2_focus_command_input(void);
 // The window layer's flags: the setting switch (one of the switches kept
 // with the saved settings; window_switch does nothing while it is on) and
 // the pending-switch flag (while it is set, drawing an item leaves its
-// occurrence bits alone; window_switch clears it). Both 0 at the start.
+// occurrence bits alone; window_switch clears it). Both 0 at the start;
+// no step of the window layer built here sets the pending flag.
 void GIF2_set_window_setting_switch(int on);
 int GIF2_window_setting_switch(void);
-void GIF2_set_window_switch_pending(int on);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);
 // The message window shown with n + 1 lines (the flag is passed on by

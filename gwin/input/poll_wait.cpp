@@ -1,5 +1,5 @@
-// pollgo, the poll timers, the event pump, the quit request and the
-// dispatch of queued events.
+// pollgo, the poll timers, the event pump and the dispatch of queued
+// events.
 #include "gwin/input/poll_wait.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/glwindow/gl_window_procedure.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/graphics_start.h"
@@ -15,7 +16,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/menus/menu_layer.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_events.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-int g_quit = 0;
 int g_force_sync = 0;
 int g_poll_timer_running = 0;
 int g_timeout_running = 0;
@@ -118,6 +118,9 @@ void pollgo(void) {
     GIF2_set_ctrl_pan(switch_when_present("SCROLL_CTRL_ENABLED", s.ctrl_pan));
     GIF2_set_ctrl_shift_spin(switch_when_present("SPIN_SHIFT_CTRL_ENABLED", s.ctrl_shift_spin));
     GIF2_set_exit_on_activation(switch_when_present("GWINDOW_POLLING_EXIT_ON_ACTIVATION", s.exit_on_activation));
+    // Made afresh at each wait: a changed DYNAINPUT_FONT or its size takes
+    // effect with the next poll.
+    GIF2_dynainput_font();
     GIF2_forget_right_first_point();
     if (kernel_switches().patch3331) GIF2_flush_input_messages();
     s.input_active = 1;
@@ -142,7 +145,7 @@ void pollgo(void) {
     const GwinInputHooks &h = gwin_input_hooks();
     const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());
     if (sync) {
-        while (s.input_active && !g_quit) {
+        while (s.input_active) {
             if (dispatch_one()) continue;
             if (!g_pump(-1)) break;
         }
@@ -267,16 +270,11 @@ void gwin_capture_strokes(int window) { g_stroke_window = window; }
 
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
 
-void gwin_request_quit(void) { g_quit = 1; }
-int gwin_quit_requested(void) { return g_quit; }
-void gwin_clear_quit(void) { g_quit = 0; }
-
 void gwin_set_poll_sync(int on) { g_force_sync = on ? 1 : 0; }
 
 void poll_wait_reset(void) {
     g_pump = default_pump;
     g_stroke_window = 0;
-    g_quit = 0;
     g_force_sync = 0;
     g_poll_timer_running = 0;
     g_timeout_running = 0;

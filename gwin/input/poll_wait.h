@@ -3,15 +3,15 @@
 // cursor placed) and, in the synchronous modes, handles the windows' events
 // itself until the input is answered. The two poll timers (2 the POLLING
 // time-out, 3 the time limit of the input poll), the event pump that lets
-// the windows' events arrive while a wait runs, the quit request, and
-// gwin_dispatch_events, with which the shell has queued events handled.
+// the windows' events arrive while a wait runs, and gwin_dispatch_events,
+// with which the shell has queued events handled.
 #pragma once
 
 extern "C" {
 // Starts a polling wait (see the file comment). With POLLING_SYNC on, a
 // running script, or gwin_set_poll_sync(1), it returns only when the input
-// was answered, when a quit was requested, or when no event can come any
-// more (no timer runs and the pump has nothing to wait for); otherwise at
+// was answered or when no event can come any more (no timer runs and the
+// pump has nothing to wait for); otherwise at
 // once with input active.
 void pollgo(void);
 // Starts timer 2 on the polling window with the period; 1 when it started.
@@ -79,15 +79,10 @@ int gwin_wait_for_event(int timeout_ms);
 // (its timers post the windows' timer events and tick the macro threads)
 // while a poll timer (the POLLING time-out, the input poll's limit) runs or
 // the program shows its windows; without them no input can come. The
-// windowed shell installs its own toolkit pump. Null: back to the default.
+// windowed shell's toolkit events come through that loop too (the shell
+// gives it its pump, platform/event_loop.h), so only tests install another
+// pump here. Null: back to the default.
 void gwin_set_event_pump(int (*pump)(int timeout_ms));
-
-// The quit request: the program was asked to end. A synchronous wait ends
-// when it sees it and leaves it set for the application's own loop (the
-// request is never consumed by a wait).
-void gwin_request_quit(void);
-int gwin_quit_requested(void);
-void gwin_clear_quit(void);
 
 // While a window's strokes are read (painting), its pointer, button and key
 // events stay queued for the stroke input instead of going to the window
@@ -96,5 +91,5 @@ void gwin_capture_strokes(int window);
 
 // Forces the synchronous mode of pollgo (1), or leaves it to the settings (0).
 void gwin_set_poll_sync(int on);
-// Back to the start: default pump, no quit, settings decide (tests).
+// Back to the start: default pump, settings decide (tests).
 void poll_wait_reset(void);

@@ -20,7 +20,7 @@
 #include "gwin/input/idle_view_drags.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/readout.h"
 #include "gwin/rubber/rubber_band.h"
@@ -432,7 +432,7 @@ void paint(int window) {
     if (!r.resize_flag) {
         // Without save-under (SAVE_UNDER no) the current window is not
         // repainted from its off-screen picture.
-        if (window != GIF2_get_current_window()) gwin_restore_window(window);
+        if (window != GIF2_get_current_window()) GIF2_restoreImage(GIF2_get_window_handle_if_used(window));
         else if (window_layer_words().save_under) GIF_saveUnder();
     }
     r.resize_flag = 0;

@@ -14,7 +14,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers_internal.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/window_table.h"

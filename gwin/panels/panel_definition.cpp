@@ -118,7 +118,6 @@ void GUI_make_command_table(int panel, int entries, const std::vector<char> &exc
     GUI_set_command_table(panel, table);
 }
 
-int GUI_definition_collecting() { return g_load.allocated ? 1 : 0; }
 
 int GUI_begin_panel_definition(int panel) {
     if (!GUI_panel_exists(panel)) {

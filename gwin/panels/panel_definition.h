@@ -47,8 +47,6 @@ void GUI_end_panel_definition(int panel);
 // statement. 1 when the file was handed to the command language; 0 when
 // the definition was refused or the file cannot be read.
 int GUI_load_panel_definition(int panel, const std::string &file, const std::string &layout);
-// 1 while entries are being collected.
-int GUI_definition_collecting();
 
 // The row and closing hooks of option files: one entry of the definition
 // being collected (1 taken, 0 when none is being collected, with an "(E) "

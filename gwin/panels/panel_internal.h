@@ -12,8 +12,6 @@
 void gwin_panel_add_font(int panel, WindowHandle font);
 // Records a made control: its window, radio members and the highest button.
 void gwin_panel_record_control(int panel, int button, const ControlMade &made);
-// 1 when the panel was made as a bare panel window.
-int gwin_panel_barless(int panel);
 // Appends one button's command (no terminator) to the command table.
 void gwin_panel_append_command(int panel, int button, const std::string &command);
 // Drops one button's command and packs the others in button order.

@@ -46,7 +46,6 @@ struct PanelLayer {
     PendingControlFont pending;
     std::vector<ControlMenuItem> pending_menu;
     WindowHandle default_font = kNoWindow;
-    int suppress_hint = 0;
 };
 
 // The layer outlives the program's static objects: the end sequence still
@@ -183,12 +182,6 @@ void gwin_panel_record_control(int panel, int button, const ControlMade &made) {
     p->buttons[button].window = made.window;
     p->buttons[button].members = made.members;
     p->highest = std::max(p->highest, button);
-}
-
-// 1 when the panel was made as a bare panel window.
-int gwin_panel_barless(int panel) {
-    const PanelState *p = peek(panel);
-    return p ? p->barless : 0;
 }
 
 WindowHandle GUI_place_panel(PanelRequest &r, const PanelPlacement &p) {
@@ -485,15 +478,9 @@ int GUI_get_button_hint(int which, int panel, int button, std::string *text) {
 }
 
 int GUI_button_has_hint(int panel, int button) {
-    if (layer().suppress_hint) {
-        layer().suppress_hint = 0;
-        return 0;
-    }
     const ButtonSlot *b = GUI_button_slot(panel, button);
     return b ? b->hint_set[0] : 0;
 }
-
-void GUI_suppress_hint_once() { layer().suppress_hint = 1; }
 
 void GUI_update_panel_geometry(int panel, int kind, int gwindow, int x, int y, int width, int height, int dock) {
     PanelState *p = state(panel);

@@ -173,8 +173,6 @@ void GUI_write_button_file(int panel, int button, const std::string &text);
 // Hint 1 (which 1) or 2 followed by a line feed; 0 when that hint is empty.
 int GUI_get_button_hint(int which, int panel, int button, std::string *text);
 int GUI_button_has_hint(int panel, int button);
-// The next GUI_button_has_hint answers 0 once.
-void GUI_suppress_hint_once();
 
 // --- shell call-backs ---
 // 555555 leaves kind, graphics window or dock state as they are.

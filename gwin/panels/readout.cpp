@@ -8,7 +8,7 @@
 
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/rubber/rubber_band.h"
@@ -20,7 +20,6 @@ namespace {
 
 struct Readouts {
     ReadoutSlot slots[5];  // 1..4 used
-    int hook_number = 0;
 };
 
 Readouts &readouts() {
@@ -34,8 +33,6 @@ bool same_control(const ReadoutSlot &s, int panel, int button) { return s.panel 
 
 ReadoutSlot GUI_readout_slot(int n) { return n >= 1 && n <= 4 ? readouts().slots[n] : ReadoutSlot(); }
 
-int GUI_readout_hook_number() { return readouts().hook_number; }
-
 void GUI_set_readout_slot(int kind, int panel, int button) {
     if (kind < 1) kind = 1;
     Readouts &r = readouts();
@@ -43,10 +40,7 @@ void GUI_set_readout_slot(int kind, int panel, int button) {
     for (int i = 1; i <= 4; ++i)
         if (i != n && same_control(r.slots[i], panel, button)) r.slots[i].panel = r.slots[i].button = 0;
     r.slots[n] = ReadoutSlot{1, panel, button};
-    if (n == 4) {
-        r.hook_number = kind - 100;
-        GIF_initializeHook(r.hook_number, "");
-    }
+    if (n == 4) GIF_initializeHook(kind - 100, "");
 }
 
 void GUI_clear_readouts() { readouts() = Readouts(); }

@@ -13,12 +13,11 @@ struct ReadoutSlot {
 
 // Slot n (1..4); a copy of an empty slot outside that range.
 ReadoutSlot GUI_readout_slot(int n);
-int GUI_readout_hook_number();
 // Binds a read-out to (panel, button): kinds 1, 2, 3 their slot, any other
 // kind slot 4 with hook number kind - 100 (the hook library is told). Any
 // other slot naming the same control loses it (panel and button 0).
 void GUI_set_readout_slot(int kind, int panel, int button);
-// Every slot off, panel and button 0, hook number 0.
+// Every slot off, panel and button 0.
 void GUI_clear_readouts();
 // Slots 1..3 that name the panel lose their control (the panel went away).
 void GUI_readouts_forget_panel(int panel);

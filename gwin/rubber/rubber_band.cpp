@@ -15,8 +15,8 @@
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "graphics/views/view_points.h"
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
@@ -271,7 +271,5 @@ void GUI_window_to_world(int x, int y, double out[3]) {
     if (!window_to_world_point(x, drawing_area().ymax - y, reference, out))
         for (int i = 0; i < 3; ++i) out[i] = reference[i];
 }
-
-void GIF2_set_cross_kind(int kind) { g_flags.cross_kind = kind; }
 
 }  // extern "C"

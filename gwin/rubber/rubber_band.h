@@ -48,6 +48,4 @@ void GIF2_restore_band_anchor(void);
 // The world point of the window pixel (x, y) (y downward) at the depth of
 // the model's origin (a pixel carries no depth).
 void GUI_window_to_world(int x, int y, double out[3]);
-// The cross kind of the running poll (1 small, 0 full crosshair, other none).
-void GIF2_set_cross_kind(int kind);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 namespace {
 
@@ -101,18 +101,20 @@ TEST(BitmapScaling, RequestsNotScalingBothWaysAlikeAreRefused) {
     EXPECT_EQ(make_dib24(0, 5).bytes.size(), 0u);
 }
 
-TEST(BitmapScaling, PreviewRuleStretchesAnythingButAReduction) {
+// The stretching copy the preview uses for anything but a reduction in both
+// directions: each pixel takes the source pixel it falls on.
+TEST(BitmapScaling, TheStretchingCopyTakesAnySizeAndRowsArePadded) {
     const Dib24 source = columns({0xFF0000, 0x00FF00}, 1);  // 2 x 1
-    // Larger, or smaller in one direction only: the stretching copy.
-    const Dib24 wide = scale_preview_dib24(source, 4, 3);
+    // Larger, or smaller in one direction only.
+    const Dib24 wide = stretch_dib24(source, 4, 3);
     ASSERT_EQ(wide.width, 4);
     ASSERT_EQ(wide.height, 3);
     EXPECT_EQ(dib24_word(wide, 1, 2), 0xFF0000u);
     EXPECT_EQ(dib24_word(wide, 2, 0), 0x00FF00u);
-    const Dib24 mixed = scale_preview_dib24(filled(8, 2, 0x123456), 4, 6);
+    const Dib24 mixed = stretch_dib24(filled(8, 2, 0x123456), 4, 6);
     ASSERT_EQ(mixed.width, 4);
     EXPECT_EQ(dib24_word(mixed, 3, 5), 0x123456u);
-    EXPECT_EQ(scale_preview_dib24(filled(8, 8, 0x123456), 4, 4).stride(), 12);
+    EXPECT_EQ(resample_dib24(filled(8, 8, 0x123456), 4, 4).stride(), 12);
     // Rows are padded to four bytes.
     EXPECT_EQ(make_dib24(5, 2).stride(), 16);
     EXPECT_EQ(make_dib24(5, 2).bytes.size(), 32u);

@@ -11,10 +11,10 @@
 
 #include <unistd.h>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/public/velko_gwin.h"
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 #include "gwin/tests/offscreen_fixture.h"
 
 namespace {

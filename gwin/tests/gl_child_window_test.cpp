@@ -17,7 +17,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
 #include "input_fixture.h"

@@ -14,12 +14,14 @@
 #include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/dyninput/dynamic_input.h"
+#include "gwin/fonts/text_layout.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
+#include "kernel/state/settings.h"
 #include "input_fixture.h"
 
 namespace {
@@ -132,6 +134,40 @@ TEST_F(InputServices, TabAlternatesBetweenTheFieldsAndNoFieldsMeansNoBox) {
     EXPECT_EQ(GIF2_dynamic_input_open(), 0);
     GIF2_set_hint_text("To the status bar");
     EXPECT_EQ(g_status.back(), "To the status bar");
+}
+
+// Each poll makes the dynamic-input font again from its settings, and the
+// box that opens in it takes the caption's measure in that font: its width
+// (wider than the one narrow field here) and its line height.
+TEST_F(InputServices, TheBoxIsSizedByTheCaptionInThePollsDynamicInputFont) {
+    GIF2_set_dynainput_fields(1);
+    GIF2_set_dynainput_width1(4);
+    const std::string caption = "Distance to the next point";
+    GIF2_set_hint_text(caption.c_str());
+    vel_putenv("DYNAINPUT_FONT=DejaVu Sans");
+    std::vector<int> widths;
+    for (int size : {9, 20}) {
+        SCOPED_TRACE(size);
+        vel_putenv(("DYNAINPUT_FONT_SIZE=" + std::to_string(size)).c_str());
+        FontDescription font;
+        font.face = "DejaVu Sans";
+        font.height = size;
+        int width = 0, height = 0;
+        ASSERT_TRUE(measure_text(font, caption, &width, &height));
+        graphics_input_state().last_move_x = graphics_input_state().last_move_y = -1;
+        pollgo();
+        move(30, 40);
+        const DynamicInputBox &box = dynamic_input_box();
+        ASSERT_EQ(box.open, 1);
+        EXPECT_EQ(box.caption_width, width);
+        EXPECT_EQ(box.box_width, width);
+        EXPECT_EQ(box.line_height, int(height * 1.195));
+        EXPECT_EQ(box.box_height, 2 * box.line_height);
+        widths.push_back(box.box_width);
+        keys("\r");
+        ASSERT_EQ(box.open, 0);
+    }
+    EXPECT_GT(widths[1], widths[0] * 3 / 2);
 }
 
 TEST_F(InputServices, TheBoxStaysInsideTheDrawingArea) {

@@ -3,7 +3,7 @@
 // reserved count.
 #include <gtest/gtest.h>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/palette.h"
 
 namespace {

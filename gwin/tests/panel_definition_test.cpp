@@ -56,7 +56,12 @@ TEST_F(PanelDefinition, EntriesBecomeControlsHintsTooltipsAndCommands) {
     EXPECT_NE(shell_.control(1, 7)->font, shell_.control(1, 8)->font);
     EXPECT_EQ(shell_.control(1, 12)->command, "do twelve");
     EXPECT_EQ(GUI_panel_word(1, kPwLoaded), 1);
-    EXPECT_EQ(GUI_definition_collecting(), 0);
+    // The build ends the collection: an option row after it is refused.
+    OutputCapture out;
+    const int late[8] = {20, 0, 0, 4, 1, 0, 1, 1};
+    EXPECT_EQ(gwin_option_row(late, "Late", "do late"), 0);
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) No panel definition is being loaded."}));
+    EXPECT_EQ(shell_.control(1, 20), nullptr);
 }
 
 // The two build steps on their own, over words and a pool laid out as the

@@ -3,6 +3,7 @@
 // delete, and CLICK by control kind.
 #include <algorithm>
 
+#include "gwin/input/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_workers.h"
@@ -38,7 +39,18 @@ TEST_F(PanelOps, ReadoutSlotsHoldOneReadoutPerControl) {
     OutputCapture out;  // the hook library is missing here
     GUI_set_readout_slot(101, 5, 1);
     EXPECT_EQ(GUI_readout_slot(4).on, 1);
-    EXPECT_EQ(GUI_readout_hook_number(), 1);
+    // A hook library is told the hook number: the kind less 100.
+    static std::vector<int> told;
+    told.clear();
+    coordinate_hook_library().initialize = [](int code, const char *text) {
+        told.push_back(code);
+        return *text ? -1 : 0;
+    };
+    GUI_set_readout_slot(103, 5, 2);
+    GUI_set_readout_slot(3, 5, 3);  // not the hook's slot: not told
+    coordinate_hook_library().initialize = nullptr;
+    EXPECT_EQ(told, (std::vector<int>{3}));
+    EXPECT_EQ(GUI_readout_slot(4).button, 2);
     GUI_readout_statement(0, 0, 0, 0);
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(GUI_readout_slot(n).on, 0);
 }

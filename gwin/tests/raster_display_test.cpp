@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/public/velko_gwin.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"

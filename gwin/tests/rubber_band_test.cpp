@@ -14,9 +14,9 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
@@ -172,16 +172,16 @@ TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
 
     GIF2_set_band_kind(0);
     GIF2_set_pointer_cross(1);
-    GIF2_set_cross_kind(1);
+    rubber_band_flags().cross_kind = 1;
     PixelSet small = drawn(0, 0, 0, 60, 50);
     PixelSet want = row(45, 75, 50);
     for (const auto &p : column(60, 35, 65)) want.insert(p);
     want.erase({60, 50});  // both lines pass the centre: XOR twice
     EXPECT_EQ(small, want);
-    GIF2_set_cross_kind(0);
+    rubber_band_flags().cross_kind = 0;
     const PixelSet full = drawn(0, 0, 0, 60, 50);
     EXPECT_TRUE(full.count({0, 50}) && full.count({kWidth - 2, 50}) && full.count({60, 2}));
-    GIF2_set_cross_kind(2);
+    rubber_band_flags().cross_kind = 2;
     EXPECT_TRUE(drawn(0, 0, 0, 60, 50).empty());
 }
 

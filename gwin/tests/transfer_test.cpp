@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/tests/offscreen_fixture.h"

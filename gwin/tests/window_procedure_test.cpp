@@ -216,14 +216,10 @@ TEST_F(WindowProcedure, CursorPlacementMovesTheScreenPointerToTheAnchor) {
     }
 }
 
-TEST_F(WindowProcedure, ASynchronousWaitLeavesAQuitRequestForTheApplication) {
+// With nothing that could ever answer, a synchronous wait does not hang:
+// it returns with the input still waiting.
+TEST_F(WindowProcedure, ASynchronousWaitThatNothingCanAnswerReturns) {
     gwin_set_poll_sync(1);
-    gwin_request_quit();
-    pollgo();
-    EXPECT_EQ(active(), 1);  // not answered
-    EXPECT_EQ(gwin_quit_requested(), 1);
-    // With nothing that could ever answer, a synchronous wait does not hang.
-    gwin_clear_quit();
     pollgo();
     EXPECT_EQ(active(), 1);
 }

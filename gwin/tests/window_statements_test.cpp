@@ -115,13 +115,27 @@ TEST_F(WindowStatements, FloatingAnswersAWindowOnlyForFloatAndDockInTheMdiModes)
     EXPECT_EQ(shell_.float_gwindow(2, 1), kNoWindow);
 }
 
+// A refused arrange mode leaves the block as it was: without a mode the
+// window is only activated; with 5 kept through a refusal it is minimised
+// (and the other frame becomes the active one).
 TEST_F(WindowStatements, ArrangeModeOutsideOneToEightIsRefused) {
+    GIF2_set_windowing_mode(kModeMdi);
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_title("two");
+    ASSERT_EQ(gst_gwindow_apply(), 1);
+    ASSERT_EQ(shell_.active_frame(), 2);
     OutputCapture out;
+    gst_gwindow_reset();
+    gst_gwindow_set_id(2);
     EXPECT_EQ(gst_gwindow_set_arrange(9), 0);
     EXPECT_EQ(gst_gwindow_set_arrange(0), 0);
-    EXPECT_EQ(gwindow_params().arrangeMode, 0);
-    EXPECT_EQ(gst_gwindow_set_arrange(8), 1);
-    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) parameter out of range", "(E) parameter out of range"}));
+    gst_gwindow_apply();
+    EXPECT_EQ(shell_.active_frame(), 2);
+    EXPECT_EQ(gst_gwindow_set_arrange(5), 1);
+    EXPECT_EQ(gst_gwindow_set_arrange(9), 0);
+    gst_gwindow_apply();
+    EXPECT_EQ(shell_.active_frame(), 1);
+    EXPECT_EQ(out.lines(), (std::vector<std::string>(3, "(E) parameter out of range")));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "graphics/display_hooks.h"
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/headless_shell.h"
+#include "gwin/input/poll_wait.h"
+#include "gwin/window_events.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 #include "model/store/model_stack.h"
@@ -245,6 +247,44 @@ TEST_F(WindowTable, RestoreImageRepaintsTheWindowOfTheHandleFromItsOwnBitmap) {
     ASSERT_EQ(gwin_select(2), 1);  // look at window 2's surfaces without making it current
     EXPECT_EQ(positions(kTargetWindow), drawn);
     gwin_select(1);
+}
+
+// The paint of a window that is not the current one copies its own picture
+// back; the current window's picture stays as it is.
+TEST_F(WindowTable, APaintOfAnotherWindowShowsItsOwnBitmapAgain) {
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", -1, ""), 1);
+    map_window(10);
+    draw_line(1, 2, 6, 2);
+    const PixelSet drawn = positions(kTargetBackBuffer);
+    ASSERT_FALSE(drawn.empty());
+    GIF2_clear_window();
+    ASSERT_TRUE(positions(kTargetWindow).empty());
+    GIF2_activate_window(1);
+    const PixelSet root_before = positions(kTargetWindow);
+    GwinEvent paint;
+    paint.kind = GwinEventKind::kPaint;
+    ASSERT_EQ(gwin_post_event(2, paint), 1);
+    gwin_dispatch_events();
+    EXPECT_EQ(positions(kTargetWindow), root_before);
+    ASSERT_EQ(gwin_select(2), 1);
+    EXPECT_EQ(positions(kTargetWindow), drawn);
+    gwin_select(1);
+}
+
+// A window that goes takes its queued events with it: the window made
+// again with its number starts with an empty queue; the others keep theirs.
+TEST_F(WindowTable, ADeletedWindowsQueuedEventsGoWithIt) {
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two", -1, ""), 1);
+    GwinEvent click;
+    click.kind = GwinEventKind::kButtonDown;
+    click.button = 1;
+    ASSERT_EQ(gwin_post_event(2, click), 1);
+    ASSERT_EQ(gwin_post_event(1, click), 1);
+    ASSERT_EQ(GIF2_delete_window(2), 1);
+    ASSERT_EQ(GIF2_create_window(2, -1, -1, kWidth, kHeight, "two again", -1, ""), 1);
+    EXPECT_EQ(gwin_pending_events(2), 0);
+    EXPECT_EQ(gwin_pending_events(1), 1);
+    gwin_clear_events(0);
 }
 
 TEST_F(WindowTable, InvalidWindowingModeFallsBackToTheSingleFrame) {

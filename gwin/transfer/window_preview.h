@@ -4,7 +4,7 @@
 // Windows bitmap file for a name ending ".bmp", else a PNG file.
 #pragma once
 
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 // The 40-byte header of a 24-bit bottom-up bitmap of the size (its image
 // size the padded rows' bytes), followed by 4 zero bytes.

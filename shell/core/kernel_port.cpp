@@ -7,7 +7,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/terminal_services.h"
 #include "kernel/state/startup.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "shell/command_line.h"
-#include "shell/core/kernel_port.h"
+#include "shell/core/text/line_roads.h"
 #include "shell/core/window_facade_internal.h"
 
 namespace shell_internal {
@@ -43,6 +43,6 @@ int shell_parameter_text(const char *name, char *text) {
 int shell_exit_once(void) {
     if (g_closed) return 0;
     g_closed = true;
-    shell_kernel_port().close_program();
+    shell_close_program();
     return 0;
 }

@@ -257,12 +257,6 @@ void KiroElement::set(const std::string &attribute, const std::string &value) {
     attributes_.emplace_back(attribute, value);
 }
 
-void KiroElement::erase(const std::string &attribute) {
-    attributes_.erase(std::remove_if(attributes_.begin(), attributes_.end(),
-                                     [&](const auto &a) { return a.first == attribute; }),
-                      attributes_.end());
-}
-
 KiroPtr KiroElement::first(const std::string &name) const {
     for (const KiroPtr &c : children_)
         if (c->name() == name) return c;
@@ -306,26 +300,10 @@ void KiroElement::remove(const KiroPtr &child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
-void KiroElement::replace(const std::string &name, const KiroPtr &child) {
-    for (KiroPtr &c : children_)
-        if (c->name() == name) {
-            c = child;
-            return;
-        }
-    children_.push_back(child);
-}
-
 bool kiro_read_file(const std::string &host_path, KiroPtr *root, std::string *message) {
     root->reset();
     if (!xml_available(message)) return false;
     return take_document(xmlReadFile(host_path.c_str(), nullptr, kReadOptions), host_path, root, message);
-}
-
-bool kiro_read_text(const std::string &text, const std::string &name, KiroPtr *root, std::string *message) {
-    root->reset();
-    if (!xml_available(message)) return false;
-    return take_document(xmlReadMemory(text.data(), int(text.size()), name.c_str(), nullptr, kReadOptions), name,
-                         root, message);
 }
 
 std::string kiro_text_of(const KiroElement &root) {

@@ -46,7 +46,6 @@ public:
     bool get_bool(const std::string &attribute, bool fallback = false) const;
     void set(const std::string &attribute, const std::string &value);
     void set_int(const std::string &attribute, long value) { set(attribute, std::to_string(value)); }
-    void erase(const std::string &attribute);
     const std::vector<std::pair<std::string, std::string>> &attributes() const { return attributes_; }
 
     // --- the element's own text ---
@@ -71,9 +70,6 @@ public:
     void insert(int index, const KiroPtr &child);
     // Removes that child (nothing when it is not a child of this element).
     void remove(const KiroPtr &child);
-    // Replaces the first child of that name by the new one (appends it when
-    // there is none).
-    void replace(const std::string &name, const KiroPtr &child);
 
 private:
     std::string name_;
@@ -94,8 +90,6 @@ void xml_free(void *memory);
 // error. On an error *message gets "FILE, line N: what is wrong" and the
 // result is false (*root is then left empty).
 bool kiro_read_file(const std::string &host_path, KiroPtr *root, std::string *message);
-// The same from a text (tests; the name stands in the messages).
-bool kiro_read_text(const std::string &text, const std::string &name, KiroPtr *root, std::string *message);
 // The bytes a root is written as.
 std::string kiro_text_of(const KiroElement &root);
 // Writes the root over the host file, whole or not at all; on an error

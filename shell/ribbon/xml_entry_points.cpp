@@ -46,4 +46,3 @@ VELKO_LAZY_ENTRY(xml_library(), xmlAttrPtr, xmlNewProp, (xmlNodePtr node, const 
 VELKO_LAZY_ENTRY(xml_library(), void, xmlNodeAddContent, (xmlNodePtr cur, const xmlChar *content), (cur, content))
 VELKO_LAZY_ENTRY(xml_library(), xmlChar *, xmlNodeListGetString, (xmlDocPtr doc, const xmlNode *list, int inLine), (doc, list, inLine))
 VELKO_LAZY_ENTRY(xml_library(), xmlDocPtr, xmlReadFile, (const char *URL, const char *encoding, int options), (URL, encoding, options))
-VELKO_LAZY_ENTRY(xml_library(), xmlDocPtr, xmlReadMemory, (const char *buffer, int size, const char *URL, const char *encoding, int options), (buffer, size, URL, encoding, options))

@@ -119,16 +119,20 @@ TEST(MulticolumnCombo, ClicksSelectOrReportTheCheck) {
     }
 }
 
+// A window's hooks are linked newest first: each hook leads to the one
+// joined before it on the same window, the oldest to none.
 TEST(WindowHooks, TheNewestHookComesFirstAndLeavingKeepsTheOthers) {
     HookChainMap map;
     HookLink a, b, c;
     int w1 = 0, w2 = 0;
     EXPECT_TRUE(map.join(&a, &w1));
     EXPECT_FALSE(map.join(&b, &w1));
-    EXPECT_EQ(map.chain(&w1), (std::vector<HookLink *>{&b, &a}));
+    EXPECT_EQ(b.next(), &a);
+    EXPECT_EQ(a.next(), nullptr);
     // The earlier one leaves first: the later stays, the window keeps hooks.
     EXPECT_FALSE(map.leave(&a));
-    EXPECT_EQ(map.chain(&w1), (std::vector<HookLink *>{&b}));
+    EXPECT_EQ(a.window(), nullptr);
+    EXPECT_EQ(b.window(), &w1);
     EXPECT_EQ(b.next(), nullptr);
     EXPECT_TRUE(map.leave(&b));
     EXPECT_TRUE(map.empty());
@@ -138,14 +142,18 @@ TEST(WindowHooks, TheNewestHookComesFirstAndLeavingKeepsTheOthers) {
     map.join(&a, &w1);
     map.join(&b, &w1);
     map.join(&c, &w1);
-    map.join(&b, &w2);
-    EXPECT_EQ(map.chain(&w1), (std::vector<HookLink *>{&c, &a}));
+    EXPECT_EQ(c.next(), &b);
+    EXPECT_TRUE(map.join(&b, &w2));  // the first hook of w2
+    EXPECT_EQ(c.next(), &a);
+    EXPECT_EQ(a.next(), nullptr);
     EXPECT_EQ(b.window(), &w2);
+    EXPECT_EQ(b.next(), nullptr);
     // The window goes: every hook leaves, newest first.
     EXPECT_EQ(map.leave_all(&w1), (std::vector<HookLink *>{&c, &a}));
     EXPECT_EQ(a.window(), nullptr);
-    EXPECT_EQ(map.chain(&w2), (std::vector<HookLink *>{&b}));
-    map.leave(&b);
+    EXPECT_EQ(c.window(), nullptr);
+    EXPECT_EQ(b.window(), &w2);
+    EXPECT_TRUE(map.leave(&b));  // w2's only hook
     EXPECT_TRUE(map.empty());
 }
 

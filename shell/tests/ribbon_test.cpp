@@ -74,6 +74,14 @@ protected:
         write_bytes(folder / name, text);
         return (folder / name).string();
     }
+    // The text read as the description file of that name in the folder;
+    // the messages name the file without the folder.
+    bool read_text(const std::string &text, const std::string &name, KiroPtr *root, std::string *message) {
+        const bool read = kiro_read_file(file(name, text), root, message);
+        const std::string prefix = (folder / "").string();
+        if (message->rfind(prefix, 0) == 0) message->erase(0, prefix.size());
+        return read;
+    }
     // The command id of the item with that page and item Id.
     static int command_of(int page_id, int item_id) {
         for (const RibbonPage &p : ribbon_bar().pages())
@@ -125,13 +133,13 @@ TEST_F(Ribbon, TheReaderRefusesWhatTheBuildersDoNotKnowWithFileAndLine) {
     for (const auto &c : cases) {
         KiroPtr root;
         std::string message;
-        EXPECT_FALSE(kiro_read_text(c.text, "bad.xml", &root, &message)) << c.text;
+        EXPECT_FALSE(read_text(c.text, "bad.xml", &root, &message)) << c.text;
         EXPECT_EQ(message, c.message);
         EXPECT_FALSE(root);
     }
     KiroPtr root;
     std::string message;
-    EXPECT_FALSE(kiro_read_text("<Kiro><RibbonBar>", "cut.xml", &root, &message));
+    EXPECT_FALSE(read_text("<Kiro><RibbonBar>", "cut.xml", &root, &message));
     EXPECT_EQ(message.rfind("cut.xml, line 1: ", 0), 0u) << message;
 }
 
@@ -165,7 +173,7 @@ TEST_F(Ribbon, TheWriterKeepsWhatWasReadAndNeverStoresAPassword) {
                              "</Kiro>\n";
     KiroPtr root;
     std::string message;
-    ASSERT_TRUE(kiro_read_text(text, "t.xml", &root, &message)) << message;
+    ASSERT_TRUE(read_text(text, "t.xml", &root, &message)) << message;
     EXPECT_EQ(kiro_text_of(*root), text);
     root->item("ToolBar", 0)->first("Panel")->first("Control")->first("EditButton")->set("Password", "s3cret");
     EXPECT_EQ(kiro_text_of(*root), text);
@@ -192,7 +200,7 @@ TEST_F(Ribbon, TextRules) {
 
     KiroPtr root;
     std::string message;
-    ASSERT_TRUE(kiro_read_text("<Kiro><RibbonBar><RibbonPage><RibbonGroup><RibbonButton>"
+    ASSERT_TRUE(read_text("<Kiro><RibbonBar><RibbonPage><RibbonGroup><RibbonButton>"
                                "<KeyTip Title=\"Line\">\n\t\tDraws a line\n\t\tfrom two points\n</KeyTip>"
                                "<ComboBox><ComboOption Id=\"3\" Label=\"a\" Default=\"true\"/>"
                                "<ComboOption Id=\"4\" Label=\"b\" Default=\"true\"/><ComboOption Id=\"5\" Label=\"c\"/>"
@@ -212,7 +220,7 @@ TEST_F(Ribbon, MenuLevelsHoldAtMost32OptionsAndOptionsWithoutMnemonicGetAQuestio
     for (int i = 1; i <= 33; ++i) options += "<Option Id=\"" + std::to_string(i) + "\" Label=\"o\"/>";
     KiroPtr root;
     std::string message;
-    ASSERT_TRUE(kiro_read_text("<Kiro><DropDownMenu>" + options +
+    ASSERT_TRUE(read_text("<Kiro><DropDownMenu>" + options +
                                    "</DropDownMenu><DropDownMenu><Option Id=\"1\" Mnemonic=\"L\"><DropDownMenu>"
                                    "<Option Id=\"2\"/></DropDownMenu></Option></DropDownMenu></Kiro>",
                                "m.xml", &root, &message))

@@ -32,7 +32,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/projection/view_parameters.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gwin/gdi/raster_ops.h"
+#include "gwin/mixmodes/raster_ops.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/public/velko_gwin.h"

@@ -14,7 +14,7 @@
 #include "commands/files/pictures/picture_files.h"
 #include "commands/files/pictures/window_pictures.h"
 #include "commands/files/tests/file_utilities_fixture.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/tests/offscreen_fixture.h"

@@ -39,13 +39,6 @@ bool HookChainMap::leave(HookLink *hook) {
     return last;
 }
 
-std::vector<HookLink *> HookChainMap::chain(const void *window) const {
-    std::vector<HookLink *> hooks;
-    auto at = first_.find(window);
-    for (HookLink *h = at == first_.end() ? nullptr : at->second; h; h = h->next_) hooks.push_back(h);
-    return hooks;
-}
-
 std::vector<HookLink *> HookChainMap::leave_all(const void *window) {
     std::vector<HookLink *> gone;
     for (auto at = first_.find(window); at != first_.end(); at = first_.find(window)) {

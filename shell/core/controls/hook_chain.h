@@ -27,8 +27,6 @@ public:
     // The hook leaves its chain; true when it was the window's last one.
     // A hook in no chain changes nothing (false).
     bool leave(HookLink *hook);
-    // The window's hooks, newest first.
-    std::vector<HookLink *> chain(const void *window) const;
     // The window goes: every hook leaves, newest first; the hooks that left.
     std::vector<HookLink *> leave_all(const void *window);
     bool empty() const { return first_.empty(); }

@@ -186,7 +186,10 @@ void KernelMenus::fill(wxMenu *menu, const MenuNode &node, bool from_bar) {
         }
         case MenuNode::Kind::kItem: {
             const MenuLabel l = parse_menu_label(c.label);
-            const int id = dynamic_command_ids().AllocateCommand(l.icon, l.caption);
+            // A popup's items go into the pool's menu map, which gives them
+            // all back at once when the popup is done.
+            const int id = from_bar ? dynamic_command_ids().AllocateCommand(l.icon, l.caption)
+                                    : dynamic_command_ids().AllocateMenuCommand(!l.icon.empty(), l.icon, l.caption);
             const bool pooled = id != kExhaustedId;
             if (pooled) taking_->push_back(id);
             wxString text = wxString::FromUTF8(l.caption);
@@ -391,10 +394,8 @@ void KernelMenus::show_popup(const MenuBuild &b, wxWindow *over, const wxPoint &
     if (toggle) toggles_.flip(chosen, read_string_variable, write_string_variable);
     if (!command.empty() || toggle) shell_set_popup_shown(0);
     // The ids go back before the command runs: it may open the next popup.
-    for (int id : popup_ids_) {
-        toggles_.forget(id);
-        dynamic_command_ids().ReleaseCommand(id);
-    }
+    for (int id : popup_ids_) toggles_.forget(id);
+    dynamic_command_ids().ReleaseMenuCommands();
     popup_ids_.clear();
     popup_texts_.clear();
     if (!command.empty()) {

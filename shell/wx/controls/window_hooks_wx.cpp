@@ -37,5 +37,3 @@ int WindowHook::HookWindow(wxWindow *target) {
     target->PushEventHandler(this);
     return 1;
 }
-
-int window_hook_count(const wxWindow *window) { return int(hook_map().chain(window).size()); }

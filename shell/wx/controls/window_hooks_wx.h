@@ -21,6 +21,3 @@ public:
     int HookWindow(wxWindow *window);
     wxWindow *hooked() const;
 };
-
-// The hooks on the window, newest first (tests of the window).
-int window_hook_count(const wxWindow *window);

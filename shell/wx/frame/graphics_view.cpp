@@ -11,7 +11,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/graphics_targets.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 #include "shell/core/controls/popup_cancel.h"

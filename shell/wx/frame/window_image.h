@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 class wxWindow;
 

@@ -34,7 +34,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
@@ -522,7 +522,11 @@ void frames(CMainFrame &frame) {
     seen.clear();
     smoke_pump(800);  // not a double click
     click_at(centre_of(target));
-    if (seen != "caw" || window_hook_count(target) != 2) smoke_fail("after the middle hook left they saw " + seen);
+    if (seen != "caw") smoke_fail("after the middle hook left they saw " + seen);
+    // The chain closed over the gap: the newest leads to the oldest, the
+    // hook that left is on no window.
+    if (c->next() != static_cast<HookLink *>(a.get()) || a->next() || b->hooked())
+        smoke_fail("the middle hook's leaving did not close the chain");
     target->Destroy();
     smoke_pump(200);
     if (a->hooked() || c->hooked()) smoke_fail("hooks stayed on a window that went");

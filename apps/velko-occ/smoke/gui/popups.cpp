@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"
@@ -52,11 +53,16 @@ void popup(CMainFrame &frame) {
     // is greyed and skipped) are pressed from a timer once the line runs.
     // The first item's picture (pop.png: an 8 by 8 green square) shows
     // beside its label while the popup is up; nothing else is that green.
+    // The popup's items take ids of the pool while it is up, and all of
+    // them come back once its choice is made.
+    const size_t free_ids = dynamic_command_ids().free_count();
+    size_t free_while_shown = free_ids;
     wxTimer keys;
     int presses = 0, looks = 0;
     long picture_green = -1;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
         if (smoke_message_text(frame).find("DO pop") == std::string::npos) return;  // not typed yet
+        if (presses == 0) free_while_shown = std::min(free_while_shown, dynamic_command_ids().free_count());
         // The keys go once the popup shows its picture (or after a few
         // looks, when the check below then fails).
         if (presses == 0) {
@@ -77,6 +83,10 @@ void popup(CMainFrame &frame) {
     if (smoke_message_text(frame).find("the first item") != std::string::npos) smoke_fail("the wrong item ran");
     if (picture_green < 40)
         smoke_fail("the first item's picture does not show in the popup: " + std::to_string(picture_green) + " pixels of it");
+    if (free_while_shown >= free_ids) smoke_fail("the popup's items took no ids of the pool");
+    if (dynamic_command_ids().free_count() != free_ids)
+        smoke_fail("the popup's ids did not return to the pool: " + std::to_string(free_ids - dynamic_command_ids().free_count()) +
+                   " still taken");
     smoke_end_program(frame);
 }
 

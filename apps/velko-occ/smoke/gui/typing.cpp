@@ -21,7 +21,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"
@@ -198,6 +198,27 @@ void opengl_band(CMainFrame &frame) {
         smoke_fail("the click did not answer");
     if (!smoke_wait_for([&] { return changed_pixels(screen_pixels(frame), before) == 0; }))
         smoke_fail("the band left " + std::to_string(changed_pixels(screen_pixels(frame), before)) + " pixels behind");
+    // PREVIEW of the OpenGL picture: a capture of the view scaled to the
+    // size asked, smaller or larger than the view, the line still in it.
+    wxInitAllImageHandlers();
+    const wxSize shown = view->GetClientSize();
+    const struct {
+        const char *file;
+        int width, height;
+    } previews[] = {{"gl_small.bmp", 64, 48}, {"gl_large.bmp", shown.x + 40, shown.y + 30}};
+    for (const auto &p : previews) {
+        smoke_type_line(frame, "PREVIEW file='" + std::string(p.file) + "', width=" + std::to_string(p.width) +
+                                   ", height=" + std::to_string(p.height));
+        wxImage bmp;
+        if (!smoke_wait_for([&] { return wxFileExists(p.file) && bmp.LoadFile(p.file, wxBITMAP_TYPE_BMP); }))
+            smoke_fail(std::string("PREVIEW wrote no ") + p.file);
+        if (bmp.GetWidth() != p.width || bmp.GetHeight() != p.height)
+            smoke_fail(std::string(p.file) + " is " + std::to_string(bmp.GetWidth()) + " x " +
+                       std::to_string(bmp.GetHeight()));
+        if (smoke_non_background_pixels(bmp) < 20) smoke_fail(std::string(p.file) + " does not show the line");
+        if (const char *folder = std::getenv("VELKO_GUI_SHOTS"))
+            bmp.SaveFile(wxString(folder) + "/" + p.file + ".png", wxBITMAP_TYPE_PNG);
+    }
     frame.Close();
     smoke_pump(2000);
     smoke_fail("the program did not end when its window was closed");

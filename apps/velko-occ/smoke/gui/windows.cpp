@@ -24,7 +24,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"

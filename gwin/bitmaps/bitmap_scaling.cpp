@@ -1,5 +1,5 @@
 // The area-averaging resampler and the stretching copy of the preview.
-#include "gwin/raster/bitmap_scaling.h"
+#include "gwin/bitmaps/bitmap_scaling.h"
 
 #include <algorithm>
 
@@ -130,11 +130,6 @@ Dib24 stretch_dib24(const Dib24 &source, int width, int height) {
         }
     }
     return out;
-}
-
-Dib24 scale_preview_dib24(const Dib24 &source, int width, int height) {
-    if (width < source.width && height < source.height) return resample_dib24(source, width, height);
-    return stretch_dib24(source, width, height);
 }
 
 Dib24 dib24_from_words(const uint32_t *pixels, int width, int height) {

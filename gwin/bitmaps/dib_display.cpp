@@ -1,11 +1,11 @@
 // The device-independent bitmap of image parts: made, shown, freed.
-#include "gwin/raster/dib_display.h"
+#include "gwin/bitmaps/dib_display.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_access.h"
 #include "gwin/shell_interface.h"

@@ -1,6 +1,6 @@
 // Screen grabs: an area of a graphics window read back as 8-bit indexes
 // with their colour map, the form images are shown from, so that a grab
-// shown again through the bitmap of gwin/raster/dib_display gives the same
+// shown again through the bitmap of gwin/bitmaps/dib_display gives the same
 // pixels. The map holds the area's own colours in the order they are met
 // (the first 256); any further colour takes the nearest of them. The area
 // is read in one pass straight from the surface, eight pixels a step where
@@ -19,7 +19,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/pixel_access.h"
 #include "gwin/pixel_ops.h"
-#include "gwin/raster/dib_display.h"
+#include "gwin/bitmaps/dib_display.h"
 #include "gwin/shell_interface.h"
 #include "gwin/target_surfaces.h"
 #include "graphics/window_layer.h"

@@ -49,9 +49,6 @@ Dib24 resample_dib24(const Dib24 &source, int width, int height);
 // The source stretched to width x height, each destination pixel taking the
 // source pixel it falls on; a copy for the same size.
 Dib24 stretch_dib24(const Dib24 &source, int width, int height);
-// The preview rule: smaller in both directions goes through the resampler,
-// any other size through the stretching copy.
-Dib24 scale_preview_dib24(const Dib24 &source, int width, int height);
 
 // From and to 0x00RRGGBB words, row after row from the top (the graphics
 // targets' pixel order).

@@ -20,7 +20,7 @@ void surface_circle_rop(cairo_surface_t *s, int cx, int cy, int r, uint32_t colo
 void surface_polygon_pattern(cairo_surface_t *s, const int *points, int count, cairo_surface_t *pattern, int mode);
 
 // Copies a width x height block from (sx, sy) of src onto (dx, dy) of dst
-// under the image raster operation kind (gwin/gdi/raster_ops.h) with the
+// under the image raster operation kind (gwin/mixmodes/raster_ops.h) with the
 // brush as its pattern; only the part inside both surfaces is touched.
 void surface_blit_rop3(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                        int height, int kind, uint32_t brush);

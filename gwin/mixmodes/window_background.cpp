@@ -1,5 +1,5 @@
 // Painting a graphics window's page in the window's background colour.
-#include "gwin/gdi/window_background.h"
+#include "gwin/mixmodes/window_background.h"
 
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_state.h"

@@ -1,7 +1,7 @@
 // The input services of the graphics windows: band kind and following,
 // finishing a poll, the snap cursor, poll switches, hint and status texts,
 // the dynamic-input parameters and the hook library's start.
-#include "gwin/inputsvc/input_services.h"
+#include "gwin/input/input_services.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,7 +17,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
-#include "gwin/inputsvc/input_services_internal.h"
+#include "gwin/input/input_services_internal.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/messages/output.h"
 

@@ -1,5 +1,5 @@
 // Mix modes on pixels and the MASKMODE names.
-#include "gwin/gdi/raster_ops.h"
+#include "gwin/mixmodes/raster_ops.h"
 
 namespace {
 

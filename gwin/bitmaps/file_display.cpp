@@ -5,7 +5,7 @@
 
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 #include "gwin/transfer/bitmap_copy.h"
 #include "graphics/window_layer.h"
 

@@ -1,12 +1,12 @@
 // BMP files read into window bitmaps.
-#include "gwin/raster/bmp_file.h"
+#include "gwin/bitmaps/bmp_file.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/pixel_access.h"
 #include "kernel/files/file_names.h"
 

@@ -1,6 +1,6 @@
 // Mixed drawing on the window surfaces: rectangles, pattern polygons,
 // circles, the rubber-band box and circle, the box brushes.
-#include "gwin/gdi/rop_drawing.h"
+#include "gwin/mixmodes/rop_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
-#include "gwin/gdi/raster_ops.h"
-#include "gwin/gdi/rop_drawing_internal.h"
+#include "gwin/mixmodes/raster_ops.h"
+#include "gwin/mixmodes/rop_drawing_internal.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
