@@ -29,7 +29,7 @@
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/startup/common_settings.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/program_options.h"
