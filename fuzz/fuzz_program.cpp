@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/testing/startup_probes.h"
 #include "apps/velko-occ/program_start.h"
 #include "cmdlang/input/end_sequence.h"
 #include "shell/bridge.h"

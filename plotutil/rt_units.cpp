@@ -98,7 +98,7 @@ void std_unit(int unit, FILE *stream, uint8_t status, bool carriage_control, con
     u.error = int16_t(code);
     u.stream = stream;
     u.open_status = status;
-    if (carriage_control) u.flags |= kCarriageControl;
+    if (carriage_control) f_set_cc(unit, 1);
 }
 
 void set_internal(char *buffer, int length) {

@@ -119,6 +119,14 @@ char *f_scopy(char *field, const char *text, int n) {
     return field;
 }
 
+std::string padded_field(const std::string &text, int n) {
+    if (n <= 0) return std::string();
+    std::string field(size_t(n) + 1, '\0');
+    f_scopy(&field[0], text.c_str(), n);
+    field.resize(size_t(n));
+    return field;
+}
+
 char *f_sinsert(char *field, int first, int last, int n, const char *text) {
     if (!field || n <= 0) return field;
     if (last < 0 || last > n - 1) last = n - 1;

@@ -3,6 +3,7 @@
 // joined texts and substrings, and the blank-padded copy, substring
 // assignment, compare and search of fixed-length fields.
 #pragma once
+#include <string>
 
 // A growable character temporary owned by the calling routine.
 struct CHRTMP {
@@ -35,6 +36,10 @@ const char *f_subs(CHRTMP *t, const char *text, int first, int last);
 // Copies text into the field of n characters, blank-padded, NUL after the
 // n characters; null for a missing argument or n <= 0.
 char *f_scopy(char *field, const char *text, int n);
+// The text as a field of n characters through f_scopy (cut or
+// blank-padded), for the listings' columns and the names they compare; ""
+// for n <= 0.
+std::string padded_field(const std::string &text, int n);
 // Substring assignment of text into characters first..last of a field of n.
 char *f_sinsert(char *field, int first, int last, int n, const char *text);
 // Compares two texts, the shorter continued with blanks.

@@ -8,8 +8,3 @@
 // the setting LOGIN); the settings source must be applied first. Typed lines
 // then go to bridge_enter_line.
 void program_start(const CommandLineOptions &options);
-
-// The size of the off-screen graphics window that program_start opens (by
-// default 1024 x 768); for the fuzz targets, whose inputs draw faster on a
-// small one.
-void program_set_offscreen_size(int width, int height);

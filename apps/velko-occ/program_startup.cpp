@@ -6,6 +6,7 @@
 #include "links/printing/device_statements.h"
 #include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/offscreen_size.h"
 #include "apps/velko-occ/script_layer.h"
 #include "apps/velko-occ/shape_layer.h"
 
@@ -223,11 +224,12 @@ void attach_model_services() {
     signal_hooks().save_model_at_abort = recovery_save_at_abort;
 }
 
-// The text-only mode draws into one off-screen graphics window of this
-// size, so that redraws, plots and drawing by id work without a screen.
-int g_offscreen_width = 1024, g_offscreen_height = 768;
-
 }  // namespace
+
+OffscreenSize &program_offscreen_size() {
+    static OffscreenSize size;
+    return size;
+}
 
 // The view of a fresh start: the plan view of the default box (-25 to 1025
 // on every axis) fitted to the window, so that a model drawn anywhere in
@@ -254,20 +256,13 @@ void run_cameo(int operation, const CameoParams *block, const char *file, int le
 }
 
 void open_offscreen_graphics() {
-    if (!gwin_open_offscreen(1, g_offscreen_width, g_offscreen_height)) return;
+    if (!gwin_open_offscreen(1, program_offscreen_size().width, program_offscreen_size().height)) return;
     int status = 0;
     GUI_display_startup(&status);
     default_view_setup();
 }
 
 }  // namespace
-
-void program_set_offscreen_size(int width, int height) {
-    if (width > 0 && height > 0) {
-        g_offscreen_width = width;
-        g_offscreen_height = height;
-    }
-}
 
 void program_attach_services() {
     static bool attached = false;

@@ -1,5 +1,6 @@
 // Loading the shape layer on first use: the loading entries of its slots.
 #include "apps/velko-occ/shape_layer.h"
+#include "apps/velko-occ/shape_layer_state.h"
 
 
 #include <dlfcn.h>
@@ -30,23 +31,14 @@
 // Defined where the program is linked with the layer itself.
 extern "C" void velko_exchange_layer_attach(void) __attribute__((weak));
 
-namespace {
+using namespace shape_layer_internal;
 
-using Entry = void (*)();
-
-enum State { kNotLoaded, kLoaded, kFailed };
-
-struct LayerState {
-    State state = kNotLoaded;
-    std::string failure;
-    std::vector<Entry> loading_entries;
-    DeferredCalls deferred;
-};
-
-LayerState &layer() {
+LayerState &shape_layer_internal::layer() {
     static LayerState s;
     return s;
 }
+
+namespace {
 
 // What a loading entry does while the layer is not loaded: load it (most
 // slots), answer as an empty layer would without loading it (a buffer
@@ -211,13 +203,4 @@ int shape_layer_load() {
     }
     if (s.state == kFailed) vel_printf("(E) The shape layer is not available: %s\n", s.failure.c_str());
     return s.state == kLoaded ? 1 : 0;
-}
-
-int shape_layer_loaded() { return layer().state == kLoaded ? 1 : 0; }
-
-int shape_layer_loading_entry(const void *slot_address) {
-    Entry held = nullptr;
-    std::memcpy(&held, slot_address, sizeof held);
-    const std::vector<Entry> &entries = layer().loading_entries;
-    return held && std::find(entries.begin(), entries.end(), held) != entries.end() ? 1 : 0;
 }

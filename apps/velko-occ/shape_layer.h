@@ -19,11 +19,6 @@ void shape_layer_install();
 // Loads the layer if it is not loaded yet; 1 when it is loaded. A layer
 // that cannot be loaded is reported ("(E) ...") at every call that needs it.
 int shape_layer_load();
-// 1 while the layer is loaded.
-int shape_layer_loaded();
-// 1 when the hook slot at the address given holds one of the loading
-// entries (what the layer's slots hold until it is loaded).
-int shape_layer_loading_entry(const void *slot_address);
 
 // The calls to slots that only carry a state into the layer (a workspace
 // chosen, the NURBS settings read, the settings reset), made while the

@@ -12,6 +12,7 @@
 #include "plotutil/format_engine.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/text_temps.h"
 #include "plotutil/words.h"
 
 const char kDcfLabels[] =
@@ -239,12 +240,6 @@ void plotoptions_section() {
     }
 }
 
-std::string padded(const std::string &s, size_t n) {
-    std::string t = s.substr(0, n);
-    t.resize(n, ' ');
-    return t;
-}
-
 }  // namespace
 
 void dcf_set_destination(const char *value, int value_length) {
@@ -288,7 +283,7 @@ void dcf_read(const char *entry_name, int entry_name_length, char *version_lette
         *status = -1;
         return;
     }
-    const std::string wanted = padded(std::string(entry_name, size_t(entry_name_length > 0 ? entry_name_length : 0)), 16);
+    const std::string wanted = padded_field(std::string(entry_name, size_t(entry_name_length > 0 ? entry_name_length : 0)), 16);
     const size_t type_length = size_t(expected_type_length < 10 ? expected_type_length : 10);
     const std::string expected = upper(std::string(expected_type, type_length));
     char name[kRecordKeyword + 1];
@@ -306,7 +301,7 @@ void dcf_read(const char *entry_name, int entry_name_length, char *version_lette
             *status = -1;
             return;
         }
-        if (entry_name_length > 0 && padded(name, 16) != wanted) continue;
+        if (entry_name_length > 0 && padded_field(name, 16) != wanted) continue;
         std::string destination = header_length > 0 ? std::string(header) : std::string();
         bool passed = false;
         for (int round = 0; round < 4 && !passed; ++round) {

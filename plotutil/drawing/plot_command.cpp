@@ -19,7 +19,7 @@
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/settings/pen_loading.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
@@ -83,10 +83,9 @@ void banner(bool schedule) {
         plot_print("%s\n", line.substr(0, 39).c_str());
     } else {
         const PlotGeometry &g = plot_geometry();
-        const double scale = plot_transform().scale;
         char line[96];
-        std::snprintf(line, sizeof line, "Output Size:      %7.2f by %7.2f Cm.", g.plot_size[0] * scale,
-                      g.plot_size[1] * scale);
+        std::snprintf(line, sizeof line, "Output Size:      %7.2f by %7.2f Cm.", scale_length(g.plot_size[0]),
+                      scale_length(g.plot_size[1]));
         plot_print("%s\n", std::string(line).substr(0, 40).c_str());
     }
     plot_print("%s\n", ps.paper_type.find_first_not_of(' ') == std::string::npos
@@ -389,9 +388,9 @@ void cmd_plot() {
     int panels = 1;
     const PlotGeometry &g = plot_geometry();
     // The panels cover the drawing as it comes out on the paper, with or
-    // without a paper size.
+    // without a paper size. The scale the plot completes at is this one.
     const double scale = plot_transform().scale;
-    dev_panels(&panels, float(g.plot_size[0] * scale), float(g.plot_size[1] * scale));
+    dev_panels(&panels, float(scale_length(g.plot_size[0])), float(scale_length(g.plot_size[1])));
     if (panels < 1) panels = 1;
 
     DrawState &s = draw_state();

@@ -124,7 +124,7 @@ void draw_ring(bool arc, const double centre[2], double r, const double start[2]
         dev_set_pen_attributes(s.physical_pen, std::max(0, s.dash));
         double c[2];
         plot_to_paper(centre, c);
-        const float scaled = float(r * plot_transform().scale);
+        const float scaled = float(scale_length(r));
         if (!arc) {
             dev_circle(float(c[0]), float(c[1]), scaled);
             return;

@@ -4,7 +4,7 @@
 // that runs past the end of the file refuses the file; nothing is read
 // beyond the words the file has.
 #include "plotutil/plotfile/plot_scan.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 
 #include <algorithm>
 #include <cerrno>

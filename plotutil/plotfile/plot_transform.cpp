@@ -66,7 +66,7 @@ double scale_length(double length) { return length * plot_transform().scale; }
 
 int dash_lengths_scaled(const float *elements, int count, float *out) {
     for (int i = 0; i < count; ++i)
-        out[i] = elements[i] > 0 ? float(elements[i] * plot_transform().scale) : -elements[i] / 10.0f;
+        out[i] = elements[i] > 0 ? float(scale_length(elements[i])) : -elements[i] / 10.0f;
     return count;
 }
 

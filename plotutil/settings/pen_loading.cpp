@@ -12,6 +12,7 @@
 #include "plotutil/plot_messages.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/settings/plotter_setup.h"
+#include "plotutil/text_temps.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ int positions() {
 
 std::string name_at(const std::vector<std::string> &names, int index) {
     return index >= 1 && size_t(index) <= names.size() ? names[size_t(index - 1)] : std::string();
-}
-
-std::string padded(std::string s, size_t n) {
-    s = s.substr(0, n);
-    s.resize(n, ' ');
-    return s;
 }
 
 }  // namespace
@@ -116,8 +111,8 @@ void pen_load_turrets(int *status) {
             }
             char line[96];
             std::snprintf(line, sizeof line, " %4d  %s%s%8.3f", p,
-                          padded(name_at(ps.pen_type_names, ps.pen_type[pen] & 0xff), 16).c_str(),
-                          padded(name_at(ps.colour_names, ps.pen_colour[pen]), 16).c_str(), double(ps.pen_width[pen]));
+                          padded_field(name_at(ps.pen_type_names, ps.pen_type[pen] & 0xff), 16).c_str(),
+                          padded_field(name_at(ps.colour_names, ps.pen_colour[pen]), 16).c_str(), double(ps.pen_width[pen]));
             plot_print("%s\n", std::string(line).substr(0, 46).c_str());
         }
         if (listed == 0) return;

@@ -13,7 +13,7 @@
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/pen_switches.h"

@@ -15,6 +15,7 @@
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
+#include "plotutil/text_temps.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ const KeywordTable &keywords() {
                                  "TILES", "RESOLUTION", "ROTATION", "ARC", "CHORD", "DEFERRED", "ALL"},
                                 16);
     return t;
-}
-
-std::string padded(const std::string &s, size_t n) {
-    std::string r = s.substr(0, n);
-    r.resize(n, ' ');
-    return r;
 }
 
 std::string before_comma(const std::string &s) { return s.substr(0, s.find(',')); }
@@ -175,8 +170,8 @@ void show_pens() {
         const bool used = nominated_files().pen_used[pen];
         const int type = ps.pen_type[pen] & 0xff;
         if (!used && type == 0) continue;
-        const std::string colour = ps.pen_colour[pen] == 0 ? "<Default>       " : padded(name_at(ps.colour_names, ps.pen_colour[pen]), 16);
-        const std::string type_name = padded(name_at(ps.pen_type_names, type), 16);
+        const std::string colour = ps.pen_colour[pen] == 0 ? "<Default>       " : padded_field(name_at(ps.colour_names, ps.pen_colour[pen]), 16);
+        const std::string type_name = padded_field(name_at(ps.pen_type_names, type), 16);
         const char *note = !used ? "<not used>      " : (!pen_switches().pen_enabled[pen] ? "<Disabled>      " : "                ");
         plot_print(" %2ld  %s  %4ld              %s        %8.3f  %3ld%3ld%3ld %s \n", long(pen), colour.c_str(),
                    long(ps.pen_plot_colour[pen]), type_name.c_str(), double(ps.pen_width[pen]),

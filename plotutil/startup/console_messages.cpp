@@ -3,7 +3,6 @@
 // reader); only the way the lines reach the console is the utility's own.
 #include "plotutil/startup/console_messages.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,10 +11,12 @@
 #include "kernel/state/settings.h"
 #include "platform/path_resolver.h"
 #include "plotutil/console.h"
+#include "plotutil/format_engine.h"
 
 namespace {
 
 constexpr int kPromptLength = 132;
+constexpr int kIntegerField = 32;
 
 bool &catalogue_open() {
     static bool open = false;
@@ -90,10 +91,17 @@ void msg_line(const char *text, int n) { con_write_lines(text, n, con_after_answ
 
 void msg_cont(const char *text, int n) { con_write_lines(text, n, 0); }
 
-void msg_int(long value) {
-    char text[40];
-    const int n = std::snprintf(text, sizeof text, " %ld ", value);
-    msg_cont(text, n);
+// The number is edited as the run-time edits every integer, by an internal
+// WRITE under (I32); its digits and sign go out between two blanks.
+void msg_int(int value) {
+    char field[kIntegerField + 1];
+    f_iwrite_init(field, kIntegerField, "(I32)");
+    wrtfmt(kInternalUnit, "%d \n", value);
+    std::string text = " ";
+    for (const char *c = field; *c; ++c)
+        if (*c != ' ') text += *c;
+    text += ' ';
+    msg_cont(text.c_str(), int(text.size()));
 }
 
 void msg_words(const int *characters, int n) {

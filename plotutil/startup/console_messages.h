@@ -16,7 +16,7 @@ void msg_text(const char *text);
 void msg_line(const char *text, int n);
 void msg_cont(const char *text, int n);
 // The value framed by one blank on each side, on the current line.
-void msg_int(long value);
+void msg_int(int value);
 // n characters held one per integer word; nothing for n below 1.
 void msg_words(const int *characters, int n);
 // The prompt on a new line, then a line of at most 132 characters from the

@@ -29,7 +29,7 @@
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/startup/common_settings.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/program_options.h"
@@ -62,7 +62,7 @@ std::string setting(const char *name) {
 }
 
 // The lines the kernel's own code prints reach the utility's console.
-void kernel_lines_to_console(const std::string &line) { con_printf("%s\n", line.c_str()); }
+void kernel_lines_to_console(const std::string &line) { con_println(line.c_str()); }
 
 FILE *open_existing(const std::string &name) {
     const std::string path = velko::layer_search_path(name);

@@ -47,6 +47,17 @@ TEST(TextTemps, FixedFields) {
     EXPECT_EQ(f_index("plotter", "x"), 0);
 }
 
+// A field of n characters as a string: a longer text is cut, a shorter one
+// blank-padded, and no field has no characters.
+TEST(TextTemps, PaddedFieldsCutOrPad) {
+    const struct {
+        const char *text;
+        int n;
+        const char *field;
+    } cases[] = {{"abcdefgh", 5, "abcde"}, {"ab", 4, "ab  "}, {"", 3, "   "}, {"abc", 3, "abc"}, {"x", 0, ""}};
+    for (const auto &c : cases) EXPECT_EQ(padded_field(c.text, c.n), c.field) << c.text << " " << c.n;
+}
+
 TEST(Numeric, PowersRoundingAndSign) {
     EXPECT_DOUBLE_EQ(f_powri(2.0, -2), 0.25);
     EXPECT_DOUBLE_EQ(f_powri(0.0, 0), 0.0);

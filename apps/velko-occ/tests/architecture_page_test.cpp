@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/velko-occ/hook_slots.h"
+#include "apps/testing/hook_slots.h"
 #include "apps/velko-occ/tests/page_paths.h"
 
 namespace {

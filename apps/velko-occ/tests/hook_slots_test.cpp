@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "apps/velko-occ/hook_slots.h"
+#include "apps/testing/hook_slots.h"
 #include "apps/velko-occ/program_startup.h"
 
 namespace {

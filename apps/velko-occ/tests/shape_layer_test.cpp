@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/velko-occ/hook_slots.h"
+#include "apps/testing/hook_slots.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/testing/startup_probes.h"
 #include "apps/velko-occ/shape_layer.h"
 
 namespace {

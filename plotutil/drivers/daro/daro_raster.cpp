@@ -17,7 +17,7 @@
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/plot_geometry.h"
 

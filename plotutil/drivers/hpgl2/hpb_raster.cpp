@@ -11,7 +11,7 @@
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/hpgl2/rtl_raster.h"
 #include "plotutil/plot_messages.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 
 namespace {

@@ -71,10 +71,10 @@ protected:
         hp_status_flag() = false;
         HpglFixture::TearDown();
     }
-    // A line 10 cm by 5 cm in pen 1 (a file in centimetres).
-    void nominate_line() {
-        const int32_t words[] = {kPlotHeader, real(10), real(5), real(0), real(0), kPlotUnits, units("CM"),
-                                 0,           real(0),  real(0), 1,       real(10), real(5),  kPlotEnd};
+    // A line 10 cm by 5 cm (or as given) in pen 1 (a file in centimetres).
+    void nominate_line(float width = 10, float height = 5) {
+        const int32_t words[] = {kPlotHeader, real(width), real(height), real(0), real(0), kPlotUnits, units("CM"),
+                                 0,           real(0),     real(0),      1,       real(width), real(height), kPlotEnd};
         std::ofstream out(folder_ + "/line.plo", std::ios::binary);
         out.write(reinterpret_cast<const char *>(words), sizeof words);
         out.close();
@@ -158,6 +158,28 @@ TEST_F(PlotCommand, LongAxisSendsThePageSizeOfThePlotAndThePenAgain) {
         }
     }
     device_model().long_axis = 0;
+}
+
+// Without a paper code the banner gives the size of the plot on the paper,
+// and a roll plotter cuts that length (not the drawing's) into panels: a
+// line 100 cm long at a scale of 1:2 is 50 cm of paper, two panels of a
+// 28 cm roll where the whole 100 cm would take three.
+TEST_F(PlotCommand, TheBannerAndThePanelsTakeTheSizeOfThePlotOnThePaper) {
+    PlotSettings &ps = plot_settings();
+    ps.paper_code = "";
+    ps.scale_numerator = 1;
+    ps.scale_denominator = 2;
+    device_model().hp_paper_width = 28;
+    nominate_line(100, 5);
+    const std::string printed = plot();
+    EXPECT_NE(printed.find("Output Size:        50.00 by    2.50 Cm.\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" Plot completed . Scale = 1:2 \n"), std::string::npos) << printed;
+    const std::string out = received();
+    size_t feeds = 0;
+    for (size_t at = out.find("FR;"); at != std::string::npos; at = out.find("FR;", at + 1)) ++feeds;
+    EXPECT_EQ(feeds, 1u) << "one panel feed between two panels: " << out;
+    ps.scale_numerator = ps.scale_denominator = 0;
+    device_model().hp_paper_width = 0;
 }
 
 std::string &hpgl2_bytes() {

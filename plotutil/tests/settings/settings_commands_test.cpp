@@ -139,6 +139,11 @@ TEST_F(Settings, ShowTexts) {
         {"FIRMARC", "ARC", " Circles/arcs are firmware \n"},
         {"MESSAGE-LEVEL 3", "MESSAGE", " Message level=3 \n"},
         {"ROTATION 0", "FILES", " No files currently nominated. \n"},
+        // The colour and type names in columns of 16, blank-padded.
+        {"PEN 1 RED FIBRE 0.35", "PENS",
+         " Pen Colour            Col-Plot          Type                    Width (mm)  F  S  A \n"
+         " --- -----------       --------          ---------------         ----------  --------\n"
+         "  1  RED                  0              FIBRE                      0.350    0  0  0 <not used>       \n"},
     };
     for (const Case &c : cases) {
         start();

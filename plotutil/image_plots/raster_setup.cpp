@@ -1,4 +1,4 @@
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // uses). Filling a slot at start-up means changing its line to kStartup; a
 // new slot or hook table needs its line here (the hook-slot test names what
 // is missing).
-#include "apps/velko-occ/hook_slots.h"
+#include "apps/testing/hook_slots.h"
 
 #include "cmdlang/grammar/aux_grammar.h"
 #include "cmdlang/coordinates/box_corners.h"

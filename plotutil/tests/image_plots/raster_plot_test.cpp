@@ -12,7 +12,7 @@
 #include "images/tiff_file.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/plot_hooks.h"
-#include "plotutil/raster/raster_setup.h"
+#include "plotutil/image_plots/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/testing/plot_testing.h"
 #include "plotutil/tests/drivers/hpgl2/hpb_fixture.h"
