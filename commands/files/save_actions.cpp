@@ -65,7 +65,7 @@ int write_model(const std::string &name, int selection) {
     int self_count = 0, self_bytes = 0;
     if (!submodel_self_load(selection, 0, "", int(file.size()), file.c_str(), 0, &self_count, &self_bytes)) {
         int close_status = 0;
-        mfclo(&unit, &close_status);
+        mf_close(unit, &close_status);
         return 0;
     }
     WorkspaceModelInfo &info = workspace_model_info();
