@@ -104,8 +104,6 @@ FileLocations &file_locations() {
     return g_locations;
 }
 
-void file_locations_reset() { g_locations = FileLocations(); }
-
 PathRules kernel_path_rules() {
     FileLocations &l = file_locations();
     PathRules r;

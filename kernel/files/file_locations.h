@@ -29,15 +29,13 @@ struct FileLocations {
     char envchar = 0;               // setting ENVCHAR, 0 when unset
     int umask_bits = 022;           // permission bits taken away from new files
     int unix_path_option = 0;       // to_unix_path rewrites drive letters while set
+    int underscore_mode = 0;        // SET underscore= (set_underscore_mode); nothing reads it yet
 };
 
 // The locations, read from the settings on first use.
 FileLocations &file_locations();
 // The rules the resolver applies to names of this layer.
 PathRules kernel_path_rules();
-// Forgets the locations, the search paths and the start folder; the next use
-// starts the layer again in the working folder of that moment (tests).
-void file_locations_reset();
 
 }  // namespace velko
 

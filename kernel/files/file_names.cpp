@@ -127,11 +127,6 @@ std::string name_with_default_extension(const std::string &name, const char *ext
 
 }  // namespace velko
 
-namespace {
-int g_unix_path_option = 0;
-int g_underscore_mode = 0;
-}
-
 extern "C" {
 
 void efname(char *out, const char *name, const char *extension) {
@@ -176,13 +171,11 @@ const char *envchar_expand_path(const char *path, char *buffer) {
     return buffer;
 }
 
-void set_unix_path_option(int on) { g_unix_path_option = on ? 1 : 0; }
-void set_underscore_mode(int on) { g_underscore_mode = on ? 1 : 0; }
-int underscore_mode(void) { return g_underscore_mode; }
+void set_underscore_mode(int on) { velko::file_locations().underscore_mode = on ? 1 : 0; }
 
 void to_unix_path(char *out, const char *name) {
     std::string n = name ? name : "";
-    if (g_unix_path_option) {
+    if (velko::file_locations().unix_path_option) {
         if (n.size() >= 2 && std::isalpha((unsigned char)n[0]) && n[1] == ':') {
             std::string rest = n.substr(2);
             if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest = rest.substr(1);

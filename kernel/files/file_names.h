@@ -50,15 +50,15 @@ int get_extension_word(const char *name, int *word);
 // Returns buffer (kFullPathBuffer bytes) holding the rewritten path, path
 // itself when nothing was rewritten, or null when the result does not fit.
 const char *envchar_expand_path(const char *path, char *buffer);
-// With the Unix-path option on, a leading drive letter and its colon become
+// With the Unix-path option on (FileLocations::unix_path_option, which no
+// statement sets), a leading drive letter and its colon become
 // "//", the letter and "/", and backslashes become "/"; otherwise a copy.
 // out holds at least strlen(name) + 3 bytes.
 void to_unix_path(char *out, const char *name);
-void set_unix_path_option(int on);
 // The underscore mode of file names (SET underscore=): 1 on, 0 off (the
-// start). Kept for the name builders of the file layer.
+// start), kept with the layer's name rules (FileLocations::underscore_mode)
+// for its name builders.
 void set_underscore_mode(int on);
-int underscore_mode(void);
 // The absolute host path of a name (ended by a comma, blank or NUL), as the
 // file layer opens it: locations, drive letters and ENVCHAR resolved, the
 // working folder in front of a relative name, "." and ".." removed. out

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "kernel/files/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/files/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"

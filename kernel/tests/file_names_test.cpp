@@ -98,12 +98,12 @@ TEST_F(FileNamesTest, UnixPathOption) {
     char out[64];
     to_unix_path(out, "C:\\models\\a.mod");
     EXPECT_STREQ(out, "C:\\models\\a.mod");  // option off: a copy
-    set_unix_path_option(1);
+    velko::file_locations().unix_path_option = 1;
     to_unix_path(out, "C:\\models\\a.mod");
     EXPECT_STREQ(out, "//C/models/a.mod");
     to_unix_path(out, "d:a.mod");
     EXPECT_STREQ(out, "//d/a.mod");
-    set_unix_path_option(0);
+    velko::file_locations().unix_path_option = 0;
 }
 
 TEST_F(FileNamesTest, FullPathsAndTheSearchThroughLocations) {

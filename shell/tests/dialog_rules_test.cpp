@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/files/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 #include "shell/core/controls/dialog_rules.h"
 #include "shell/core/controls/message_box_layout.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kernel/files/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
