@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "cmdlang/scanner/option_words.h"
-#include "graphics/picking/pick_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/geometry/units.h"
 
@@ -28,15 +27,6 @@ DefaultsBlock &defaults_block() {
 WorkingValues &working_values() {
     static WorkingValues w;
     return w;
-}
-
-void settings_records_startup() {
-    run_settings() = RunSettings{};
-    defaults_block() = DefaultsBlock{};
-    working_values() = WorkingValues{};
-    // The picks read the snap mask and the aperture where the display keeps them.
-    snap_mask() = unsigned(run_settings().latch);
-    pick_aperture() = run_settings().seltol;
 }
 
 void unit_code_of_choice(int position, char code[5]) {

@@ -94,8 +94,6 @@ struct WorkingValues {
 RunSettings &run_settings();
 DefaultsBlock &defaults_block();
 WorkingValues &working_values();
-// All three records back to their start-up values (program start, tests).
-void settings_records_startup();
 
 // The unit code of a 1-based position in |mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|;
 // "PP  " for any other position. code holds five bytes.

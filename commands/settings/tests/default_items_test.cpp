@@ -7,6 +7,7 @@
 
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"

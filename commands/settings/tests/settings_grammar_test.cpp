@@ -10,6 +10,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/settings/sheet_metal_display.h"
 #include "graphics/graphics_startup.h"

@@ -10,6 +10,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/shape_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
