@@ -193,8 +193,6 @@ int nearest_palette_colour(double red, double green, double blue) {
     return best;
 }
 
-CImportExport::~CImportExport() = default;
-
 Handle(TopTools_HSequenceOfShape) CImportExport::ReadBREP(const char *) {
     Handle(TopTools_HSequenceOfShape) sequence = new TopTools_HSequenceOfShape;
     const std::string file = ask_file(1, "Open BREP", kBrepOpen, "occ");
