@@ -97,7 +97,7 @@ TEST_F(DefaultItemsTest, SmallWorkspaceIsReportedThroughTheErrorFlag) {
 }
 
 TEST_F(DefaultItemsTest, UnitsSetTheDefaultAndTheCurrentUnit) {
-    default_units(unit_choice_of_word("in"));
+    default_units(10);  // "in", the tenth word of |mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|
     EXPECT_STREQ(defaults_block().units, "IN  ");
     EXPECT_STREQ(working_values().units, "IN  ");
     EXPECT_NEAR(working_values().unit_factor, 1.0 / 25.4, 1e-12);
