@@ -233,7 +233,7 @@ int hatch_parse_description(const char *text, std::string *name, double values[6
     values[2] = 0.0;
     values[3] = 1.0;
     values[4] = values[5] = 0.0;
-    return parse_from(text, at, values) ? 1 : 0;
+    return hatch_parse_parameters(text + at, values);
 }
 
 int hatch_pattern_select(const char *description) {

@@ -46,11 +46,8 @@ void dwg_block_offset_set(const double base[3]) {
 void dwg_model_clear(void) { items_delete_by_mode(11, 0, 0, ""); }
 
 void ocs_matrix(const double normal[3], double m[16]) {
-    const kit::Point3 n{normal[0], normal[1], normal[2]};
-    const double limit = 1.0 / 64;
-    const kit::Point3 w = std::abs(n.x) < limit && std::abs(n.y) < limit ? kit::Point3{0, 1, 0} : kit::Point3{0, 0, 1};
-    const kit::Point3 x = ocs_unit(ocs_cross(w, n));
-    const kit::Point3 y = ocs_cross(n, x);
+    const Ocs o = ocs_of(kit::Point3{normal[0], normal[1], normal[2]});
+    const kit::Point3 &x = o.x, &y = o.y, &n = o.z;
     const double rows[16] = {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, n.x, n.y, n.z, 0, 0, 0, 0, 1};
     for (int k = 0; k < 16; ++k) m[k] = rows[k];
 }

@@ -26,6 +26,7 @@ void dwg_block_offset_set(const double base[3]);
 // Every item of the active workspace deleted.
 void dwg_model_clear(void);
 // The object coordinate matrix of an extrusion direction, 16 doubles in
-// rows: x axis, y axis, z axis (each followed by 0), then 0 0 0 1.
+// rows: x axis, y axis, z axis (each followed by 0), then 0 0 0 1: the
+// system of ocs_of (exchange/dwg/ocs.h), which the conversions use as it is.
 void ocs_matrix(const double normal[3], double m[16]);
 }
