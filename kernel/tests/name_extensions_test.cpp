@@ -7,6 +7,7 @@
 
 #include "kernel/state/command_file_name.h"
 #include "kernel/files/name_extensions.h"
+#include "kernel/testing/kernel_testing.h"
 
 namespace {
 
