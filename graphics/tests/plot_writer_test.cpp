@@ -31,6 +31,7 @@
 #include "kernel/geometry/rounding.h"
 #include "kernel/files/file_units.h"
 #include "kernel/state/pen_word.h"
+#include "kernel/testing/kernel_testing.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_access.h"
 #include "model/build/item_builders.h"

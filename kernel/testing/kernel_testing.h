@@ -19,3 +19,5 @@ void memory_bound_reset();
 const char *current_file_name();
 // Sets the start-up run mode get_run_mode reports (kernel/state/run_mode.h).
 void set_run_mode(int mode);
+// The surface tolerance set_surftol stored (kernel/geometry/rounding.h).
+double get_surftol();
