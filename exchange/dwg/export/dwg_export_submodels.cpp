@@ -41,22 +41,6 @@ struct SubmodelFile {
     }
 };
 
-// The rotation about z of the placement matrix, from its first two words
-// and its last (the program keeps the matrix row by row).
-double rotation_of(const double a[9]) {
-    const double c = std::fmax(-1.0, std::fmin(1.0, a[0])), s = a[1], z = a[8];
-    if (z > 0) return s >= 0 ? -std::acos(c) : std::acos(c);
-    if (std::fabs(s) < 1e-7) return 0;
-    return s > 0 ? std::acos(c) : -std::acos(c);
-}
-
-std::string block_name_of(const std::string &file) {
-    std::string name = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    const size_t slash = name.find_last_of("/\\");
-    if (slash != std::string::npos) name = name.substr(slash + 1);
-    return name;
-}
-
 // Converts the file's items into the block being filled.
 void fill_block(SubmodelFile &file, ObjectId block) {
     DwgExportState &s = dwg_export_conversion_state();
@@ -77,8 +61,21 @@ void fill_block(SubmodelFile &file, ObjectId block) {
 
 }  // namespace
 
-double dwg_submodel_rotation(const double axes[9]) { return rotation_of(axes); }
-std::string dwg_submodel_block_name(const std::string &file) { return block_name_of(file); }
+// The rotation about z of the placement matrix, from its first two words
+// and its last (the program keeps the matrix row by row).
+double dwg_submodel_rotation(const double a[9]) {
+    const double c = std::fmax(-1.0, std::fmin(1.0, a[0])), s = a[1], z = a[8];
+    if (z > 0) return s >= 0 ? -std::acos(c) : std::acos(c);
+    if (std::fabs(s) < 1e-7) return 0;
+    return s > 0 ? std::acos(c) : -std::acos(c);
+}
+
+std::string dwg_submodel_block_name(const std::string &file) {
+    std::string name = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
+    const size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    return name;
+}
 
 int dwg_export_submodel() {
     DwgExportState &s = dwg_export_conversion_state();
@@ -93,7 +90,7 @@ int dwg_export_submodel() {
     const char *name = item_file_name(item, &length);
     if (!name || length <= 0) return 0;
     const std::string file_name(name, static_cast<size_t>(length > 255 ? 255 : length));
-    const std::string block_name = block_name_of(file_name);
+    const std::string block_name = dwg_submodel_block_name(file_name);
     if (block_name.empty()) return 0;
 
     const int layer_number = s.layer_number, layer_mapped = s.layer_mapped;
@@ -132,7 +129,7 @@ int dwg_export_submodel() {
     s.layer_number = layer_number;
     s.layer_mapped = layer_mapped;
     s.layer = layer;
-    const double rotation = rotation_of(axes);
+    const double rotation = dwg_submodel_rotation(axes);
     const auto kept = s.block_extents.find(block_name);
     if (kept != s.block_extents.end() && kept->second[0] <= kept->second[3]) {
         const std::array<double, 6> &box = kept->second;
