@@ -19,3 +19,6 @@ void cameo_reset();
 // The run settings, the defaults block and the working values back to their
 // start-up values, and the picks' snap mask and aperture with them.
 void settings_records_startup();
+// The count of changes the creation statements noted (creation_note_change,
+// updstk).
+int creation_change_count();
