@@ -2,7 +2,7 @@
 // curve_crossings.h): feet of two lines, a line against a circle in its
 // plane or through it, two circles in one plane or in crossing planes, and
 // the curves' own bounds.
-#include "kernel/meeting/curve_crossings.h"
+#include "kernel/geometry/curve_crossings.h"
 
 #include <algorithm>
 #include <cmath>
