@@ -53,7 +53,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/geometry/tagged_lookup.h"
 #include "model/text/token_reader_hooks.h"
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 
 const char *const kStartup = "filled at start-up";
 const char *const kEmptyByDesign = "empty by design: the caller's built-in default is the behaviour";

@@ -1,5 +1,5 @@
 // The blend engine's hook table (blend_engine_hooks.h).
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 
 #include "kernel/messages/output.h"
 

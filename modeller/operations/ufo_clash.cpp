@@ -5,9 +5,9 @@
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/containment/brep_containment.h"
-#include "modeller/fronts/front_support.h"
-#include "modeller/fronts/ufo_fronts.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/front_support.h"
+#include "modeller/operations/ufo_fronts.h"
+#include "modeller/operations/brep_passes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modeller/containment/brep_containment.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/brep_passes.h"
 #include "modeller/ufo_euler_by_id.h"
 
 namespace {

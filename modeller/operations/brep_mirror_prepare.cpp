@@ -9,7 +9,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/brep_passes.h"
 
 namespace {
 

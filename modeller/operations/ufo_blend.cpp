@@ -6,9 +6,9 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/blend_engine_hooks.h"
-#include "modeller/fronts/front_support.h"
-#include "modeller/fronts/ufo_blend.h"
+#include "modeller/operations/blend_engine_hooks.h"
+#include "modeller/operations/front_support.h"
+#include "modeller/operations/ufo_blend.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {

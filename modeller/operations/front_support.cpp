@@ -1,6 +1,6 @@
 // The pieces every operation front of the modeller shares; see
 // front_support.h.
-#include "modeller/fronts/front_support.h"
+#include "modeller/operations/front_support.h"
 
 #include <algorithm>
 #include <cassert>

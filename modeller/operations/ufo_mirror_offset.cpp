@@ -4,10 +4,10 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/front_support.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/front_support.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/brep_passes.h"
 
 int ufo_mirror(int32_t id, const double n[3], const double p[3], int32_t *out_id) {
     *out_id = 0;

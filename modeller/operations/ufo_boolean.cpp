@@ -13,8 +13,8 @@
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/fronts/front_support.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/front_support.h"
+#include "modeller/operations/ufo_fronts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
-#include "modeller/fronts/front_support.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/front_support.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
 
 namespace {
