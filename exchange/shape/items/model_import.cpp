@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "exchange/dwg/mapping_tables.h"
+#include "exchange/dxf/mapping_tables.h"
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/shape_file_read.h"
 #include "exchange/shape/shape_lists.h"
