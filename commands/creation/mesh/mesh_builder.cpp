@@ -3,13 +3,13 @@
 // start triangle across shared sides, closes each piece into a shell and
 // merges coplanar faces. A mesh that is refused or fails half-way leaves no
 // solid behind.
-#include "commands/creation/solids/mesh_builder.h"
+#include "commands/creation/mesh/mesh_builder.h"
 
 #include <cmath>
 #include <deque>
 #include <string>
 
-#include "commands/creation/solids/mesh_internal.h"
+#include "commands/creation/mesh/mesh_internal.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "modeller/brep_check.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <set>
 
-#include "commands/creation/solids/mesh_internal.h"
+#include "commands/creation/mesh/mesh_internal.h"
 #include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"

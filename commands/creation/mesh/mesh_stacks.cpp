@@ -1,7 +1,7 @@
 // The triangle stacks of the mesh-to-solid builder: two byte buffers of
 // fixed-size entries, numbered from 1, every access checked against the
 // room reserved.
-#include "commands/creation/solids/mesh_stacks.h"
+#include "commands/creation/mesh/mesh_stacks.h"
 
 #include <cstring>
 #include <new>

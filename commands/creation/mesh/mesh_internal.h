@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "commands/creation/solids/mesh_stacks.h"
+#include "commands/creation/mesh/mesh_stacks.h"
 #include "modeller/brep_records.h"
 
 struct MeshPlaced {

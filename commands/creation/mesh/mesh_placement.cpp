@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-#include "commands/creation/solids/mesh_internal.h"
+#include "commands/creation/mesh/mesh_internal.h"
 #include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
