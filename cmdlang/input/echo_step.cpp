@@ -16,12 +16,12 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/startup.h"
-#include "kernel/files/text_units.h"
-#include "kernel/files/trace_file.h"
+#include "kernel/file_layer/text_units.h"
+#include "kernel/file_layer/trace_file.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/files/model_file_format.h"
 
 namespace {

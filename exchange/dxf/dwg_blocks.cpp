@@ -16,7 +16,7 @@
 #include "exchange/dxf/import/import_conversions.h"
 #include "exchange/dxf/kit/kit_reader.h"
 #include "exchange/dxf/ocs.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"

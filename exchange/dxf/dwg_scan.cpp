@@ -7,8 +7,8 @@
 #include "exchange/dxf/export/dwg_export.h"
 #include "exchange/dxf/dwg_settings.h"
 #include "exchange/dxf/kit/kit_reader.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "commands/gui/gl_statements.h"
 #include "graphics/display_state.h"
 #include "graphics/gdims/gdims.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/geometry/constants.h"
 #include "model/files/model_file_write.h"
 #include "graphics/redraw/item_draw.h"

@@ -29,7 +29,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/geometry/rounding.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/testing/kernel_testing.h"
 #include "model/store/item_attributes.h"

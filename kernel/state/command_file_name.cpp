@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
 constexpr size_t kNameMax = 96;

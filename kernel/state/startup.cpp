@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "kernel/geometry/constants.h"
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/random_numbers.h"
 #include "kernel/state/settings.h"

@@ -3,7 +3,7 @@
 // command-file name, the run mode and the surface tolerance.
 #include "kernel/testing/kernel_testing.h"
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "kernel/geometry/rounding_state.h"
 #include "kernel/state/command_file_name_state.h"
 #include "kernel/state/memory_bound_state.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_ops.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_ops.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"

@@ -15,9 +15,9 @@
 #include "exchange/dxf/kit/kit_writer.h"
 #include "exchange/dxf/export/dwg_kit_state.h"
 #include "exchange/dxf/mapping_tables.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/state/settings.h"
 
 DwgKitState &dwg_kit_state() {

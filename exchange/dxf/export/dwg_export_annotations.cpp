@@ -18,7 +18,7 @@
 #include "exchange/dxf/mapping_tables.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/text/text_state.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/messages/output.h"
 #include "model/geometry/geometry_texts.h"

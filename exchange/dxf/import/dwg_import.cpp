@@ -20,7 +20,7 @@
 #include "exchange/dxf/kit/kit_reader.h"
 #include "exchange/dxf/mapping_tables.h"
 #include "graphics/redraw/redraw.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "model/store/item_chain.h"

@@ -11,7 +11,7 @@
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_state.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/edit/item_edit.h"

@@ -1,6 +1,6 @@
 // Text-file and output-file openers, the text-file counter and delete by
 // name.
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_ops.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_ops.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 
 FileOpenerHooks &file_opener_hooks() {

@@ -1,7 +1,7 @@
 // Operations of the file layer on files named rather than open: delete,
 // rename, the existence test and the access rights. Names end at a comma, a
 // blank or a NUL and are resolved as the unit openers resolve them; status
-// words are those of kernel/files/file_status.h.
+// words are those of kernel/file_layer/file_status.h.
 //
 // Contracts chosen where callers were written apart:
 // - mf_file_exists (name, mode bits out): the second argument may be null;

@@ -1,5 +1,5 @@
 // Recognition of protected command files.
-#include "kernel/files/protected_files.h"
+#include "kernel/file_layer/protected_files.h"
 
 #include <cstring>
 

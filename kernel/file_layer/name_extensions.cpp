@@ -1,6 +1,6 @@
 // The extension replacement shared by the description files of SAVE and
 // the journal's data file.
-#include "kernel/files/name_extensions.h"
+#include "kernel/file_layer/name_extensions.h"
 
 #include <cctype>
 #include <cstring>

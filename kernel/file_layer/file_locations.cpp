@@ -1,5 +1,5 @@
 // The file layer's locations, search paths and working folder.
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 
 #include <cerrno>
 #include <climits>
@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/settings.h"
 

@@ -1,14 +1,14 @@
 // Readers of menu and option description files and the row builders of
 // popup menus, choice lists and option panels.
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 MenuHooks &menu_hooks() {
     static MenuHooks h;

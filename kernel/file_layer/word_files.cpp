@@ -1,12 +1,12 @@
 // Byte and word transfers of word units and of cached model files.
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
+#include "kernel/file_layer/model_cache.h"
 
 namespace {
 

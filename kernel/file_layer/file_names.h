@@ -2,7 +2,7 @@
 // its location, the extension word, the ENVCHAR expansion, the Unix-path
 // form, full paths and the search through the search locations. Every name
 // goes through the one resolver of platform/path_resolver.h with the rules of
-// kernel/files/file_locations.h.
+// kernel/file_layer/file_locations.h.
 //
 // Contracts chosen where callers were written apart:
 // - efname (out, name, extension): the out buffer comes first and may be the

@@ -13,7 +13,7 @@
 #pragma once
 #include <cstdio>
 
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 // The question put before an existing file is replaced. Filled by the layer
 // that can ask the user; while it is empty the program is taken to run
@@ -51,7 +51,7 @@ FILE *open_text_file(const char *name, const char *extension, const char *mode);
 // *mode 0 replaces the file (created or emptied), 1 opens an existing file
 // for update at its start (a missing one is created), 2 appends (a missing
 // one is created), 3 writes a new file that replaces the old one whole when
-// the unit is ended by mf_commit_close (kernel/files/file_units.h; the old file
+// the unit is ended by mf_commit_close (kernel/file_layer/file_units.h; the old file
 // stays until then, and for good when the unit is closed otherwise). When
 // the file exists, *mode is 0 or 3, *ask is non-zero and
 // questions are not switched off: a file that cannot be written gives status
@@ -77,5 +77,5 @@ int file_delete(const char *name, const char *extension);
 // Starts replacing a text file named as open_text_file names it (lower
 // case, the extension added when it has none, resolved by the file layer):
 // the lines go to r->fp and the file is put in place by replacement_commit
-// (kernel/files/file_replace.h). The file-layer status.
+// (kernel/file_layer/file_replace.h). The file-layer status.
 int open_text_file_replacing(const char *name, const char *extension, velko::FileReplacement *r);

@@ -1,4 +1,4 @@
-// Lines of text on the text units of the file layer (kernel/files/file_units.h):
+// Lines of text on the text units of the file layer (kernel/file_layer/file_units.h):
 // one record per line, written with a newline, read with the line end
 // (LF or CR LF) removed.
 //

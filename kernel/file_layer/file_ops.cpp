@@ -1,15 +1,15 @@
 // Delete, rename, existence and access rights of named files.
-#include "kernel/files/file_ops.h"
+#include "kernel/file_layer/file_ops.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
+#include "kernel/file_layer/model_cache.h"
 
 namespace {
 

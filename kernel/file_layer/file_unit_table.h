@@ -1,13 +1,13 @@
 // The table of file units 1..32 shared by the routines of the file layer
 // (word files, text units, scratch files, the trace file). Other code uses
-// the unit numbers through kernel/files/file_units.h, word_files.h and
+// the unit numbers through kernel/file_layer/file_units.h, word_files.h and
 // text_units.h; only the file layer itself includes this header.
 #pragma once
 #include <cstdio>
 #include <string>
 #include <sys/types.h>
 
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 namespace velko {
 
@@ -47,7 +47,7 @@ int free_unit();
 // (0 on failure).
 int open_path_on_unit(const std::string &path, const char *mode, int kind, int *unit);
 // Opens a temporary file that is to replace the file at path
-// (kernel/files/file_replace.h) on the lowest free unit of the kind. Returns the
+// (kernel/file_layer/file_replace.h) on the lowest free unit of the kind. Returns the
 // file-layer status; *unit gets the number (0 on failure).
 int open_replacing_on_unit(const std::string &path, int kind, int *unit);
 // Puts an already open stream on the lowest free unit (scratch files).

@@ -1,5 +1,5 @@
 // The model-file cache: a table of whole-file buffers looked up by name.
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_unit_table.h"
 #include "platform/path_resolver.h"
 
 namespace velko {

@@ -12,7 +12,7 @@
 // it was; a program killed half-way leaves the old file or the whole new
 // one, never a part.
 //
-// Writers on units open with mf_open_replacing (kernel/files/file_units.h) or
+// Writers on units open with mf_open_replacing (kernel/file_layer/file_units.h) or
 // open_output_file mode 3 and end with mf_commit_close; a unit closed by
 // mfclo instead is abandoned. Writers on a stdio stream use FileReplacement
 // directly, and writers that hold their whole text at once use
@@ -41,7 +41,7 @@ struct FileReplacement {
 // kFileIsFolder, an existing file the user may not write kFileNoAccess, a
 // temporary file that cannot be made the status of its error. On success
 // r->fp is open for reading and writing at its start (binary). The file
-// layer's status (kernel/files/file_status.h).
+// layer's status (kernel/file_layer/file_status.h).
 int replacement_open(const std::string &target, FileReplacement *r);
 
 // Ends the replacement: with write_status 0 (no write of the caller failed)

@@ -1,13 +1,13 @@
 // The trace file and the resource sample of the macro trace.
-#include "kernel/files/trace_file.h"
+#include "kernel/file_layer/trace_file.h"
 
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_unit_table.h"
 
 namespace {
 

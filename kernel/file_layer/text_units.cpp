@@ -1,13 +1,13 @@
 // Reading and writing lines of text units.
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Whole-file replacement through a temporary file beside the target and a
-// rename (kernel/files/file_replace.h).
-#include "kernel/files/file_replace.h"
+// rename (kernel/file_layer/file_replace.h).
+#include "kernel/file_layer/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_status.h"
 
 namespace velko {
 

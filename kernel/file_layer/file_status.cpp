@@ -1,5 +1,5 @@
 // The mapping of system error numbers onto the file layer's status words.
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_status.h"
 
 #include <cerrno>
 

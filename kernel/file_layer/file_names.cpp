@@ -1,10 +1,10 @@
 // File-name building of the kernel on the one resolver.
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "platform/path_resolver.h"
 #include "platform/shipped_files.h"
 

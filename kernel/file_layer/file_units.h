@@ -1,14 +1,14 @@
 // File units: the numbered files 1..32 of the word-file layer, opened,
 // positioned, flushed and closed by number. Units from 33 on are whole
-// model files held in the model-file cache (kernel/files/model_cache.h); they are
+// model files held in the model-file cache (kernel/file_layer/model_cache.h); they are
 // read, rewound and closed like the others. Reading and writing go through
-// kernel/files/word_files.h (bytes and 32-bit words) and kernel/files/text_units.h
+// kernel/file_layer/word_files.h (bytes and 32-bit words) and kernel/file_layer/text_units.h
 // (lines of text).
 //
 // Names handed to the openers end at a comma (the layer's name terminator),
 // a blank or a NUL; they are lower-cased (unless the layer keeps case, see
 // mf_init_locations) and resolved by the one resolver. Status words are
-// those of kernel/files/file_status.h: 0 done, -1 no such file, -2 a folder, 1 no
+// those of kernel/file_layer/file_status.h: 0 done, -1 no such file, -2 a folder, 1 no
 // permission, 2 busy, 3 no free unit, 4 exists, 5 no space, 6 wrong kind of
 // unit, 10 + the system error otherwise.
 //
@@ -24,7 +24,7 @@
 // Every writer that writes a user's file over (a model, a variable file, a
 // plot file, a listing ...) opens it with mf_open_replacing (or
 // open_output_file mode 3) and ends with mf_commit_close, so that the old
-// file is replaced only by a whole new one (kernel/files/file_replace.h). A new
+// file is replaced only by a whole new one (kernel/file_layer/file_replace.h). A new
 // writer does the same; only files that grow by design (the journal, trace
 // files, data units) are written in place.
 #pragma once
@@ -61,12 +61,12 @@ void mf_open_host_path(const char *path, int write, int *unit, int *status);
 // temporary file is removed and the file it was to replace stays.
 void mfclo(const int *unit, int *status);
 // Closes a unit opened for replacement and puts its file in place of the
-// target (kernel/files/file_replace.h): *status 0 only once the new file is there;
+// target (kernel/file_layer/file_replace.h): *status 0 only once the new file is there;
 // a write that failed on the unit, or a failed flush, sync or rename, gives
 // that status and leaves the old file untouched. Other units: as mfclo.
 void mf_commit_close(const int *unit, int *status);
 // Closes every unit 1..32; files being replaced, on units or not, are
-// given up (kernel/files/file_replace.h): their targets stay as they were.
+// given up (kernel/file_layer/file_replace.h): their targets stay as they were.
 void units_close_all(void);
 // Writes out what the unit holds in its buffers; 0, or the file-layer
 // status.

@@ -1,15 +1,15 @@
 // The unit table and the routines that open, position and close units.
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
+#include "kernel/file_layer/model_cache.h"
 
 namespace velko {
 

@@ -1,5 +1,5 @@
 // Scratch files: word records framed by their length word at both ends.
-#include "kernel/files/scratch_files.h"
+#include "kernel/file_layer/scratch_files.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
 #include "platform/temp_files.h"
 
 namespace {

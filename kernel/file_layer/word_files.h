@@ -1,5 +1,5 @@
 // Reading and writing bytes and 32-bit words on the word units of the file
-// layer (kernel/files/file_units.h). Words go to the file as they lie in memory
+// layer (kernel/file_layer/file_units.h). Words go to the file as they lie in memory
 // (little-endian on the machines we build for); callers that read files of
 // the other byte order swap them themselves.
 //
