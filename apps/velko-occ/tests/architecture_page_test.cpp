@@ -177,7 +177,7 @@ protected:
         std::string pattern = ::testing::TempDir() + "page_paths_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
-        for (const char *file : {"kernel/file_layer/file_replace.h", "kernel/tests/files_test.cpp",
+        for (const char *file : {"kernel/files/file_replace.h", "kernel/tests/files_test.cpp",
                                  "commands/solids/solids_attach.cpp", "commands/solids/builders/path_sweep.h",
                                  "graphics/plot/plot_writer.h", "model/build/item_build.h", "scripts/build.sh",
                                  "build/copy_only.h", "ARCHITECTURE.md"}) {
@@ -197,9 +197,9 @@ TEST_F(PagePathRule, FindsWhatExistsAndNothingElse) {
         bool exists;  // and found
     };
     const Case cases[] = {
-        {"", "kernel/file_layer/file_replace.h", true, true},
-        {"", "kernel/file_layer/", true, true},
-        {"", "kernel/file_layer/file_replace.cpp", true, false},
+        {"", "kernel/files/file_replace.h", true, true},
+        {"", "kernel/files/", true, true},
+        {"", "kernel/files/file_replace.cpp", true, false},
         {"", "kernel/file/", true, false},
         {"", "path_sweep.h", true, true},           // a bare name: anywhere from the root
         {"kernel", "path_sweep.h", true, false},    // but only under a README's own folder
@@ -238,11 +238,11 @@ TEST_F(PagePathRule, ReadsSpansAndLinksButNotFencedBlocks) {
     std::ofstream(page) << "# kernel/\n"
                            "The rule is in `files/file_replace.h`; see\n"
                            "[the map](../ARCHITECTURE.md#layers) and `files/gone.h`, and a span\n"
-                           "over a line end `kernel/file_layer/\nfile_replace.h` is words.\n"
+                           "over a line end `kernel/files/\nfile_replace.h` is words.\n"
                            "```\n`files/drawn.h`\n```\n";
     const std::vector<std::string> spans = page_paths::named_spans(page_paths::read_text(page));
     const std::vector<std::string> expected = {"files/file_replace.h", "../ARCHITECTURE.md",
-                                               "files/gone.h", "kernel/file_layer/ file_replace.h"};
+                                               "files/gone.h", "kernel/files/ file_replace.h"};
     EXPECT_EQ(spans, expected);
     EXPECT_EQ(page_paths::missing_paths(root_, page), std::vector<std::string>{"files/gone.h"});
 }
