@@ -33,7 +33,7 @@
 
 #include "modeller/brep_store.h"
 #include "modeller/containment/brep_containment.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/ufo_instances.h"

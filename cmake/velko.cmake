@@ -60,6 +60,11 @@ function(velko_tests name)
   endif()
   add_executable(${name}_tests ${_tests})
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest_main)
+  # The kernel's test support (kernel/testing/): the resets every folder's
+  # fixtures call.
+  if(TARGET velko_kernel_testing)
+    target_link_libraries(${name}_tests PRIVATE velko_kernel_testing)
+  endif()
   target_compile_definitions(${name}_tests PRIVATE
     VELKO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     VELKO_MSG_FILE="${VELKO_MSG_FILE}"

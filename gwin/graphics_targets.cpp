@@ -16,7 +16,7 @@
 #include "gwin/pixel_ops.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/target_surfaces.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 namespace {
 

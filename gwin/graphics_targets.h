@@ -60,7 +60,7 @@ int gwin_window_size(int n, int *width, int *height);
 // 0 when n is not open or has another size.
 int gwin_copy_window_pixels(int n, uint32_t *out, int width, int height);
 // Writes a target of the current window as a PNG file, replacing an old file
-// only when the new one is whole (kernel/files/file_replace.h); 1 done, 0 failed.
+// only when the new one is whole (kernel/file_layer/file_replace.h); 1 done, 0 failed.
 int gwin_write_png(int target, const char *path);
 // The same with the picture scaled to width x height pixels; 0 also for a
 // size below 1.

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 std::string image_expanded_name(const char *name) {
     char buffer[kFullPathBuffer];

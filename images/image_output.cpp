@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstdio>
 
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
 
 void image_buffer_stream(std::FILE *fp, std::vector<char> *buffer) {

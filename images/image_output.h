@@ -1,6 +1,6 @@
 // Image files written whole or not at all: each writer builds or streams
 // its bytes into the file layer's replacement of the target
-// (kernel/files/file_replace.h), so a failed write leaves the old file.
+// (kernel/file_layer/file_replace.h), so a failed write leaves the old file.
 #pragma once
 
 #include <cstdio>

@@ -18,8 +18,8 @@
 #include "images/codec_libraries.h"
 #include "images/image_input.h"
 #include "images/image_output.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -66,9 +66,6 @@ int euler_fail(const char *message) {
 
 int loop_walk_limit(const BrepLoop *l) { return 2 * (l->edge_count > 0 ? l->edge_count : 0) + 8; }
 
-bool owned(const SolidDefinition *def, const BrepShell *r) {
-    return r && r->id > 0 && brep_find_shell(def, r->id) == r;
-}
 bool owned(const SolidDefinition *def, const BrepFace *r) {
     return r && r->id > 0 && brep_find_face(def, r->id) == r;
 }

@@ -56,7 +56,6 @@ int unhook_edge(SolidDefinition *def, BrepEdge *e, int at_start, int at_end);
 // A record that is live in this definition: non-null, a positive id, and
 // the very record that its id finds there (not a freed slot, not a record
 // of another definition).
-bool owned(const SolidDefinition *def, const BrepShell *r);
 bool owned(const SolidDefinition *def, const BrepFace *r);
 bool owned(const SolidDefinition *def, const BrepEdge *r);
 bool owned(const SolidDefinition *def, const BrepVertex *r);

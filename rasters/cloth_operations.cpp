@@ -21,7 +21,7 @@
 #include "images/image_rectify.h"
 #include "images/jpeg_file.h"
 #include "images/tiff_file.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

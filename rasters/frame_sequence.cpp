@@ -18,7 +18,7 @@
 #include "gwin/public/velko_gwin.h"
 #include "images/colour_maps.h"
 #include "images/image_files.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

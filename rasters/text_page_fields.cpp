@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "graphics/primitives/primitives.h"
-#include "kernel/files/file_units.h"
-#include "kernel/files/scratch_files.h"
+#include "kernel/file_layer/file_units.h"
+#include "kernel/file_layer/scratch_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "platform/path_resolver.h"
 #include "scripting/capture_cycle.h"
 #include "scripting/method_conventions.h"

@@ -41,9 +41,9 @@
 #include "gwin/menus/menu_layer.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "images/image_hooks.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/hooks.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/state/signal_handler.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_settings.h"
@@ -53,7 +53,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/geometry/tagged_lookup.h"
 #include "model/text/token_reader_hooks.h"
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 
 const char *const kStartup = "filled at start-up";
 const char *const kEmptyByDesign = "empty by design: the caller's built-in default is the behaviour";

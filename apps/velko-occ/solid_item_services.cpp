@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_hooks.h"
 #include "model/store/item_access.h"

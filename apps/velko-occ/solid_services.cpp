@@ -7,8 +7,8 @@
 
 #include "apps/velko-occ/brep_lookup_views.h"
 #include "apps/velko-occ/solid_item_services.h"
-#include "commands/creation/solids/mesh_builder.h"
-#include "commands/creation/solids/mesh_stacks.h"
+#include "commands/creation/mesh/mesh_builder.h"
+#include "commands/creation/mesh/mesh_stacks.h"
 #include "commands/solid_access/solid_access.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"

@@ -28,7 +28,7 @@
 #include "gwin/shell_interface.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "shell/core/text/line_roads.h"

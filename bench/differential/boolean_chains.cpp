@@ -15,7 +15,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/file/ufo_file.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/ufo_instances.h"
 
 ChainOperand chain_box(int op, const Point3 &lo, const Point3 &hi) {

@@ -14,11 +14,11 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/state/command_file_name.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/journal.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/protected_files.h"
+#include "kernel/file_layer/protected_files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/functions/value_hooks.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/messages.h"

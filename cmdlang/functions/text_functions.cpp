@@ -17,7 +17,7 @@
 #include "cmdlang/text/text_copy.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/scanner/word_case.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

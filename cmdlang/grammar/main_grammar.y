@@ -56,7 +56,7 @@
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/functions/value_hooks.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 
 // The parser's stacks hold 150 states; a deeper statement overflows them.
 #define YYINITDEPTH 150

@@ -18,12 +18,12 @@
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/text/string_services.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/startup.h"
-#include "kernel/files/text_units.h"
-#include "kernel/files/trace_file.h"
+#include "kernel/file_layer/text_units.h"
+#include "kernel/file_layer/trace_file.h"
 
 EchoStep g_echo_step;
 

@@ -10,9 +10,9 @@
 #include "cmdlang/io/process_channels.h"
 #include "cmdlang/plugins/plugin_table.h"
 #include "kernel/containers/arrays.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 

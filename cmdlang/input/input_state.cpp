@@ -7,7 +7,7 @@
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/text/text_copy.h"
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cmdlang/io/io_units.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -11,12 +11,12 @@
 
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/variables/variable_exports.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 ExecutorState &io_list_executor() {
     static ExecutorState state;

@@ -15,7 +15,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 #include "kernel/state/variable_state.h"
 
 namespace {

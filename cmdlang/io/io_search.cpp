@@ -8,12 +8,12 @@
 
 #include "cmdlang/io/io_lists.h"
 #include "cmdlang/io/io_units.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 #include "kernel/text/wildcards.h"
 
 namespace {

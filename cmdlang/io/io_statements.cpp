@@ -20,7 +20,7 @@
 #include "cmdlang/scanner/scanner.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_exports.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_openers.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_openers.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -6,7 +6,7 @@
 
 #include "cmdlang/io/var_file_records.h"
 #include "kernel/containers/bytes.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 VarFileBuffer &var_file_buffer() {
     static VarFileBuffer b;

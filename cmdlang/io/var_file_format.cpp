@@ -11,9 +11,9 @@
 #include "cmdlang/io/var_file_records.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 int var_legacy_find(const int *unit, const std::string &name, int group, VarFileRecord *found);
 

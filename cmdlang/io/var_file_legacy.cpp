@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cmdlang/io/var_file_records.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "cmdlang/io/var_statements.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
-#include "kernel/files/file_ops.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_ops.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 

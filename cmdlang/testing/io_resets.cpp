@@ -9,7 +9,7 @@
 #include "cmdlang/io/io_units_state.h"
 #include "cmdlang/io/process_channels_state.h"
 #include "cmdlang/testing/cmdlang_testing.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 
 void db_statement_reset(void) { db_statement_buffer() = DbStatementBuffer{}; }
 

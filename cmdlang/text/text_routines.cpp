@@ -10,7 +10,7 @@
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/variable_store.h"
 #include "cmdlang/scanner/word_case.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/text/text_case.h"
 
 namespace {

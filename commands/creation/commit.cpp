@@ -1,6 +1,7 @@
 // updstk and record_last_item_info: the commit after a creating worker and
 // the attribute words of the next item.
 #include "commands/creation/commit.h"
+#include "commands/creation/commit_state.h"
 
 #include <cstring>
 
@@ -12,11 +13,7 @@
 #include "model/index/traversal.h"
 #include "model/index/undo.h"
 
-namespace {
-
-int g_change_count = 0;
-
-}  // namespace
+int g_creation_change_count = 0;
 
 ItemNamingState &item_naming_state() {
     static ItemNamingState state;
@@ -67,10 +64,8 @@ void record_last_item_info(void) {
                       texts);
 }
 
-int creation_change_count(void) { return g_change_count; }
-
 void creation_note_change(void) {
-    ++g_change_count;
+    ++g_creation_change_count;
     undo_note_change(1);
     model_mark_modified();
 }

@@ -15,10 +15,9 @@ void updstk(const int *redraw, const int *active_only);
 // The naming, sequence and attribute-text words of the next created item,
 // handed to the pending attributes of the model.
 void record_last_item_info(void);
-// The change count that updstk raises.
-int creation_change_count(void);
-// A worker changed items in place: the change count rises, the change is
-// noted for undo and the model is marked modified.
+// A worker changed items in place (updstk too, when it finds new items):
+// the change count rises, the change is noted for undo and the model is
+// marked modified.
 void creation_note_change(void);
 }
 

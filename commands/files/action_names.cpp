@@ -2,7 +2,7 @@
 #include "commands/files/action_names.h"
 
 #include "cmdlang/messages/message_lines.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 
 bool file_name_length_ok(const std::string &name) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

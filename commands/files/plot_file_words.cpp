@@ -1,8 +1,8 @@
 // A plot file read whole into its words, as stored.
 #include "commands/files/plot_records.h"
 
-#include "kernel/files/file_units.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/file_units.h"
+#include "kernel/file_layer/word_files.h"
 
 int plot_file_words(const std::string &host_name, std::vector<int32_t> *words) {
     int unit = 0, status = 0;

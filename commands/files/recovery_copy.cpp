@@ -1,6 +1,6 @@
 // The recovery copy of the model: written after the model has changed as
 // often as the recovery interval says, checked once per command word, and
-// written whole before it replaces the old copy (kernel/files/file_replace.h), so
+// written whole before it replaces the old copy (kernel/file_layer/file_replace.h), so
 // that a failed write never leaves the user without one.
 #include "commands/files/recovery_copy.h"
 
@@ -12,8 +12,8 @@
 #include "commands/files/model_description.h"
 #include "commands/files/save_actions.h"
 #include "cmdlang/input/interp_hooks.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "model/model_files/model_file_write.h"

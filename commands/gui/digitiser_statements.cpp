@@ -11,7 +11,7 @@
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "commands/files/digitiser/tablet_calibration.h"
 #include "commands/gui/keyboard_readers.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cmdlang/messages/message_lines.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 
 namespace {

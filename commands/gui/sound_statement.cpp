@@ -3,7 +3,7 @@
 #include "commands/gui/sound_statement.h"
 
 #include "cmdlang/messages/message_lines.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gwin/panels/panel_workers.h"
 #include "gwin/panels/readout.h"
 #include "gwin/trees/tree_views.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "gwin/menus/menu_layer.h"
 #include "gwin/shell_interface.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 
 namespace {
 

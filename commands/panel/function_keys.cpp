@@ -6,12 +6,12 @@
 
 #include "cmdlang/messages/message_lines.h"
 #include "gwin/terminal_services.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/protected_files.h"
+#include "kernel/file_layer/protected_files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "gwin/lists/list_table.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/settings.h"

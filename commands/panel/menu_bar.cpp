@@ -9,8 +9,8 @@
 #include "commands/panel/panel_params.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/menus/menu_layer.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/messages/output.h"
 #include "platform/path_resolver.h"
 

@@ -6,7 +6,7 @@
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 
 namespace {

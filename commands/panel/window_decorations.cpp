@@ -13,7 +13,7 @@
 #include "gwin/input/input_services.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 

@@ -4,13 +4,10 @@
 
 #include <cstring>
 
-#include "cmdlang/scanner/option_words.h"
-#include "graphics/picking/pick_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/geometry/units.h"
 
 namespace {
-const char *const kUnitChoices = "|mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|";
 const char *const kUnitCodes[] = {"MM  ", "CM  ", "DM  ", "M   ", "DC  ", "HC  ",
                                   "KM  ", "MI  ", "FT  ", "IN  ", "YD  "};
 }  // namespace
@@ -30,21 +27,10 @@ WorkingValues &working_values() {
     return w;
 }
 
-void settings_records_startup() {
-    run_settings() = RunSettings{};
-    defaults_block() = DefaultsBlock{};
-    working_values() = WorkingValues{};
-    // The picks read the snap mask and the aperture where the display keeps them.
-    snap_mask() = unsigned(run_settings().latch);
-    pick_aperture() = run_settings().seltol;
-}
-
 void unit_code_of_choice(int position, char code[5]) {
     const char *text = position >= 1 && position <= 11 ? kUnitCodes[position - 1] : "PP  ";
     std::memcpy(code, text, 5);
 }
-
-int unit_choice_of_word(const char *word) { return text_list_index(word ? word : "", kUnitChoices); }
 
 int unit_word_of(const char *code) {
     char padded[4] = {' ', ' ', ' ', ' '};

@@ -94,14 +94,10 @@ struct WorkingValues {
 RunSettings &run_settings();
 DefaultsBlock &defaults_block();
 WorkingValues &working_values();
-// All three records back to their start-up values (program start, tests).
-void settings_records_startup();
 
 // The unit code of a 1-based position in |mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|;
 // "PP  " for any other position. code holds five bytes.
 void unit_code_of_choice(int position, char code[5]);
-// The position (1..11) of a unit word in that list, 0 when absent.
-int unit_choice_of_word(const char *word);
 // Current units := code; the unit factor is computed again unless the 3D
 // view flag is on.
 void set_current_units(const char code[5]);

@@ -10,7 +10,7 @@
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_words.h"
 #include "graphics/text/text_state.h"
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

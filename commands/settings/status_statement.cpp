@@ -7,7 +7,7 @@
 #include "commands/files/listing/status_listing.h"
 #include "commands/files/model_description.h"
 #include "commands/files/model_description_access.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 

@@ -34,7 +34,7 @@
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 #include "model/store/item_chain.h"

@@ -11,7 +11,7 @@
 #include "commands/files/placement_decode.h"
 #include "commands/solid_access/solid_access.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "model/build/placed_item_rules.h"

@@ -13,7 +13,7 @@
 #include "commands/solids/result_item.h"
 #include "commands/solids/solid_params.h"
 #include "kernel/containers/arrays.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"

@@ -16,7 +16,7 @@
 #include "commands/solids/point_data.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/solid_params.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "cmdlang/families/token_array.h"
-#include "kernel/files/file_units.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/file_units.h"
+#include "kernel/file_layer/text_units.h"
 
 AdvopsShared &advops_shared() {
     static AdvopsShared shared;

@@ -8,7 +8,7 @@
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/redraw/redraw.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"

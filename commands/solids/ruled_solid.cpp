@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/solids/point_data.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/geometry/vectors.h"
 #include "kernel/messages/output.h"

@@ -10,7 +10,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/variables/numbered_variables.h"
 #include "commands/files/file_params.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "commands/solid_access/solid_access.h"
 #include "commands/solids/boolean_construction.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

@@ -1,5 +1,6 @@
 // Test support for the command families: resets of the state the WINDOW
-// worker, the keyboard readers and the cameo files keep between statements,
+// worker, the keyboard readers, the cameo files and the settings records keep
+// between statements,
 // and reads of what those statements set. The programs never link this.
 #pragma once
 
@@ -15,3 +16,9 @@ void keyboard_reader_reset();
 void cameo_size(int *width, int *height);
 // Forgets the size and any open cameo view.
 void cameo_reset();
+// The run settings, the defaults block and the working values back to their
+// start-up values, and the picks' snap mask and aperture with them.
+void settings_records_startup();
+// The count of changes the creation statements noted (creation_note_change,
+// updstk).
+int creation_change_count();

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "commands/files/exchange_actions.h"
 #include "commands/model/measure/point_tests.h"
 #include "commands/solid_access/solid_access.h"
-#include "exchange/dwg/dwg_attach.h"
+#include "exchange/dxf/dwg_attach.h"
 #include "exchange/shape/exchange_attach.h"
 #include "exchange/shape/items/placed_queries.h"
 #include "model/geometry/service_hooks.h"

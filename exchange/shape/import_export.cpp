@@ -31,9 +31,9 @@
 #include "exchange/shape/shape_registry.h"
 #include "gwin/palette.h"
 #include "gwin/shell_interface.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 #include "exchange/shape/visual/visual_entries.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
 #include "platform/user_folders.h"
 
@@ -192,8 +192,6 @@ int nearest_palette_colour(double red, double green, double blue) {
     }
     return best;
 }
-
-CImportExport::~CImportExport() = default;
 
 Handle(TopTools_HSequenceOfShape) CImportExport::ReadBREP(const char *) {
     Handle(TopTools_HSequenceOfShape) sequence = new TopTools_HSequenceOfShape;

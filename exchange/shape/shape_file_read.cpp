@@ -15,7 +15,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
-#include "exchange/dwg/mapping_tables.h"
+#include "exchange/dxf/mapping_tables.h"
 #include "exchange/shape/import_export.h"
 #include "exchange/shape/shape_brep_file.h"
 #include "exchange/shape/shape_registry.h"

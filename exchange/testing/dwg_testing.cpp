@@ -2,8 +2,8 @@
 // (exchange/testing/dwg_testing.h).
 #include "exchange/testing/dwg_testing.h"
 
-#include "exchange/dwg/dwg_settings.h"
-#include "exchange/dwg/export/dwg_kit_state.h"
+#include "exchange/dxf/dwg_settings.h"
+#include "exchange/dxf/export/dwg_kit_state.h"
 
 void dwg_settings_reset() {
     dwg_export_state() = DwgExportSettings();

@@ -19,7 +19,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "graphics/plot/plot_writer.h"
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/window_mapping.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/geometry/constants.h"
 #include "redraw_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "graphics/submodels/submodels.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"

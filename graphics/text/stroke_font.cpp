@@ -10,8 +10,8 @@
 #include <new>
 
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"

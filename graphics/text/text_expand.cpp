@@ -4,7 +4,7 @@
 
 #include "graphics/text/text_include.h"
 
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "graphics/text/stroke_font.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/pixel_access.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
 

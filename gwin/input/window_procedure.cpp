@@ -26,7 +26,7 @@
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/startup/panel_settings.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 
 namespace {

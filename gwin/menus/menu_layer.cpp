@@ -11,7 +11,7 @@
 #include "gwin/public/velko_gwin.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/messages/output.h"
 
 MenuBarHooks &menu_bar_hooks() {

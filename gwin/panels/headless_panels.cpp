@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "gwin/panels/panel_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 
 namespace {

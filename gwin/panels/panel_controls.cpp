@@ -17,7 +17,7 @@
 #include "gwin/panels/panel_table.h"
 #include "gwin/trees/tree_views.h"
 #include "gwin/window_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 
 namespace {

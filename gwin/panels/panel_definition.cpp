@@ -7,9 +7,9 @@
 
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 

@@ -11,7 +11,7 @@
 #include "gwin/testing/state_resets.h"
 #include "gwin/startup/panel_settings.h"
 #include "input_fixture.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "recording_shell.h"

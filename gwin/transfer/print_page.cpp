@@ -12,7 +12,7 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/transfer/paper_sizes.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 namespace {
 

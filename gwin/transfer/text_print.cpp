@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "gwin/transfer/print_dialog.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "links/printqueue/print_queue.h"

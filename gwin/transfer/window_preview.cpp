@@ -7,7 +7,7 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_table.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gwin/transfer/print_page.h"
 #include "gwin/transfer/text_print.h"
 #include "graphics/window_layer.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "gwin/startup/panel_settings.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/output.h"
 #include "model/build/item_builders.h"
 #include "model/model_files/model_file_write.h"

@@ -11,6 +11,7 @@
 #include "images/tests/image_test_files.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/memory_bound.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 
 namespace {

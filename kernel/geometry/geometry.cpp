@@ -7,7 +7,7 @@
 
 #include "kernel/geometry/constants.h"
 #include "kernel/state/flags.h"
-#include "kernel/meeting/curve_crossings.h"
+#include "kernel/geometry/curve_crossings.h"
 #include "kernel/messages/messages.h"
 #include "kernel/geometry/vectors.h"
 

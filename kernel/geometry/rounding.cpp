@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "kernel/geometry/constants.h"
+#include "kernel/geometry/rounding_state.h"
 #include "kernel/state/current_attributes.h"
 
-static double g_surftol = 0.0;
+double &surftol_slot() {
+    static double tol = 0.0;
+    return tol;
+}
 
 extern "C" {
 
@@ -48,11 +52,12 @@ void arc_step_count(double angle, int full_count, double *cos_step, double *sin_
 }
 
 int pipe_facet_count(const double *radius1, const double *radius2) {
+    const double surftol = surftol_slot();
     int approximation;
-    if (g_surftol == 0.0) return get_current_approximation(&approximation);
+    if (surftol == 0.0) return get_current_approximation(&approximation);
     double r = *radius1 > 1e-7 ? *radius1 : *radius2;
     if (!(r > 0.0)) return 6;
-    double c = std::clamp((r - g_surftol) / r, -1.0, 1.0);
+    double c = std::clamp((r - surftol) / r, -1.0, 1.0);
     double half_step = std::acos(c);
     if (half_step == 0.0) return 256;
     double d = std::trunc(kernel_constants().pi / half_step);
@@ -61,8 +66,6 @@ int pipe_facet_count(const double *radius1, const double *radius2) {
     return int(d);
 }
 
-void set_surftol(const double *tol) { g_surftol = std::fabs(*tol); }
-
-double get_surftol(void) { return g_surftol; }
+void set_surftol(const double *tol) { surftol_slot() = std::fabs(*tol); }
 
 }  // extern "C"

@@ -29,8 +29,7 @@ void arc_step_count(double angle, int full_count, double *cos_step, double *sin_
 // d = pi / acos((r - tol) / r) truncated, and 6 when d <= 5, 256 when
 // d > 256, else d.
 int pipe_facet_count(const double *radius1, const double *radius2);
-// The surface tolerance (SURFTOL) that pipe_facet_count uses: the absolute
-// value of what was stored; 0 at start.
+// Stores the surface tolerance (SURFTOL) that pipe_facet_count uses: the
+// absolute value of tol; 0 at start.
 void set_surftol(const double *tol);
-double get_surftol(void);
 }

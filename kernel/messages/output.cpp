@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"

@@ -77,7 +77,7 @@ void listing_open(int a, int b, int flag, const char *name, int length);
 // 4 end and reset; other codes end the listing. Returns the active state.
 int listing_control(int code);
 // Ends the listing file: writes the pending line and puts the file in place
-// of an old one of the name (kernel/files/file_replace.h), then prints message
+// of an old one of the name (kernel/file_layer/file_replace.h), then prints message
 // (2,14) with the file name; a file that could not be written whole is
 // reported with its "(E) " line and the old one stays.
 void listing_write_line(const char *name, int length);

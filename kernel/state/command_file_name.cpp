@@ -1,35 +1,32 @@
 // The kernel's record of the running command file.
 #include "kernel/state/command_file_name.h"
+#include "kernel/state/command_file_name_state.h"
 
 #include <string>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 namespace {
-
 constexpr size_t kNameMax = 96;
+}  // namespace
 
-std::string &kept() {
+std::string &command_file_name_kept() {
     static std::string name;
     return name;
 }
-
-}  // namespace
 
 extern "C" {
 
 void set_current_file_name(const char *name) {
     std::string text = name ? name : "";
     if (text.empty()) {
-        kept().clear();
+        command_file_name_kept().clear();
         return;
     }
     char full[kFullPathBuffer];
     int length = 0;
     mf_full_path(text.c_str(), full, &length);
     if (length > 0) text.assign(full, size_t(length));
-    kept() = text.substr(0, kNameMax);
+    command_file_name_kept() = text.substr(0, kNameMax);
 }
-
-const char *current_file_name(void) { return kept().c_str(); }
 }

@@ -6,6 +6,4 @@ extern "C" {
 // Keeps the name (at most 96 characters), completed to a full path when it
 // is relative; an empty or null name clears it.
 void set_current_file_name(const char *name);
-// The kept name; empty while no command file runs.
-const char *current_file_name(void);
 }

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_openers.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_openers.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/name_extensions.h"
+#include "kernel/file_layer/name_extensions.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 #include "platform/path_resolver.h"
 
 namespace {

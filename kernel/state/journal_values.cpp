@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/journal.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 namespace {
 

@@ -9,6 +9,4 @@
 extern "C" {
 // The bound in bytes, read from the setting at first use.
 size_t memory_bound(void);
-// Forgets the bound read, so that the setting is read again (tests).
-void memory_bound_reset(void);
 }

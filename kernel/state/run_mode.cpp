@@ -1,11 +1,12 @@
 // The kernel's start-up run mode (0 unless set).
 #include "kernel/state/run_mode.h"
+#include "kernel/state/run_mode_state.h"
 
-namespace {
-int g_run_mode = 0;
+int &run_mode_slot() {
+    static int mode = 0;
+    return mode;
 }
 
 extern "C" {
-int get_run_mode(void) { return g_run_mode; }
-void set_run_mode(int mode) { g_run_mode = mode; }
+int get_run_mode(void) { return run_mode_slot(); }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 #include "kernel/messages/output.h"
 #include "platform/ini_file.h"
 #include "platform/user_folders.h"
@@ -129,7 +129,7 @@ bool split_assignment(const char *text, std::string *name, std::string *value) {
     return true;
 }
 
-// Writes the settings file whole (kernel/files/file_replace.h), creating its
+// Writes the settings file whole (kernel/file_layer/file_replace.h), creating its
 // folder when needed; a failure is said in an "(E) " line (the old file
 // stays as it was), since it comes at the program's end, where nothing else
 // would tell the user that the settings were not kept.

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "kernel/geometry/constants.h"
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/random_numbers.h"
 #include "kernel/state/settings.h"
@@ -90,15 +90,3 @@ int trace_buffered(void) { return g_switches.trace_buffered; }
 double patch1515_factor(void) { return g_switches.patch1515 ? 0.0001 : 1.0; }
 
 }  // extern "C"
-
-extern "C" void kernel_shutdown(void) {
-    if (kernel_hooks().trace_flush) kernel_hooks().trace_flush();
-    if (kernel_hooks().release_plugins) kernel_hooks().release_plugins();
-    // Nothing before the clearing reads the settings file: it is written once.
-    settings_write_back_for_end();
-    units_close_all();
-    model_cache_close_all();
-    message_flush();
-    message_file_close();
-    settings_clear_user_variables();
-}

@@ -57,11 +57,3 @@ int trace_buffered(void);
 // 0.0001 when PATCH1515 is set, else 1.0.
 double patch1515_factor(void);
 }
-
-extern "C" {
-// The kernel's part of the program's end: the trace is flushed, the settings
-// store is written back, the file units and cached model files are closed,
-// the message file is closed and the section "user variables" is cleared.
-// The caller then ends the process.
-void kernel_shutdown(void);
-}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/meeting/curve_crossings.h"
+#include "kernel/geometry/curve_crossings.h"
 
 namespace {
 

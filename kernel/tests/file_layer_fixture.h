@@ -12,11 +12,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/state/settings.h"
 
 class FileLayerTest : public ::testing::Test {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_ops.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_ops.h"
 #include "kernel/messages/output.h"
 
 namespace {
@@ -98,12 +98,12 @@ TEST_F(FileNamesTest, UnixPathOption) {
     char out[64];
     to_unix_path(out, "C:\\models\\a.mod");
     EXPECT_STREQ(out, "C:\\models\\a.mod");  // option off: a copy
-    set_unix_path_option(1);
+    velko::file_locations().unix_path_option = 1;
     to_unix_path(out, "C:\\models\\a.mod");
     EXPECT_STREQ(out, "//C/models/a.mod");
     to_unix_path(out, "d:a.mod");
     EXPECT_STREQ(out, "//d/a.mod");
-    set_unix_path_option(0);
+    velko::file_locations().unix_path_option = 0;
 }
 
 TEST_F(FileNamesTest, FullPathsAndTheSearchThroughLocations) {

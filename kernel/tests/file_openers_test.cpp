@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_openers.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_openers.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 namespace {
 

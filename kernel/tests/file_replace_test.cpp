@@ -10,10 +10,10 @@
 #include <set>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/text_units.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/text_units.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/menu_files.h"
+#include "kernel/file_layer/menu_files.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_ops.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/file_ops.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

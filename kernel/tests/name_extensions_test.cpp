@@ -6,7 +6,8 @@
 #include <string>
 
 #include "kernel/state/command_file_name.h"
-#include "kernel/files/name_extensions.h"
+#include "kernel/file_layer/name_extensions.h"
+#include "kernel/testing/kernel_testing.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_ops.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/scratch_files.h"
+#include "kernel/file_layer/file_ops.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/scratch_files.h"
 #include "platform/temp_files.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <unistd.h>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/hooks.h"
 #include "kernel/state/journal.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/protected_files.h"
+#include "kernel/file_layer/protected_files.h"
 #include "kernel/state/signal_handler.h"
-#include "kernel/files/text_units.h"
-#include "kernel/files/trace_file.h"
+#include "kernel/file_layer/text_units.h"
+#include "kernel/file_layer/trace_file.h"
 
 namespace {
 

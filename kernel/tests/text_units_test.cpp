@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "file_layer_fixture.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/text_units.h"
 
 namespace {
 

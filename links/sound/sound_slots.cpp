@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "links/sound/alsa_library.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/geometry/units.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"

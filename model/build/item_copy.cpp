@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "model/store/item_access.h"
 #include "model/build/item_build.h"
 #include "model/edit/item_edit.h"

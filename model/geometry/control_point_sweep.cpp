@@ -11,7 +11,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

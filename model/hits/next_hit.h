@@ -11,7 +11,7 @@
 // the item, in [0, full turn).
 #pragma once
 
-#include "kernel/meeting/curve_crossings.h"  // angle_within_arc
+#include "kernel/geometry/curve_crossings.h"  // angle_within_arc
 
 // The path as the primitives see it.
 struct NextHitPath {

@@ -44,9 +44,8 @@ void from_frame(const HitPath &path, double x, double y, double out[3]) {
 }
 
 double normalized(double angle) {
-    angle = std::fmod(angle, 2.0 * M_PI);
-    if (angle < 0.0) angle += 2.0 * M_PI;
-    return angle >= 2.0 * M_PI ? 0.0 : angle;
+    normalize_angle(&angle);
+    return angle;
 }
 
 double turning_angle(const double back[2], const double onward[2]) {
@@ -55,9 +54,7 @@ double turning_angle(const double back[2], const double onward[2]) {
     return normalized(std::atan2(-cross, dot));
 }
 
-bool within(const double a[2], const double b[2], double tol) {
-    return std::fabs(a[0] - b[0]) < tol && std::fabs(a[1] - b[1]) < tol;
-}
+bool within(const double a[2], const double b[2], double tol) { return vec2_within_tol(a, b, &tol) != 0; }
 
 bool accept(HitPath *path, HitRecord *best, double position, double tol, double angle, double radius, int sense,
             bool arc_item) {

@@ -19,12 +19,13 @@ void to_frame(const HitPath &path, const double p[3], double out[2]);
 void direction_to_frame(const HitPath &path, const double d[3], double out[2]);
 // The model point of frame coordinates (x, y).
 void from_frame(const HitPath &path, double x, double y, double out[3]);
-// An angle brought into [0, 2 pi).
+// An angle brought into [0, 2 pi) (the kernel's normalize_angle).
 double normalized(double angle);
 // The turning angle from the direction back along the path to the
 // continuation direction (frame directions).
 double turning_angle(const double back[2], const double onward[2]);
-// True when the two frame points differ by less than tol in x and in y.
+// True when the two frame points differ by less than tol in x and in y
+// (the kernel's vec2_within_tol).
 bool within(const double a[2], const double b[2], double tol);
 
 // Applies the acceptance rule to a candidate at the position along the

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
 #include "kernel/messages/messages.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/api/api_inquiry.h"
 #include "model/model_files/model_file_format.h"
 #include "model/model_files/model_file_read.h"

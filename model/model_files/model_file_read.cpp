@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/store/item_access.h"
 #include "model/build/item_build.h"
 #include "model/model_files/model_file_format.h"

@@ -9,11 +9,11 @@
 #include <ctime>
 #include <string>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/api/api_utilities.h"
 #include "model/model_files/model_file_format.h"
 #include "model/model_files/model_file_read.h"

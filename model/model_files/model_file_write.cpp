@@ -12,9 +12,9 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/store/item_access.h"
 #include "model/geometry/item_bbox.h"
 #include "model/build/item_copy.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/files/file_units.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/file_units.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/store/item_list.h"
 #include "model/model_files/model_file_format.h"
 #include "model/model_files/model_file_hooks.h"

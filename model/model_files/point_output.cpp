@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "kernel/files/file_openers.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_openers.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/model_files/model_file_hooks.h"

@@ -2,12 +2,12 @@
 // number, loading a text file, and changing the case of letters in a range.
 #include <vector>
 
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/text/text_case.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 #include "model/text/edit_buffer.h"
 
 #include "kernel/containers/arrays.h"

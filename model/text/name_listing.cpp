@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/text/name_services.h"

@@ -1,9 +1,9 @@
 // The dispatcher of solid operations through which the rest of the
-// program and plug-ins ask for the fronts of modeller/fronts/.
+// program and plug-ins ask for the fronts of modeller/operations/.
 #pragma once
 #include <cstdint>
 
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 
 extern "C" {
 // The dispatcher of operations on solids: codes 0, 1 and 2 are the

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/file/ufo_file.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 #include "modeller/file/ufo_file.h"

@@ -4,8 +4,8 @@
 #include "modeller/interface/ufo_front_entries.h"
 
 #include "kernel/messages/output.h"
-#include "modeller/fronts/ufo_blend.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_blend.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/interface/ufo_interface.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "modeller/blends/loop/blend_loop.h"
 #include "modeller/blends/loop/blend_select.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/ufo_blend.h"
+#include "modeller/operations/ufo_blend.h"
 #include "modeller/tests/blend_loop_fixture.h"
 
 namespace {

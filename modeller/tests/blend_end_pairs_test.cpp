@@ -18,7 +18,7 @@
 #include "modeller/blends/loop/blend_end_pairs.h"
 #include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/boolean/bool_pools.h"
-#include "modeller/fronts/ufo_blend.h"
+#include "modeller/operations/ufo_blend.h"
 #include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "modeller/blends/loop/blend_offset_loops.h"
 #include "modeller/blends/loop/blend_state.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/ufo_blend.h"
+#include "modeller/operations/ufo_blend.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"

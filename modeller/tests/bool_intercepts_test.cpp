@@ -12,7 +12,7 @@
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/ufo_instances.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/tests/solid_fixture.h"

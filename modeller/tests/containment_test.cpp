@@ -8,7 +8,7 @@
 
 #include "modeller/containment/brep_containment.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/brep_passes.h"
 #include "modeller/tests/solid_fixture.h"
 
 namespace {

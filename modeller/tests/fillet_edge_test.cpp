@@ -13,8 +13,8 @@
 #include "modeller/blends/fillet/fillet_edge.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/blend_engine_hooks.h"
-#include "modeller/fronts/ufo_blend.h"
+#include "modeller/operations/blend_engine_hooks.h"
+#include "modeller/operations/ufo_blend.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 

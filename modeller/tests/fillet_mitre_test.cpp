@@ -11,9 +11,9 @@
 
 #include "modeller/blends/fillet/fillet_edge.h"
 #include "modeller/blends/fillet/fillet_topology.h"
-#include "modeller/fronts/blend_engine_hooks.h"
-#include "modeller/fronts/ufo_blend.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/blend_engine_hooks.h"
+#include "modeller/operations/ufo_blend.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/fillet_sections.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "modeller/blends/fillet/fillet_edge.h"
-#include "modeller/fronts/blend_engine_hooks.h"
-#include "modeller/fronts/ufo_blend.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/blend_engine_hooks.h"
+#include "modeller/operations/ufo_blend.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"

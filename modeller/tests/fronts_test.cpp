@@ -11,7 +11,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"

@@ -13,7 +13,7 @@
 #include "modeller/explore/explore_nearest.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/interface/ufo_interface.h"
 #include "modeller/primitives/primitive_fronts.h"

@@ -12,7 +12,7 @@
 #include "kernel/state/flags.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/containment/brep_containment.h"
-#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/operations/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/primitives/primitive_solids.h"

@@ -7,7 +7,7 @@
 
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/stroke_text.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drawing/draw_state.h"

@@ -10,7 +10,7 @@
 #include "images/image_rectangles.h"
 #include "images/raster_file.h"
 #include "images/tiff_file.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/pen_word.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/device_model.h"

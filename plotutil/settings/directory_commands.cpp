@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/plot_messages.h"

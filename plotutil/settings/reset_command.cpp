@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/plot_messages.h"

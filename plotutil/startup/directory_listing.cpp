@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/text/wildcards.h"
 #include "plotutil/startup/console_messages.h"
 

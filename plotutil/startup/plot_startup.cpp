@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "plotutil/command_line.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

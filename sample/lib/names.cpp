@@ -6,7 +6,7 @@
 #include <list>
 #include <string>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "sample/lib/library_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cmdlang/text/string_services.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 #include "scripting/screen/screen_methods.h"
 

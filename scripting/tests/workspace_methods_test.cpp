@@ -16,6 +16,7 @@
 #include "commands/model/selection/pick_items.h"
 #include "kernel/containers/bits.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/picking/pick_state.h"
 #include "kernel/state/current_attributes.h"
 #include "model/store/model_stack.h"

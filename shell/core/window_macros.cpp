@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "platform/path_resolver.h"
 
 #include "kernel/state/settings.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 namespace {
 

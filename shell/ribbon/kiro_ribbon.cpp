@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"

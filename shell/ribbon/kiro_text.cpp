@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "cmdlang/variables/variable_exports.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 

@@ -7,7 +7,7 @@
 
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "shell/core/bars/panel_bars.h"

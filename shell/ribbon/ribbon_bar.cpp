@@ -1,7 +1,7 @@
 // The ribbon bar's nodes, command ids, states and what using an item does.
 #include "shell/ribbon/ribbon_bar.h"
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "shell/core/controls/dynamic_ids.h"
 #include "shell/core/gui_event.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 #include "shell/core/controls/dialog_rules.h"
 #include "shell/core/controls/message_box_layout.h"

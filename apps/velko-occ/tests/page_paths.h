@@ -3,7 +3,7 @@
 // names a path as a code span or as a link target:
 //
 // - a span is taken as a path when it is made of path characters only and
-//   has a "/" or ends in a source file's extension (`kernel/files/`,
+//   has a "/" or ends in a source file's extension (`kernel/file_layer/`,
 //   `main_grammar.y`); spans with blanks or other characters are words
 //   (`HIDE alg`, `<prefix>/lib/velko/`, `-alpha`), and names under the build
 //   folder are not sources;

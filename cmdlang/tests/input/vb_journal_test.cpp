@@ -6,7 +6,7 @@
 #include "cmdlang/families/token_array.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/tests/grammar_fixture.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/journal.h"
 #include "kernel/state/journal_values.h"
 

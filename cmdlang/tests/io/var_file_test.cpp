@@ -19,7 +19,7 @@
 #include "cmdlang/testing/cmdlang_testing.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/variables/variable_store.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/variable_state.h"
 #include "cmdlang/tests/variables_fixture.h"

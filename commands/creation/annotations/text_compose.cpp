@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/creation/creation_params.h"
-#include "kernel/files/file_ops.h"
+#include "kernel/file_layer/file_ops.h"
 #include "kernel/messages/messages.h"
 
 bool text_append_line(int kind, const std::string &line) {

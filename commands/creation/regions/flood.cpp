@@ -15,7 +15,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

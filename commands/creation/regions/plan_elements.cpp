@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kernel/geometry/constants.h"
+#include "kernel/geometry/vectors.h"
 #include "kernel/state/flags.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
@@ -31,8 +32,7 @@ void to_plan(const double p[3], const double reference[2], double scale, double 
 double arc_offset(const PlanElement &e, const double p[2]) {
     double angle = std::atan2(p[1] - e.centre[1], p[0] - e.centre[0]) - e.start;
     if (e.sweep < 0) angle = -angle;
-    angle = std::fmod(angle, kTwoPi);
-    if (angle < 0) angle += kTwoPi;
+    normalize_angle(&angle);
     return angle;
 }
 

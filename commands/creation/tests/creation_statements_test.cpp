@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/creation/commit.h"
+#include "commands/testing/command_state_testing.h"
 #include "creation_fixture.h"
 #include "kernel/state/pen_word.h"
 #include "cmdlang/testing/cmdlang_testing.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/creation/solids/mesh_builder.h"
-#include "commands/creation/solids/mesh_internal.h"
+#include "commands/creation/mesh/mesh_builder.h"
+#include "commands/creation/mesh/mesh_internal.h"
 #include "kernel/messages/output.h"
 #include "modeller/brep_check.h"
 #include "modeller/brep_store.h"

@@ -13,12 +13,12 @@
 #include "commands/files/action_names.h"
 #include "commands/files/detailing/detailing_run.h"
 #include "graphics/redraw/redraw.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 #include "kernel/geometry/vectors.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "gwin/terminal_services.h"
-#include "kernel/files/file_openers.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_openers.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 namespace {
 

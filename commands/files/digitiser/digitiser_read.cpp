@@ -2,9 +2,9 @@
 #include <string>
 
 #include "commands/files/digitiser/digitiser_workers.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 
 int digitiser_read_file(const std::string &name, std::string *bytes) {
     const int open_mode = 0, text = 0;

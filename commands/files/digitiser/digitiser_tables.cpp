@@ -11,11 +11,11 @@
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/protected_files.h"
+#include "kernel/file_layer/protected_files.h"
 
 namespace {
 

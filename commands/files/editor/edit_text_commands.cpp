@@ -9,7 +9,7 @@
 #include "commands/files/editor/edit_session.h"
 #include "commands/files/editor/paged_listing.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/text_units.h"
+#include "kernel/file_layer/text_units.h"
 
 extern "C" void list_text_file(const int *unit, const int *no_paging, const int *numbered) {
     const KernelHooks &h = kernel_hooks();

@@ -8,7 +8,7 @@
 
 #include "commands/files/ascii_actions.h"
 #include "graphics/tests/redraw_fixture.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
 #include "model/model_files/model_files_attach.h"
 

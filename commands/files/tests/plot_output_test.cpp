@@ -18,7 +18,7 @@
 #include "commands/files/plot_output.h"
 #include "graphics/plot/plot_writer.h"
 #include "gwin/tests/offscreen_fixture.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/pen_word.h"

@@ -12,7 +12,7 @@
 
 #include "commands/files/recovery_copy.h"
 #include "commands/files/save_actions.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/messages/messages.h"
 #include "model/build/item_builders.h"
 #include "model/model_files/model_files_attach.h"

@@ -10,11 +10,11 @@
 #include "commands/files/listing/file_search.h"
 #include "commands/files/utilities/host_files.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "commands/files/utilities/text_utilities.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/files/file_ops.h"
+#include "kernel/file_layer/file_ops.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 

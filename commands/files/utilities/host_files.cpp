@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
-#include "kernel/files/file_unit_table.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
+#include "kernel/file_layer/file_unit_table.h"
 
 namespace velko {
 

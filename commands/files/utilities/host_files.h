@@ -2,7 +2,7 @@
 // found by a wildcard search keeps the letter case it has on the disk):
 // existence, the write check, delete, rename without replacing, and a whole
 // copy that replaces its target only once every byte is written. Status
-// words are those of the file layer (kernel/files/file_status.h).
+// words are those of the file layer (kernel/file_layer/file_status.h).
 #pragma once
 #include <string>
 

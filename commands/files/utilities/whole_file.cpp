@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_status.h"
 
 namespace velko {
 

@@ -6,7 +6,7 @@
 
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -9,7 +9,7 @@
 #include "graphics/picking/command_input.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/view_parameters.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "kernel/files/file_replace.h"
+#include "kernel/file_layer/file_replace.h"
 
 bool TextDocument::put(int line, int column, int place, const std::string &text) {
     if (!contains(line, column)) return false;

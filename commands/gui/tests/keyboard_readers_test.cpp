@@ -17,6 +17,7 @@
 #include "gwin/tests/recording_shell.h"
 #include "gwin/window_table.h"
 #include "kernel/state/run_mode.h"
+#include "kernel/testing/kernel_testing.h"
 
 namespace {
 

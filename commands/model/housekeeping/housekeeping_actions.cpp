@@ -25,7 +25,7 @@
 #include "commands/model/housekeeping/model_file_ops.h"
 #include "commands/model/model_tokens.h"
 #include "commands/model/transforms/transforms.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/messages.h"
 #include "model/api/api_submodels.h"
 #include "model/store/item_chain.h"

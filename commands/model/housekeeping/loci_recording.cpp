@@ -3,7 +3,7 @@
 
 #include "cmdlang/messages/message_lines.h"
 #include "kernel/containers/arrays.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 
 LociState &loci_state() {
     static LociState state;

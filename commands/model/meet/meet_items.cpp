@@ -14,7 +14,7 @@
 #include "commands/model/meet/meet_params.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/state/flags.h"
-#include "kernel/meeting/curve_crossings.h"
+#include "kernel/geometry/curve_crossings.h"
 #include "kernel/messages/messages.h"
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"

@@ -7,6 +7,7 @@
 
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/testing/graphics_testing.h"
 #include "kernel/state/current_attributes.h"
@@ -97,7 +98,7 @@ TEST_F(DefaultItemsTest, SmallWorkspaceIsReportedThroughTheErrorFlag) {
 }
 
 TEST_F(DefaultItemsTest, UnitsSetTheDefaultAndTheCurrentUnit) {
-    default_units(unit_choice_of_word("in"));
+    default_units(10);  // "in", the tenth word of |mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|
     EXPECT_STREQ(defaults_block().units, "IN  ");
     EXPECT_STREQ(working_values().units, "IN  ");
     EXPECT_NEAR(working_values().unit_factor, 1.0 / 25.4, 1e-12);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/shape_settings.h"
 #include "gwin/startup/device_settings.h"

@@ -10,6 +10,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/settings/sheet_metal_display.h"
 #include "graphics/graphics_startup.h"
@@ -28,8 +29,9 @@
 #include "gwin/startup/device_settings.h"
 #include "gwin/testing/state_resets.h"
 #include "kernel/state/current_attributes.h"
-#include "kernel/files/file_locations.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
@@ -139,7 +141,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"SET mouse=graphic; SET mouse=n", [] { return graphics_input_state().cursor_placement == 0; }},
         {"SET plot=e", [] { return style_state().plot_mode == 1; }},
         {"SET plot=etch; SET plot=std", [] { return style_state().plot_mode == 0; }},
-        {"SET underscore=on", [] { return underscore_mode() == 1; }},
+        {"SET underscore=on", [] { return velko::file_locations().underscore_mode == 1; }},
         {"SET mselect=on; SET ms=off", [] { return multiple_selection() == 0; }},
         {"SET mselect=on", [] { return multiple_selection() == 1; }},
         {"SET pulltimeout=30", [] { return pull_timeout().on == 1 && pull_timeout().value == 30; }},
@@ -165,7 +167,8 @@ TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
         {"SET hi=off, bell=off", [] { return run_settings().bell == 1; }},  // compound options stand alone
         {"SET gl=std", [] { return true; }},                               // glmode= is never abbreviated
         {"SET mouse=on", [] { return graphics_input_state().cursor_placement == 0; }},
-        {"SET plot=etch, underscore=yes", [] { return style_state().plot_mode == 1 && underscore_mode() == 0; }},
+        {"SET plot=etch, underscore=yes",
+         [] { return style_state().plot_mode == 1 && velko::file_locations().underscore_mode == 0; }},
         {"SET mselect=2", [] { return multiple_selection() == 0; }},
         {"SET pulltimeout=on", [] { return pull_timeout().on == 0; }},
         {"SET", [] { return true; }},

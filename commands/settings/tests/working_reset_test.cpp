@@ -10,6 +10,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "commands/settings/shape_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
@@ -23,7 +24,7 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
-#include "kernel/files/model_cache.h"
+#include "kernel/file_layer/model_cache.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
@@ -53,7 +54,7 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     OutputCapture out;
     default_approximation(20);
     default_grid(50);
-    default_units(unit_choice_of_word("cm"));
+    default_units(2);  // "cm" (the words: |mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|)
     const double a[3] = {0, 0, 0}, b[3] = {10, 10, 10};
     default_box(a, b);
     default_tolerance(0.25);
@@ -63,7 +64,7 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     statement_dash(3);
     statement_font(4);
     statement_approximation(40);
-    statement_units(unit_choice_of_word("ft"));
+    statement_units(9);  // "ft"
     const double half = 0.5, *tolerances[3] = {&half, nullptr, nullptr};
     statement_tolerance(tolerances, nullptr);
     const double up[3] = {1, 0, 0};

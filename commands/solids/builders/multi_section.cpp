@@ -12,7 +12,7 @@
 #include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
-#include "kernel/files/file_openers.h"
+#include "kernel/file_layer/file_openers.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"

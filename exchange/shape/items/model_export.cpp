@@ -16,9 +16,9 @@
 #include "exchange/shape/import_export.h"
 #include "exchange/shape/shape_brep_file.h"
 #include "exchange/shape/shape_registry.h"
-#include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_names.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <memory>
 
-#include "exchange/dwg/mapping_tables.h"
+#include "exchange/dxf/mapping_tables.h"
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/shape_file_read.h"
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_state.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/edit/item_edit.h"

@@ -27,8 +27,8 @@
 #include <gp_Sphere.hxx>
 #include <gp_Torus.hxx>
 
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "kernel/file_layer/file_replace.h"
+#include "kernel/file_layer/file_status.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernel/geometry/constants.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/pen_word.h"
 #include "model/geometry/geometry_arcs.h"
 #include "model/geometry/geometry_placements.h"

@@ -18,6 +18,7 @@ const double kZ[3] = {0, 0, 1};
 class PlanarHitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        kernel_constants_compute();  // the full turn in full precision, as after start-up
         const double a = 0.0001, t = 0.001;
         set_hit_tolerances(&a, &t);
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kernel/containers/bits.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/pen_word.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"

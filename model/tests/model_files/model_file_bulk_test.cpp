@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/state/memory_bound.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 #include "model/model_files/model_file_format.h"
 #include "model/store/item_layout.h"

@@ -10,6 +10,7 @@
 
 #include "kernel/containers/arrays.h"
 #include "kernel/state/memory_bound.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 #include "model/model_files/model_file_format.h"
 #include "model/model_files/model_file_points.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernel/state/memory_bound.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/state/settings.h"
 #include "model/store/item_record.h"
 #include "model/tests/model_fixture.h"

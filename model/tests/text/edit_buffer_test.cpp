@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "kernel/containers/arrays.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

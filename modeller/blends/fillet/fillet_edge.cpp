@@ -33,7 +33,7 @@
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_instances.h"
 

@@ -16,7 +16,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
-#include "modeller/passes/brep_passes.h"
+#include "modeller/operations/brep_passes.h"
 #include "modeller/ufo_instances.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
-#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/operations/blend_engine_hooks.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_euler_by_id.h"
 

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
+#include "kernel/testing/kernel_testing.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "plotutil/command_line.h"
 #include "plotutil/settings/directory_commands.h"
 #include "plotutil/testing/plot_testing.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_locations.h"
+#include "kernel/file_layer/file_locations.h"
 #include "kernel/messages/message_catalog.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"

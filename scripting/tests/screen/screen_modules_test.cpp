@@ -14,6 +14,7 @@
 #include "commands/panel/notify_polling.h"
 #include "commands/panel/window_decorations.h"
 #include "commands/settings/run_settings.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/testing/graphics_testing.h"
 #include "gwin/input/event_store.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 #include "shell/core/controls/message_box_layout.h"
 

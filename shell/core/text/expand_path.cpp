@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 
 int shell_expand_path(const char *path, char *out, size_t length) {
     if (!out || length == 0) return 0;

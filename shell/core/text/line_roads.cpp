@@ -12,7 +12,7 @@
 #include "kernel/messages/output.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 
 namespace {

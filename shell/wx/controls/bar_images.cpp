@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 #include "shell/core/bars/toolbar_rules.h"
 

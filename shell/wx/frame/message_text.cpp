@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 #include "shell/core/text/line_roads.h"
 #include "shell/wx/dialogs/about_dialog.h"

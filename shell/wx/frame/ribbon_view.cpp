@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/state/settings.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/text/line_roads.h"

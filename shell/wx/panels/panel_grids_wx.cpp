@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "shell/core/controls/dynamic_ids.h"

@@ -34,7 +34,7 @@
 #include "gwin/palette.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/trees/tree_views.h"
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "gwin/graphics_start.h"
 #include "shell/wx/frame/page_stack.h"

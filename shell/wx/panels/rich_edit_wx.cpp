@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "kernel/files/file_names.h"
+#include "kernel/file_layer/file_names.h"
 #include "kernel/messages/output.h"
 #include "shell/core/text/rtf_reader.h"
 
