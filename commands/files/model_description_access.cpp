@@ -12,7 +12,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/model_files/model_file_format.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "graphics/display_state.h"
 #include "graphics/generic_dimensions/gdims.h"
 #include "graphics/plot/plot_attributes.h"
-#include "kernel/files/file_units.h"
+#include "kernel/file_layer/file_units.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/geometry/rounding.h"
 #include "kernel/state/current_attributes.h"

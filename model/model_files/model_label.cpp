@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kernel/files/file_units.h"
-#include "kernel/files/word_files.h"
+#include "kernel/file_layer/file_units.h"
+#include "kernel/file_layer/word_files.h"
 #include "model/model_files/model_file_format.h"
 #include "model/store/model_memory.h"
 

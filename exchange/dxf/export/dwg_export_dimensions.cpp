@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "commands/settings/run_settings.h"
-#include "exchange/dwg/export/dwg_database_fill.h"
-#include "exchange/dwg/export/dwg_entity_writers.h"
-#include "exchange/dwg/export/dwg_export_items.h"
-#include "exchange/dwg/export/dwg_export_state.h"
-#include "exchange/dwg/dwg_settings.h"
-#include "exchange/dwg/mapping_tables.h"
+#include "exchange/dxf/export/dwg_database_fill.h"
+#include "exchange/dxf/export/dwg_entity_writers.h"
+#include "exchange/dxf/export/dwg_export_items.h"
+#include "exchange/dxf/export/dwg_export_state.h"
+#include "exchange/dxf/dwg_settings.h"
+#include "exchange/dxf/mapping_tables.h"
 #include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/projection/view_angles.h"
 #include "kernel/geometry/constants.h"
