@@ -418,7 +418,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, enter_interrupt, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, skip_line, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, trace_flush, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, release_plugins, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, read_startup_configuration, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, run_startup_file, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_graphics, kStartup),

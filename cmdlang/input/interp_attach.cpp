@@ -20,7 +20,6 @@ extern "C" void cmdlang_attach(void) {
     k.run_startup_file = cmd_run_startup_file;
     cmdlang_variables_attach();
     cmd_file_control_attach();
-    cus_attach();
     value_reader_attach();
     var_statements_attach();
     db_statement_attach();

@@ -12,7 +12,6 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/state/flags.h"
-#include "kernel/state/hooks.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "platform/shared_library.h"
@@ -129,8 +128,6 @@ int load(const char *name) {
     if (t.debug) cus_dump_table(2);
     return 1;
 }
-
-void release_at_exit() { cus_unload_all(); }
 
 // What a call of a plug-in word needs, copied out of its row before the rest
 // of the statement is read.
@@ -261,10 +258,6 @@ void cus_dump_table(int pass) {
                    r.command_name, r.routine_name, r.kind);
     }
     vel_printf("--------------------------------------------------------\n");
-}
-
-void cus_attach(void) {
-    kernel_hooks().release_plugins = release_at_exit;
 }
 
 }  // extern "C"

@@ -64,8 +64,5 @@ int cus_unload_all(void);
 // Prints the table: a header with the pass number, one line per row in use
 // and a closing rule.
 void cus_dump_table(int pass);
-// Fills the interpreter's plug-in hooks (word lookups, result slots) and
-// the kernel's release at exit with this table.
-void cus_attach(void);
 }
 

@@ -16,10 +16,6 @@ struct KernelHooks {
     void (*skip_line)() = nullptr;
     // Writes the macro trace to the trace file before the program ends.
     void (*trace_flush)() = nullptr;
-    // Releases the plug-in libraries the command language loaded. Nothing
-    // reads it: the end sequence (cmdlang/input/end_sequence.cpp) unloads
-    // them itself; it goes with its fill (cmdlang/plugins) and its slot.
-    void (*release_plugins)() = nullptr;
     // Reads the program's start-up configuration (the keys the window layer
     // keeps) and writes its title line; 0 done.
     int (*read_startup_configuration)() = nullptr;

@@ -39,7 +39,6 @@ class PluginTableTest : public GrammarTest {
 protected:
     void SetUp() override {
         GrammarTest::SetUp();
-        cus_attach();
         // Every test starts with the plug-in loaded once.
         if (rows_of(kPlugin) == 0) type({"load " + kPlugin});
         ASSERT_EQ(rows_of(kPlugin), 5);
