@@ -32,8 +32,6 @@ namespace {
 
 RtUnitTable &table() { return rt_unit_table(); }
 
-bool is_open(const RtUnit &u) { return u.stream != nullptr || (u.flags & kInternal); }
-
 std::string trimmed_upper(const char *text) {
     std::string s = text ? text : "";
     const size_t b = s.find_first_not_of(" \t\n");
@@ -385,7 +383,7 @@ int rec_read(RtUnit &u) {
 int f_write_init(int unit, const char *format) {
     RtUnit &u = rt_unit(unit);
     u.error = 0;
-    if (!is_open(u)) {
+    if (!rtunit_is_open(unit)) {
         if (unit < kInternalUnit) scratch_for(unit, false);
         else warn_unit(u, 31, "Unit %d is NOT opened", unit);
         if (u.error) return u.error;
@@ -400,7 +398,7 @@ int f_write_init(int unit, const char *format) {
 int f_write_direct_init(int unit, int record, const char *format) {
     RtUnit &u = rt_unit(unit);
     u.error = 0;
-    if (!is_open(u)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
+    if (!rtunit_is_open(unit)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
     if (u.access != kAccessDirect) return warn_unit(u, 35, "Unit %d is not opened for DIRECT I/O", unit), u.error;
     if (u.flags & kUnformatted) return warn_unit(u, 36, "Unit %d is not opened for FORMATTED I/O", unit), u.error;
     u.record_pending = 1;
@@ -421,7 +419,7 @@ int f_iwrite_init(char *buffer, int length, const char *format) {
 int f_read_init(int unit, const char *format) {
     RtUnit &u = rt_unit(unit);
     u.error = 0;
-    if (!is_open(u)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
+    if (!rtunit_is_open(unit)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
     if (u.flags & kUnformatted) return warn_unit(u, 36, "Unit %d is not opened for FORMATTED I/O", unit), u.error;
     if (u.access == kAccessDirect) return warn_unit(u, 34, "Unit %d is not opened for SEQUENTIAL I/O", unit), u.error;
     format_begin(u, format, unit);
@@ -431,7 +429,7 @@ int f_read_init(int unit, const char *format) {
 int f_read_direct_init(int unit, int record, const char *format) {
     RtUnit &u = rt_unit(unit);
     u.error = 0;
-    if (!is_open(u)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
+    if (!rtunit_is_open(unit)) return warn_unit(u, 31, "Unit %d is NOT opened", unit), u.error;
     if (u.flags & kUnformatted) return warn_unit(u, 36, "Unit %d is not opened for FORMATTED I/O", unit), u.error;
     if (u.access != kAccessDirect) return warn_unit(u, 35, "Unit %d is not opened for DIRECT I/O", unit), u.error;
     if (format && std::strcmp(format, "*") == 0)
