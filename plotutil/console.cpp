@@ -341,11 +341,13 @@ int con_read_scan(const char *format, void *target) {
 int con_read_record(char *buffer, int max) {
     buffer[0] = 0;
     if (max == 0) return 0;
-    con_read_line(buffer, max);
+    const bool read = con_read_line(buffer, max) != 0;
     const int length = int(std::strlen(buffer));
     buffer[length] = ' ';
     buffer[length + 1] = 0;
-    return length;
+    // An empty answer is a record of length 0; the end of input must not
+    // pass for one, or a prompt that pages a listing would never stop.
+    return read ? length : -1;
 }
 
 void con_close_files(int code) {

@@ -86,6 +86,9 @@ int con_append_text(const char *text, int newline);
 int con_read_line(char *buffer, int max);
 char *con_read_text(char *buffer);
 int con_read_scan(const char *format, void *target);
+// A line as a record: the text (at most max - 1 characters), one blank
+// behind it and a NUL; its length without the blank, -1 at the end of
+// input (buffer then holds the blank alone).
 int con_read_record(char *buffer, int max);
 int con_wait_input(char *buffer, int max);
 // Closes the input and transcript files; in batch mode then ends the

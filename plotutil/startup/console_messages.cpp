@@ -114,10 +114,11 @@ void msg_words(const int *characters, int n) {
 int msg_prompt(const char *prompt, char *buffer, int *length) {
     msg_text(prompt);
     char line[kPromptLength + 2] = {};
-    const int read = con_read_line(line, sizeof line - 1);
+    const int n = con_read_record(line, kPromptLength + 1);
+    *length = n < 0 ? 0 : n;
+    line[*length] = 0;  // the answer without the record's blank
     std::strcpy(buffer, line);
-    *length = int(std::strlen(buffer));
-    return read;
+    return n < 0 ? 0 : 1;
 }
 
 void plot_message(int group, int number) { numbered(group, number, true); }

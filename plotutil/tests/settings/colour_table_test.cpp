@@ -1,4 +1,5 @@
 // TILE and COLOUR lines, their refusals, and the palette instructions.
+#include "plotutil/console.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
@@ -58,6 +59,33 @@ TEST_F(ColourTable, ColourLinesAndThePalette) {
     EXPECT_EQ(r, -1);
     colour_table_get(3, &r, &g, &b);
     EXPECT_EQ(b, 100);
+}
+
+// The listing asks after every 15 entries: an empty answer goes on, A
+// stops it, and so does the end of input (an empty answer would page
+// through all 256 entries).
+TEST_F(ColourTable, TheListingPagesUntilAnAbortOrTheEndOfInput) {
+    struct Case {
+        const char *answers;
+        int prompts;
+        const char *last_shown, *first_left;
+    } cases[] = {
+        {"\nA\n", 2, "\n 30 <Undefined> \n", " 31 <Undefined>"},
+        {"c\n", 2, "\n 30 <Undefined> \n", " 31 <Undefined>"},
+        {"", 1, "\n 15 <Undefined> \n", " 16 <Undefined>"},
+    };
+    const std::string prompt = " C to Continue or A abort <C>";
+    for (const Case &c : cases) {
+        write("answers", c.answers);
+        ASSERT_TRUE(con_open_input_file((folder_ + "/answers").c_str()));
+        const std::string out = run([] { cmd_colour(1); }, "");
+        int prompts = 0;
+        for (size_t at = out.find(prompt); at != std::string::npos; at = out.find(prompt, at + 1)) ++prompts;
+        EXPECT_EQ(prompts, c.prompts) << c.answers;
+        EXPECT_NE(out.find(c.last_shown), std::string::npos) << c.answers << out;
+        EXPECT_EQ(out.find(c.first_left), std::string::npos) << c.answers << out;
+        EXPECT_EQ(out.find(" 255 <Undefined>"), std::string::npos) << c.answers;
+    }
 }
 
 }  // namespace
