@@ -146,10 +146,10 @@ void ufo_mekr(const int32_t *id, const int32_t *v1, const int32_t *side1, const 
     if (!ok) operation_failed("\nError - failed to make edge kill ring\n", err);
 }
 
-void ufo_semv(const int32_t *id, const int32_t *edge, int32_t *new_vertex, const double point[3],
-              int32_t *new_edge, int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
-    BrepEdge *e = inst ? edge_or_error(inst, *edge, err) : nullptr;
+void ufo_semv(int32_t id, int32_t edge, int32_t *new_vertex, const double point[3], int32_t *new_edge,
+              int32_t *err) {
+    UfoInstance *inst = instance_or_error(&id, err);
+    BrepEdge *e = inst ? edge_or_error(inst, edge, err) : nullptr;
     if (!e) return;
     double p[3];
     to_definition(inst, point, p);
@@ -161,10 +161,10 @@ void ufo_semv(const int32_t *id, const int32_t *edge, int32_t *new_vertex, const
     if (!ok) operation_failed("\nError - failed to split edge make vertex\n", err);
 }
 
-void ufo_kef(const int32_t *id, const int32_t *edge, const int32_t *face, int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
-    BrepEdge *e = inst ? edge_or_error(inst, *edge, err) : nullptr;
-    BrepFace *f = e ? face_or_error(inst, *face, err) : nullptr;
+void ufo_kef(int32_t id, int32_t edge, int32_t face, int32_t *err) {
+    UfoInstance *inst = instance_or_error(&id, err);
+    BrepEdge *e = inst ? edge_or_error(inst, edge, err) : nullptr;
+    BrepFace *f = e ? face_or_error(inst, face, err) : nullptr;
     if (!f) return;
     if (!brep_kef(inst->def, e, f)) operation_failed("\nError - failed to kill edge face\n", err);
 }
@@ -177,10 +177,10 @@ void ufo_kejv(const int32_t *id, const int32_t *edge, int32_t *err) {
     if (!brep_kejv(inst->def, e, v)) operation_failed("\nError - failed to kill edge join vertices\n", err);
 }
 
-void ufo_kev(const int32_t *id, const int32_t *vertex, const int32_t *edge, int32_t *err) {
-    UfoInstance *inst = instance_or_error(id, err);
-    BrepEdge *e = inst ? edge_or_error(inst, *edge, err) : nullptr;
-    BrepVertex *v = e ? vertex_or_error(inst, *vertex, err) : nullptr;
+void ufo_kev(int32_t id, int32_t vertex, int32_t edge, int32_t *err) {
+    UfoInstance *inst = instance_or_error(&id, err);
+    BrepEdge *e = inst ? edge_or_error(inst, edge, err) : nullptr;
+    BrepVertex *v = e ? vertex_or_error(inst, vertex, err) : nullptr;
     if (!v) return;
     if (!brep_kev(inst->def, e, v)) operation_failed("\nError - failed to kill edge vertex\n", err);
 }

@@ -19,12 +19,12 @@ void ufo_mef(int32_t id, int32_t v1, int32_t side1, int32_t e1, int32_t v2,
              int32_t *err);
 void ufo_mekr(const int32_t *id, const int32_t *v1, const int32_t *side1, const int32_t *e1, const int32_t *v2,
               const int32_t *side2, const int32_t *e2, int32_t *new_edge, const int32_t *tag, int32_t *err);
-void ufo_semv(const int32_t *id, const int32_t *edge, int32_t *new_vertex, const double point[3],
-              int32_t *new_edge, int32_t *err);
-void ufo_kef(const int32_t *id, const int32_t *edge, const int32_t *face, int32_t *err);
+void ufo_semv(int32_t id, int32_t edge, int32_t *new_vertex, const double point[3], int32_t *new_edge,
+              int32_t *err);
+void ufo_kef(int32_t id, int32_t edge, int32_t face, int32_t *err);
 // Kills the edge; its end vertex goes as the operator's rule decides.
 void ufo_kejv(const int32_t *id, const int32_t *edge, int32_t *err);
-void ufo_kev(const int32_t *id, const int32_t *vertex, const int32_t *edge, int32_t *err);
+void ufo_kev(int32_t id, int32_t vertex, int32_t edge, int32_t *err);
 // Face f1's loop becomes a ring of face f2.
 void ufo_kfmrg(const int32_t *id, const int32_t *f1, const int32_t *f2, int32_t *err);
 

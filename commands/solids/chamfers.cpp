@@ -2,7 +2,6 @@
 #include "commands/solids/chamfers.h"
 
 #include <cmath>
-#include <vector>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/solids/boolean_construction.h"
@@ -16,59 +15,61 @@
 #include "model/index/traversal.h"
 #include "model/store/item_record.h"
 #include "model/store/model_stack.h"
-#include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
-#include "modeller/euler_support.h"
 #include "modeller/ufo_assembly.h"
+#include "modeller/ufo_euler_by_id.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
 
-// The edges at vertex v, walked round it.
-std::vector<BrepEdge *> edges_at(const SolidDefinition *def, int32_t v) { return edges_round_vertex(def, v); }
-
-int32_t face_of_loop(const SolidDefinition *def, int32_t loop) {
-    const BrepLoop *l = brep_find_loop(def, loop);
-    return l ? l->face : 0;
-}
-
-bool borders(const SolidDefinition *def, const BrepEdge *e, int32_t f) {
-    return face_of_loop(def, e->nloop) == f || face_of_loop(def, e->ploop) == f;
-}
-
-int32_t shared_face(const SolidDefinition *def, const BrepEdge *a, const BrepEdge *b, int32_t not1, int32_t not2) {
-    for (int32_t loop : {a->nloop, a->ploop}) {
-        const int32_t f = face_of_loop(def, loop);
-        if (f && f != not1 && f != not2 && borders(def, b, f)) return f;
-    }
-    return 0;
-}
-
-const double *point_of(const SolidDefinition *def, int32_t v) {
-    const BrepVertex *vertex = brep_find_vertex(def, v);
-    return vertex ? brep_vertex_point(def, vertex) : nullptr;
-}
-
-// One cut of an edge at its end near: the vertex at the cut (a new one,
-// or the far end when the cut reaches it) and the faces the edge bordered.
-struct Cut {
-    int32_t vertex = 0;
-    int32_t face1 = 0, face2 = 0;
-    bool on(int32_t f) const { return f == face1 || f == face2; }
+// An edge of the instance as the modeller reports it: its ends, the faces
+// on its two sides, its four wings and its tag.
+struct EdgeView {
+    int32_t vstart = 0, vend = 0;
+    int32_t nface = 0, pface = 0;
+    int32_t pccw = 0, nccw = 0, pcw = 0, ncw = 0;
+    int32_t tag = 0;
 };
 
-// Cuts edge e at distance along it from its end near (other: the point
-// that sets the angle, or null for the plain distance). false after
-// "ADVOPS : error vcha2".
-bool cut_edge(SolidDefinition *def, BrepEdge *e, int32_t near, const double *other, double distance, Cut *cut) {
-    const int32_t far = e->vstart == near ? e->vend : e->vstart;
-    const double *pn = point_of(def, near), *pf = point_of(def, far);
-    if (!pn || !pf) return false;
-    cut->face1 = face_of_loop(def, e->nloop);
-    cut->face2 = face_of_loop(def, e->ploop);
+bool read_edge(int32_t id, int32_t edge, EdgeView *out) {
+    int32_t shell = 0, nloop = 0, ploop = 0, class_word = 0, err = 0;
+    ufo_inq_edge(&id, &edge, &shell, &nloop, &ploop, &out->nface, &out->pface, &out->pccw, &out->nccw, &out->pcw,
+                 &out->ncw, &out->vstart, &out->vend, &out->tag, &class_word, &err);
+    return err == 0;
+}
+
+// A vertex's point in the world.
+bool read_point(int32_t id, int32_t vertex, double point[3]) {
+    int32_t shell = 0, edge = 0, class_word = 0, err = 0;
+    ufo_inq_vertex(&id, &vertex, &shell, point, &edge, &class_word, &err);
+    return err == 0;
+}
+
+// Where a chamfer cuts an edge that runs from a corner vertex: the vertex
+// at the cut, the piece of the edge that still touches the corner (the
+// stub) and the cut point.
+struct Cut {
+    int32_t vertex = 0, stub = 0;
+    double point[3] = {0, 0, 0};
+};
+
+// Cuts edge at distance along it from its end near; with an other vertex
+// the distance is measured square to the line from near to other, so the
+// cut lies that far from it. A cut at the far end takes the far vertex
+// and the whole edge as the stub; any other cut splits the edge, and the
+// stub is the piece that starts or ends at near. false after the
+// modeller's text or "ADVOPS : error vcha2".
+bool cut_edge(int32_t id, int32_t edge, int32_t near, int32_t other, double distance, Cut *cut) {
+    EdgeView e;
+    if (!read_edge(id, edge, &e)) return false;
+    const bool flip = e.vstart != near;
+    const int32_t far = flip ? e.vstart : e.vend;
+    double pn[3], pf[3], po[3];
+    if (!read_point(id, near, pn) || !read_point(id, far, pf)) return false;
     double along = distance;
-    if (other) {
-        const double a = corner_angle(other, pn, pf);
+    if (other != -1) {
+        if (!read_point(id, other, po)) return false;
+        const double a = corner_angle(po, pn, pf);
         if (a <= 0.001 || a >= 3.1415926536) {
             vel_printf("ADVOPS : error vcha2\n");
             return false;
@@ -82,54 +83,40 @@ bool cut_edge(SolidDefinition *def, BrepEdge *e, int32_t near, const double *oth
     }
     if (along >= length - 1e-6) {
         cut->vertex = far;
+        cut->stub = edge;
+        for (int i = 0; i < 3; ++i) cut->point[i] = pf[i];
         return true;
     }
-    double p[3];
-    for (int i = 0; i < 3; ++i) p[i] = pn[i] + along * (pf[i] - pn[i]) / std::sqrt(
-        (pf[0] - pn[0]) * (pf[0] - pn[0]) + (pf[1] - pn[1]) * (pf[1] - pn[1]) + (pf[2] - pn[2]) * (pf[2] - pn[2]));
-    BrepEdge *ne = nullptr;
-    BrepVertex *nv = nullptr;
-    if (!brep_semv(def, e, p, &ne, &nv)) return false;
-    cut->vertex = nv->id;
+    // length is the true distance here: point_distance_tol reports 0 only
+    // below 1e-2, and along is above 1e-4.
+    for (int i = 0; i < 3; ++i) cut->point[i] = pn[i] + along * (pf[i] - pn[i]) / length;
+    int32_t new_edge = 0, err = 0;
+    ufo_semv(id, edge, &cut->vertex, cut->point, &new_edge, &err);
+    if (err) return false;
+    // The split keeps the edge from its start to the new vertex.
+    cut->stub = flip ? new_edge : edge;
     return true;
 }
 
-// A new edge from a to b across face f.
-bool join(SolidDefinition *def, int32_t a, int32_t b, int32_t f) {
-    BrepEdge *ea = nullptr, *eb = nullptr;
-    int sa = 0, sb = 0;
-    if (!face_corner(def, a, f, &ea, &sa) || !face_corner(def, b, f, &eb, &sb)) return false;
-    // Both parts keep the plane of the face cut.
-    const BrepFace *face = brep_find_face(def, f);
-    const double *normal = face && face->normal > 0 ? brep_point(def, face->normal) : nullptr;
-    double n3[3] = {0, 0, 0};
-    if (normal)
-        for (int i = 0; i < 3; ++i) n3[i] = normal[i];
-    BrepEdge *n = nullptr;
-    BrepFace *nf = nullptr;
-    return brep_mef(def, brep_find_vertex(def, a), sa, ea, brep_find_vertex(def, b), sb, eb, 0, 0,
-                    normal ? n3 : nullptr, &n, &nf) != 0;
+// A new edge from the cut vertex of a to that of b, each after its stub,
+// on side 1 at a and side 0 at b: the face it makes is the part on the
+// corner's side. 0 after the modeller's text.
+int32_t join_cuts(int32_t id, const Cut &a, const Cut &b) {
+    int32_t edge = 0, face = 0, err = 0;
+    ufo_mef(id, a.vertex, 1, a.stub, b.vertex, 0, b.stub, &edge, 0, &face, &err);
+    return err ? 0 : face;
 }
 
-// Takes the corner vertex v away with the faces between its edges: all
-// but one edge at v go with the face on one side, the last with v.
-// The face left is returned (0 on failure).
-int32_t clear_corner(SolidDefinition *def, int32_t v) {
-    for (int guard = 0; guard < 16; ++guard) {
-        std::vector<BrepEdge *> at = edges_at(def, v);
-        if (at.empty()) return 0;
-        if (at.size() == 1) {
-            BrepEdge *e = at[0];
-            const int32_t f = face_of_loop(def, e->nloop);
-            if (!brep_kev(def, e, brep_find_vertex(def, v))) return 0;
-            return f;
-        }
-        BrepEdge *e = at[0];
-        const int32_t f = face_of_loop(def, e->nloop);
-        if (f == face_of_loop(def, e->ploop)) return 0;
-        if (!brep_kef(def, e, brep_find_face(def, f))) return 0;
-    }
-    return 0;
+bool kill_edge_face(int32_t id, int32_t edge, int32_t face) {
+    int32_t err = 0;
+    ufo_kef(id, edge, face, &err);
+    return err == 0;
+}
+
+bool kill_edge_vertex(int32_t id, int32_t vertex, int32_t edge) {
+    int32_t err = 0;
+    ufo_kev(id, vertex, edge, &err);
+    return err == 0;
 }
 
 SolidDefinition *definition(int32_t id) {
@@ -222,79 +209,91 @@ double corner_angle(const double a[3], const double b[3], const double c[3]) {
     return std::acos(c_);
 }
 
+// The four wings are cut back, a = ncw and b = pccw at the end vertex, c =
+// nccw and d = pcw at the start, and joined round the edge into four new
+// faces; killing the stubs and the edge with three of them and the two
+// old corners with their last stubs leaves the fourth as the chamfer face.
 int echa1(int32_t id, int32_t edge, double distance) {
     if (distance <= 1e-4) return echa1_fail();
-    SolidDefinition *def = definition(id);
-    BrepEdge *e = def ? brep_find_edge(def, edge) : nullptr;
-    if (!e) return echa1_fail();
-    const int32_t ends[2] = {e->vstart, e->vend};
-    const int32_t f1 = face_of_loop(def, e->nloop), f2 = face_of_loop(def, e->ploop);
-    // The two wings at each end, uncut yet.
-    std::vector<BrepEdge *> wings[2];
-    for (int k = 0; k < 2; ++k) {
-        for (BrepEdge *w : edges_at(def, ends[k]))
-            if (w != e) wings[k].push_back(w);
-        if (wings[k].size() != 2) return echa1_fail();
-        for (BrepEdge *w : wings[k])
-            if (w->tag != 0) {
-                vel_printf("Echa1 : edge on curved surface\n");
-                return echa1_fail();
-            }
-    }
-    // The end faces: the face shared by the two wings at each end.
-    int32_t end_face[2];
-    for (int k = 0; k < 2; ++k) {
-        end_face[k] = shared_face(def, wings[k][0], wings[k][1], f1, f2);
-        if (!end_face[k]) return echa1_fail();
-    }
-    Cut cuts[2][2];
-    for (int k = 0; k < 2; ++k) {
-        const double *other = point_of(def, ends[1 - k]);
-        for (int w = 0; w < 2; ++w)
-            if (!other || !cut_edge(def, wings[k][size_t(w)], ends[k], other, distance, &cuts[k][w]))
-                return echa1_fail();
-    }
-    // The cut vertex at end k on face f.
-    auto at = [&](int k, int32_t f) { return cuts[k][0].on(f) ? cuts[k][0].vertex : cuts[k][1].vertex; };
-    // A chamfer corner that turns inwards is refused.
-    const double *ps = point_of(def, ends[0]), *pe = point_of(def, ends[1]);
-    for (int32_t f : {f1, f2}) {
-        const double *a = point_of(def, at(0, f)), *b = point_of(def, at(1, f));
-        if (!a || !b || corner_angle(a, ps, b) >= corner_angle(a, ps, pe)) {
-            vel_printf("Echa1 : rientrant case\n");
+    EdgeView e;
+    if (!read_edge(id, edge, &e)) return echa1_fail();
+    const int32_t wings[4] = {e.ncw, e.pccw, e.nccw, e.pcw};
+    for (const int32_t w : wings) {
+        EdgeView wing;
+        if (!read_edge(id, w, &wing)) return echa1_fail();
+        if (wing.tag != 0) {
+            vel_printf("Echa1 : edge on curved surface\n");
             return echa1_fail();
         }
     }
-    if (!join(def, at(0, f1), at(1, f1), f1) || !join(def, at(0, f2), at(1, f2), f2) ||
-        !join(def, cuts[0][0].vertex, cuts[0][1].vertex, end_face[0]) ||
-        !join(def, cuts[1][0].vertex, cuts[1][1].vertex, end_face[1]))
+    Cut a, b, c, d;
+    if (!cut_edge(id, e.ncw, e.vend, e.vstart, distance, &a) || !cut_edge(id, e.pccw, e.vend, e.vstart, distance, &b) ||
+        !cut_edge(id, e.nccw, e.vstart, e.vend, distance, &c) || !cut_edge(id, e.pcw, e.vstart, e.vend, distance, &d))
         return echa1_fail();
-    // The strip of the old edge becomes one face.
-    const int32_t strip = face_of_loop(def, e->nloop);
-    if (!brep_kef(def, e, brep_find_face(def, strip))) return echa1_fail();
-    if (!clear_corner(def, ends[0])) return echa1_fail();
-    const int32_t face = clear_corner(def, ends[1]);
-    if (!face || !face_plane_from_loop(def, face)) return echa1_fail();
-    return 1;
+    // A chamfer corner that turns inwards is refused.
+    double ps[3], pe[3];
+    if (!read_point(id, e.vstart, ps) || !read_point(id, e.vend, pe)) return echa1_fail();
+    if (corner_angle(d.point, ps, b.point) >= corner_angle(d.point, ps, pe) ||
+        corner_angle(c.point, ps, a.point) >= corner_angle(c.point, ps, pe)) {
+        vel_printf("Echa1 : rientrant case\n");
+        return echa1_fail();
+    }
+    const int32_t f1 = join_cuts(id, b, a);
+    const int32_t f2 = f1 ? join_cuts(id, a, c) : 0;
+    const int32_t f3 = f2 ? join_cuts(id, c, d) : 0;
+    const int32_t f4 = f3 ? join_cuts(id, d, b) : 0;
+    if (!f4 || !kill_edge_face(id, b.stub, f1) || !kill_edge_face(id, d.stub, f3) ||
+        !kill_edge_face(id, edge, f2) || !kill_edge_vertex(id, e.vend, a.stub) ||
+        !kill_edge_vertex(id, e.vstart, c.stub))
+        return echa1_fail();
+    double normal[3] = {0, 0, 0};
+    tri_normal(a.point, b.point, d.point, normal);
+    int32_t face = f4, err = 0;
+    ufo_set_face_plane(&id, &face, normal, &err);
+    return err ? echa1_fail() : 1;
 }
 
+// The three edges at the corner, taken round it so that each pair bounds
+// one face (o1 and o2 the two besides the edge), are cut back. The corner
+// piece of the face between o1 and o2 goes into the face across o2, that
+// of the face between the edge and o1 likewise, the corner goes with the
+// edge's stub, and one more edge cuts the triangle off the face left.
 int vcha1(int32_t id, int32_t edge, int32_t vertex, double distance) {
     if (distance <= 1e-4) return vcha1_fail();
-    SolidDefinition *def = definition(id);
-    BrepEdge *e = def ? brep_find_edge(def, edge) : nullptr;
-    if (!e || (e->vstart != vertex && e->vend != vertex)) return vcha1_fail();
-    std::vector<BrepEdge *> at = edges_at(def, vertex);
-    if (at.size() != 3) return vcha1_fail();
-    Cut cuts[3];
-    for (int k = 0; k < 3; ++k)
-        if (!cut_edge(def, at[size_t(k)], vertex, nullptr, distance, &cuts[k])) return vcha1_fail();
-    for (int k = 0; k < 3; ++k) {
-        const Cut &a = cuts[k], &b = cuts[(k + 1) % 3];
-        const int32_t f = (a.face1 == b.face1 || a.face1 == b.face2) ? a.face1 : a.face2;
-        if (!b.on(f) || !join(def, a.vertex, b.vertex, f)) return vcha1_fail();
+    EdgeView e;
+    if (!read_edge(id, edge, &e)) return vcha1_fail();
+    int32_t o1, o2;
+    if (vertex == e.vstart) {
+        o1 = e.nccw;
+        o2 = e.pcw;
+    } else if (vertex == e.vend) {
+        o1 = e.pccw;
+        o2 = e.ncw;
+    } else {
+        return vcha1_fail();
     }
-    const int32_t face = clear_corner(def, vertex);
-    if (!face || !face_plane_from_loop(def, face)) return vcha1_fail();
+    Cut c1, c2, ce;
+    if (!cut_edge(id, o1, vertex, -1, distance, &c1) || !cut_edge(id, o2, vertex, -1, distance, &c2) ||
+        !cut_edge(id, edge, vertex, -1, distance, &ce))
+        return vcha1_fail();
+    const int32_t corner1 = join_cuts(id, c1, c2);
+    EdgeView stub2;
+    if (!corner1 || !read_edge(id, c2.stub, &stub2)) return vcha1_fail();
+    const int32_t kept = stub2.nface == corner1 ? stub2.pface : stub2.nface;
+    if (!kill_edge_face(id, c2.stub, corner1)) return vcha1_fail();
+    const int32_t corner2 = join_cuts(id, ce, c1);
+    if (!corner2 || !kill_edge_face(id, c1.stub, corner2) || !kill_edge_vertex(id, vertex, ce.stub))
+        return vcha1_fail();
+    // The stubs are gone: the new edge goes after whichever edge of the
+    // face left each cut vertex has.
+    SolidDefinition *def = definition(id);
+    BrepEdge *at2 = nullptr, *ate = nullptr;
+    int side2 = 0, sidee = 0;
+    if (!def || !face_corner(def, c2.vertex, kept, &at2, &side2) || !face_corner(def, ce.vertex, kept, &ate, &sidee))
+        return vcha1_fail();
+    int32_t new_edge = 0, face = 0, err = 0;
+    ufo_mef(id, c2.vertex, side2, at2->id, ce.vertex, sidee, ate->id, &new_edge, 0, &face, &err);
+    if (err || !face_plane_from_loop(def, face)) return vcha1_fail();
     return 1;
 }
 

@@ -36,12 +36,32 @@ void gather(HlObject *o, const HlObject *top, std::vector<Leaf> &faces) {
 
 double plane_value(const double p[4], const HlPoint *q) { return p[0] * q->x + p[1] * q->y + p[2] * q->z - p[3]; }
 
-// The parameters along the line (origin o, direction u) at which the
-// contours of face f cross the plane p, in ascending order.
-std::vector<double> crossings(const HlFace *f, const double p[4], const double o[3], const double u[3], double tol) {
-    std::vector<double> ts;
+// Puts cut c into the chain at *first, before the first cut with a greater
+// parameter (after the cuts at the same one).
+void insert_cut(HlCut **first, HlCut *c) {
+    HlCut *before = nullptr, *after = *first;
+    while (after && after->t <= c->t) {
+        before = after;
+        after = after->next;
+    }
+    c->previous = before;
+    c->next = after;
+    if (after) after->previous = c;
+    if (before)
+        before->next = c;
+    else
+        *first = c;
+}
+
+// The cuts along the line (origin o, direction u) where the contours of
+// face f cross the plane p, in ascending order of their parameter; each
+// lies inside the edge from its on_edge vertex. false when no cut record
+// could be taken (the cuts taken so far are in *first).
+bool crossings(const HlFace *f, const double p[4], const double o[3], const double u[3], double tol,
+               HlCut **first) {
+    *first = nullptr;
     for (const HlLoop *c = f->contours; c; c = c->next) {
-        const HlVertex *v = c->ring;
+        HlVertex *v = c->ring;
         if (!v) continue;
         do {
             const HlPoint *a = v->point, *b = v->next->point;
@@ -52,14 +72,19 @@ std::vector<double> crossings(const HlFace *f, const double p[4], const double o
                 if (std::fabs(ea) <= tol) ea = 0;
                 if (std::fabs(eb) <= tol) eb = 0;
                 const double k = ea / (ea - eb);
-                const double x[3] = {a->x + k * (b->x - a->x), a->y + k * (b->y - a->y), a->z + k * (b->z - a->z)};
-                ts.push_back((x[0] - o[0]) * u[0] + (x[1] - o[1]) * u[1] + (x[2] - o[2]) * u[2]);
+                HlCut *cut = hl_cut_new();
+                if (!cut) return false;
+                cut->x = a->x + k * (b->x - a->x);
+                cut->y = a->y + k * (b->y - a->y);
+                cut->z = a->z + k * (b->z - a->z);
+                cut->t = (cut->x - o[0]) * u[0] + (cut->y - o[1]) * u[1] + (cut->z - o[2]) * u[2];
+                cut->on_edge = v;
+                insert_cut(first, cut);
             }
             v = v->next;
         } while (v != c->ring);
     }
-    std::sort(ts.begin(), ts.end());
-    return ts;
+    return true;
 }
 
 bool add_segment(HlObject *a, const double o[3], const double u[3], double t0, double t1) {
@@ -109,13 +134,17 @@ bool face_pair(HlObject *a, HlObject *b, double tol) {
     const double cb[3] = {u[1] * na[2] - u[2] * na[1], u[2] * na[0] - u[0] * na[2], u[0] * na[1] - u[1] * na[0]};
     double o[3];
     for (int k = 0; k < 3; ++k) o[k] = (na[3] * ca[k] + nb[3] * cb[k]) * len / l2;
-    const std::vector<double> ta = crossings(fa, nb, o, u, tol), tb = crossings(fb, na, o, u, tol);
-    for (size_t i = 0; i + 1 < ta.size(); i += 2)
-        for (size_t j = 0; j + 1 < tb.size(); j += 2) {
-            const double t0 = std::max(ta[i], tb[j]), t1 = std::min(ta[i + 1], tb[j + 1]);
-            if (t1 - t0 > tol && !add_segment(a, o, u, t0, t1)) return false;
+    HlCut *cuts_a = nullptr, *cuts_b = nullptr;
+    bool done = crossings(fa, nb, o, u, tol, &cuts_a) && crossings(fb, na, o, u, tol, &cuts_b);
+    // The parts inside a face run from each odd cut to the next one.
+    for (const HlCut *i = cuts_a; done && i && i->next; i = i->next->next)
+        for (const HlCut *j = cuts_b; done && j && j->next; j = j->next->next) {
+            const double t0 = std::max(i->t, j->t), t1 = std::min(i->next->t, j->next->t);
+            if (t1 - t0 > tol && !add_segment(a, o, u, t0, t1)) done = false;
         }
-    return true;
+    hl_cut_chain_release(cuts_a);
+    hl_cut_chain_release(cuts_b);
+    return done;
 }
 
 bool boxes_overlap(const double a[4], const double b[4], double tol) {

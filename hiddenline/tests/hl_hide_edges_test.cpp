@@ -152,6 +152,11 @@ TEST_F(HlHideEdgesTest, CrossingFacesGetTheirIntersectionLine) {
     EXPECT_NEAR(a->y, 4, 1e-9);
     EXPECT_NEAR(a->z, 5, 1e-9);
     EXPECT_EQ(s->colour, 1);
+    // The pair's cuts went back to their pool: a whole block of cuts is
+    // taken again without a new block.
+    const uint32_t used = hl_state().bytes_used;
+    for (int k = 0; k < 21; ++k) ASSERT_NE(hl_cut_new(), nullptr);
+    EXPECT_EQ(hl_state().bytes_used, used);
     // Parallel faces: nothing.
     HlObject *p1 = square_face(0, 0, 10, 0), *p2 = square_face(2, 2, 10, 3);
     p1->next = p2;

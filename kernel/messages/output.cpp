@@ -13,6 +13,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
+#include "kernel/messages/output_sink_state.h"
 
 // Outside the state record: the flush after every statement asks it
 // without reaching the record, whose first use is guarded.
@@ -35,7 +36,6 @@ struct OutputState {
     int page_stop = 0;
     int recording = 0;
     std::string recorded;   // copy of the last recorded line
-    OutputSink sink;
     // Listing file
     FILE *listing = nullptr;           // listing_file.fp while a listing file is open
     velko::FileReplacement listing_file;
@@ -64,8 +64,8 @@ void emit(const std::string &line) {
         std::fputc('\n', s.listing);
         return;
     }
-    if (s.sink)
-        s.sink(line);
+    if (const OutputSink &sink = output_sink_slot())
+        sink(line);
     else
         default_sink(line);
     if (s.paged && !s.page_stop) {
@@ -110,40 +110,13 @@ size_t text_length(const char *text, int length) {
 
 }  // namespace
 
-void set_output_sink(OutputSink sink) { out().sink = std::move(sink); }
-void reset_output_sink() { out().sink = nullptr; }
-
-namespace {
-// The sinks the open captures replaced, innermost last: a capture opened
-// inside another gives the lines back to the outer one when it ends.
-std::vector<OutputSink> &replaced_sinks() {
-    static std::vector<OutputSink> sinks;
-    return sinks;
-}
-}  // namespace
-
-OutputCapture::OutputCapture() {
-    message_flush();
-    replaced_sinks().push_back(out().sink);
-    set_output_sink([this](const std::string &l) { lines_.push_back(l); });
+OutputSink &output_sink_slot() {
+    static OutputSink sink;
+    return sink;
 }
 
-OutputCapture::~OutputCapture() {
-    message_flush();
-    out().sink = std::move(replaced_sinks().back());
-    replaced_sinks().pop_back();
-}
-
-const std::vector<std::string> &OutputCapture::lines() {
-    message_flush();
-    return lines_;
-}
-
-std::string OutputCapture::text() {
-    std::string t;
-    for (const std::string &l : lines()) t += l + "\n";
-    return t;
-}
+void set_output_sink(OutputSink sink) { output_sink_slot() = std::move(sink); }
+void reset_output_sink() { output_sink_slot() = nullptr; }
 
 extern "C" {
 

@@ -88,7 +88,9 @@ using OutputSink = std::function<void(const std::string &line)>;
 void set_output_sink(OutputSink sink);
 void reset_output_sink();
 
-// Collects every finished line while it lives (tests, recorded output).
+// Collects every finished line while it lives. Test support: it is defined
+// in the kernel's test library (kernel/testing), which only test programs
+// link.
 class OutputCapture {
 public:
     OutputCapture();

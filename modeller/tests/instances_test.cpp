@@ -190,7 +190,7 @@ TEST_F(InstanceTest, ByIdEntriesReportMissingAndFreedRecords) {
     build_cube_by_id(id, base);
     int32_t err = 0, v = 4, e = 3, missing_instance = 999, e99 = 99, f1 = 1;
     capture.clear();
-    ufo_kev(&missing_instance, &v, &e, &err);
+    ufo_kev(missing_instance, v, e, &err);
     EXPECT_EQ(err, 1);
     EXPECT_NE(capture.text().find("Error - failed to find the instance"), std::string::npos);
     ufo_kejv(&id, &e99, &err);
@@ -199,7 +199,7 @@ TEST_F(InstanceTest, ByIdEntriesReportMissingAndFreedRecords) {
     // Split an edge, kill the split again, then use the freed ids.
     int32_t nv, ne, edge = 1;
     const double mid[3] = {0, 0, 0.5};
-    ufo_semv(&id, &edge, &nv, mid, &ne, &err);
+    ufo_semv(id, edge, &nv, mid, &ne, &err);
     ASSERT_EQ(err, 0);
     ufo_kejv(&id, &edge, &err);
     ASSERT_EQ(err, 0) << capture.text();
@@ -207,7 +207,7 @@ TEST_F(InstanceTest, ByIdEntriesReportMissingAndFreedRecords) {
     capture.clear();
     ufo_kejv(&id, &edge, &err);
     EXPECT_EQ(err, 1);
-    ufo_kev(&id, &nv, &ne, &err);
+    ufo_kev(id, nv, ne, &err);
     EXPECT_EQ(err, 1);
     EXPECT_NE(capture.text().find("Error - failed to find the"), std::string::npos);
     ufo_kfmrg(&id, &f1, &f1, &err);

@@ -117,24 +117,40 @@ TEST_F(SolidCommands, ASquareSweptAlongAnLIsOneValidSolid) {
     EXPECT_TRUE(exists("ell.pfi"));
 }
 
-// Edge 1 of the box is one of its vertical edges; vertex 1 its corner at
-// the origin.
+// Edge 1 of the box is one of its vertical edges, from vertex 1 (its
+// corner at the origin) to vertex 2. A chamfer of 2 takes off a prism of
+// 2 x 2 / 2 x 10 and turns an edge into a face; a cut of 3 takes off a
+// corner of 3 x 3 x 3 / 6 and turns a vertex into a triangle, at either end
+// of the edge named. The box placed away from the origin (fragment 2) is
+// cut the same: the steps take the world's points.
 TEST_F(SolidCommands, AChamferAddsOneFaceAndACutOneCorner) {
-    const std::string printed =
-        run(std::string(kBox) + "PARTITION f=1\nCHAMFER cham, 1, 2\nCUT corner, 1, 1, 3\n");
-    ASSERT_NE(printed.find("Solid created: cham.ufo"), std::string::npos) << printed;
-    ASSERT_NE(printed.find("Solid created: corner.ufo"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("Error"), std::string::npos) << printed;
-    const BrepCounts chamfered = counts_of("cham.ufo");
-    EXPECT_EQ(chamfered.faces, 7);
-    EXPECT_EQ(chamfered.edges, 15);
-    EXPECT_EQ(faces_facing_in("cham.ufo"), 0);
-    EXPECT_NEAR(volume_of("cham.ufo"), 1000.0 - 0.5 * 2 * 2 * 10, 1e-9);
-    const BrepCounts cut = counts_of("corner.ufo");
-    EXPECT_EQ(cut.faces, 7);
-    EXPECT_EQ(cut.vertices, 10);
-    EXPECT_EQ(faces_facing_in("corner.ufo"), 0);
-    EXPECT_NEAR(volume_of("corner.ufo"), 1000.0 - 27.0 / 6.0, 1e-9);
+    struct Case {
+        const char *fragment, *statement, *file;
+        int faces, edges, vertices;
+        double volume;
+    };
+    const Case cases[] = {
+        {"1", "CHAMFER cham, 1, 2", "cham", 7, 15, 10, 1000.0 - 0.5 * 2 * 2 * 10},
+        {"1", "CHAMFER cham3, 3, 2", "cham3", 7, 15, 10, 1000.0 - 0.5 * 2 * 2 * 10},
+        {"1", "CUT corner, 1, 1, 3", "corner", 7, 15, 10, 1000.0 - 27.0 / 6.0},
+        {"1", "CUT top, 1, 2, 3", "top", 7, 15, 10, 1000.0 - 27.0 / 6.0},
+        {"2", "CHAMFER placed, 3, 2", "placed", 7, 15, 10, 1000.0 - 0.5 * 2 * 2 * 10},
+        {"2", "CUT pcorner, 1, 2, 3", "pcorner", 7, 15, 10, 1000.0 - 27.0 / 6.0},
+    };
+    for (const Case &c : cases) {
+        const std::string printed = run(std::string(kBox) + "FRAGMENT 2\nMOVE (5,5,5)\nUFO box\nPARTITION f=" +
+                                        c.fragment + "\n" + c.statement + "\n");
+        ASSERT_NE(printed.find(std::string("Solid created: ") + c.file + ".ufo"), std::string::npos)
+            << c.statement << printed;
+        EXPECT_EQ(printed.find("Error"), std::string::npos) << c.statement << printed;
+        const std::string file = std::string(c.file) + ".ufo";
+        const BrepCounts counts = counts_of(file);
+        EXPECT_EQ(counts.faces, c.faces) << c.statement;
+        EXPECT_EQ(counts.edges, c.edges) << c.statement;
+        EXPECT_EQ(counts.vertices, c.vertices) << c.statement;
+        EXPECT_EQ(faces_facing_in(file), 0) << c.statement;
+        EXPECT_NEAR(volume_of(file), c.volume, 1e-9) << c.statement;
+    }
 }
 
 // The box cut at half height by a surface of fragment 2: its square as a
