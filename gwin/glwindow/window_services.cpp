@@ -1,6 +1,7 @@
 // Window handles, the message and command window states, frame measures,
 // the cursor shape, the yes/no and pause boxes and the constant answers.
 #include "gwin/glwindow/window_services.h"
+#include "gwin/glwindow/window_services_internal.h"
 
 #include <cstring>
 #include <string>
@@ -29,6 +30,15 @@ int ask(const std::string &text, const char *title) {
     return answer;
 }
 
+}  // namespace
+
+namespace gwin_internal {
+int g_window_setting_switch = 0;
+}  // namespace gwin_internal
+using gwin_internal::g_window_setting_switch;
+
+namespace {
+int g_switch_pending = 0;
 }  // namespace
 
 extern "C" {
@@ -75,12 +85,7 @@ int GIF2_yes_no_box(char *text) {
 
 int GIF2_pause_box(const char *text) { return ask(text, "Velko Pause") == 1 ? 0 : 1; }
 
-namespace {
-int g_setting_switch = 0, g_switch_pending = 0;
-}  // namespace
-
-void GIF2_set_window_setting_switch(int on) { g_setting_switch = on ? 1 : 0; }
-int GIF2_window_setting_switch(void) { return g_setting_switch; }
+int GIF2_window_setting_switch(void) { return g_window_setting_switch; }
 int GIF2_window_switch_pending(void) { return g_switch_pending; }
 void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 

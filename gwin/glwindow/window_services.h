@@ -26,8 +26,8 @@ void GIF2_focus_command_input(void);
 // with the saved settings; window_switch does nothing while it is on) and
 // the pending-switch flag (while it is set, drawing an item leaves its
 // occurrence bits alone; window_switch clears it). Both 0 at the start;
-// no step of the window layer built here sets the pending flag.
-void GIF2_set_window_setting_switch(int on);
+// no step of the window layer built here sets either (the tests set the
+// switch through gwin/testing).
 int GIF2_window_setting_switch(void);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);

@@ -21,6 +21,7 @@
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
 #include "input_fixture.h"
+#include "gwin/testing/pixel_probes.h"
 
 // Mesa's off-screen OpenGL keeps records it never frees; they are not
 // memory of this program (sanitizer builds).

@@ -19,6 +19,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/testing/state_resets.h"
 #include "shell/core/gui_event.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
