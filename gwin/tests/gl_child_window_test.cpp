@@ -84,6 +84,20 @@ TEST_F(GlChildWindow, TheCurrentWindowShowsTheRenderersPictures) {
     EXPECT_EQ(gwin_pixel(kTargetWindow, 60, 50), kBlue);
 }
 
+TEST_F(GlChildWindow, APaintDrawsTheChildAgainFromTheRenderersLists) {
+    ASSERT_EQ(GIF_silentGwind(1), 1);
+    render(1, 0, 0);
+    ASSERT_EQ(gwin_pixel(kTargetWindow, 60, 50), kRed);
+    // The renderer clears in blue from now on; no list is drawn yet, so
+    // the picture drawn again is that clear colour alone.
+    glClearColor(0, 0, 1, 1);
+    testing::internal::CaptureStdout();
+    gwin_post_event(1, event(GwinEventKind::kPaint));
+    gwin_dispatch_events();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 60, 50), kBlue);
+}
+
 TEST_F(GlChildWindow, AChildWithoutAContextIsNeverUsed) {
     gl_child_set_context_maker([] { return 0; });
     testing::internal::CaptureStdout();
