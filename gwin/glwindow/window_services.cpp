@@ -50,7 +50,10 @@ intptr_t getRwind(intptr_t *out) { return give(out, graphics_start_state().main_
 intptr_t getCommandwind(intptr_t *out) { return give(out, graphics_start_state().command_window); }
 WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_window; }
 
-void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
+void GIF2_show_message_window(int a) {
+    g_message_raised = a > 0 ? 1 : 0;
+    gwin_shell().show_message_window(g_message_raised);
+}
 int GIF2_message_window_raised(void) { return g_message_raised; }
 void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
 void GIF2_show_command_window(int a) {

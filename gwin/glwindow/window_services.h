@@ -11,8 +11,10 @@ extern "C" {
 // The window handles plug-ins read (getGwind, getRwind ...) are declared
 // in the published header gwin/public/velko_gwin.h.
 WindowHandle GIF2_get_root_window(void);
-// The raised flag: 1 after a positive argument, 0 after 0 (the window
-// procedures clear it when the frame is clicked).
+// The message window shown (a positive argument) or hidden, as the kernel
+// raises the dialogue or the graphics window; the raised flag: 1 after a
+// positive argument, 0 after 0 (the window procedures clear it when the
+// frame is clicked).
 void GIF2_show_message_window(int a);
 int GIF2_message_window_raised(void);
 void GIF2_clear_message_window_raised(void);
