@@ -229,8 +229,6 @@ void gwin_settle_window(void) { settle_current(); }
 
 int gwin_current(void) { return g_current; }
 
-uint32_t gwin_pixel(int target, int x, int y) { return surface_pixel(target_surface(target), x, y); }
-
 int gwin_target_size(int target, int *width, int *height) {
     // A window or back buffer not yet made has the window's size; the
     // question alone does not make it.

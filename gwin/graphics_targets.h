@@ -43,10 +43,6 @@ void gwin_restore_window(int n);
 void gwin_settle_window(void);
 // The current window's number, 0 when none.
 int gwin_current(void);
-// The pixel at (x, y) of a target of the current window (0 the window, -2
-// the back buffer, -1 the raster target); 0xFFFFFFFF outside it or when the
-// target does not exist.
-uint32_t gwin_pixel(int target, int x, int y);
 // The size of a target of the current window; 0 when it does not exist.
 int gwin_target_size(int target, int *width, int *height);
 // Copies the pixels of a target of the current window into out, row after

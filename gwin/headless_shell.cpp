@@ -65,11 +65,6 @@ bool HeadlessShell::mdi() const {
 
 bool HeadlessShell::frames_float() const { return mdi(); }
 
-int HeadlessShell::frame_visible(int id) const {
-    auto it = frames_.find(id);
-    return it != frames_.end() && it->second.visible;
-}
-
 WindowHandle HeadlessShell::create_gwindow_frame(int id, const std::string &title, int x, int y, int width,
                                                  int height) {
     if (id < 1 || frames_.count(id)) return kNoWindow;

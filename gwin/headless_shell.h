@@ -30,8 +30,9 @@ public:
     WindowHandle root_graphics_window() const { return frames_.at(1).drawing; }
     WindowHandle message_window() const { return message_; }
     WindowHandle command_window() const { return command_; }
-    // The frame that is active (0 none), whether a frame is shown, and the
-    // main title and registered classes (for tests).
+    // The frame that is active (0 none), whether a frame is shown (test
+    // support, gwin/testing/headless_probes.cpp), and the main title and
+    // registered classes (for tests).
     int active_frame() const { return active_; }
     int frame_visible(int id) const;
     const std::string &main_title() const { return main_title_; }

@@ -1,5 +1,6 @@
 // The palette of the graphics windows.
 #include "gwin/palette.h"
+#include "gwin/palette_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +8,11 @@
 #include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "kernel/messages/output.h"
+
+namespace gwin_internal {
+PaletteDisplay g_palette_display;
+}  // namespace gwin_internal
+using gwin_internal::g_palette_display;
 
 namespace {
 
@@ -19,14 +25,7 @@ struct Palette {
     bool made = false;
 };
 
-struct Display {
-    int has_palette = 0;
-    int palette_entries = 0;
-    int colours = -1;
-};
-
 Palette g_palette;
-Display g_display;
 
 const uint8_t kBaseColours[16][3] = {
     {0, 0, 0},     {255, 255, 255}, {255, 0, 0},   {0, 255, 0},    {0, 0, 255},    {0, 255, 255},
@@ -41,7 +40,8 @@ void ensure_palette() {
 }
 
 int display_size() {
-    const int n = g_display.has_palette ? g_display.palette_entries : g_display.colours;
+    const PaletteDisplay &d = g_palette_display;
+    const int n = d.has_palette ? d.palette_entries : d.colours;
     return (n <= 0 || n > kPaletteMaxSize) ? kPaletteMaxSize : n;
 }
 
@@ -135,13 +135,6 @@ int GIF2_free_palette_colours(void) {
 }
 
 }  // extern "C"
-
-void palette_set_display(int has_palette, int palette_entries, int colours) {
-    g_display.has_palette = has_palette;
-    g_display.palette_entries = palette_entries;
-    g_display.colours = colours;
-    GIF2_make_palette();
-}
 
 int palette_reserved_count() {
     ensure_palette();

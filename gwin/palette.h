@@ -45,11 +45,6 @@ void GIF2_set_reserved_colours(int count);
 int GIF2_free_palette_colours(void);
 }
 
-// The display the palette is made for: with a palette (has_palette) its
-// size is palette_entries, else colours; 0 or less, or above 4096, gives
-// 4096. The palette is made again. At start the display is true colour
-// (no palette, -1 colours).
-void palette_set_display(int has_palette, int palette_entries, int colours);
 // The reserved count.
 int palette_reserved_count();
 // The colour of an index as a 0x00RRGGBB pixel (-1: the background);

@@ -161,9 +161,3 @@ void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, in
         }
     });
 }
-
-uint32_t surface_pixel(cairo_surface_t *s, int x, int y) {
-    if (!s) return 0xFFFFFFFF;
-    PixelAccess px(s);
-    return px.inside(x, y) ? *px.at(x, y) & kColourBits : 0xFFFFFFFF;
-}

@@ -49,5 +49,3 @@ void surface_copy_rows(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *sr
 // replacing (xor 0) or XOR-ing (xor 1) the destination pixels.
 void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                   int height, int xor_pixels);
-// The pixel at (x, y), 0xFFFFFFFF outside the surface.
-uint32_t surface_pixel(cairo_surface_t *s, int x, int y);

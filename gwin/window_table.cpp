@@ -9,6 +9,7 @@
 #include "gwin/keys/key_handlers.h"
 
 #include "cmdlang/command_files/macro_threads.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
@@ -414,6 +415,16 @@ void GIF2_restoreImage(WindowHandle window) {
     }
     GWIN_DEBUG(">>> GIF2_restoreImage\n");
     if (record(id).buffered) gwin_restore_window(id);
+}
+
+void GIF2_restoreImageOpenGL(WindowHandle child) {
+    const int id = GIF2_getOpenglWindowIdFromHandle(child);
+    if (id > kWindowTableSize || record(id).opengl != 1) {
+        vel_printf("(E) GIF2_restoreImageOpenGL exits ... but it shouldn't. ID = %d\n", id);
+        return;
+    }
+    GWIN_DEBUG(">>> GIF2_restoreImageOpenGL now !!!!\n");
+    OGL_restoreImage();
 }
 
 int GIF2_get_current_window(void) { return g_table.current; }

@@ -94,6 +94,10 @@ void GIF2_window_loose_focus(int id);
 // Copies the window's off-screen bitmap onto the drawing window with that
 // handle (nothing for a handle of no window).
 void GIF2_restoreImage(WindowHandle window);
+// Repaints the OpenGL child with that handle from the renderer's display
+// lists when the record it serves renders through OpenGL; otherwise says
+// that it should not have been asked.
+void GIF2_restoreImageOpenGL(WindowHandle child);
 
 // --- queries and small setters ---
 int GIF2_get_current_window(void);

@@ -45,10 +45,10 @@ int g_dialog_question = 1;
 // DIALOGUE on and off: the message window follows the hidden flag whenever
 // the kernel raises the dialogue or the graphics window; raising the
 // graphics window alone leaves a shown message window where it is.
-void show_dialogue() { gwin_shell().show_message_window(!kernel_flags().dialogue_hidden); }
+void show_dialogue() { GIF2_show_message_window(kernel_flags().dialogue_hidden ? 0 : 1); }
 
 void show_graphics() {
-    if (kernel_flags().dialogue_hidden) gwin_shell().show_message_window(0);
+    if (kernel_flags().dialogue_hidden) GIF2_show_message_window(0);
 }
 
 // The kernel's dialogue-line count plus one, as the start-up sizes it from

@@ -27,6 +27,7 @@
 #include "model/store/layer_state.h"
 #include "model/store/model_stack.h"
 #include "model/testing/model_testing.h"
+#include "gwin/testing/pixel_probes.h"
 
 constexpr uint32_t kYellow = 0xFFFF00;
 

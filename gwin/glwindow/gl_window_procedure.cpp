@@ -2,8 +2,6 @@
 // GDI procedure with the child's differences.
 #include "gwin/glwindow/gl_window_procedure.h"
 
-#include "graphics/opengl/ogl_context.h"
-#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/glwindow/gl_child_window.h"
@@ -35,7 +33,7 @@ void paint(int window) {
         s.band_shown = 0;
         s.last_x = s.last_y = 0;
     }
-    if (ogl_context_current()) OGL_restoreImage();
+    GIF2_restoreImageOpenGL(gl_child_state().gl_window);
 }
 
 }  // namespace

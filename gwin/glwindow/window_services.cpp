@@ -1,6 +1,7 @@
 // Window handles, the message and command window states, frame measures,
 // the cursor shape, the yes/no and pause boxes and the constant answers.
 #include "gwin/glwindow/window_services.h"
+#include "gwin/glwindow/window_services_internal.h"
 
 #include <cstring>
 #include <string>
@@ -31,6 +32,15 @@ int ask(const std::string &text, const char *title) {
 
 }  // namespace
 
+namespace gwin_internal {
+int g_window_setting_switch = 0;
+}  // namespace gwin_internal
+using gwin_internal::g_window_setting_switch;
+
+namespace {
+int g_switch_pending = 0;
+}  // namespace
+
 extern "C" {
 
 intptr_t getGwind(void) { return intptr_t(GIF2_get_current_handle()); }
@@ -40,7 +50,10 @@ intptr_t getRwind(intptr_t *out) { return give(out, graphics_start_state().main_
 intptr_t getCommandwind(intptr_t *out) { return give(out, graphics_start_state().command_window); }
 WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_window; }
 
-void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
+void GIF2_show_message_window(int a) {
+    g_message_raised = a > 0 ? 1 : 0;
+    gwin_shell().show_message_window(g_message_raised);
+}
 int GIF2_message_window_raised(void) { return g_message_raised; }
 void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
 void GIF2_show_command_window(int a) {
@@ -75,12 +88,7 @@ int GIF2_yes_no_box(char *text) {
 
 int GIF2_pause_box(const char *text) { return ask(text, "Velko Pause") == 1 ? 0 : 1; }
 
-namespace {
-int g_setting_switch = 0, g_switch_pending = 0;
-}  // namespace
-
-void GIF2_set_window_setting_switch(int on) { g_setting_switch = on ? 1 : 0; }
-int GIF2_window_setting_switch(void) { return g_setting_switch; }
+int GIF2_window_setting_switch(void) { return g_window_setting_switch; }
 int GIF2_window_switch_pending(void) { return g_switch_pending; }
 void GIF2_clear_window_switch_pending(void) { g_switch_pending = 0; }
 

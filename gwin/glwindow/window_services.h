@@ -11,8 +11,10 @@ extern "C" {
 // The window handles plug-ins read (getGwind, getRwind ...) are declared
 // in the published header gwin/public/velko_gwin.h.
 WindowHandle GIF2_get_root_window(void);
-// The raised flag: 1 after a positive argument, 0 after 0 (the window
-// procedures clear it when the frame is clicked).
+// The message window shown (a positive argument) or hidden, as the kernel
+// raises the dialogue or the graphics window; the raised flag: 1 after a
+// positive argument, 0 after 0 (the window procedures clear it when the
+// frame is clicked).
 void GIF2_show_message_window(int a);
 int GIF2_message_window_raised(void);
 void GIF2_clear_message_window_raised(void);
@@ -26,8 +28,8 @@ void GIF2_focus_command_input(void);
 // with the saved settings; window_switch does nothing while it is on) and
 // the pending-switch flag (while it is set, drawing an item leaves its
 // occurrence bits alone; window_switch clears it). Both 0 at the start;
-// no step of the window layer built here sets the pending flag.
-void GIF2_set_window_setting_switch(int on);
+// no step of the window layer built here sets either (the tests set the
+// switch through gwin/testing).
 int GIF2_window_setting_switch(void);
 int GIF2_window_switch_pending(void);
 void GIF2_clear_window_switch_pending(void);

@@ -1,6 +1,7 @@
 // pollgo, the poll timers, the event pump and the dispatch of queued
 // events.
 #include "gwin/input/poll_wait.h"
+#include "gwin/input/poll_wait_internal.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,18 +27,14 @@
 #include "kernel/state/startup.h"
 #include "platform/event_loop.h"
 
-namespace {
+namespace gwin_internal {
 
 int g_force_sync = 0;
 int g_poll_timer_running = 0;
 int g_timeout_running = 0;
-// The poll focus control and its one-shot flag.
 int g_focus_panel = -1, g_focus_control = 0, g_focus_once = 0;
 int g_focus_released = 1;
 
-// The text-only mode's pump: its event loop runs the timers. Without a
-// screen no one can post input, so a wait there lasts only while a poll
-// timer can still end it; macro-thread timers alone do not keep it.
 int default_pump(int timeout_ms) {
     if (!graphics_start_state().windowed && !g_timeout_running && !g_poll_timer_running) return 0;
     return event_loop_run_next(timeout_ms);
@@ -46,6 +43,21 @@ int default_pump(int timeout_ms) {
 int (*g_pump)(int) = default_pump;
 
 int g_stroke_window = 0;
+
+}  // namespace gwin_internal
+
+using gwin_internal::default_pump;
+using gwin_internal::g_focus_control;
+using gwin_internal::g_focus_once;
+using gwin_internal::g_focus_panel;
+using gwin_internal::g_focus_released;
+using gwin_internal::g_force_sync;
+using gwin_internal::g_poll_timer_running;
+using gwin_internal::g_pump;
+using gwin_internal::g_stroke_window;
+using gwin_internal::g_timeout_running;
+
+namespace {
 
 // The pointer, button and key events of the window whose strokes are
 // being read: they wait for the stroke input, not the window procedure.
@@ -267,19 +279,3 @@ int gwin_answer_text(char *text, int size) {
 }
 
 void gwin_capture_strokes(int window) { g_stroke_window = window; }
-
-void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
-
-void gwin_set_poll_sync(int on) { g_force_sync = on ? 1 : 0; }
-
-void poll_wait_reset(void) {
-    g_pump = default_pump;
-    g_stroke_window = 0;
-    g_force_sync = 0;
-    g_poll_timer_running = 0;
-    g_timeout_running = 0;
-    g_focus_panel = -1;
-    g_focus_control = 0;
-    g_focus_once = 0;
-    g_focus_released = 1;
-}

@@ -9,7 +9,7 @@
 
 extern "C" {
 // Starts a polling wait (see the file comment). With POLLING_SYNC on, a
-// running script, or gwin_set_poll_sync(1), it returns only when the input
+// running script, or the synchronous mode forced, it returns only when the input
 // was answered or when no event can come any more (no timer runs and the
 // pump has nothing to wait for); otherwise at
 // once with input active.
@@ -70,26 +70,14 @@ int gwin_answer_text(char *text, int size);
 
 // Waits up to timeout_ms (negative: as long as something can still arrive)
 // for an event in any window's queue, letting the pump run meanwhile. 1
-// when one is queued; 0 at the time-out or when nothing can arrive.
+// when one is queued; 0 at the time-out or when nothing can arrive. The
+// pump is the text-only mode's event loop (its timers post the windows'
+// timer events and tick the macro threads), which runs while a poll timer
+// runs or the program shows its windows; the windowed shell's toolkit
+// events come through that loop too (platform/event_loop.h).
 int gwin_wait_for_event(int timeout_ms);
-
-// The pump runs the source of events for at most timeout_ms (negative: until
-// something happened) and returns 0 when it has nothing that could ever
-// produce an event. The default pump runs the text-only mode's event loop
-// (its timers post the windows' timer events and tick the macro threads)
-// while a poll timer (the POLLING time-out, the input poll's limit) runs or
-// the program shows its windows; without them no input can come. The
-// windowed shell's toolkit events come through that loop too (the shell
-// gives it its pump, platform/event_loop.h), so only tests install another
-// pump here. Null: back to the default.
-void gwin_set_event_pump(int (*pump)(int timeout_ms));
 
 // While a window's strokes are read (painting), its pointer, button and key
 // events stay queued for the stroke input instead of going to the window
 // procedure; 0 ends it.
 void gwin_capture_strokes(int window);
-
-// Forces the synchronous mode of pollgo (1), or leaves it to the settings (0).
-void gwin_set_poll_sync(int on);
-// Back to the start: default pump, settings decide (tests).
-void poll_wait_reset(void);

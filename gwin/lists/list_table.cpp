@@ -94,11 +94,6 @@ WindowHandle GUI_list_window(int list) {
     return e ? e->window : kNoWindow;
 }
 
-int GUI_list_columns(int list) {
-    const ListEntry *e = entry(list);
-    return e ? e->columns : 0;
-}
-
 WindowHandle GUI_build_list(WindowHandle parent, int list, int x, int y, int width, int height,
                             const std::string &title, const std::string &file, int header) {
     ListEntry *e = entry(list);

@@ -16,7 +16,6 @@ constexpr int kListItemMax = 132;
 // Every list forgotten (GUI start-up).
 void GUI_reset_lists();
 WindowHandle GUI_list_window(int list);
-int GUI_list_columns(int list);
 // Makes a list of visible columns x rows characters at (x, y) from a file:
 // in a panel (in_panel 1; x, y in grid units of the panel) or as a list
 // bar (y measured up from the bottom of the current graphics window). 0

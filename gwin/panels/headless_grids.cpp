@@ -42,11 +42,6 @@ HeadlessPanelShell::Grid *HeadlessPanelShell::find_grid(int id) {
     return it == grids_.end() ? nullptr : &it->second;
 }
 
-const HeadlessPanelShell::Grid *HeadlessPanelShell::grid(int id) const {
-    auto it = grids_.find(id);
-    return it == grids_.end() ? nullptr : &it->second;
-}
-
 WindowHandle HeadlessPanelShell::create_grid(const GridRequest &r) {
     log("create_grid id=" + n(r.id) + " panel=" + n(r.panel) + " at " + n(r.x) + "," + n(r.y) + " " + n(r.width) +
         "x" + n(r.height) + " style=" + n(r.style) + " align=" + n(r.align) + " mode=" + n(r.mode) +

@@ -29,16 +29,6 @@ std::string colour_words(const PanelRequest &r) {
 
 }  // namespace
 
-const HeadlessPanelShell::Control *HeadlessPanelShell::control(int panel, int button) const {
-    auto it = controls_.find({panel, button});
-    return it == controls_.end() ? nullptr : &it->second;
-}
-
-const HeadlessPanelShell::List *HeadlessPanelShell::list(int id) const {
-    auto it = lists_.find(id);
-    return it == lists_.end() ? nullptr : &it->second;
-}
-
 HeadlessPanelShell::Control *HeadlessPanelShell::find(int panel, int button) {
     auto it = controls_.find({panel, button});
     return it == controls_.end() ? nullptr : &it->second;
@@ -47,13 +37,6 @@ HeadlessPanelShell::Control *HeadlessPanelShell::find(int panel, int button) {
 HeadlessPanelShell::List *HeadlessPanelShell::find_list(int id) {
     auto it = lists_.find(id);
     return it == lists_.end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> HeadlessPanelShell::calls_of(const std::string &prefix) const {
-    std::vector<std::string> out;
-    for (const std::string &c : calls)
-        if (c.compare(0, prefix.size(), prefix) == 0) out.push_back(c);
-    return out;
 }
 
 void HeadlessPanelShell::main_client_size(int *width, int *height) {
@@ -425,11 +408,6 @@ void HeadlessPanelShell::enable_tree_node(WindowHandle tree, int number, int ena
     log("enable_tree_node " + n(static_cast<long long>(tree)) + " " + n(number) + " " + n(enable));
     auto it = trees_.find(tree);
     if (it != trees_.end()) it->second.enable(number, enable == 1);
-}
-
-const TreeModel *HeadlessPanelShell::tree(WindowHandle window) const {
-    auto it = trees_.find(window);
-    return it == trees_.end() ? nullptr : &it->second;
 }
 
 int HeadlessPanelShell::bar_states(int window, int *, int) {

@@ -49,10 +49,11 @@ public:
     int refuse_controls = 0;  // 1: the factory makes nothing
     int shell_destroys = 0;   // the answer of clear_bar_controls / remove_control
 
-    // The control of a button, null when none is recorded.
+    // What the tests read back (test support, gwin/testing/headless_probes.cpp):
+    // the control of a button and a list, null when none is recorded, and
+    // the calls whose text begins with the prefix.
     const Control *control(int panel, int button) const;
     const List *list(int id) const;
-    // The calls whose text begins with the prefix.
     std::vector<std::string> calls_of(const std::string &prefix) const;
 
     void main_client_size(int *width, int *height) override;
@@ -119,7 +120,7 @@ public:
     std::string grid_cell(int id, int column, int row, char cell_separator, char line_separator) override;
     void grid_set_cell(int id, int column, int row, const std::string &text,
                        const std::vector<std::string> &options) override;
-    // The grid view of that id, null when none is recorded.
+    // The grid view of that id, null when none is recorded (test support).
     const Grid *grid(int id) const;
     // Tree views keep their nodes as a tree control does (TreeModel).
     void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) override;
@@ -132,7 +133,7 @@ public:
     int put_rich_text(int panel, int button, const std::string &file, int append) override;
     // The text-only program has no control bars: none are reported.
     int bar_states(int window, int *ids, int capacity) override;
-    // The nodes of a tree view, null before its first node.
+    // The nodes of a tree view, null before its first node (test support).
     const TreeModel *tree(WindowHandle window) const;
 
 private:

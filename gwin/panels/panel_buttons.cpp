@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "kernel/file_layer/file_names.h"
@@ -67,7 +68,7 @@ void GUI_add_button(int panel, int button, const std::string &description, const
     GUI_set_button_text(panel, button, button, s.command);
     gwin_panel_append_command(panel, button, s.command);
     GUI_show_panel(panel);
-    if (position && position[0] != -1) gwin_panel_shell().place_control(panel, slot->window, position);
+    if (position && position[0] != -1) GUI_place_control(panel, button, position);
 }
 
 void GUI_remove_button(int panel, int button) {

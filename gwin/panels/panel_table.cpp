@@ -378,7 +378,7 @@ void gwin_panel_drop_command(int panel, int button) {
     std::vector<std::pair<int, std::string>> kept;
     for (int b = 1; b <= kPanelButtons; ++b)
         if (b != button && p->length[b] > 0)
-            kept.emplace_back(b, p->commands.substr(size_t(p->offset[b]), size_t(p->length[b])));
+            kept.emplace_back(b, GUI_button_command(panel, b));
     free_command_table(*p);
     for (const auto &k : kept) gwin_panel_append_command(panel, k.first, k.second);
 }

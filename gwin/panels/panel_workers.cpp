@@ -174,7 +174,7 @@ int GUI_define_panel(const PanelStatementValues &v) {
 
 int GUI_operate_control(int panel, int button, int toggle, int back_colour, int colour) {
     const int restriction = GUI_panel_word(panel, kPwDockRestriction);
-    if (!GUI_panel_exists(panel) || (restriction == 0 && GUI_panel_word(panel, kPwLoaded) == 0)) {
+    if (!GUI_panel_exists(panel) || (!GUI_panel_has_dock_restriction(panel) && GUI_panel_word(panel, kPwLoaded) == 0)) {
         print_message_by_value(3, 21);
         set_iferr(3);
         return -1;

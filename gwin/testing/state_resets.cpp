@@ -6,12 +6,16 @@
 #include "graphics/opengl/opengl_window.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/mixmodes/rop_drawing_internal.h"
+#include "gwin/palette.h"
+#include "gwin/palette_internal.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/gl_child_window_internal.h"
+#include "gwin/glwindow/window_services_internal.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/event_store_internal.h"
 #include "gwin/input/input_polls_internal.h"
+#include "gwin/input/poll_wait_internal.h"
 #include "gwin/input/input_state.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/keys/key_handlers_internal.h"
@@ -113,3 +117,32 @@ void menu_layer_reset() { gwin_internal::g_menu_state = gwin_internal::MenuState
 const MenuLoadCounters &menu_load_counters() { return gwin_internal::g_menu_state.c; }
 
 MenuEntrySet menu_loaded_entries() { return gwin_internal::entries_of(gwin_internal::g_menu_state.c.entries); }
+
+void poll_wait_reset(void) {
+    using namespace gwin_internal;
+    g_pump = default_pump;
+    g_stroke_window = 0;
+    g_force_sync = 0;
+    g_poll_timer_running = 0;
+    g_timeout_running = 0;
+    g_focus_panel = -1;
+    g_focus_control = 0;
+    g_focus_once = 0;
+    g_focus_released = 1;
+}
+
+void gwin_set_poll_sync(int on) { gwin_internal::g_force_sync = on ? 1 : 0; }
+
+void gwin_set_event_pump(int (*pump)(int timeout_ms)) {
+    gwin_internal::g_pump = pump ? pump : gwin_internal::default_pump;
+}
+
+void GIF2_set_window_setting_switch(int on) { gwin_internal::g_window_setting_switch = on ? 1 : 0; }
+
+void palette_set_display(int has_palette, int palette_entries, int colours) {
+    PaletteDisplay &d = gwin_internal::g_palette_display;
+    d.has_palette = has_palette;
+    d.palette_entries = palette_entries;
+    d.colours = colours;
+    GIF2_make_palette();
+}

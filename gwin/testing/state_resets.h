@@ -46,3 +46,19 @@ void print_dialog_reset();
 // The menu layer's load counters, and the entries loaded so far.
 const MenuLoadCounters &menu_load_counters();
 MenuEntrySet menu_loaded_entries();
+
+// The polling wait back to its start: the default event pump, the settings
+// decide the synchronous mode, no timer running, no focus control.
+void poll_wait_reset(void);
+// Forces the synchronous mode of pollgo (1), or leaves it to the settings (0).
+void gwin_set_poll_sync(int on);
+// The pump the waits run instead of the text-only mode's event loop: it
+// runs the source of events for at most timeout_ms (negative: until
+// something happened) and returns 0 when nothing could ever produce an
+// event. Null: back to the default.
+void gwin_set_event_pump(int (*pump)(int timeout_ms));
+// The window layer's setting switch on (nonzero) or off.
+void GIF2_set_window_setting_switch(int on);
+// The display the palette is made for (see gwin/palette_internal.h), and
+// the palette made again for it.
+void palette_set_display(int has_palette, int palette_entries, int colours);

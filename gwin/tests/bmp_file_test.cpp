@@ -16,6 +16,7 @@
 #include "gwin/public/velko_gwin.h"
 #include "gwin/bitmaps/bmp_file.h"
 #include "gwin/tests/offscreen_fixture.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

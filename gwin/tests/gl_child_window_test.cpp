@@ -21,6 +21,7 @@
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/testing/state_resets.h"
 #include "input_fixture.h"
+#include "gwin/testing/pixel_probes.h"
 
 // Mesa's off-screen OpenGL keeps records it never frees; they are not
 // memory of this program (sanitizer builds).
@@ -80,6 +81,20 @@ TEST_F(GlChildWindow, TheCurrentWindowShowsTheRenderersPictures) {
     // On again: the child (made once) serves the window again.
     ASSERT_EQ(GIF_silentGwind(1), 1);
     render(0, 0, 1);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 60, 50), kBlue);
+}
+
+TEST_F(GlChildWindow, APaintDrawsTheChildAgainFromTheRenderersLists) {
+    ASSERT_EQ(GIF_silentGwind(1), 1);
+    render(1, 0, 0);
+    ASSERT_EQ(gwin_pixel(kTargetWindow, 60, 50), kRed);
+    // The renderer clears in blue from now on; no list is drawn yet, so
+    // the picture drawn again is that clear colour alone.
+    glClearColor(0, 0, 1, 1);
+    testing::internal::CaptureStdout();
+    gwin_post_event(1, event(GwinEventKind::kPaint));
+    gwin_dispatch_events();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(gwin_pixel(kTargetWindow, 60, 50), kBlue);
 }
 

@@ -17,6 +17,7 @@
 #include "gwin/fonts/text_layout.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "gwin/input/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"

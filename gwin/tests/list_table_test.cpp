@@ -20,11 +20,16 @@ TEST_F(Lists, HeaderLineGivesColumnsAndCommentsAreSkipped) {
     EXPECT_EQ(l->rows, (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
     EXPECT_EQ(l->request.width, 110);
     EXPECT_EQ(l->request.height, 75);
-    EXPECT_EQ(GUI_list_columns(0), 2);
+    // A list with columns splits the lines added later; one without keeps
+    // them whole.
+    GUI_list_add_line(0, -1, "5,6");
+    EXPECT_EQ(l->rows.back(), (std::vector<std::string>{"5", "6"}));
 
     ASSERT_EQ(GUI_create_list(1, 0, 0, 10, 5, "list_cols.txt", "T", 0, 0, 0), 0);
     EXPECT_EQ(shell_.list(1)->rows.size(), 4u);
     EXPECT_EQ(shell_.list(1)->extent, 4 * 10);  // (longest 3 + 1) x LIST_FONT_WIDTH
+    GUI_list_add_line(1, -1, "5,6");
+    EXPECT_EQ(shell_.list(1)->rows.back(), (std::vector<std::string>{"5,6"}));
 }
 
 TEST_F(Lists, TabsAreExpandedOnlyWithTabSpaces) {
@@ -72,7 +77,6 @@ TEST_F(Lists, ReloadRecountsColumnsAndPluginsFindListWindows) {
     write_file("list_reload_three.txt", "x,y,z\n5,6,7\n#c\n");
     ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_reload_cols.txt", "", 0, 0, 1), 0);
     GUI_reload_list(0, "list_reload_three.txt");
-    EXPECT_EQ(GUI_list_columns(0), 3);
     EXPECT_EQ(shell_.list(0)->request.titles, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(shell_.list(0)->rows, (std::vector<std::vector<std::string>>{{"5", "6", "7"}}));
     GUI_list_add_line(0, -1, "8,,9");

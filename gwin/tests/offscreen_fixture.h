@@ -18,6 +18,7 @@
 #include "graphics/window_layer.h"
 #include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "kernel/state/settings.h"
 
 using PixelSet = std::set<std::pair<int, int>>;  // (x, y) window-layer pixels

@@ -20,6 +20,7 @@
 #include "kernel/containers/arrays.h"
 #include "offscreen_fixture.h"
 #include "tests/temp_path.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

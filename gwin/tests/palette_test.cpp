@@ -5,6 +5,7 @@
 
 #include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/palette.h"
+#include "gwin/testing/state_resets.h"
 
 namespace {
 

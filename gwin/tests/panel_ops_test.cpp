@@ -181,6 +181,19 @@ TEST_F(PanelOps, ClickActsByControlKind) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) The panel or the graphics window does not exist"}));
 }
 
+TEST_F(PanelOps, ClickInAPanelWithADockRestrictionSelectsTheInnerEntry) {
+    // Without a definition loaded, only a dock restriction lets CLICK act.
+    make_panel(3);
+    OutputCapture out;
+    EXPECT_EQ(GUI_operate_control(3, 4, -1, -1, -1), -1);
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) The panel or the graphics window does not exist"}));
+    for (int restriction : {1, 2}) {
+        GUI_set_panel_word(3, kPwDockRestriction, restriction);
+        EXPECT_EQ(GUI_operate_control(3, 4, -1, -1, -1), 0) << restriction;
+        EXPECT_EQ(shell_.calls.back(), "select_inner_entry " + std::to_string(restriction) + " panel=3 3");
+    }
+}
+
 TEST_F(PanelOps, ColourMinusOneLeavesThatColour) {
     make_panel(1);
     GUI_set_panel_word(1, kPwLoaded, 1);

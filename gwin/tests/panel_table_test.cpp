@@ -154,6 +154,16 @@ TEST_F(PanelTest, ColourPickerIsRefusedInTheStatusBar) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"(W)The Color Picker button is not allowed in the status bar"}));
 }
 
+TEST_F(PanelTest, AnAddedButtonMovesToItsPositionRecordUnlessItsFirstWordIsMinusOne) {
+    make_panel(1);
+    const int no_move[4] = {-1, 0, 0, 0};
+    const int placed[4] = {5, 6, 70, 20};
+    GUI_add_button(1, -1, "1,0,0,10,10,0,1,1,'One':do one", no_move);
+    EXPECT_TRUE(shell_.calls_of("place_control").empty());
+    GUI_add_button(1, -1, "2,0,0,10,10,0,1,1,'Two':do two", placed);
+    EXPECT_EQ(shell_.calls_of("place_control"), (std::vector<std::string>{"place_control panel=1 5,6,70,20"}));
+}
+
 TEST_F(PanelTest, AddedAndRemovedButtonsKeepTheCommandTablePacked) {
     make_panel(1);
     const int no_move[4] = {-1, 0, 0, 0};

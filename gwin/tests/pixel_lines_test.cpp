@@ -14,6 +14,7 @@
 
 #include "graphics/projection/window_mapping.h"
 #include "gwin/pixel_ops.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include "gwin/mixmodes/raster_ops.h"
 #include "gwin/mixmodes/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/palette.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/tests/offscreen_fixture.h"
 #include "gwin/tests/recording_shell.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "gwin/palette.h"
 #include "gwin/testing/state_resets.h"
 #include "offscreen_fixture.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

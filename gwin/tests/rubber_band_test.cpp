@@ -22,6 +22,7 @@
 #include "gwin/testing/state_resets.h"
 #include "input_fixture.h"
 #include "kernel/geometry/constants.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "gwin/transfer/print_page.h"
 #include "kernel/state/settings.h"
 #include "tests/temp_path.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "gwin/keys/key_handlers.h"
 #include "input_fixture.h"
 #include "kernel/state/settings.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "model/store/model_stack.h"
 #include "offscreen_fixture.h"
 #include "recording_shell.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -102,9 +102,4 @@ int TreeModel::set(int number, TreeAttribute attribute, const std::string &value
     return 1;
 }
 
-const TreeModel::Node *TreeModel::node(int number) const {
-    auto it = nodes_.find(number);
-    return it == nodes_.end() ? nullptr : &it->second;
-}
-
 std::string tree_path_separator() { return setting_text_or("TREEVIEW_PATH_SEPARATOR", "/", kSettingValueMax); }

@@ -41,6 +41,8 @@ public:
     int select(int number);
     int selected() const { return selected_; }
 
+    // The node of that number, null when none (test support,
+    // gwin/testing/headless_probes.cpp).
     const Node *node(int number) const;
     // Top-level node numbers in the order they were added.
     const std::vector<int> &top() const { return top_; }

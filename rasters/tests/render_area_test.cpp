@@ -9,6 +9,7 @@
 #include "graphics/tests/redraw_fixture.h"
 #include "images/image_record.h"
 #include "rasters/render_area.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

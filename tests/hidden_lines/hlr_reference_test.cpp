@@ -47,6 +47,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "gwin/palette.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"

@@ -14,6 +14,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/window_events.h"
 
 // A click (button 1..3), a move of the pointer (button 0) or, with key

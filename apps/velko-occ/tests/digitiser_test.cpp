@@ -21,6 +21,7 @@
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "shell/bridge.h"

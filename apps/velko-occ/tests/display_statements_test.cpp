@@ -12,6 +12,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "cmdlang/grammar/grammar_support.h"
 #include "kernel/state/flags.h"
 #include "graphics/projection/view_parameters.h"

@@ -19,7 +19,9 @@
 #include "graphics/views/grid.h"
 #include "graphics/picking/point_request.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/startup/device_settings.h"
 #include "shell/bridge.h"
 

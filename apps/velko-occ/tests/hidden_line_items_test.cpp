@@ -10,6 +10,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "model/api/api_services.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_list.h"

@@ -20,6 +20,7 @@
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"
 

@@ -12,6 +12,7 @@
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/window_events.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"

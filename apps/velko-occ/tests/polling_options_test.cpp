@@ -16,6 +16,7 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_shell.h"

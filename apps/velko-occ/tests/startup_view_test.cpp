@@ -10,6 +10,7 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "kernel/state/flags.h"
 #include "rasters/text_page_fields.h"
 #include "shell/bridge.h"

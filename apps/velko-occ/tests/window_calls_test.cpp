@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/interp_hooks.h"
@@ -19,6 +20,8 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/testing/state_resets.h"
+#include "gwin/tests/recording_shell.h"
 #include "shell/core/gui_event.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
@@ -127,6 +130,31 @@ TEST_F(WindowCallsTest, TheSettingSwitchHoldsTheDialogueWindowAsItIs) {
         run(c.line);
         EXPECT_EQ(kernel_flags().dialogue_hidden, c.hidden) << c.line << " with the switch " << c.setting;
     }
+}
+
+// Raising the dialogue shows the message window unless DIALOGUE off hid
+// it; raising the graphics window hides only a hidden one again.
+TEST_F(WindowCallsTest, RaisingTheDialogueShowsTheMessageWindowUnlessItIsHidden) {
+    struct MessageWindowShell : RecordingShell {
+        std::vector<int> shown;
+        int show_message_window(int on) override {
+            shown.push_back(on);
+            return 1;
+        }
+    } shell;
+    GwinShell *const previous = &gwin_shell();
+    gwin_set_shell(&shell);
+    show_dialogue_window();
+    EXPECT_EQ(shell.shown, std::vector<int>({1}));
+    EXPECT_EQ(GIF2_message_window_raised(), 1);
+    show_graphics_window();  // a shown message window stays where it is
+    EXPECT_EQ(shell.shown, std::vector<int>({1}));
+    kernel_flags().dialogue_hidden = 1;
+    show_dialogue_window();
+    show_graphics_window();
+    EXPECT_EQ(shell.shown, std::vector<int>({1, 0, 0}));
+    EXPECT_EQ(GIF2_message_window_raised(), 0);
+    gwin_set_shell(previous);
 }
 
 // SET cursor= keeps the output window the rubber-band box reads; a point

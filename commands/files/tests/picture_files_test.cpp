@@ -25,6 +25,7 @@
 #include "images/raster_file.h"
 #include "images/targa_file.h"
 #include "kernel/messages/output.h"
+#include "gwin/testing/pixel_probes.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "graphics/picking/tablet.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/testing/state_resets.h"
 #include "gwin/tests/recording_shell.h"
 #include "gwin/window_table.h"
 #include "kernel/state/run_mode.h"

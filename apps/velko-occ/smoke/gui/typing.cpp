@@ -18,6 +18,7 @@
 #include "apps/velko-occ/window_layer.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
