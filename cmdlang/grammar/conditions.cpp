@@ -9,6 +9,7 @@
 
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/scanner/option_words.h"
+#include "cmdlang/text/string_services.h"
 
 namespace {
 
@@ -188,19 +189,8 @@ void cond_read_text_operand(char *text, const char *first) {
     // Pieces split at blanks and tabs outside quotes.
     std::string pieces[133];
     int count = 0;
-    std::string piece;
-    bool quoted = false;
-    for (const char *p = raw;; ++p) {
-        const char c = *p;
-        if (c == 0 || (!quoted && (c == ' ' || c == '\t'))) {
-            if (!piece.empty() && count < 133) pieces[count++] = piece;
-            piece.clear();
-            if (c == 0) break;
-            continue;
-        }
-        if (c == '\'') quoted = !quoted;
-        piece += c;
-    }
+    for (char *piece = text_token(raw, " \t"); piece; piece = text_token(nullptr, " \t"))
+        if (*piece && count < 133) pieces[count++] = piece;
     for (int i = 0; i + 1 < count; ++i) out += pieces[i];
     if (count > 0) {
         if (primer_find(pieces[count - 1].c_str())) cmd_push_back_string(pieces[count - 1].c_str());

@@ -70,13 +70,11 @@ std::string upper(const std::string &s) {
 // The pieces of the SEARCH arguments: split at commas outside single
 // quotes.
 std::vector<std::string> split_arguments(const std::string &text) {
-    std::vector<std::string> pieces(1);
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '\'') quoted = !quoted;
-        if (c == ',' && !quoted) pieces.emplace_back();
-        else pieces.back() += c;
-    }
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    std::vector<std::string> pieces;
+    for (char *piece = text_token(buffer.data(), ","); piece; piece = text_token(nullptr, ","))
+        pieces.emplace_back(piece);
     return pieces;
 }
 

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "cmdlang/text/string_services.h"
 #include "kernel/file_layer/file_names.h"
 #include "kernel/file_layer/file_openers.h"
 #include "kernel/file_layer/file_units.h"
@@ -164,14 +166,13 @@ void stmt_channel_close(int channel) {
 
 void stmt_channel_open(int channel, int mode, const char *text) {
     if (!in_range(channel, 1, kProcessChannels)) return;
-    std::string command;
-    for (const char *p = text; *p; ++p)
-        if (*p != '\'') command += *p;
+    std::vector<char> command(std::strlen(text) + 1);
+    text_copy_unquoted(command.data(), text, 0);
     if (!io_channel_hooks().open) {
         channels_missing();
         return;
     }
-    const int code = io_channel_hooks().open(channel, mode, command.c_str());
+    const int code = io_channel_hooks().open(channel, mode, command.data());
     if (code == 0) return;
     if (code == -2) io_unit_message(2, 22, 0, 0);
     else io_unit_message(1, 7, code, 1);

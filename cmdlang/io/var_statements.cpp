@@ -347,12 +347,26 @@ void store_any(int kind, const char *name, int index, const char *file, const vo
 }
 
 // --- hook adapters ---
+// The grammar names the kind (1 numeric, 2 string, 3 point); the statement
+// of that kind does the work.
+using AddItem = int (*)(const char *, int, int);
+using FetchItem = void (*)(const char *, int, const char *, int, const char *, int);
+constexpr AddItem kAddItem[] = {stmt_var_add_num, stmt_var_add_str, stmt_var_add_pnt};
+constexpr FetchItem kFetchItem[] = {stmt_var_fetch_num, stmt_var_fetch_str, stmt_var_fetch_pnt};
+
 void hook_add_item(int kind, const char *name, int lower, int upper_bound) {
-    if (kind == 1) stmt_var_add_num(name, lower, upper_bound);
-    if (kind == 2) stmt_var_add_str(name, lower, upper_bound);
-    if (kind == 3) stmt_var_add_pnt(name, lower, upper_bound);
+    if (kind >= 1 && kind <= 3) kAddItem[kind - 1](name, lower, upper_bound);
 }
 void hook_run(int all) { all ? stmt_var_run_all() : stmt_var_run_list(); }
+void hook_fetch(int kind, const char *target, int target_index, const char *source, int source_index,
+                const char *file, int offset_flag) {
+    if (kind >= 1 && kind <= 3) kFetchItem[kind - 1](target, target_index, source, source_index, file, offset_flag);
+}
+void hook_store(int kind, const char *name, int index, const char *file, const void *value, int offset_flag) {
+    if (kind == 1) stmt_var_store_num(name, index, file, *static_cast<const double *>(value), offset_flag);
+    if (kind == 2) stmt_var_store_str(name, index, file, static_cast<const char *>(value), offset_flag);
+    if (kind == 3) stmt_var_store_pnt(name, index, file, static_cast<const double *>(value), offset_flag);
+}
 
 }  // namespace
 
@@ -447,11 +461,8 @@ void var_statements_attach(void) {
     h.var_add_item = hook_add_item;
     h.var_run = hook_run;
     h.var_choose_file = stmt_var_choose_file;
-    h.var_fetch = [](int kind, const char *target, int target_index, const char *source, int source_index,
-                     const char *file, int offset_flag) {
-        fetch_any(kind, target, target_index, source, source_index, file, offset_flag);
-    };
-    h.var_store = store_any;
+    h.var_fetch = hook_fetch;
+    h.var_store = hook_store;
 }
 
 }

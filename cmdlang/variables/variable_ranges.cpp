@@ -119,15 +119,10 @@ void stmt_zeroise(int kind, const char *name, int index, int end) {
     // A single slot is its own walk of one element.
     if (last != 0) prs_array_index(slot, &element, &last);
     do {
-        if (kind == 1) {
-            if (hst_set_num(slot, element, 0.0) != 0) warn_variable_access();
-        } else if (kind == 2) {
-            if (hst_set_str(slot, element, "") != 0) warn_variable_access();
-        } else {
-            int status = 1;
-            var_undefine_pnt_or_element(slot, element, &status);
-            if (status != 0) warn_variable_access();
-        }
+        const int done = kind == 1   ? prs_set_num_var(slot, element, 0.0)
+                         : kind == 2 ? prs_set_str_var(slot, element, "")
+                                     : prs_undefine_pnt_var(slot, element);
+        if (!done) warn_variable_access();
     } while (end != 0 && prs_array_index(slot, &element, &last));
 }
 
@@ -140,27 +135,18 @@ void stmt_zeroise_all(void) {
     std::vector<std::string> nums, strs, pnts, num_arrays, str_arrays, pnt_arrays;
     std::vector<int> num_counts, str_counts, pnt_counts;
     var_rewind_all();
-    for (var_next_num(name, &length, &value, &level, &status); status == 0;
-         var_next_num(name, &length, &value, &level, &status))
-        nums.push_back(name);
-    for (var_next_str(name, &length, text, &text_length, &level, &status); status == 0;
-         var_next_str(name, &length, text, &text_length, &level, &status))
-        strs.push_back(name);
-    for (var_next_pnt(name, &length, point, &level, &status); status == 0;
-         var_next_pnt(name, &length, point, &level, &status))
-        pnts.push_back(name);
-    for (var_next_num_array(name, &length, &count, &level, &status); status == 0;
-         var_next_num_array(name, &length, &count, &level, &status)) {
+    while (var_iter_num(name, &length, &value, &level) == 0) nums.push_back(name);
+    while (var_iter_str(name, &length, text, &text_length, &level) == 0) strs.push_back(name);
+    while (var_iter_pnt(name, &length, point, &level) == 0) pnts.push_back(name);
+    while (var_iter_num_array(name, &length, &count, &level) == 0) {
         num_arrays.push_back(name);
         num_counts.push_back(count);
     }
-    for (var_next_str_array(name, &length, &count, &level, &status); status == 0;
-         var_next_str_array(name, &length, &count, &level, &status)) {
+    while (var_iter_str_array(name, &length, &count, &level) == 0) {
         str_arrays.push_back(name);
         str_counts.push_back(count);
     }
-    for (var_next_pnt_array(name, &length, &count, &level, &status); status == 0;
-         var_next_pnt_array(name, &length, &count, &level, &status)) {
+    while (var_iter_pnt_array(name, &length, &count, &level) == 0) {
         pnt_arrays.push_back(name);
         pnt_counts.push_back(count);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/families/token_array.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/projection/view_projection.h"
@@ -37,16 +38,16 @@ public:
         if (!t_.points) return;
         ++points_stored_;
         if (t_.p >= 1) hst_set_pnt(("P" + std::to_string(t_.p + k)).c_str(), 0, p);
-        else hst_set_pnt(t_.point_array.c_str(), std::abs(t_.p) + k, p);
+        else fvar_set_pnt_element(t_.point_array.c_str(), int(t_.point_array.size()), std::abs(t_.p) + k, p);
     }
     void value(int k, double v) {
         if (!t_.values) return;
-        if (t_.v >= 1) hst_set_num(("V" + std::to_string(t_.v + k)).c_str(), 0, v);
+        if (t_.v >= 1) set_numbered_num_var(t_.v + k, v);
         else hst_set_num(t_.number_array.c_str(), std::abs(t_.v) + k, v == std::trunc(v) ? double(float(v)) : v);
     }
     void text(int k, const std::string &s) {
         if (!t_.texts) return;
-        if (t_.t >= 1) hst_set_str(("S" + std::to_string(t_.t + k)).c_str(), 0, s.c_str());
+        if (t_.t >= 1) set_numbered_str_var(t_.t + k, s.c_str());
         else hst_set_str(t_.text_array.c_str(), std::abs(t_.t) + k, s.c_str());
     }
     // The number of the last of n points stored from position 0 (n when no

@@ -694,6 +694,24 @@ TEST_F(Picking, PickedGeometryLandsInNumberedVariables) {
     EXPECT_EQ(number("V1"), 1);  // layer
     EXPECT_EQ(number("V2"), 7);
 
+    // The same vertices into the elements of a point array from element 2
+    // on; element 1 keeps what it held.
+    bridge_enter_line("POINTS PG[6]");
+    const double untouched[3] = {-1, -2, -3};
+    ASSERT_EQ(hst_set_pnt("PG", 1, untouched), 0);
+    GeometryTargets into_array;
+    into_array.points = 1;
+    into_array.p = -2;
+    into_array.point_array = "PG";
+    ASSERT_EQ(extract_item_points(item_at(150, 101, 0), into_array), 1);
+    double element[3];
+    ASSERT_EQ(hst_get_pnt("PG", 1, element), 0);
+    expect_point(element, -1, -2, -3);
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_EQ(hst_get_pnt("PG", 2 + k, element), 0) << k;
+        expect_point(element, 100.0 * k, 100, 0);
+    }
+
     // A full circle: its start point at positions 1 to 4, the current point
     // left where it was, radius and angle as values.
     const int layer = 1, pen = 1;

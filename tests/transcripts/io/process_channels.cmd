@@ -21,6 +21,9 @@ TELL TX
 ZIRMEL %3, r, echo "a    b" c
 READ %3, l TX
 TELL TX
+ZIRMEL %3, r, echo 'single quotes' go
+READ %3, l TX
+TELL TX
 ZIRMEL %4, r, velko-no-such-program
 IFERROR TELL 'start failed'
 ZIRMEL %5, r, cat data/commands.txt

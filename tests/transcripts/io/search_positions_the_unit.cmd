@@ -17,3 +17,8 @@ IFNO TELL 'case counts'
 SEARCH #1, alpha
 READ #1, l TXT
 TELL TXT
+REWIND
+SEARCH 'a, s'
+IFYES TELL 'quoted comma'
+READ #1, l TXT
+TELL TXT

@@ -24,6 +24,10 @@ X = DATA(Q)
 TELL X
 X = DATA(MISSING)
 TELL X
+DATA(P1) = (7,8,9)
+PT = DATA(P1)
+DATA(S1) = 'stored text'
+TX = DATA(S1)
 DATA
 X = DATA(V7)
 DATA data/damaged

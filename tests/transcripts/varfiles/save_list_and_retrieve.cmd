@@ -20,10 +20,11 @@ V1 = 0
 V2 = 0
 RETRIEVE full
 TELL V1, V2, S1
-VARIABLES only, V3\V5
+VARIABLES only, V3\V5, S1
 V3 = 33
 V1 = 0
+S1 = 'changed'
 RETRIEVE only
-TELL V1, V3
+TELL V1, V3, S1
 RETRIEVE nosuch
 IFERROR TELL 'no such file'
