@@ -10,6 +10,7 @@
 #include "kernel/messages/output.h"
 #include "model/store/item_layout.h"
 #include "model/api/api_inquiry.h"
+#include "model/edit/item_edit.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
 #include "modeller/file/ufo_file.h"
@@ -43,6 +44,14 @@ bool placed_solid(int item_id, PlacedSolid *out) {
         return false;
     }
     const std::string file(path, size_t(path_length - 1));
+    // A file number (1 to 100) asks for the solid to stay: it is read as an
+    // ordinary solid and the item names it from now on. Any other number
+    // reads it for this call only.
+    if (solid >= 1 && solid <= 100) {
+        out->id = ufo_file_read(file.c_str(), 0);
+        if (out->id != 0) instance_mode_set(-item_id, out->id);
+        return out->id != 0;
+    }
     out->id = ufo_file_read(file.c_str(), 1);
     out->temporary = true;
     return out->id != 0;

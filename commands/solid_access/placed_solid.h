@@ -1,6 +1,8 @@
 // The solid of a solid-instance item with the item's placement: the live
-// solid the item names, or (when it names none) a temporary solid read from
-// the item's solid-object file and released again after use.
+// solid the item names, or (when it names none) the solid read from the
+// item's solid-object file: kept, and named by the item from then on, when
+// the item holds a file number (1 to 100); otherwise temporary, released
+// again after use.
 #pragma once
 #include <cstdint>
 

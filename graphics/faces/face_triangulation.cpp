@@ -23,6 +23,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/geometry/contour_segments.h"
+#include "model/geometry/plane_tests.h"
 #include "model/geometry/service_hooks.h"
 #include "kernel/geometry/vectors.h"
 
@@ -203,60 +204,10 @@ int crossing(const Face &f) {
                 apart = std::min(a[axis], b[axis]) > std::max(c[axis], d[axis]) + margin ||
                         std::min(c[axis], d[axis]) > std::max(a[axis], b[axis]) + margin;
             if (apart) continue;
-            double x[3], y[3];
-            const int mode = 1;
-            int status = 1;
-            // Parallel lines never meet.
-            const Vec u = unit(sub(b, a)), v = unit(sub(d, c));
-            if (length(cross(u, v)) < 1e-12) continue;
-            crux(a, b, 0.0, c, d, 0.0, x, y, mode, &status);
-            if (status != 0) continue;
-            if (std::fabs(distance(a, b) - distance(a, x) - distance(x, b)) <= 1e-5 &&
-                std::fabs(distance(c, d) - distance(c, x) - distance(x, d)) <= 1e-5)
-                return i - 1;
+            if (segments_cross(a, b, c, d)) return i - 1;
         }
     }
     return -1;
-}
-
-// The rigid motion that makes the plane of the first three points the XY
-// plane with the first point at the origin: rows of the rotation and the
-// origin; false when the points are collinear or the plane is already
-// horizontal.
-struct Motion {
-    Vec rows[3];
-    Vec origin;
-};
-
-bool face_motion(const Face &f, Motion *mo) {
-    double normal[3];
-    int collinear = 0;
-    plane_normal3(f.p[0], f.p[1], f.p[2], normal, &collinear);
-    if (collinear) return false;
-    if (std::fabs(std::fabs(normal[2]) - 1.0) <= 1e-7) return false;
-    const Vec n = {normal[0], normal[1], normal[2]};
-    const Vec u = unit(sub(f.p[1], f.p[0]));
-    mo->rows[0] = u;
-    mo->rows[1] = cross(n, u);
-    mo->rows[2] = n;
-    mo->origin = {f.p[0][0], f.p[0][1], f.p[0][2]};
-    return true;
-}
-
-void apply_motion(Face &f, const Motion &mo, bool inverse) {
-    for (int k = 0; k < f.m; ++k) {
-        double *p = f.p[k];
-        Vec out;
-        if (!inverse) {
-            const Vec d = sub(p, mo.origin.data());
-            for (int r = 0; r < 3; ++r) out[size_t(r)] = dot(mo.rows[r].data(), d.data());
-        } else {
-            for (int r = 0; r < 3; ++r)
-                out[size_t(r)] = mo.rows[0][size_t(r)] * p[0] + mo.rows[1][size_t(r)] * p[1] +
-                                 mo.rows[2][size_t(r)] * p[2] + mo.origin[size_t(r)];
-        }
-        std::memcpy(p, out.data(), sizeof(double) * 3);
-    }
 }
 
 // The projection plane by the face's Newell normal: 0 (x, y), 1 (y, z),
@@ -345,9 +296,7 @@ void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thickness
         fail_at(kIncorrect, kIncorrectLog, f.p[0], true);
         return;
     }
-    Motion motion;
-    const bool moved = state().motion && face_motion(f, &motion);
-    if (moved) apply_motion(f, motion, false);
+    const bool moved = state().motion && face_to_xy_plane(&f.p[0][0], f.m);
 
     const int plane = projection_plane(f);
     const int ax = plane == 1 ? 1 : 0, ay = plane == 0 ? 1 : 2;
@@ -394,7 +343,7 @@ void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thickness
         *count = made > 0 ? made : 0;
     }
     // The points go back even when no triangle came out.
-    if (moved) apply_motion(f, motion, true);
+    if (moved) face_from_xy_plane(&f.p[0][0], f.m);
     if (*count > 0)
         for (int v = 1; v <= f.m && v <= kTriangItMaxVertices; ++v) state().pen_table[v] = f.pen[v - 1];
 }

@@ -20,6 +20,7 @@
 #include "kernel/state/settings.h"
 #include "kernel/messages/output.h"
 #include "kernel/geometry/random_numbers.h"
+#include "model/geometry/contour_segments.h"
 #include "model/geometry/service_hooks.h"
 
 namespace {
@@ -187,6 +188,43 @@ TEST_F(Faces, FacesInEveryPlaneAndTheFaceMotionLeaveThePointsInPlace) {
             EXPECT_EQ(count, 2);
             for (size_t i = 0; i < pts.size(); ++i)
                 for (int k = 0; k < 3; ++k) EXPECT_NEAR(work[i][size_t(k)], pts[i][size_t(k)], 1e-12);
+        }
+    }
+}
+
+// With the face motion on, a tilted face reaches the trapezoidation laid
+// into the XY plane, its first point at the origin and its first edge along
+// x; without it, projected onto the coordinate plane nearest to it (here
+// y-z).
+TEST_F(Faces, TheFaceMotionLaysATiltedFaceIntoTheXyPlaneForTheTrapezoidation) {
+    static std::vector<std::array<double, 2>> seen;
+    const std::vector<std::array<double, 3>> tilted = {{1, 2, 3}, {4, 2, 7}, {4, 6, 7}, {1, 6, 3}};
+    const struct {
+        int motion;
+        std::vector<std::array<double, 2>> starts;
+    } cases[] = {{1, {{0, 0}, {5, 0}, {5, 4}, {0, 4}}}, {0, {{2, 3}, {2, 7}, {6, 7}, {6, 3}}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.motion);
+        set_face_motion_setting(c.motion);
+        seen.clear();
+        model_service_hooks().triangulate_segments = [](int n, int (*triangles)[3]) {
+            const ContourSegment *table = contour_segment_table();
+            for (int k = 1; k <= n; ++k) seen.push_back({table[k].start[0], table[k].start[1]});
+            return triangulate_segment_table(n, triangles);
+        };
+        std::vector<std::array<double, 3>> work = tilted;
+        std::vector<int> pens(4, 1), zeros(4, 0), corners(30);
+        int count = 0;
+        triangIt(reinterpret_cast<double(*)[3]>(work.data()), 4, pens.data(), zeros.data(), zeros.data(),
+                 corners.data(), &count);
+        EXPECT_EQ(count, 2);
+        ASSERT_EQ(seen.size(), c.starts.size());
+        // The loop may have been turned round: each corner once, in any order.
+        for (const auto &expected : c.starts) {
+            const auto at = std::find_if(seen.begin(), seen.end(), [&](const std::array<double, 2> &p) {
+                return std::fabs(p[0] - expected[0]) < 1e-9 && std::fabs(p[1] - expected[1]) < 1e-9;
+            });
+            EXPECT_NE(at, seen.end()) << expected[0] << "," << expected[1];
         }
     }
 }

@@ -98,13 +98,13 @@ int segments_cross(const double a[3], const double b[3], const double c[3], cons
 int face_to_xy_plane(double *points, int n) {
     g_motion.remembered = false;
     if (n < 3) return 0;
-    double e1[3], e2[3], z[3], x[3], y[3], length;
+    double e1[3], z[3], x[3], y[3], length;
     vec_copy(e1, points + 3);
     vec_sub(e1, points);
-    vec_copy(e2, points + 6);
-    vec_sub(e2, points);
-    vecpro(e1, e2, z);
-    if (!vec_normalise(z, z, &length) || !vec_normalise(e1, x, &length)) return 0;
+    // Three points the kernel calls collinear span no plane.
+    int collinear = 0;
+    plane_normal3(points, points + 3, points + 6, z, &collinear);
+    if (collinear || !vec_normalise(e1, x, &length)) return 0;
     if (std::fabs(z[0]) <= kAxisTolerance && std::fabs(z[1]) <= kAxisTolerance) return 0;
     vecpro(z, x, y);
     std::memcpy(g_motion.rows, x, sizeof x);

@@ -24,7 +24,8 @@ int qinout(const double point[3], int array, int count, const double normal[3], 
 // segments that follow one another (b at c or a at d within 1e-5).
 int segments_cross(const double a[3], const double b[3], const double c[3], const double d[3]);
 // When the first three of the n points (three doubles each) span a plane
-// whose normal is not within 1e-7 of +z or -z: turns all points rigidly so
+// (plane_normal3 does not find them collinear) whose normal is not within
+// 1e-7 of +z or -z: turns all points rigidly so
 // that the plane becomes the XY plane, the first point moved to the origin,
 // and remembers the motion (1). Otherwise leaves them and forgets any
 // motion (0).

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/edit/pen_word_forms.h"
+
 struct ItemRecord;
 
 const int32_t kMarkLayout11 = 22102;
@@ -89,12 +91,11 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap);
 // mark (bit 15) is an older 12-bit word and comes back as pen_word_normalise
 // packs it; packed words and words of 0 and below (moves, "no pen") stay.
 inline int32_t model_file_pen(int32_t word) {
-    // Every pen word of a line or a curve passes here on a read. An older
-    // word holds the low nibbles of pen, dash and thickness in bits 0-11
-    // and nothing above them counts; packed, those nibbles stay where they
-    // are beside the mark and the high nibbles are 0.
+    // Every pen word of a line or a curve passes here on a read, and a file
+    // this program wrote holds packed words only: that test stays inline,
+    // the older words go to the one packing of them.
     if (word <= 0 || (uint32_t(word) & 0x8000u)) return word;
-    return int32_t(0x8000u | (uint32_t(word) & 0xFFFu));
+    return pen_word_normalise(word);
 }
 
 // What decoding a block of a type whose blocks hold no arrays, texts or

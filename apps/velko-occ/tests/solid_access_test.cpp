@@ -21,10 +21,12 @@
 #include "kernel/containers/arrays.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
+#include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
+#include "modeller/explore/explore_state.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/ufo_instances.h"
 #include "shell/bridge.h"
@@ -206,6 +208,50 @@ TEST_F(SolidAccess, ASolidFileIsInsertedAsAnInstanceItemAtTheCurrentPoint) {
     int last = 0;
     inq_last_item_ref(&last, &type, &count, &error);
     EXPECT_EQ(last, id);
+    std::remove(file.c_str());
+    rmdir(dir);
+}
+
+// An instance item that names its solid by a file number (1 to 100) keeps
+// the solid its pick reads and names it from then on; one with number 0
+// has it read for each use and released, and keeps its 0.
+TEST_F(SolidAccess, APickKeepsTheSolidOfAFileNumberAndReleasesATemporaryOne) {
+    const int solid = box_solid();
+    char dir[] = "/tmp/velko_solid_numberXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/box.ufo";
+    int32_t err = 0;
+    cowrit(file.c_str(), &solid, &err);
+    ASSERT_EQ(err, 0) << capture.text();
+    auto named_item = [&](int number, const double origin[3]) {
+        const int layer = 1, on = 1, off = 0, pen = 1, flag = 0, integer = 0;
+        const int length = static_cast<int>(file.size()), display[2] = {0, 0};
+        double box[6];
+        int item = 0, error = 0;
+        EXPECT_EQ(addufo(origin, &layer, &on, kOnes, &off, kAxes, &pen, &flag, &integer, &length, file.c_str(), box,
+                         display, &number, &item, &error),
+                  1);
+        // Drawing the new item may have read its solid already: the number
+        // is put back as a model file without the modeller leaves it.
+        ItemRecord *record = item_find_by_id(item);
+        item_set_int(record, placement_layout::flags2,
+                     number * 2 + (item_int(record, placement_layout::flags2) & 1));
+        return item;
+    };
+    auto stored = [](int item) { return item_int(item_find_by_id(item), placement_layout::flags2) / 2; };
+    const double left[3] = {0, 0, 0}, right[3] = {50, 0, 0};
+    const int kept = named_item(3, left), temporary = named_item(0, right);
+    ASSERT_EQ(stored(kept), 3);
+    ASSERT_EQ(stored(temporary), 0);
+    ASSERT_TRUE(pick(5, 5, {kept}).found) << capture.text();
+    const int live = stored(kept);
+    EXPECT_GT(live, 100);
+    EXPECT_TRUE(ufo_exists(live));
+    // The next pick uses the kept solid: the item's number stays.
+    ASSERT_TRUE(pick(5, 5, {kept}).found) << capture.text();
+    EXPECT_EQ(stored(kept), live);
+    ASSERT_TRUE(pick(55, 5, {temporary}).found) << capture.text();
+    EXPECT_EQ(stored(temporary), 0);
     std::remove(file.c_str());
     rmdir(dir);
 }

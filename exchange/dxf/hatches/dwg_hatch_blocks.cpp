@@ -129,14 +129,18 @@ int dwg_export_hatch_block(const std::vector<std::vector<P>> &loops, const doubl
     if (lines.empty()) return 0;
     int written = 0;
     try {
-        dwg_block_begin(dwg_hatch_block_name(hatch_index), colour);
-        const ObjectId block = s.target_block;
-        written = write_lines(lines);
-        s.target_block = target;
-        s.in_block = in_block;
-        s.colour = colour;
-        s.linetype = linetype;
-        if (written > 0) dwg_write_block_reference(block, owner);
+        // The name is new to this export; a block of it made by something
+        // else (a clashing prefix) is not ours to fill, and the surface gets
+        // no hatch.
+        const ObjectId block = dwg_block_get(dwg_hatch_block_name(hatch_index));
+        if (!block.is_null() && s.in_block && s.target_block == block) {
+            written = write_lines(lines);
+            s.target_block = target;
+            s.in_block = in_block;
+            s.colour = colour;
+            s.linetype = linetype;
+            if (written > 0) dwg_write_block_reference(block, owner);
+        }
     } catch (const kit::KitError &) {
         written = 0;
     }

@@ -1,5 +1,6 @@
-// The pen words a model file read keeps: the reader's own packing of older
-// 12-bit words gives what the general packing gives, for every word.
+// The pen words a model file read keeps: older 12-bit words packed as the
+// general packing packs them, every other word (packed, moves, no pen) as
+// it was.
 #include <gtest/gtest.h>
 
 #include <climits>
