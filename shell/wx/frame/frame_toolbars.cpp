@@ -45,22 +45,10 @@ bool FrameBars::remove(wxWindow *bar) {
     return true;
 }
 
-wxWindow *FrameBars::caption_of(const wxWindow *bar) const {
-    for (const Held &b : bars_)
-        if (b.bar == bar) return b.caption;
-    return nullptr;
-}
-
 int FrameBars::side_of(const wxWindow *bar) const {
     for (const Held &b : bars_)
         if (b.bar == bar) return b.side;
     return 0;
-}
-
-std::vector<wxWindow *> FrameBars::windows() const {
-    std::vector<wxWindow *> out;
-    for (const Held &b : bars_) out.push_back(b.bar);
-    return out;
 }
 
 void FrameBars::place(const wxRect &area, wxWindow *view) {

@@ -19,8 +19,6 @@ MdiArea *g_area = nullptr;
 // Width of a minimised child's caption.
 constexpr int kMinimisedWidth = 160;
 
-FrameRect rect_of(const wxRect &r) { return {r.x, r.y, r.width, r.height}; }
-
 // Holds the registry's arranging flag for one arrangement.
 class Arranging {
 public:
@@ -112,12 +110,6 @@ std::vector<GraphicsView *> MdiArea::views() {
     for (auto &entry : frame_registry().floating_frames())
         if (GraphicsView *v = static_cast<CChildExtFrame *>(entry.second)->view()) list.push_back(v);
     return list;
-}
-
-FrameRect MdiArea::frame_rect(int window) {
-    if (CChildFrame *c = child(window)) return rect_of(c->GetRect());
-    if (CChildExtFrame *f = floating(window)) return rect_of(f->GetScreenRect());
-    return FrameRect();
 }
 
 CChildFrame *MdiArea::create_child(int window, const std::string &title, const FrameRect &client, bool maximised) {
