@@ -127,8 +127,6 @@ void page_encode_field(std::string *line, int colour, const std::string &text) {
     line->push_back(char(t.marker));
 }
 
-TextPageFieldStore::TextPageFieldStore() { block_[1] = 0; }
-
 // The scratch file goes with the process: the file layer may be gone
 // before a static store is destroyed, so the destructor leaves the unit.
 TextPageFieldStore::~TextPageFieldStore() = default;

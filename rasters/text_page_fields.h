@@ -68,7 +68,7 @@ struct TextPageField {
 class TextPageFieldStore {
 public:
     static constexpr int kBlockWords = 256;
-    TextPageFieldStore();
+    TextPageFieldStore() = default;  // an empty store: word 1 ends it
     ~TextPageFieldStore();
     TextPageFieldStore(const TextPageFieldStore &) = delete;
     TextPageFieldStore &operator=(const TextPageFieldStore &) = delete;

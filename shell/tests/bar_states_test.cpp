@@ -1,4 +1,4 @@
-// The bar-state records: their words, the order of the bars on each side,
+// The bar-state records: their fields, the order of the bars on each side,
 // the floating correction and what reaches the panels' records.
 #include <gtest/gtest.h>
 
@@ -39,6 +39,12 @@ BarView dialog_bar(int panel, int kind, bool floating, DockSide side, int x, int
     b.width = 300;
     b.height = 150;
     return b;
+}
+
+// A record's fields in their order: dock, class, panel, visibility, code,
+// second value, x, y, width, height, locked.
+std::array<int32_t, 11> fields(const BarState &s) {
+    return {s.dock, s.bar_class, s.panel, s.visibility, s.code, s.second, s.x, s.y, s.width, s.height, s.locked};
 }
 
 std::vector<int> panels_of(const std::vector<BarState> &states) {
@@ -132,23 +138,20 @@ TEST(BarStates, RecordsCarryTheCodesThatPlaceTheBarAgain) {
          dialog_bar(8, -19, false, DockSide::kRight, 100, 200), {4, 2, 8, 1, -19, -1, 100, 200, 300, 150, 0}},
         {"fixed bar at the bottom", fixed_bar, {3, 2, 7, 1, -38, -1, 0, 400, 300, 150, 0}},
     };
-    for (const Case &c : cases) EXPECT_EQ(bar_state_of(c.bar, true, 9).words(), c.words) << c.what;
+    for (const Case &c : cases) EXPECT_EQ(fields(bar_state_of(c.bar, true, 9)), c.words) << c.what;
     // Theme 7's frames are wider; the graphics-window query is not corrected.
     const BarView f = dialog_bar(8, -17, true, DockSide::kLeft, 100, 200);
-    EXPECT_EQ(bar_state_of(f, true, 7).words(), (std::array<int32_t, 11>{5, 2, 8, 1, -17, -999, 94, 176, 296, 146, 0}));
-    EXPECT_EQ(bar_state_of(f, false, 7).words(), (std::array<int32_t, 11>{5, 2, 8, 1, -17, -999, 100, 200, 300, 150, 0}));
+    EXPECT_EQ(fields(bar_state_of(f, true, 7)), (std::array<int32_t, 11>{5, 2, 8, 1, -17, -999, 94, 176, 296, 146, 0}));
+    EXPECT_EQ(fields(bar_state_of(f, false, 7)), (std::array<int32_t, 11>{5, 2, 8, 1, -17, -999, 100, 200, 300, 150, 0}));
 }
 
 TEST(BarStates, ALongCaptionIsCutTo255Characters) {
     BarView b = toolbar(1, DockSide::kTop, 0, 0);
     b.caption = std::string(300, 'c');
     const BarState s = bar_state_of(b, true, 9);
-    EXPECT_EQ(s.caption.size(), 255u);
-    const auto text = s.text();
-    EXPECT_EQ(text[254], 'c');
-    EXPECT_EQ(text[255], 0);
+    EXPECT_EQ(s.caption, std::string(255, 'c'));
     b.caption = "Tools";
-    EXPECT_STREQ(bar_state_of(b, true, 9).text().data(), "Tools");
+    EXPECT_EQ(bar_state_of(b, true, 9).caption, "Tools");
 }
 
 struct Stored {

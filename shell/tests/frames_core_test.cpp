@@ -58,16 +58,18 @@ TEST(DynamicIds, CommandItemsAndMenuCommandsGoWithTheirIds) {
     const int m2 = pool.AllocateMenuCommand(true, "b.ico", "Two");
     EXPECT_EQ(pool.command(m1)->icon_file, "");
     EXPECT_EQ(pool.command(m2)->icon_file, "b.ico");
+    const size_t free_before = pool.free_count();
     pool.ReleaseMenuCommands();
-    EXPECT_FALSE(pool.in_use(m1));
-    EXPECT_FALSE(pool.in_use(m2));
+    EXPECT_EQ(pool.free_count(), free_before + 2);  // the two menu ids, not the tool's
     EXPECT_EQ(pool.command(m1), nullptr);
-    EXPECT_TRUE(pool.in_use(tool));
+    EXPECT_NE(pool.command(tool), nullptr);
     EXPECT_EQ(pool.Allocate(), m1);  // released last of the two
-    pool.ReleaseMenuCommands();        // nothing left in the menu map: no change
-    EXPECT_TRUE(pool.in_use(m1));
+    EXPECT_EQ(pool.Allocate(), m2);
+    pool.ReleaseMenuCommands();  // nothing left in the menu map: no change
+    EXPECT_EQ(pool.free_count(), free_before);
     pool.ReleaseCommand(tool);
     EXPECT_EQ(pool.command(tool), nullptr);
+    EXPECT_EQ(pool.Allocate(), tool);
 }
 
 TEST(FrameRegistry, OneRecordPerWindowAndLookupsPreferTheMdiFrame) {

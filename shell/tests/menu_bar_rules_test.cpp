@@ -68,10 +68,10 @@ TEST(MenuBarRules, TheCloseButtonRunsTheBarsActionWithMinusOne) {
     // The panels' close action is not the bar's.
     setenv("MENU_CLOSE_ACTION", "panel.cmd", 1);
     unsetenv("BAR_CLOSE_ACTION");
-    EXPECT_EQ(shell_menu_bar_close(), 0);
+    EXPECT_EQ(shell_menu_bar_close(kMenuBarNumber), 0);
     EXPECT_TRUE(close_action_log().empty());
     setenv("BAR_CLOSE_ACTION", "bar.cmd", 1);
-    EXPECT_EQ(shell_menu_bar_close(), 1);
+    EXPECT_EQ(shell_menu_bar_close(kMenuBarNumber), 1);
     EXPECT_EQ(close_action_log(), (std::vector<std::string>{"event -1 -1 5", "file bar.cmd -1"}));
     unsetenv("BAR_CLOSE_ACTION");
     unsetenv("MENU_CLOSE_ACTION");

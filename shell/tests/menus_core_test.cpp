@@ -251,7 +251,7 @@ TEST(ToolbarButtonsRules, ClicksModesTextsAndIdsReleasedOnce) {
     t.click(3, false, &runs);
     EXPECT_FALSE(runs);  // a hosted control reports its own events
     EXPECT_EQ(t.command_id(4), 42045);
-    EXPECT_EQ(t.control_of_id(42046), 3);
+    EXPECT_EQ(t.command_id(3), 42046);
     t.remove(1, release);
     t.remove(1, release);
     t.remove_all(release);
@@ -380,7 +380,7 @@ TEST(DisabledCommandTable, ToolbarsShareItAndAnIdLeavesItWithItsButton) {
     b.set_text(1, "b");
     a.set_mode(1, 0);
     EXPECT_TRUE(table.disabled(42010));
-    EXPECT_EQ(table.control_of(42010), 1);
+    EXPECT_TRUE(a.disabled(1));
     EXPECT_FALSE(b.disabled(1));  // the same control number on another bar
     // The frame's own entry for an id (a menu item's or the status bar's
     // state operation) stops the toolbar's click as well.
@@ -404,7 +404,7 @@ TEST(DisabledCommandTable, AnIdGivenBackToThePoolComesBackEnabled) {
     DynamicCommandIdPool &pool = dynamic_command_ids();
     const int id = pool.Allocate();
     disabled_commands().disable(id, -7);  // a status-bar control disabled
-    EXPECT_EQ(disabled_commands().control_of(id), 7);
+    EXPECT_TRUE(disabled_commands().disabled(id));
     pool.Release(id);
     EXPECT_FALSE(disabled_commands().disabled(id));
     EXPECT_EQ(pool.Allocate(), id);  // the next control gets the same id

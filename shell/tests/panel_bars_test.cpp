@@ -254,8 +254,9 @@ TEST(BarRegistry, OperationsGoToTheBarOrToTheContainerOfAPage) {
     EXPECT_EQ(r.panel_bar_kind(700), BarKind::kNone);
     EXPECT_EQ(r.bar_kind(800), BarKind::kNone);
     EXPECT_EQ(r.panel_bar_kind(800), BarKind::kTabBar);
-    EXPECT_EQ(r.find_bar_by_id(BarKind::kDialogBar, 42048), &dialog);
-    EXPECT_EQ(r.find_bar_by_id(BarKind::kFixedBar, 42048), nullptr);
+    EXPECT_EQ(r.find_bar(500), &dialog);
+    EXPECT_EQ(r.find_bar(600), &fixed);
+    EXPECT_EQ(r.find_bar(800), nullptr);  // a page is no bar of its own
 
     struct Case {
         int panel;
@@ -278,14 +279,12 @@ TEST(BarRegistry, OperationsGoToTheBarOrToTheContainerOfAPage) {
     EXPECT_EQ(r.dispatch(8, false).panel, 8);
 
     r.note_control_text(500, 3);
-    r.register_list(2, 5, &dialog);
     EXPECT_EQ(r.control_of_key(500, 3), 3);
     EXPECT_EQ(r.forget_panel(5), 42048);
     EXPECT_EQ(r.panel_window(5), 0u);
-    EXPECT_EQ(r.panel_number(500), -1);
     EXPECT_EQ(r.control_of_key(500, 3), 0);
-    EXPECT_EQ(r.list_control(2), nullptr);
-    EXPECT_EQ(r.find_bar_by_id(BarKind::kDialogBar, 42048), nullptr);
+    EXPECT_EQ(r.find_bar(500), nullptr);
+    EXPECT_EQ(r.bar_kind(500), BarKind::kNone);
     EXPECT_EQ(r.dispatch(5, false).route, BarRegistry::Route::kNone);
     EXPECT_EQ(r.forget_panel(8), 0);
     EXPECT_EQ(r.dispatch(8, false).route, BarRegistry::Route::kNone);

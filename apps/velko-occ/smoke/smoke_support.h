@@ -89,7 +89,7 @@ void smoke_expect_no_error(CMainFrame &frame, const char *why);
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "shell/wx/dialogs/standard_dialogs.h"
+#include "shell/wx/testing/shell_wx_probes.h"
 
 // The shown top-level dialog of the class, null when none is.
 template <class T>

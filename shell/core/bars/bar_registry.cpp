@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string id_text(int id) { return std::to_string(id); }
-
 std::string control_key(PanelWindowId window, int control) {
     char key[64];
     std::snprintf(key, sizeof key, "%llu@%d", static_cast<unsigned long long>(window), control);
@@ -18,12 +16,10 @@ std::string control_key(PanelWindowId window, int control) {
 
 void BarRegistry::register_panel(int panel, PanelWindowId window) {
     panel_windows_[panel] = window;
-    panel_numbers_[window] = panel;
 }
 
 void BarRegistry::register_bar(BarKind kind, PanelWindowId window, void *bar, int command_id) {
     by_window_[kind][window] = Entry{bar, command_id};
-    if (command_id) by_id_[kind][id_text(command_id)] = bar;
 }
 
 void BarRegistry::set_status_bar(PanelWindowId window, void *bar) {
@@ -50,15 +46,11 @@ int BarRegistry::forget_panel(int panel) {
         for (auto &family : by_window_) {
             const auto e = family.second.find(window);
             if (e == family.second.end()) continue;
-            if (e->second.command_id) {
-                command_id = e->second.command_id;
-                by_id_[family.first].erase(id_text(command_id));
-            }
+            if (e->second.command_id) command_id = e->second.command_id;
             family.second.erase(e);
         }
         tab_pages_.erase(window);
         page_pages_.erase(window);
-        panel_numbers_.erase(window);
         const std::string prefix = std::to_string(static_cast<unsigned long long>(window)) + "@";
         for (auto k = control_numbers_.begin(); k != control_numbers_.end();)
             k = k->first.compare(0, prefix.size(), prefix) == 0 ? control_numbers_.erase(k) : std::next(k);
@@ -66,19 +58,12 @@ int BarRegistry::forget_panel(int panel) {
     }
     tab_page_panels_.erase(panel);
     page_panels_.erase(panel);
-    for (int list : lists_of_panel(panel)) forget_list(list);
-    for (int grid : grids_of_panel(panel)) forget_grid(grid);
     return command_id;
 }
 
 PanelWindowId BarRegistry::panel_window(int panel) const {
     const auto w = panel_windows_.find(panel);
     return w == panel_windows_.end() ? 0 : w->second;
-}
-
-int BarRegistry::panel_number(PanelWindowId window) const {
-    const auto p = panel_numbers_.find(window);
-    return p == panel_numbers_.end() ? -1 : p->second;
 }
 
 namespace {
@@ -119,13 +104,6 @@ void *BarRegistry::find_bar(PanelWindowId window) const {
     if (kind == BarKind::kNone) return nullptr;
     if (kind == BarKind::kStatusBar) return status_bar_;
     return by_window_.at(kind).at(window).bar;
-}
-
-void *BarRegistry::find_bar_by_id(BarKind kind, int command_id) const {
-    const auto family = by_id_.find(kind);
-    if (family == by_id_.end()) return nullptr;
-    const auto b = family->second.find(id_text(command_id));
-    return b == family->second.end() ? nullptr : b->second;
 }
 
 BarRegistry::Target BarRegistry::dispatch(int panel, bool by_bar_kind) const {
@@ -172,42 +150,6 @@ int BarRegistry::control_of_key(PanelWindowId window, int control) const {
 void BarRegistry::forget_control(PanelWindowId window, int control) {
     control_numbers_.erase(control_key(window, control));
 }
-
-void BarRegistry::register_list(int list, int panel, void *control) {
-    list_owners_[list] = panel;
-    list_controls_[list] = control;
-}
-
-void *BarRegistry::list_control(int list) const {
-    const auto c = list_controls_.find(list);
-    return c == list_controls_.end() ? nullptr : c->second;
-}
-
-std::vector<int> BarRegistry::lists_of_panel(int panel) const {
-    std::vector<int> out;
-    for (const auto &o : list_owners_)
-        if (o.second == panel) out.push_back(o.first);
-    return out;
-}
-
-std::vector<int> BarRegistry::grids_of_panel(int panel) const {
-    std::vector<int> out;
-    for (const auto &o : grid_owners_)
-        if (o.second == panel) out.push_back(o.first);
-    return out;
-}
-
-void BarRegistry::forget_list(int list) {
-    list_owners_.erase(list);
-    list_controls_.erase(list);
-}
-
-void BarRegistry::forget_grid(int grid) {
-    grid_owners_.erase(grid);
-    grid_controls_.erase(grid);
-}
-
-void BarRegistry::clear() { *this = BarRegistry(); }
 
 BarRegistry &bar_registry() {
     static BarRegistry registry;

@@ -1,8 +1,7 @@
 // The main frame's registry of the bars that show panels: panel numbers to
-// panel windows and back, the bars of each family by their window, by the
-// windows of their pages and by their command id, the pages' panel numbers,
-// the control keys set by text operations, and the lists and grids of the
-// panels. Bars and controls are opaque pointers of the toolkit layer;
+// panel windows, the bars of each family by their window and by the
+// windows of their pages, the pages' panel numbers,
+// and the control keys set by text operations. Bars and controls are opaque pointers of the toolkit layer;
 // windows are the handles the kernel keeps.
 //
 // One dispatch rule serves every per-control operation: the panel's window
@@ -15,7 +14,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "shell/core/bars/panel_bars.h"
 
@@ -23,11 +21,11 @@ using PanelWindowId = std::uintptr_t;
 
 class BarRegistry {
 public:
-    // A panel's window, both ways (every family).
+    // A panel's window (every family).
     void register_panel(int panel, PanelWindowId window);
     // A bar of the family under its window (toolbars, dialog and fixed bars:
-    // the panel window; tab and page bars: the bar's own window) and under
-    // the decimal text of its command id (0: none).
+    // the panel window; tab and page bars: the bar's own window), with its
+    // command id (0: none).
     void register_bar(BarKind kind, PanelWindowId window, void *bar, int command_id);
     // The status bar's window.
     void set_status_bar(PanelWindowId window, void *bar);
@@ -35,14 +33,13 @@ public:
     // the container, its panel number -> the container's window.
     void register_page(BarKind container, int page_panel, PanelWindowId page_window, void *bar,
                        PanelWindowId container_window);
-    // Forgets the panel: its numbers, its bar entries (the bar's id too),
-    // its page entries, its lists and grids. Returns the bar's command id
+    // Forgets the panel: its window, its bar entries, its page entries and
+    // its control keys. Returns the bar's command id
     // (0 none) so that the caller gives it back to the pool.
     int forget_panel(int panel);
 
-    // The panel's window (0 none) and the panel of a window (-1 none).
+    // The panel's window (0 none).
     PanelWindowId panel_window(int panel) const;
-    int panel_number(PanelWindowId window) const;
     // As a bar owner: a container's own window counts as 5 or 7, a page's
     // window as 0.
     BarKind bar_kind(PanelWindowId window) const;
@@ -51,8 +48,6 @@ public:
     BarKind panel_bar_kind(PanelWindowId window) const;
     // The bar of the window in its family (bar_kind's classification).
     void *find_bar(PanelWindowId window) const;
-    // The bar registered under a command id of its family.
-    void *find_bar_by_id(BarKind kind, int command_id) const;
 
     // Where a per-control operation on a panel goes.
     enum class Route {
@@ -78,17 +73,7 @@ public:
     // The control was removed from its panel: its key goes.
     void forget_control(PanelWindowId window, int control);
 
-    // Lists and grids of panels.
-    void register_list(int list, int panel, void *control);
-    void *list_control(int list) const;
-    // The lists (grids) the panel owns, in ascending order.
-    std::vector<int> lists_of_panel(int panel) const;
-    std::vector<int> grids_of_panel(int panel) const;
-    void forget_list(int list);
-    void forget_grid(int grid);
-
     size_t panels() const { return panel_windows_.size(); }
-    void clear();
 
 private:
     struct Entry {
@@ -96,16 +81,12 @@ private:
         int command_id = 0;
     };
     std::map<int, PanelWindowId> panel_windows_;
-    std::map<PanelWindowId, int> panel_numbers_;
     std::map<BarKind, std::map<PanelWindowId, Entry>> by_window_;
-    std::map<BarKind, std::map<std::string, void *>> by_id_;
     std::map<PanelWindowId, void *> tab_pages_, page_pages_;  // page window -> container
     std::map<int, PanelWindowId> tab_page_panels_, page_panels_;  // page panel -> container window
     PanelWindowId status_window_ = 0;
     void *status_bar_ = nullptr;
     std::map<std::string, int> control_numbers_;
-    std::map<int, int> list_owners_, grid_owners_;
-    std::map<int, void *> list_controls_, grid_controls_;
 };
 
 // The main frame's registry.

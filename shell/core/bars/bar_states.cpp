@@ -2,19 +2,8 @@
 #include "shell/core/bars/bar_states.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "shell/core/kernel_port.h"
-
-std::array<int32_t, 11> BarState::words() const {
-    return {dock, bar_class, panel, visibility, code, second, x, y, width, height, locked};
-}
-
-std::array<char, kBarCaptionMax + 1> BarState::text() const {
-    std::array<char, kBarCaptionMax + 1> out{};
-    std::memcpy(out.data(), caption.data(), std::min(caption.size(), kBarCaptionMax));
-    return out;
-}
 
 PlacementCodes toolbar_placement_codes(int kind, bool floating, bool docked, DockSide side) {
     PlacementCodes c;

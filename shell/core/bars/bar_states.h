@@ -6,7 +6,6 @@
 // gathered from the live bars on each query.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,10 +27,6 @@ struct BarState {
     int x = 0, y = 0, width = 0, height = 0;
     int locked = 0;
     std::string caption;  // at most kBarCaptionMax characters
-    // The record as its eleven 32-bit words, then the caption with its NUL
-    // (the rest of the 256 bytes zero).
-    std::array<int32_t, 11> words() const;
-    std::array<char, kBarCaptionMax + 1> text() const;
 };
 
 // What the shell sees of one bar now. x and y are relative to the frame

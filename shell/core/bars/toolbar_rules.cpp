@@ -98,12 +98,6 @@ int ToolbarButtons::command_id(int control) const {
     return e == entries_.end() ? 0 : e->second.command_id;
 }
 
-int ToolbarButtons::control_of_id(int command_id) const {
-    for (const auto &e : entries_)
-        if (e.second.command_id == command_id && command_id > 0) return e.first;
-    return 0;
-}
-
 int next_tab_entry(int count, int from, bool backwards, const std::function<bool(int)> &focusable) {
     if (from < 0 || from >= count) return -1;
     for (int step = 1; step < count; ++step) {

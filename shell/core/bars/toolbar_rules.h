@@ -55,8 +55,6 @@ public:
     void remove(int control, void (*release)(int id));
     void remove_all(void (*release)(int id));
     int command_id(int control) const;
-    // The control number of a command id; 0 when none.
-    int control_of_id(int command_id) const;
     size_t size() const { return entries_.size(); }
 
 private:

@@ -10,11 +10,6 @@ void DisabledCommands::enable(int command_id) { ids_.erase(command_id); }
 
 bool DisabledCommands::disabled(int command_id) const { return ids_.count(command_id) != 0; }
 
-int DisabledCommands::control_of(int command_id) const {
-    const auto it = ids_.find(command_id);
-    return it == ids_.end() ? 0 : it->second;
-}
-
 DisabledCommands &disabled_commands() {
     static DisabledCommands table;
     return table;

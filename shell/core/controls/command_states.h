@@ -14,8 +14,6 @@ public:
     void disable(int command_id, int control);
     void enable(int command_id);
     bool disabled(int command_id) const;
-    // The control number kept with a disabled id; 0 when the id is enabled.
-    int control_of(int command_id) const;
     // Drops the id (its control went or the id went back to the pool).
     void drop(int command_id) { enable(command_id); }
     void clear() { ids_.clear(); }

@@ -84,10 +84,6 @@ void DynamicCommandIdPool::ReleaseMenuCommands() {
     menu_ids_.clear();
 }
 
-bool DynamicCommandIdPool::in_use(int id) const {
-    return std::find(in_use_.begin(), in_use_.end(), id) != in_use_.end();
-}
-
 const DynamicCommand *DynamicCommandIdPool::command(int id) const {
     auto it = commands_.find(id);
     return it == commands_.end() ? nullptr : &it->second;

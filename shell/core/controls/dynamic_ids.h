@@ -42,9 +42,9 @@ public:
     // ReleaseCommand for every id of the menu map, which is emptied.
     void ReleaseMenuCommands();
 
-    bool in_use(int id) const;
     size_t free_count() const { return free_.size(); }
-    // The command item of an id; null when it has none.
+    // The command item of an id, whose text and picture its menu item
+    // shows; null when it has none.
     const DynamicCommand *command(int id) const;
 
     // Where the exhausted pool's error box goes (the program's message box

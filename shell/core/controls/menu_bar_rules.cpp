@@ -66,11 +66,11 @@ bool menu_bar_docking_enabled(const char *value) {
 
 bool menu_bar_shows_document_buttons(int window_mode, int reduced_mode) { return window_mode == 1 && reduced_mode == 0; }
 
-int shell_menu_bar_close() {
+int shell_menu_bar_close(int bar_number) {
     char *value = vel_getenv("BAR_CLOSE_ACTION");
     if (!value) return 0;
     std::free(value);
-    shell_close_button_event(kMenuBarNumber);
-    shell_run_window_macro(WindowMacro::kMenuBarClose, kMenuBarNumber);
+    shell_close_button_event(bar_number);
+    shell_run_window_macro(WindowMacro::kMenuBarClose, bar_number);
     return 1;
 }

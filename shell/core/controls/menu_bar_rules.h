@@ -29,8 +29,9 @@ bool menu_bar_docking_enabled(const char *value);
 bool menu_bar_shows_document_buttons(int window_mode, int reduced_mode);
 // The number the bar's close action gets: the bar has no other than -1.
 constexpr int kMenuBarNumber = -1;
-// The close button of the floating menu bar: with BAR_CLOSE_ACTION set,
-// the close event (MN -1, BN -1, WT 5) is posted and the action runs with
-// -1 (a command file gets it as its argument); the bar stays until the
+// The close button of the floating menu bar whose number is given (the
+// bar's GetBarNumber, kMenuBarNumber): with BAR_CLOSE_ACTION set, the close
+// event (MN and BN the number, WT 5) is posted and the action runs with the
+// number (a command file gets it as its argument); the bar stays until the
 // action hides it. Unset: nothing. 1 when the action was set.
-int shell_menu_bar_close();
+int shell_menu_bar_close(int bar_number);

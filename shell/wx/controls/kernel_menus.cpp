@@ -192,13 +192,19 @@ void KernelMenus::fill(wxMenu *menu, const MenuNode &node, bool from_bar) {
                                     : dynamic_command_ids().AllocateMenuCommand(!l.icon.empty(), l.icon, l.caption);
             const bool pooled = id != kExhaustedId;
             if (pooled) taking_->push_back(id);
-            wxString text = wxString::FromUTF8(l.caption);
+            // The item shows its id's command item; an item the exhausted
+            // pool gave no id shows its label as parsed.
+            DynamicCommand shown;
+            shown.text = l.caption;
+            shown.icon_file = l.icon;
+            if (const DynamicCommand *command = pooled ? dynamic_command_ids().command(id) : nullptr) shown = *command;
+            wxString text = wxString::FromUTF8(shown.text);
             if (!l.accelerator.empty()) text += "\t" + wxString::FromUTF8(l.accelerator);
             const bool check = !l.check.empty() && pooled;
             auto *item = new wxMenuItem(menu, pooled ? item_of(id) : wxID_ANY, text, wxEmptyString,
                                         check ? wxITEM_CHECK : wxITEM_NORMAL);
-            if (!l.icon.empty()) {
-                const wxBitmap image = load_bar_image(l.icon, 16, 16, false);
+            if (!shown.icon_file.empty()) {
+                const wxBitmap image = load_bar_image(shown.icon_file, 16, 16, false);
                 if (image.IsOk()) item->SetBitmap(image);
             }
             menu->Append(item);
@@ -279,15 +285,6 @@ void KernelMenus::set_state(int enable, int menu, int item) {
     }
     menu_bar->Refresh();
     refresh_accelerators();
-}
-
-int KernelMenus::item_id(const std::string &menu, const std::string &caption) const {
-    CEnhancedMenuBar *menu_bar = bar_;
-    if (!menu_bar) return 0;
-    const int m = menu_bar->FindMenu(wxString::FromUTF8(menu));
-    if (m == wxNOT_FOUND) return 0;
-    const int id = menu_bar->GetMenu(size_t(m))->FindItem(wxString::FromUTF8(caption));
-    return id == wxNOT_FOUND || !is_kernel_item(id) ? 0 : command_of(id);
 }
 
 void KernelMenus::on_menu(wxCommandEvent &event) {

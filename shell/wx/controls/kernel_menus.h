@@ -57,9 +57,6 @@ public:
     // a menu cannot change while it opens).
     void follow_windows();
     int kernel_menu_count() const { return int(menus_.size()); }
-    // The command id of a menu-bar item by its menu and caption (tests), 0
-    // when there is none.
-    int item_id(const std::string &menu, const std::string &caption) const;
 
 private:
     // Builds, shows and tracks one popup; a choice runs its command.

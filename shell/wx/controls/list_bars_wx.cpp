@@ -241,11 +241,6 @@ bool WxListBars::set_extent(WindowHandle window, int pixels) {
     return false;
 }
 
-wxWindow *WxListBars::list_window(int list) const {
-    const auto at = lists_.find(list);
-    return at == lists_.end() ? nullptr : at->second.list;
-}
-
 WxListBars &wx_list_bars() {
     static WxListBars *const bars = new WxListBars;
     return *bars;

@@ -34,7 +34,7 @@ public:
     // The horizontal extent of the list box whose window it is; false for
     // another window.
     bool set_extent(WindowHandle window, int pixels);
-    // The list itself (tests of the window).
+    // The list itself (a probe of the test support, shell/wx/testing).
     wxWindow *list_window(int list) const;
 
 private:

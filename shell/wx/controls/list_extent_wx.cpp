@@ -11,7 +11,6 @@ namespace {
 struct ColumnCalls {
     void *(*get_column)(void *tree_view, int n) = nullptr;
     void (*set_min_width)(void *column, int width) = nullptr;
-    int (*get_min_width)(void *column) = nullptr;
 };
 
 const ColumnCalls &calls() {
@@ -20,7 +19,6 @@ const ColumnCalls &calls() {
         k.get_column = reinterpret_cast<void *(*)(void *, int)>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
         k.set_min_width =
             reinterpret_cast<void (*)(void *, int)>(dlsym(RTLD_DEFAULT, "gtk_tree_view_column_set_min_width"));
-        k.get_min_width = reinterpret_cast<int (*)(void *)>(dlsym(RTLD_DEFAULT, "gtk_tree_view_column_get_min_width"));
         return k;
     }();
     return c;
@@ -43,9 +41,4 @@ bool set_list_box_extent(wxListBox *box, int pixels) {
     if (!column || !calls().set_min_width || pixels < 0) return false;
     calls().set_min_width(column, pixels);
     return true;
-}
-
-int list_box_extent(wxListBox *box) {
-    void *column = column_of(box);
-    return column && calls().get_min_width ? calls().get_min_width(column) : -1;
 }

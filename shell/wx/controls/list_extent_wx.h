@@ -7,5 +7,3 @@ class wxListBox;
 
 // False when the toolkit gives no way to set it.
 bool set_list_box_extent(wxListBox *box, int pixels);
-// The extent set, -1 when unknown (tests of the window).
-int list_box_extent(wxListBox *box);

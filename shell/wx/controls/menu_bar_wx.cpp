@@ -104,13 +104,6 @@ wxString CEnhancedMenuBar::GetMenuLabelText(size_t at) const {
                                : wxString();
 }
 
-int CEnhancedMenuBar::FindMenu(const wxString &title) const {
-    const std::string wanted = menu_title_text(title.ToStdString(wxConvUTF8));
-    for (size_t i = 0; i < titles_.size(); ++i)
-        if (GetMenuLabelText(i).ToStdString(wxConvUTF8) == wanted) return int(i);
-    return wxNOT_FOUND;
-}
-
 void CEnhancedMenuBar::Append(wxMenu *menu, const wxString &title) {
     // The menu's items send their events to the bar, which hands them to
     // the frame; the bar hears when the menu closes.

@@ -26,7 +26,7 @@ public:
     wxString GetMenuLabel(size_t at) const;
     wxString GetMenuLabelText(size_t at) const;
     // The position of the menu whose shown title is the text, else
-    // wxNOT_FOUND.
+    // wxNOT_FOUND (a probe of the test support, shell/wx/testing).
     int FindMenu(const wxString &title) const;
     // The bar owns the menus it holds; Remove hands one back.
     void Append(wxMenu *menu, const wxString &title);

@@ -293,7 +293,6 @@ public:
         if (images < needed)
             for (int row = 0; row < grid_->GetNumberRows(); ++row) grid_->SetRowSize(row, needed);
     }
-    int row_height() const { return grid_->GetNumberRows() > 0 ? grid_->GetRowSize(0) : 0; }
 
 private:
     void show(const wxString &text) {
@@ -342,11 +341,6 @@ bool set_multicolumn_row_font(wxWindow *window, const wxFont &font, int height) 
     if (!grid) return false;
     grid->set_row_font(font, height);
     return true;
-}
-
-int multicolumn_row_height(wxWindow *window) {
-    auto *grid = dynamic_cast<GridCombo *>(window);
-    return grid ? grid->row_height() : -1;
 }
 
 bool select_multicolumn_row(wxWindow *window, int index) {

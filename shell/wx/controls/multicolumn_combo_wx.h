@@ -23,8 +23,5 @@ bool select_multicolumn_row(wxWindow *window, int index);
 // A grid combo's row font (the kernel's font of the control, its height
 // in pixels); false for another window.
 bool set_multicolumn_row_font(wxWindow *window, const wxFont &font, int height);
-// The height of a grid combo's first row; -1 for another window (tests of
-// the window).
-int multicolumn_row_height(wxWindow *window);
 // What the combo shows; false for another window.
 bool multicolumn_combo_text(wxWindow *window, std::string *text);

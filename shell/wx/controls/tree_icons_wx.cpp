@@ -28,11 +28,6 @@ wxBitmap fitted(const wxBitmap &b, const wxSize &size) {
 
 }  // namespace
 
-int TreeIcons::index_of(const std::string &file) const {
-    const auto at = cache_.find(file);
-    return at == cache_.end() ? -1 : at->second;
-}
-
 int TreeIcons::add(const std::string &file, bool cached) {
     if (cached) {
         const auto at = cache_.find(file);

@@ -18,8 +18,6 @@ public:
     // is taken again; otherwise every file is read anew (a changed file
     // shows its new picture).
     void apply(const wxTreeItemId &item, const std::string &spec, bool cached);
-    // The place of a file read before, -1 when none (tests of the window).
-    int index_of(const std::string &file) const;
 
 private:
     int add(const std::string &file, bool cached);

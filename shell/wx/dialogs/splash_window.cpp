@@ -11,10 +11,15 @@
 #include <wx/utils.h>
 
 #include "shell/core/bars/splash_rules.h"
+#include "shell/wx/dialogs/splash_window_internal.h"
+
+namespace shell_internal {
+CVelkoSplashWnd *g_splash = nullptr;
+}  // namespace shell_internal
+
+using shell_internal::g_splash;
 
 namespace {
-
-CVelkoSplashWnd *g_splash = nullptr;
 
 // The program's own picture when no file is named or the file does not
 // load: a blue band with the program's name.
@@ -98,8 +103,6 @@ void CVelkoSplashWnd::on_paint(wxPaintEvent &) {
     const wxString shown = wxControl::Ellipsize(wxString::FromUTF8(text_), dc, wxELLIPSIZE_END, b.width);
     dc.DrawLabel(shown, wxRect(b.x, b.y, b.width, b.height), wxALIGN_CENTRE);
 }
-
-CVelkoSplashWnd *splash_window() { return g_splash; }
 
 void splash_show_text(wxWindow *parent, const std::string &text) {
     if (text.empty()) {

@@ -35,8 +35,6 @@ private:
     std::vector<std::string> shown_{kSplashFirstText};
 };
 
-// The splash window while one is shown.
-CVelkoSplashWnd *splash_window();
 // Shows the text on the splash window, making the window when none is
 // shown; an empty text closes it.
 void splash_show_text(wxWindow *parent, const std::string &text);

@@ -13,7 +13,7 @@
 #include "shell/wx/dialogs/folder_dialog.h"
 #include "shell/wx/frame/main_frame.h"
 #include "shell/wx/dialogs/prompt_dialog.h"
-#include "shell/wx/dialogs/standard_dialogs.h"
+#include "shell/wx/dialogs/standard_dialogs_internal.h"
 #include "shell/wx/wx_shell.h"
 
 namespace {
@@ -93,10 +93,7 @@ struct NameLabelSearch {
 };
 
 void relabel_name_field(wxFileDialog &dialog, const std::string &text) {
-    if (text.empty()) return;
-    NameLabelSearch search;
-    search.text = text;
-    search.run(dialog);
+    if (!text.empty()) shell_internal::chooser_name_label(dialog, text);
 }
 
 // The label of the type field: the chooser shows its list of types with no
@@ -118,19 +115,25 @@ wxWindow *make_type_label(wxWindow *parent) {
     return label;
 }
 
-wxFileDialog *g_open_chooser = nullptr;
-
 // Marks the chooser open for its modal run.
 struct OpenChooser {
-    explicit OpenChooser(wxFileDialog *d) { g_open_chooser = d; }
-    ~OpenChooser() { g_open_chooser = nullptr; }
+    explicit OpenChooser(wxFileDialog *d) { shell_internal::g_open_chooser = d; }
+    ~OpenChooser() { shell_internal::g_open_chooser = nullptr; }
 };
 
 }  // namespace
 
-wxFileDialog *shell_open_file_dialog() { return g_open_chooser; }
+namespace shell_internal {
 
-std::string shell_file_dialog_name_label(wxFileDialog &dialog) { return NameLabelSearch().run(dialog); }
+wxFileDialog *g_open_chooser = nullptr;
+
+std::string chooser_name_label(wxFileDialog &dialog, const std::string &text) {
+    NameLabelSearch search;
+    search.text = text;
+    return search.run(dialog);
+}
+
+}  // namespace shell_internal
 
 int WxShell::prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
                            std::string *answer) {

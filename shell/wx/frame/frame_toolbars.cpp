@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "shell/core/bars/frame_bars.h"
+#include "shell/core/bars/frame_registry.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/mdi_area.h"
 
@@ -45,22 +46,10 @@ bool FrameBars::remove(wxWindow *bar) {
     return true;
 }
 
-wxWindow *FrameBars::caption_of(const wxWindow *bar) const {
-    for (const Held &b : bars_)
-        if (b.bar == bar) return b.caption;
-    return nullptr;
-}
-
 int FrameBars::side_of(const wxWindow *bar) const {
     for (const Held &b : bars_)
         if (b.bar == bar) return b.side;
     return 0;
-}
-
-std::vector<wxWindow *> FrameBars::windows() const {
-    std::vector<wxWindow *> out;
-    for (const Held &b : bars_) out.push_back(b.bar);
-    return out;
 }
 
 void FrameBars::place(const wxRect &area, wxWindow *view) {
@@ -103,13 +92,14 @@ void FrameBars::move_to(FrameBars &other, wxWindow *parent) {
 }
 
 FrameBars *frame_bars_of(int window, wxWindow **frame) {
-    MdiArea *area = mdi_area();
-    if (!area) return nullptr;
-    if (CChildFrame *c = area->child(window)) {
+    // The window's MDI child frame, else its floating frame (the frame maps
+    // keep both as toolkit windows); any other frame hosts no bars.
+    auto *found = static_cast<wxWindow *>(frame_registry().FindGraphicsFrame(window));
+    if (auto *c = dynamic_cast<CChildFrame *>(found)) {
         if (frame) *frame = c;
         return &c->bars();
     }
-    if (CChildExtFrame *f = area->floating(window)) {
+    if (auto *f = dynamic_cast<CChildExtFrame *>(found)) {
         if (frame) *frame = f;
         return &f->bars();
     }

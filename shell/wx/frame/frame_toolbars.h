@@ -23,12 +23,12 @@ public:
     // Forgets the bar (its window stays, its caption goes); false when it
     // is not held.
     bool remove(wxWindow *bar);
-    // The bar's caption strip, null for a toolbar or a bar not held here.
+    // The bar's caption strip, null for a toolbar or a bar not held here
+    // (a probe of the test support, shell/wx/testing).
     wxWindow *caption_of(const wxWindow *bar) const;
     bool empty() const { return bars_.empty(); }
     // The side the bar lies on, 0 when it is not held here.
     int side_of(const wxWindow *bar) const;
-    std::vector<wxWindow *> windows() const;
     // Places the bars, then the view in what they leave of area (the
     // frame's client coordinates); view may be null.
     void place(const wxRect &area, wxWindow *view);

@@ -221,7 +221,7 @@ void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
     // The bar stays: its close action (BAR_CLOSE_ACTION) decides what
     // happens, and runs once the close is over.
     event.Veto();
-    wxTheApp->CallAfter([] { shell_menu_bar_close(); });
+    wxTheApp->CallAfter([number = kernel_menus().bar()->GetBarNumber()] { shell_menu_bar_close(number); });
 }
 
 void CMainFrame::follow_document_buttons() {
@@ -239,11 +239,6 @@ void CMainFrame::document_button(int button) {
     const FrameCommand command[] = {FrameCommand::kMinimize, FrameCommand::kRestore, FrameCommand::kClose};
     child->system_command(command[button]);
     follow_document_buttons();
-}
-
-wxString CMainFrame::message_caption() {
-    const wxAuiPaneInfo &pane = bars_.GetPane(message_host_);
-    return pane.IsOk() && pane.HasCaption() ? pane.caption : wxString();
 }
 
 CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)

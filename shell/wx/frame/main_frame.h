@@ -69,7 +69,8 @@ public:
     // The settings the frame was made with (root window, command and
     // message windows).
     const RootWindowSettings &root_settings() const { return root_; }
-    // The message bar's caption (its title); empty when it shows none.
+    // The message bar's caption (its title); empty when it shows none (a
+    // probe of the test support, shell/wx/testing).
     wxString message_caption();
     // The bars of the message window and of the command window.
     wxWindow *message_bar() { return message_host_; }

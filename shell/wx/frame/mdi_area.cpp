@@ -16,10 +16,16 @@
 namespace {
 
 MdiArea *g_area = nullptr;
+
+// The frame maps keep both kinds of frame as the toolkit windows they are,
+// so that a lookup of either kind (FindGraphicsFrame) tells them apart.
+void *registered(wxWindow *frame) { return frame; }
+template <class Frame>
+Frame *frame_as(void *registered) {
+    return static_cast<Frame *>(static_cast<wxWindow *>(registered));
+}
 // Width of a minimised child's caption.
 constexpr int kMinimisedWidth = 160;
-
-FrameRect rect_of(const wxRect &r) { return {r.x, r.y, r.width, r.height}; }
 
 // Holds the registry's arranging flag for one arrangement.
 class Arranging {
@@ -67,7 +73,7 @@ MdiArea::~MdiArea() {
     // The frames go with the main frame: nothing of them stays registered.
     FrameRegistry &r = frame_registry();
     for (auto &entry : r.floating_frames()) {
-        auto *f = static_cast<CChildExtFrame *>(entry.second);
+        auto *f = frame_as<CChildExtFrame>(entry.second);
         dynamic_command_ids().Release(f->command_id());
         f->Destroy();
     }
@@ -84,13 +90,13 @@ MdiArea::~MdiArea() {
 CChildFrame *MdiArea::child(int window) {
     auto &m = frame_registry().mdi_frames();
     auto it = m.find(window);
-    return it == m.end() ? nullptr : static_cast<CChildFrame *>(it->second);
+    return it == m.end() ? nullptr : frame_as<CChildFrame>(it->second);
 }
 
 CChildExtFrame *MdiArea::floating(int window) {
     auto &m = frame_registry().floating_frames();
     auto it = m.find(window);
-    return it == m.end() ? nullptr : static_cast<CChildExtFrame *>(it->second);
+    return it == m.end() ? nullptr : frame_as<CChildExtFrame>(it->second);
 }
 
 std::vector<CChildFrame *> MdiArea::children() {
@@ -110,14 +116,8 @@ std::vector<GraphicsView *> MdiArea::views() {
     for (CChildFrame *c : children())
         if (c->view()) list.push_back(c->view());
     for (auto &entry : frame_registry().floating_frames())
-        if (GraphicsView *v = static_cast<CChildExtFrame *>(entry.second)->view()) list.push_back(v);
+        if (GraphicsView *v = frame_as<CChildExtFrame>(entry.second)->view()) list.push_back(v);
     return list;
-}
-
-FrameRect MdiArea::frame_rect(int window) {
-    if (CChildFrame *c = child(window)) return rect_of(c->GetRect());
-    if (CChildExtFrame *f = floating(window)) return rect_of(f->GetScreenRect());
-    return FrameRect();
 }
 
 CChildFrame *MdiArea::create_child(int window, const std::string &title, const FrameRect &client, bool maximised) {
@@ -128,7 +128,7 @@ CChildFrame *MdiArea::create_child(int window, const std::string &title, const F
         c->Destroy();
         return nullptr;
     }
-    frame_registry().mdi_frames()[window] = c;
+    frame_registry().mdi_frames()[window] = registered(c);
     // A frame put where another frame's caption is would hide that caption
     // (and its buttons): it steps down and right by a caption's height
     // until both captions show, as frames cascade.
@@ -308,7 +308,7 @@ bool MdiArea::float_window(int window) {
     auto *f = new CChildExtFrame(wxGetTopLevelParent(this), window, title, id, view);
     c->bars().move_to(f->bars(), f);
     destroy_frame(window);
-    frame_registry().floating_frames()[window] = f;
+    frame_registry().floating_frames()[window] = registered(f);
     f->SetSize(screen);
     f->Show();
     f->Raise();
@@ -333,7 +333,7 @@ bool MdiArea::dock_window(int window) {
         c->Hide();
         return false;
     }
-    frame_registry().mdi_frames()[window] = c;
+    frame_registry().mdi_frames()[window] = registered(c);
     f->bars().move_to(c->bars(), c);
     c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x + 2 * kFrameBorder,
                         size.y + kCaptionHeight + 2 * kFrameBorder});

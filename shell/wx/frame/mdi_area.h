@@ -72,7 +72,8 @@ public:
     CChildExtFrame *floating(int window);
     // The frames the area arranges, in registration order.
     std::vector<CChildFrame *> children();
-    // The rectangle of a frame (child: in the area; floating: on screen).
+    // The rectangle of a frame (child: in the area; floating: on screen; a
+    // probe of the test support, shell/wx/testing).
     FrameRect frame_rect(int window);
 
     // Places the minimised children in their slots along the bottom.

@@ -158,11 +158,6 @@ public:
     }
     bool visible() override { return ready() && holder_ && frame_->bars().GetPane(holder_).IsShown(); }
 
-    wxWindow *window() const { return ready() && holder_ && holder_->IsShown() ? holder_ : nullptr; }
-    wxRibbonButtonBar *button_bar_of(int id) const {
-        const auto it = bars_of_.find(id);
-        return it == bars_of_.end() ? nullptr : it->second;
-    }
     wxWindow *application_button() const { return app_button_; }
 
 private:
@@ -411,5 +406,3 @@ void ribbon_view_attach(CMainFrame *frame) {
     ribbon_bar().set_view(frame ? &view() : nullptr);
 }
 
-wxWindow *ribbon_window() { return view().window(); }
-wxRibbonButtonBar *ribbon_button_bar_of(int command_id) { return view().button_bar_of(command_id); }

@@ -14,9 +14,3 @@ class CMainFrame;
 // The view of the program's ribbon on the frame (installed at start-up;
 // null takes it away).
 void ribbon_view_attach(CMainFrame *frame);
-
-// What the smoke tests look at: the ribbon's window (null while none is
-// shown) and the button bar holding the item with that command id.
-class wxWindow;
-wxWindow *ribbon_window();
-class wxRibbonButtonBar *ribbon_button_bar_of(int command_id);

@@ -82,11 +82,6 @@ wxGrid *WxPanelGrids::grid(int id) const {
     return v ? v->grid : nullptr;
 }
 
-const GridModel *WxPanelGrids::model(int id) const {
-    View *v = view(id);
-    return v ? &v->model : nullptr;
-}
-
 bool WxPanelGrids::create(const GridRequest &r, wxWindow *parent) {
     if (!parent) return false;
     remove(r.id);

@@ -31,7 +31,6 @@ public:
 
     // What is shown (tests of the window).
     wxGrid *grid(int id) const;
-    const GridModel *model(int id) const;
 
 private:
     struct View;

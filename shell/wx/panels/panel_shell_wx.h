@@ -58,7 +58,8 @@ public:
     // is on none of them (the key goes on as usual).
     bool tab_key(bool backwards);
 
-    // What the bars and controls look like now (tests of the window).
+    // What the bars and controls look like now (probes of the test support,
+    // shell/wx/testing).
     struct ControlView {
         wxWindow *window = nullptr;
         int kind = 0, command_id = 0;

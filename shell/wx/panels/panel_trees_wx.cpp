@@ -1,5 +1,6 @@
 // Panel tree views on the toolkit's tree control.
 #include "shell/wx/panels/panel_trees_wx.h"
+#include "shell/wx/panels/panel_trees_wx_internal.h"
 
 #include <wx/app.h>
 #include <wx/dataobj.h>
@@ -27,52 +28,6 @@ WindowHandle handle_of(const wxWindow *w) { return WindowHandle(reinterpret_cast
 std::string setting_of(const char *name) { return setting_text_or(name, "", kSettingValueMax); }
 
 }  // namespace
-
-struct WxPanelTrees::Tree {
-    struct Node {
-        TreeNodeRecord record;
-        TreeLabel label;
-        std::string path;
-        wxTreeItemId item;
-        bool enabled = true;
-    };
-    wxTreeCtrl *tree = nullptr;
-    const ControlCore *core = nullptr;
-    TreeSwitches switches;
-    std::map<int, Node> nodes;
-    std::map<void *, int> numbers;  // tree item -> node number
-    std::unique_ptr<TreeIcons> icons;
-    std::unique_ptr<TreeBoxes> boxes;
-    bool right_marker = false;
-    int quiet = 0;
-
-    Node *node_of(const wxTreeItemId &item) {
-        const auto n = numbers.find(item.GetID());
-        if (n == numbers.end()) return nullptr;
-        const auto it = nodes.find(n->second);
-        return it == nodes.end() ? nullptr : &it->second;
-    }
-    // The node's event; its command and the empty line when choosing it.
-    void post(const Node &n, bool choose) {
-        GuiEvent e;
-        e.ln = n.record.number;
-        e.rn = tree->ItemHasChildren(n.item) ? 1 : 0;
-        e.mn = core->panel();
-        e.bn = core->number();
-        e.wt = kWtControl;
-        e.st = switches.st_as_uid ? n.record.uid : n.label.value;
-        const TreeActivation a = tree_activation(switches.behaviour, e.rn == 0);
-        const std::string command = n.record.command, path = n.path;
-        wxTheApp->CallAfter([e, a, choose, command, path] {
-            shell_post_gui_event(e);
-            // The node's path answers a waiting POLLING's os= variable.
-            shell_store_answer_text(path);
-            if (!choose) return;
-            if (a.run_command && !command.empty()) shell_run_line_sync(shell_menu_item_text(command.c_str()).c_str());
-            if (a.enter_line) shell_run_command_line("\n");
-        });
-    }
-};
 
 wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const ControlCore *core) {
     auto t = std::make_unique<Tree>();
@@ -276,25 +231,6 @@ void WxPanelTrees::enable(WindowHandle tree, int number, bool on) {
             stack.push_back(c);
     }
     t.tree->Refresh();
-}
-
-bool WxPanelTrees::enabled(WindowHandle tree, int number) const {
-    const auto it = trees_.find(tree);
-    if (it == trees_.end()) return false;
-    const auto n = it->second->nodes.find(number);
-    return n != it->second->nodes.end() && n->second.enabled;
-}
-
-std::string WxPanelTrees::path(WindowHandle tree, int number) const {
-    const auto it = trees_.find(tree);
-    if (it == trees_.end()) return std::string();
-    const auto n = it->second->nodes.find(number);
-    return n == it->second->nodes.end() ? std::string() : n->second.path;
-}
-
-const TreeBoxes *WxPanelTrees::boxes(WindowHandle tree) const {
-    const auto it = trees_.find(tree);
-    return it == trees_.end() ? nullptr : it->second->boxes.get();
 }
 
 WxPanelTrees &wx_panel_trees() {

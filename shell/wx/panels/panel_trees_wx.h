@@ -31,10 +31,10 @@ public:
     // A disabled node and those under it show greyed and cannot be chosen
     // by the user.
     void enable(WindowHandle tree, int number, bool on);
+    // Probes of the test support (shell/wx/testing): whether a node can
+    // be chosen, its path ("" when there is none), the tree's expand boxes.
     bool enabled(WindowHandle tree, int number) const;
-    // The path of a node ("" when there is none) (tests of the window).
     std::string path(WindowHandle tree, int number) const;
-    // The expand boxes of a tree (tests of the window).
     const TreeBoxes *boxes(WindowHandle tree) const;
 
 private:

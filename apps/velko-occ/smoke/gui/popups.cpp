@@ -33,7 +33,7 @@
 #include "shell/wx/controls/multicolumn_combo_wx.h"
 #include "shell/wx/controls/window_hooks_wx.h"
 #include "shell/wx/dialogs/prompt_dialog.h"
-#include "shell/wx/dialogs/standard_dialogs.h"
+#include "shell/wx/testing/shell_wx_probes.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/main_frame.h"
 #include "shell/wx/frame/ribbon_view.h"

@@ -57,7 +57,7 @@
 #include "shell/wx/dialogs/message_box_dialog.h"
 #include "shell/wx/dialogs/prompt_dialog.h"
 #include "shell/wx/dialogs/splash_window.h"
-#include "shell/wx/dialogs/standard_dialogs.h"
+#include "shell/wx/testing/shell_wx_probes.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/main_frame.h"
 #include "shell/wx/frame/mdi_tabs.h"

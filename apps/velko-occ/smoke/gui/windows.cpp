@@ -42,7 +42,7 @@
 #include "shell/wx/dialogs/history_dialog.h"
 #include "shell/wx/dialogs/prompt_dialog.h"
 #include "shell/wx/dialogs/splash_window.h"
-#include "shell/wx/dialogs/standard_dialogs.h"
+#include "shell/wx/testing/shell_wx_probes.h"
 #include "shell/wx/frame/child_frames.h"
 #include "shell/wx/frame/main_frame.h"
 #include "shell/wx/frame/mdi_tabs.h"
@@ -253,8 +253,8 @@ void mdi_frames(CMainFrame &frame) {
     const int id = two->command_id();
     window_menu_close_window();
     smoke_pump(100);
-    if (area->child(2) || frame_registry().FindMdiChild(2) || dynamic_command_ids().in_use(id))
-        smoke_fail("closing window 2 left its frame or its id");
+    if (area->child(2) || frame_registry().FindMdiChild(2)) smoke_fail("closing window 2 left its frame");
+    // The id went back to the pool: the pool hands it out first again.
     if (window_menu_new_window() != 2 || !area->child(2) || area->child(2)->command_id() != id)
         smoke_fail("the new frame did not take the id the closed one gave back");
 
