@@ -57,6 +57,8 @@ void set_word_option(int option, int value) {
     *words[option] = value;
 }
 
+extern "C" void set_dialog_question(int flag) { set_word_option(kSetYesno, flag ? 1 : 0); }
+
 void set_boxborder(double value, int percent) {
     run_settings().boxborder = percent && value > 0 ? -value : value;
 }
