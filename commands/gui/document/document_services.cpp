@@ -1,12 +1,11 @@
 // The document services over the one open TextDocument.
 #include "commands/gui/document/document_services.h"
 
-#include "commands/gui/document/document_state.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/gui/document/document_state.h"
 #include "graphics/labels.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/redraw/redraw.h"
