@@ -17,6 +17,8 @@
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/messages/print_text.h"
 #include "commands/panel/notify_polling.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/set_options.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/command_input.h"
 #include "gwin/mixmodes/window_background.h"
@@ -37,10 +39,6 @@
 #include "cmdlang/statements/statement_services.h"
 
 namespace {
-
-// Yes/no questions of "?" come in a message box while this is on (the
-// windowed program starts with it on; the text-only mode has no box).
-int g_dialog_question = 1;
 
 // DIALOGUE on and off: the message window follows the hidden flag whenever
 // the kernel raises the dialogue or the graphics window; raising the
@@ -76,9 +74,9 @@ int page_continue() {
 
 // The question of "?" in a box of the question kind (Yes and No), its
 // answer set as NOTIFY sets it; 0 (asked on the command line) where no
-// window can show it or the switch is off.
+// window can show it or SET yesno=kb turned the box off.
 int question_box(const char *text) {
-    if (!g_dialog_question || !gwin_shell().command_line_shown()) return 0;
+    if (!run_settings().yesno || !gwin_shell().command_line_shown()) return 0;
     notify_reset();
     notify_set_kind(5);
     notify_add_text(text);
@@ -154,8 +152,6 @@ int keldro(const char *) {
 
 }  // namespace
 
-extern "C" void set_dialog_question(int flag) { g_dialog_question = flag ? 1 : 0; }
-
 void attach_window_calls() {
     KernelHooks &k = kernel_hooks();
     k.show_dialogue = show_dialogue;
@@ -168,6 +164,10 @@ void attach_window_calls() {
     s.set_cursor_position = set_cursor_position;
     InterpHooks &i = interp_hooks();
     i.question_box = question_box;
+    // A window asks the questions of "?" in a box from the start, until
+    // SET yesno=kb; without a window they are asked on the command line
+    // whatever the switch says.
+    set_dialog_question(1);
     i.shell_set_command_text = recall_line;
     i.command_window_shown = command_window_shown;
     i.gwin_busy = input_busy;

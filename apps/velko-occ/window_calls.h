@@ -6,9 +6,3 @@
 // Fills the kernel's, the interpreter's and the setters' slots of these
 // calls.
 void attach_window_calls();
-
-extern "C" {
-// The switch that makes the yes/no questions of "?" appear as message boxes
-// (on from the start).
-void set_dialog_question(int flag);
-}

@@ -13,10 +13,6 @@
 #include "kernel/state/current_attributes.h"
 #include "kernel/messages/messages.h"
 
-DisplayOrderList::DisplayOrderList() {
-    for (int &layer : layers) layer = -999;
-}
-
 ShowFitSelection &show_fit_selection() {
     static ShowFitSelection block;
     return block;

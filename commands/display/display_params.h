@@ -30,7 +30,9 @@ struct DisplayOrderList {
     int layers[kLayerSelectionSize];
     int count = 0;
     int given = 0;
-    DisplayOrderList();
+    DisplayOrderList() {
+        for (int &layer : layers) layer = -999;
+    }
 };
 
 struct RotatedViewRequest {

@@ -27,11 +27,6 @@ SkipList &skip_list() {
 
 }  // namespace
 
-const int *undo_skip_list(int *count) {
-    *count = skip_list().count;
-    return skip_list().slots;
-}
-
 extern "C" {
 
 void stack_select(int n) {

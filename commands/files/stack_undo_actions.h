@@ -24,5 +24,3 @@ void redo_steps(int n);
 void bookmark_set(void);
 }
 
-// The skip list as collected so far (tests).
-const int *undo_skip_list(int *count);

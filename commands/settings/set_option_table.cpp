@@ -206,7 +206,7 @@ void set_option_choice(int option, int position) {
         case kCoSam: set_word_option(kSetSam, position == 2); break;
         case kCoThickening: set_word_option(kSetThickening, 2 - position); break;
         case kCoTransparency: set_transparency(position - 1); break;
-        case kCoYesno: set_word_option(kSetYesno, position == 2); break;
+        case kCoYesno: set_dialog_question(position == 2); break;
         case kCoPollview: set_module_option_refused(); break;
         case kCoMouse: set_mouse_placement(position == 2); break;
         case kCoPlot: set_plot_option(position == 2); break;

@@ -13,6 +13,7 @@
 #include "cmdlang/scanner/option_words.h"
 #include "cmdlang/messages/print_text.h"
 #include "cmdlang/variables/query_strings.h"
+#include "commands/model/selection/pick_items.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/shape_settings.h"
@@ -57,6 +58,8 @@ void set_word_option(int option, int value) {
     *words[option] = value;
 }
 
+extern "C" void set_dialog_question(int flag) { set_word_option(kSetYesno, flag ? 1 : 0); }
+
 void set_boxborder(double value, int percent) {
     run_settings().boxborder = percent && value > 0 ? -value : value;
 }
@@ -69,7 +72,7 @@ void set_seltol(double value, int percent) {
         return;
     }
     run_settings().seltol = value;
-    pick_aperture() = value;
+    set_selection_tolerance(value, 0);
 }
 
 void set_cursor_kind(int kind) {

@@ -37,6 +37,9 @@ void settings_out_of_range();
 void settings_message_error(int group, int number);
 
 void set_word_option(int option, int value);
+// yesno=: the switch that makes the yes/no questions of "?" appear as
+// message boxes (1, popup) or be asked on the command line (0, kb).
+extern "C" void set_dialog_question(int flag);
 // boxborder= and seltol=: with percent a positive number is a percentage
 // (stored negative). seltol=0 is refused with message (14, 3) and IF-error 3.
 void set_boxborder(double value, int percent);

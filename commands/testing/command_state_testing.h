@@ -1,6 +1,6 @@
 // Test support for the command families: resets of the state the WINDOW
-// worker, the keyboard readers, the cameo files and the settings records keep
-// between statements,
+// worker, the keyboard readers, the cameo files, the settings records, the
+// digitiser and the document keep between statements,
 // and reads of what those statements set. The programs never link this.
 #pragma once
 
@@ -22,3 +22,8 @@ void settings_records_startup();
 // The count of changes the creation statements noted (creation_note_change,
 // updstk).
 int creation_change_count();
+// The digitiser back to its start (empty set-up, unset registration, off),
+// its tablet tables with it.
+void digitiser_reset(void);
+// The open document closed without being written.
+void document_close();

@@ -211,9 +211,9 @@ TEST_F(Workspace, ModeWordsOfPackBackgroundAndTransparency) {
     console({"Select.setTransparency('On')"});
     EXPECT_EQ(run_settings().transparency, 2);
     console({"Select.setTolerance(5.0, 1)"});
-    EXPECT_DOUBLE_EQ(selection_tolerance(), -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     console({"Select.setTolerance(0.0, 0)"});
-    EXPECT_DOUBLE_EQ(selection_tolerance(), -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     // BACKGROUND partition: the partition goes to the background.
     console({"Select.all()", "Select.background('p')"});
     EXPECT_EQ(value("Stack.count('p')"), "0");

@@ -18,6 +18,7 @@
 #include "cmdlang/input/input_levels.h"
 #include "commands/files/digitiser/digitiser_setup.h"
 #include "commands/gui/keyboard_readers.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/poll_wait.h"

@@ -17,6 +17,7 @@
 #include "kernel/state/flags.h"
 #include "graphics/projection/view_parameters.h"
 #include "model/geometry/item_bbox.h"
+#include "model/store/layer_state.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -431,6 +432,41 @@ TEST_F(DisplayStatements, HideStoresItsStatisticsInFourNumberedVariables) {
     EXPECT_LT(number("V23"), 60.0);
     // The fifth variable is left alone.
     EXPECT_EQ(number("V24"), -7.0);
+}
+
+// DISORDER's list puts the listed fragments first in the drawing order,
+// in the order given (kept as fragment - 1, as the layer words are); every
+// other fragment follows in ascending order. Each statement starts a list of
+// its own; a fragment out of range adds nothing, a backward range lists no
+// fragment, and a list with no valid item leaves the order. DISORDER on and off switch the drawing by that
+// order.
+TEST_F(DisplayStatements, DisorderDrawsTheListedFragmentsFirst) {
+    const auto order_with_first = [](std::vector<int> first) {
+        for (int layer = -1; layer <= 255; ++layer)
+            if (std::find(first.begin(), first.end(), layer) == first.end()) first.push_back(layer);
+        return first;
+    };
+    struct Case {
+        const char *line;
+        std::vector<int> first;  // the layer words drawn first
+    };
+    const Case cases[] = {
+        {"DISORDER 1\\3", {0, 1, 2}},
+        {"DISORDER 5, 2", {4, 1}},
+        {"DISORDER 3\\1", {}},  // a backward range: an empty list, all in ascending order
+        {"DISORDER 7, 300, 7", {6}},
+        {"DISORDER 300", {6}},  // nothing valid: the order stays
+        {"DISORDER 0, 256", {-1, 255}},
+    };
+    for (const Case &c : cases) {
+        enter(c.line);
+        const int *order = layer_order_table();
+        EXPECT_EQ(std::vector<int>(order, order + kLayerTableSize), order_with_first(c.first)) << c.line;
+    }
+    enter("DISORDER on");
+    EXPECT_EQ(get_memory_traversal(), 1);
+    enter("DISORDER off");
+    EXPECT_EQ(get_memory_traversal(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/document/document_services.h"
+#include "commands/testing/command_state_testing.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives/pen_colours.h"
 #include "graphics/primitives/pen_state.h"

@@ -1,6 +1,7 @@
-// The yes/no question of a statement in the windowed program: the yes/no
-// box decides whether VARIABLES writes over an existing file; a shell that
-// cannot ask keeps the file.
+// The yes/no questions in the windowed program: the yes/no box decides
+// whether VARIABLES writes over an existing file (a shell that cannot ask
+// keeps the file), and SET yesno= chooses whether "?" asks in a box or on
+// the command line.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/tests/recording_shell.h"
+#include "kernel/state/flags.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -23,6 +25,13 @@ std::string bytes(const std::string &path) {
     s << f.rdbuf();
     return s.str();
 }
+
+// The main window of the windowed program shows the command line, so a
+// question can be asked in a box there.
+class CommandLineShell : public RecordingShell {
+public:
+    int command_line_shown() override { return 1; }
+};
 
 class YesNoBoxTest : public ::testing::Test {
 protected:
@@ -75,6 +84,43 @@ TEST_F(YesNoBoxTest, TheBoxAnswersWhetherAnExistingFileIsReplaced) {
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "question_box Velko Message / Overwrite it?"), 1);
         EXPECT_EQ(bytes(dir_ + "/" + name + ".var") != old_file, c.replaced);
     }
+}
+
+// SET yesno=popup asks the question of "?" in a Yes/No box, as the window
+// does from the start; SET yesno=kb asks it on the command line, where the
+// typed answer decides and a box would not be asked.
+TEST_F(YesNoBoxTest, SetYesnoChoosesTheBoxOrTheCommandLine) {
+    CommandLineShell shell;
+    gwin_set_shell(&shell);
+    struct Case {
+        const char *setting;  // empty: as the program starts
+        int box_answer;       // 6 Yes, 7 No
+        const char *typed;    // the answer typed when no box asks
+        bool boxed;
+        int ifyes;
+    };
+    const Case cases[] = {
+        {"", 7, nullptr, true, -1},
+        {"SET yesno=kb", 6, "n", false, -1},
+        {"SET yesno=kb", 7, "y", false, 1},
+        {"SET yesno=popup", 6, nullptr, true, 1},
+        {"SET yesno=popup", 7, nullptr, true, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        if (*c.setting) bridge_enter_line(c.setting);
+        shell.calls.clear();
+        shell.answer = c.box_answer;
+        set_ifyes(c.ifyes == 1 ? 0 : 1);  // the other answer, so that the question must set it
+        bridge_enter_line("? Go on");
+        const long boxes = std::count_if(shell.calls.begin(), shell.calls.end(), [](const std::string &call) {
+            return call.rfind("message_box Velko / Go on", 0) == 0;
+        });
+        EXPECT_EQ(boxes, c.boxed ? 1 : 0);
+        if (c.typed) bridge_enter_line(c.typed);
+        EXPECT_EQ(get_ifyes(), c.ifyes);
+    }
+    gwin_set_shell(previous_);
 }
 
 }  // namespace

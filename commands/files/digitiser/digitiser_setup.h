@@ -72,8 +72,6 @@ struct DigitiserState {
     int digitising = 0;
 };
 DigitiserState &digitiser_state();
-// Back to the start-up state (empty set-up, unset registration, off).
-void digitiser_reset(void);
 
 // The set-up (and the registration when given) as the little-endian words
 // of a ".dig" file: 3841 words, or 3851 with the registration. Every field

@@ -10,11 +10,6 @@ DigitiserState &digitiser_state() {
     return s;
 }
 
-void digitiser_reset(void) {
-    digitiser_state() = DigitiserState();
-    digitiser_publish();
-}
-
 namespace {
 
 TabletMenuArea menu_area_of(const DigitiserRect &r) {

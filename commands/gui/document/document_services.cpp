@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/gui/document/document_state.h"
 #include "graphics/labels.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/redraw/redraw.h"
@@ -15,9 +16,13 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 
+std::unique_ptr<TextDocument> &open_document_slot() {
+    static std::unique_ptr<TextDocument> document;
+    return document;
+}
+
 namespace {
 
-std::unique_ptr<TextDocument> g_document;
 int g_suppressed = 0;
 
 constexpr int kDefaultLines = 66, kDefaultColumns = 80, kDefaultPen = 1;
@@ -29,8 +34,8 @@ void failed(int number) {
 }
 
 TextDocument *open_document() {
-    if (!g_document) failed(60);
-    return g_document.get();
+    if (!open_document_slot()) failed(60);
+    return open_document_slot().get();
 }
 
 std::string host_file(const std::string &name) {
@@ -57,9 +62,7 @@ void redraw() {
 
 }  // namespace
 
-TextDocument *current_document() { return g_document.get(); }
-
-void document_close() { g_document.reset(); }
+TextDocument *current_document() { return open_document_slot().get(); }
 
 int document_open(const std::string &name, int lines, int columns, int pen) {
     auto doc = std::make_unique<TextDocument>(lines > 0 ? lines : kDefaultLines, columns > 0 ? columns : kDefaultColumns,
@@ -70,7 +73,7 @@ int document_open(const std::string &name, int lines, int columns, int pen) {
         set_iferr(3);
         return 0;
     }
-    g_document = std::move(doc);
+    open_document_slot() = std::move(doc);
     return 1;
 }
 
@@ -102,7 +105,7 @@ int document_unload(const std::string &name, int delete_after) {
         return 0;
     }
     if (delete_after) {
-        g_document.reset();
+        open_document_slot().reset();
         redraw();
     }
     return 1;
@@ -182,7 +185,7 @@ void set_document_suppressed(int on) {
 }
 
 void draw_document(void) {
-    const TextDocument *d = g_document.get();
+    const TextDocument *d = open_document_slot().get();
     if (!d || !d->shown || g_suppressed) return;
     const ViewParameters &v = view_parameters();
     const Shown s = shown_window(*d);

@@ -12,8 +12,6 @@
 
 // The open document, or null.
 TextDocument *current_document();
-// Closes it (tests, start-up).
-void document_close();
 
 // Opens name (".dat" completed) with the sizes; 0 for a size keeps the
 // default (66 lines, 80 columns, pen 1). A file that cannot be read is

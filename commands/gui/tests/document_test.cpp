@@ -15,6 +15,7 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/document/document_services.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/testing/command_state_testing.h"
 
 namespace {
 

@@ -41,7 +41,6 @@ namespace {
 
 SelectionParams g_params;
 PickResult g_result;
-double g_tolerance = -0.025;
 
 int failed(const char *text) {
     cmd_report_line(text, kSeverityError, 0, 0, 1, 0);
@@ -185,8 +184,6 @@ void selection_params_clear() { g_params = SelectionParams(); }
 
 const PickResult &last_pick_result() { return g_result; }
 
-double selection_tolerance(void) { return g_tolerance; }
-
 int set_selection_tolerance(double t, int percent) {
     if (t == 0.0) {
         const int group = 14, number = 3;
@@ -194,12 +191,15 @@ int set_selection_tolerance(double t, int percent) {
         cmd_set_iferr_failed();
         return 0;
     }
-    g_tolerance = percent && t > 0 ? t * -0.01 : t;
+    // The one tolerance of every pick: SELECT's and the ray pick's at the
+    // pointer (SET seltol= stores here too).
+    pick_aperture() = percent && t > 0 ? t * -0.01 : t;
     return 1;
 }
 
 double selection_tolerance_model(void) {
-    if (g_tolerance >= 0) return g_tolerance;
+    const double tolerance = pick_aperture();
+    if (tolerance >= 0) return tolerance;
     const ViewParameters &v = view_parameters();
     double width = std::fabs(v.xmax - v.xmin);
     if (width <= 0) {
@@ -209,7 +209,7 @@ double selection_tolerance_model(void) {
         items_bbox(9, 0, "", low, high);
         for (int k = 0; k < 3; ++k) width = std::max(width, high[k] - low[k]);
     }
-    return -g_tolerance * width;
+    return -tolerance * width;
 }
 
 extern "C" int pick_items(int nearest, int mode, int interactive, int *status) {

@@ -49,10 +49,9 @@ struct PickResult {
 };
 const PickResult &last_pick_result();
 
-// The selection tolerance: a positive value is a distance in model units;
-// a negative value -f the fraction f of the width of the current window.
-// Default -0.025.
-double selection_tolerance(void);
+// The selection tolerance, kept as the picks' aperture (pick_aperture): a
+// positive value is a distance in model units; a negative value -f the
+// fraction f of the width of the current window. Default -0.025.
 // t 0 is refused (IF-error 3, message (14,3)); with percent set and t > 0
 // the stored value is t x -0.01. Returns 1 stored, 0 refused.
 int set_selection_tolerance(double t, int percent);

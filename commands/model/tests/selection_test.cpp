@@ -19,6 +19,7 @@
 #include "commands/model/modelcmds_attach.h"
 #include "commands/model/selection/pick_items.h"
 #include "graphics/display_state.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/flags.h"
@@ -129,9 +130,9 @@ TEST_F(SelectionTest, TheSelectionToleranceRefusesZeroAndTakesPercentages) {
         EXPECT_NE(out.text().find("(E) the selection tolerance may not be 0"), std::string::npos);
     }
     EXPECT_EQ(get_iferr(), 3);
-    EXPECT_DOUBLE_EQ(selection_tolerance(), -0.025);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.025);
     EXPECT_EQ(set_selection_tolerance(5.0, 1), 1);
-    EXPECT_DOUBLE_EQ(selection_tolerance(), -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     EXPECT_EQ(set_selection_tolerance(0.5, 0), 1);
     EXPECT_DOUBLE_EQ(selection_tolerance_model(), 0.5);
     // A distance in model units: an item 0.4 away is picked, one 0.6 away
