@@ -411,6 +411,32 @@ TEST_F(OpenGLTest, ALightAndAMaterialGiveTheShadedColourOfTheFormula) {
     }
 }
 
+// The directional default light of an orthographic view shines along the
+// view: the face turned to the viewer shows the same shade in the plan view
+// (the top face) and in the front view (the face towards -y).
+TEST_F(OpenGLTest, TheDefaultLightOfAnOrthographicViewShinesAlongTheView) {
+    ogl_state().default_light = 1;
+    mode(3);
+    box(4, 4, 0);
+    struct Case {
+        int view;
+        double face[3];
+    };
+    uint32_t shade[2] = {0, 0};
+    int k = 0;
+    for (const Case &c : {Case{6, {6.5, 6.5, 2}}, Case{1, {6.5, 5, 1}}}) {
+        SCOPED_TRACE(c.view);
+        view(c.view);
+        redraw(9);
+        int px, py;
+        ASSERT_TRUE(world_point_pixel(c.face, &px, &py));
+        shade[k++] = gl(px, py);
+    }
+    EXPECT_GT(int(shade[0] & 0xFF), 0x60) << "the top face is lit in the plan view";
+    EXPECT_EQ(shade[1], shade[0]) << "the front face in the front view as the top face in the plan view";
+    ogl_state().default_light = 0;
+}
+
 // The same light and material set through the GLLIGHT and GLMATERIAL
 // workers give the same shaded colour, and a second GLLIGHT changes it; a
 // GLCLIP plane x <= 6.5 then hides the half of the box beyond it.
