@@ -46,6 +46,7 @@
 #include "graphics/solid_drawing/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/model_api_attach.h"
 #include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"
@@ -325,6 +326,26 @@ TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
     EXPECT_EQ(render_state().rebuilds, walks);
     EXPECT_EQ(grove().rebuilds, 4);
     EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// The display suppressed and resumed (the SUPPRESS statement and the
+// scripting layer's suppress and unsuppress): the next redraw walks the
+// model and sets the view again instead of replaying, once.
+TEST_F(OpenGLTest, ResumedDisplayMakesTheNextRedrawWalkTheModelOnce) {
+    attach_model_api_window_hooks();
+    line(1, 1, 9, 1, 2);
+    redraw(9);
+    const int walks = render_state().rebuilds;
+    const int display = 0;
+    suppress_on(display);
+    suppress_off(display);
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1);
+    EXPECT_EQ(is_view_pending(), 0);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1) << "the redraw after replays";
 }
 
 // TEXT on or off drops the text lists through the settings' display hook
