@@ -4,6 +4,7 @@
 
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
+#include "graphics/opengl/ogl_viewing.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/glwindow/gl_child_window.h"
@@ -35,7 +36,12 @@ void paint(int window) {
         s.band_shown = 0;
         s.last_x = s.last_y = 0;
     }
-    if (ogl_context_current()) OGL_restoreImage();
+    if (!ogl_context_current()) return;
+    // The vane drawn last sets the view of the picture again, not the view
+    // as it stands now (which the next redraw shows).
+    OGL_setWMPaintMode(1);
+    OGL_restoreImage();
+    OGL_setWMPaintMode(0);
 }
 
 }  // namespace
