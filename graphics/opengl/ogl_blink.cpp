@@ -6,7 +6,6 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/primitives/cursor_cross.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "kernel/state/pen_word.h"
@@ -21,10 +20,6 @@ constexpr DisplayObjectId kSegmentObject = 90;
 void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double p1[3], const double p2[3],
                      int pen_word) {
     set_flashing(1);
-    // The pictures shown below replace the window's pixels, the cross at the
-    // current point with them: it is taken off first and placed again by
-    // the flush that ends the blink, as it ends every drawing.
-    curoff();
     OGL_startHighlight(std::max(view_block().highlight_options[0], 1));
     if (mode == 0) {
         int pen, dash, thickness;
@@ -52,7 +47,5 @@ void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double
         redraw_items(mode, 0, 0, 0, "", word);
     }
     OGL_renderHighlight();
-    const int kind = 1;
-    display_flush(kind);
     set_flashing(0);
 }
