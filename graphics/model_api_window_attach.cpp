@@ -9,6 +9,7 @@
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/labels.h"
+#include "graphics/opengl/render_mode.h"
 #include "graphics/model_api_attach.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
@@ -37,7 +38,9 @@ void redraw_pending() {
 }
 
 // Display suppression on: nothing is drawn and the cursor is hidden. Off:
-// drawing resumes and the next flush refreshes the window.
+// drawing resumes, the next flush refreshes the window and the next OpenGL
+// redraw sets the view again with its lists made anew (what changed while
+// nothing was drawn never reached them).
 void display_suppress(int on) {
     display_state().graphics_output_off = on ? 1 : 0;
     if (on) {
@@ -45,6 +48,8 @@ void display_suppress(int on) {
         return;
     }
     redraw_pending();
+    const int pending = 1;
+    set_view_pending(&pending);
 }
 
 // Drawing an item sets or clears its bit of the current occurrence, so a

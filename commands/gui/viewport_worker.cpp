@@ -60,7 +60,12 @@ int move_viewport(int n, int rect[4]) {
     int status = 0;
     get_viewport_view(&n, &view, old, &status);
     if (status) return 1;
-    const int width = old[1] - old[0] + 1, height = old[3] - old[2] + 1;
+    // The viewport's rectangle lies below its title band; the rectangle
+    // defined again takes the band off, so the size kept includes it.
+    const int with_band = 1;
+    int whole[4];
+    offset_box_by_viewport(old, &n, &with_band, whole);
+    const int width = whole[1] - whole[0] + 1, height = whole[3] - whole[2] + 1;
     int key = 0, x = 0, y = 0;
     take_key_and_pixel(&key, &x, &y);
     if (std::toupper(key) == 'F') return 1;

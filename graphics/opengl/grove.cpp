@@ -17,9 +17,10 @@
 #include "model/store/item_chain.h"
 #include "model/store/layer_state.h"
 
-static Grove g_grove;
-
-Grove &grove() { return g_grove; }
+Grove &grove() {
+    static Grove g;
+    return g;
+}
 
 namespace {
 
@@ -41,7 +42,7 @@ bool is_partition_object(DisplayObjectId id) {
 // the list names are exhausted.
 int add_grove_element(DisplayObjectId id, int layer) {
     OglState &s = ogl_state();
-    Grove &g = g_grove;
+    Grove &g = grove();
     if (layer != kPartitionLayer) g.current_layer = layer;
     int free_index = -1;
     for (int i = 0; i <= g.highest; ++i) {
@@ -82,8 +83,8 @@ int add_grove_element(DisplayObjectId id, int layer) {
 template <class Pred>
 int drop_where(Pred pred) {
     int dropped = 0;
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        GroveElement &e = grove().table[size_t(i)];
         if (e.object_id != 0 && pred(e)) {
             free_entry(e);
             ++dropped;
@@ -117,8 +118,8 @@ bool object_id_matches(DisplayObjectId e, DisplayObjectId id) {
 }
 
 void grove_init() {
-    g_grove = Grove();
-    g_grove.table.resize(kGroveStep);
+    grove() = Grove();
+    grove().table.resize(kGroveStep);
 }
 
 int OGL_makeObject(DisplayObjectId id, int pen, int fill, int material, int polygon, int layer) {
@@ -164,8 +165,8 @@ void OGL_destroyObject(DisplayObjectId id) {
 
 void drop_silhouette_objects(int64_t item_id) {
     const int mode = OGL_getRenderMode();
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        GroveElement &e = grove().table[size_t(i)];
         if (e.object_id > kObjectIdFactor && e.object_id / kObjectIdFactor == item_id && e.render_mode == mode &&
             e.layer == kSilhouetteLayer)
             free_entry(e);
@@ -173,8 +174,8 @@ void drop_silhouette_objects(int64_t item_id) {
 }
 
 void OGL_destroyObjectInMode(DisplayObjectId id, int mode) {
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        GroveElement &e = grove().table[size_t(i)];
         if (e.object_id == 0 || e.render_mode != mode || !object_id_matches(e.object_id, id)) continue;
         free_entry(e);
         if (id <= kObjectIdFactor) return;
@@ -183,14 +184,14 @@ void OGL_destroyObjectInMode(DisplayObjectId id, int mode) {
 
 void OGL_resetGrove() {
     OglState &s = ogl_state();
-    g_grove.next_name = kFirstGroveList;
+    grove().next_name = kFirstGroveList;
     s.stack_modified = 1;
     if (s.debug_gl) vel_printf("Set the stack modified flag to %d.\n", 1);
     drop_where([](const GroveElement &) { return true; });
     OGL_deleteFontLists();
     ogl_texts_clear();
     s.partition_lists_changed = 0;
-    g_grove.highest = -1;
+    grove().highest = -1;
 }
 
 void OGL_dropPartitionObjects(int all) {
@@ -234,8 +235,8 @@ void OGL_callLists(int partition_only) {
         for (int position = 128; position >= 0; --position) {
             const int layer = order[position];
             if (layer == kEmptyLayerEntry) continue;
-            for (int i = 0; i <= g_grove.highest; ++i) {
-                const GroveElement &e = g_grove.table[size_t(i)];
+            for (int i = 0; i <= grove().highest; ++i) {
+                const GroveElement &e = grove().table[size_t(i)];
                 if (e.object_id == 0 || e.render_mode != mode) continue;
                 if (e.layer != layer + 1 && e.owner_layer != layer + 1) continue;
                 if (layer_visible(e.layer) || layer_visible(e.owner_layer)) call_entry(e);
@@ -243,8 +244,8 @@ void OGL_callLists(int partition_only) {
         }
         return;
     }
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        const GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        const GroveElement &e = grove().table[size_t(i)];
         if (e.object_id == 0 || e.render_mode != mode || !layer_visible(e.layer)) continue;
         if (partition_only && !is_partition_object(e.object_id)) continue;
         call_entry(e);
@@ -253,8 +254,8 @@ void OGL_callLists(int partition_only) {
 
 void OGL_printGrove() {
     vel_printf("=== Grove ==================\n");
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        const GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        const GroveElement &e = grove().table[size_t(i)];
         if (e.object_id == 0) continue;
         vel_printf("(%d) - %lld - layer,ownerLayer= (%d,%d) - name= %u - mode=%d\n", i,
                    static_cast<long long>(e.object_id), e.layer, e.owner_layer, e.list_name, e.render_mode);
@@ -262,8 +263,8 @@ void OGL_printGrove() {
 }
 
 bool grove_has_object(DisplayObjectId id, int mode) {
-    for (int i = 0; i <= g_grove.highest; ++i) {
-        const GroveElement &e = g_grove.table[size_t(i)];
+    for (int i = 0; i <= grove().highest; ++i) {
+        const GroveElement &e = grove().table[size_t(i)];
         if (e.object_id == id && e.render_mode == mode) return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_viewing.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
 #include "kernel/messages/output.h"
@@ -291,7 +292,7 @@ void OGL_setLightOnOrthoViews() {
     const float D = 999999.875f;
     static const int kSigns[11][3] = {{0, 0, 0},  {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0},  {1, 0, 0},
                                       {0, 0, 1},  {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}};
-    const int kind = ogl_current_viewing_kind();
+    const int kind = get_view_kind();
     // Kinds without a row of their own light from above.
     const int *sign = kind >= 1 && kind <= 10 ? kSigns[kind] : kSigns[6];
     const float p[4] = {sign[0] * D, sign[1] * D, sign[2] * D, 0.0f};

@@ -74,12 +74,6 @@ extern "C" {
 // sets *highlight_word to 0.
 void redraw_model(const int *kind, const int *viewport, const int *arg1, const int *arg2, const char *context,
                   int *highlight_word);
-// The depth scan of the view commands: the loop's traversal of viewport
-// (0: the current one) over BACKGROUND when its background word is set,
-// else FOREGROUND or PARTITION, with its layer mask and item filter but no
-// drawing; it hides the cursor and marks output started. The renderer
-// projects from the view block itself, so no depth range is kept.
-void scan_model_depth(const int *viewport);
 // Draws items with the loop's filters: count >= 0 the first count pointers
 // of an array of item pointers (list), count < 0 the first min(length,
 // -count) items of an ItemList (list). With the highlight flag set they are

@@ -313,31 +313,6 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     redraw_pass(*kind, *viewport, *arg1, *arg2, context, highlight_word);
 }
 
-void scan_model_depth(const int *viewport) {
-    const DisplayState &d = display_state();
-    unsigned char saved_mask[32];
-    get_layer_mask(saved_mask);
-    const int saved_occurrence = get_current_occurrence();
-    int vp = *viewport;
-    if (vp <= 0) vp = d.viewports_on ? viewport_state().current : 1;
-    if (vp <= 0) vp = 1;
-    const int kind = viewport_background_pass(vp) ? 4 : 5;
-    curoff();
-    mark_output_started();
-    unsigned char mask[32];
-    viewport_layer_mask(vp, mask);
-    set_layer_mask(mask);
-    set_current_occurrence(vp);
-    ItemFilter filter;
-    filter.act = false;
-    filter.annotation_mode = vp == viewport_state().current || !d.viewports_on
-                                 ? view_block().annotation_mode
-                                 : viewport_state().viewports[vp].view.block.annotation_mode;
-    traverse(kind, 0, 0, "", &filter);
-    set_current_occurrence(saved_occurrence);
-    set_layer_mask(saved_mask);
-}
-
 void redraw_annotations(void) {
     const DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;

@@ -46,6 +46,7 @@
 #include "graphics/solid_drawing/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/model_api_attach.h"
 #include "model/api/api_settings.h"
 #include "model/store/item_access.h"
 #include "model/store/model_stack.h"
@@ -327,6 +328,26 @@ TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
     EXPECT_TRUE(shows(p, kRedPixel));
 }
 
+// The display suppressed and resumed (the SUPPRESS statement and the
+// scripting layer's suppress and unsuppress): the next redraw walks the
+// model and sets the view again instead of replaying, once.
+TEST_F(OpenGLTest, ResumedDisplayMakesTheNextRedrawWalkTheModelOnce) {
+    attach_model_api_window_hooks();
+    line(1, 1, 9, 1, 2);
+    redraw(9);
+    const int walks = render_state().rebuilds;
+    const int display = 0;
+    suppress_on(display);
+    suppress_off(display);
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1);
+    EXPECT_EQ(is_view_pending(), 0);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks + 1) << "the redraw after replays";
+}
+
 // TEXT on or off drops the text lists through the settings' display hook
 // (an annotation's list, not a line's): the next redraw of an unchanged
 // model walks the model again instead of replaying, so that the texts are
@@ -409,6 +430,32 @@ TEST_F(OpenGLTest, ALightAndAMaterialGiveTheShadedColourOfTheFormula) {
         EXPECT_NEAR(int(pixel >> 8 & 0xFF), c.green, 2);
         EXPECT_EQ(int(pixel & 0xFF), 0);
     }
+}
+
+// The directional default light of an orthographic view shines along the
+// view: the face turned to the viewer shows the same shade in the plan view
+// (the top face) and in the front view (the face towards -y).
+TEST_F(OpenGLTest, TheDefaultLightOfAnOrthographicViewShinesAlongTheView) {
+    ogl_state().default_light = 1;
+    mode(3);
+    box(4, 4, 0);
+    struct Case {
+        int view;
+        double face[3];
+    };
+    uint32_t shade[2] = {0, 0};
+    int k = 0;
+    for (const Case &c : {Case{6, {6.5, 6.5, 2}}, Case{1, {6.5, 5, 1}}}) {
+        SCOPED_TRACE(c.view);
+        view(c.view);
+        redraw(9);
+        int px, py;
+        ASSERT_TRUE(world_point_pixel(c.face, &px, &py));
+        shade[k++] = gl(px, py);
+    }
+    EXPECT_GT(int(shade[0] & 0xFF), 0x60) << "the top face is lit in the plan view";
+    EXPECT_EQ(shade[1], shade[0]) << "the front face in the front view as the top face in the plan view";
+    ogl_state().default_light = 0;
 }
 
 // The same light and material set through the GLLIGHT and GLMATERIAL

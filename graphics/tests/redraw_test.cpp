@@ -237,26 +237,6 @@ TEST_F(RedrawTest, FlashcPlacesTheCursorAtItsPointOrHidesIt) {
     EXPECT_NE(lines[0].find("5"), std::string::npos);
 }
 
-// The depth scan walks the model like a redraw but draws nothing, says
-// nothing and leaves the layer mask and occurrence as they were.
-TEST_F(RedrawModel, DepthScanDrawsNothingAndKeepsTheViewState) {
-    unsigned char before[32];
-    get_layer_mask(before);
-    set_current_occurrence(3);
-    const int current = 0;
-    std::vector<std::string> lines;
-    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
-    spage();
-    scan_model_depth(&current);
-    reset_output_sink();
-    EXPECT_TRUE(lines.empty());
-    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
-    unsigned char after[32];
-    get_layer_mask(after);
-    EXPECT_EQ(std::string(before, before + 32), std::string(after, after + 32));
-    EXPECT_EQ(get_current_occurrence(), 3);
-}
-
 TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
     // The shaded and hidden-line displays are not built: the redraw says so
     // and draws nothing; kind 3 and highlighted redraws draw as usual.

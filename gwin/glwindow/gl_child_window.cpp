@@ -9,6 +9,7 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/opengl_window.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
@@ -180,6 +181,8 @@ void GIF2_present_opengl_picture(const unsigned char *rgba, int width, int heigh
     gwin_overlays_hide();
     copy_into(target_window(t), rgba, width, height, ymax);
     if (target_buffers(t)) copy_into(t->back_buffer.get(), rgba, width, height, ymax);
+    // The picture replaced the cross at the current point with the rest.
+    toggle_cursor_if_shown();
     gwin_overlays_show();
 }
 

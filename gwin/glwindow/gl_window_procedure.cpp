@@ -2,6 +2,7 @@
 // GDI procedure with the child's differences.
 #include "gwin/glwindow/gl_window_procedure.h"
 
+#include "graphics/opengl/ogl_viewing.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/glwindow/gl_child_window.h"
@@ -33,7 +34,11 @@ void paint(int window) {
         s.band_shown = 0;
         s.last_x = s.last_y = 0;
     }
+    // The vane drawn last sets the view of the picture again, not the view
+    // as it stands now (which the next redraw shows).
+    OGL_setWMPaintMode(1);
     GIF2_restoreImageOpenGL(gl_child_state().gl_window);
+    OGL_setWMPaintMode(0);
 }
 
 }  // namespace

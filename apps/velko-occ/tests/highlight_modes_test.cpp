@@ -9,10 +9,13 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/picking/highlight_modes.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/window_mapping.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/testing/pixel_probes.h"
+#include "gwin/testing/state_resets.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -120,6 +123,47 @@ TEST_F(HighlightModesTest, HighlightAloneShowsTheSelectionOnceAndNothingWhenItIs
     redraw_cleared();
     enter("HIGHLIGHT");
     EXPECT_EQ(colours(), plain) << "an empty selection shows nothing";
+}
+
+// The whole window, row by row.
+std::vector<uint32_t> window_pixels() {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    std::vector<uint32_t> all(size_t(width) * size_t(height));
+    gwin_copy_pixels(0, all.data(), width, height);
+    return all;
+}
+
+// Graphics window 1 renders through OpenGL while it lives.
+struct OpenGLWindow {
+    OpenGLWindow() {
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        on = GIF_silentGwind(1) == 1;
+    }
+    ~OpenGLWindow() {
+        GIF_silentGwind(0);
+        gl_child_reset();
+    }
+    bool on = false;
+};
+
+// On a window that renders through OpenGL HIGHLIGHT blinks the selection:
+// it shows in the highlight pen for the flash delay, and then the window
+// has its picture back as it was, the cross at the current point with it.
+TEST_F(HighlightModesTest, ABlinkOnAnOpenGLWindowGivesThePictureBackWithTheCurrentPointsCross) {
+    const OpenGLWindow gl;
+    ASSERT_TRUE(gl.on);
+    enter("MOVE (500,400,0)");
+    redraw_cleared();
+    const PenState &pen = pen_state();
+    ASSERT_EQ(pen.cursor_shown, 1);
+    const uint32_t background = gwin_pixel(0, 3, 3);
+    const std::vector<uint32_t> before = window_pixels();
+    ASSERT_NE(gwin_pixel(0, pen.cursor_x + 6, pen.cursor_y), background) << "the cross marks the current point";
+    enter("HIGHLIGHT");
+    EXPECT_EQ(pen.cursor_shown, 1);
+    EXPECT_NE(gwin_pixel(0, pen.cursor_x + 6, pen.cursor_y), background) << "the cross is still there";
+    EXPECT_TRUE(window_pixels() == before) << "the picture is as it was before the blink";
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "commands/gui/viewport_worker.h"
 #include "commands/testing/command_state_testing.h"
 #include "graphics/display_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/viewports/viewports.h"
+#include "graphics/window_layer.h"
 #include "kernel/messages/output.h"
 
 namespace {
@@ -115,6 +117,40 @@ TEST_F(ViewportWorker, TheTitleWorkerSetsAndRemovesTheMastersTitle) {
     EXPECT_EQ(viewport_state().viewports[4].title, "Plan");
     window_title_worker("", 0);
     EXPECT_EQ(viewport_state().viewports[4].title, "");
+}
+
+// A moved viewport keeps its size, a titled one too (its rectangle below the
+// title band and the band itself): the click gives its new lower left corner.
+TEST_F(ViewportWorker, AMovedViewportKeepsItsSizeWithOrWithoutATitle) {
+    WindowLayerHooks &h = window_layer_hooks();
+    const WindowLayerHooks saved = h;
+    h.input_point = [](int *key, int *px, int *py) {
+        *key = 'A';
+        *px = 10;
+        *py = 80;  // y downward: the page's row 101 - 80 = 21
+        return 1;
+    };
+    for (const char *title : {"", "Plan"}) {
+        SCOPED_TRACE(title);
+        reset_viewports();
+        window_viewport_worker(area(2, {0.4, 1, 0, 0.6}));
+        window_title_worker(title, int(std::string(title).size()));
+        const std::array<int, 4> before = rect_of(2);
+        const int band = viewport_state().viewports[2].band;
+        ASSERT_EQ(band > 0, title[0] != 0);
+        WindowRequest move;
+        move.viewport = 2;
+        move.move = 1;
+        window_viewport_worker(move);
+        const std::array<int, 4> after = rect_of(2);
+        EXPECT_EQ(after[0], 10);
+        EXPECT_EQ(after[2], window_extent().ymax - 80);
+        EXPECT_EQ(after[1] - after[0], before[1] - before[0]);
+        EXPECT_EQ(after[3] - after[2], before[3] - before[2]);
+        EXPECT_EQ(viewport_state().viewports[2].band, band);
+        EXPECT_EQ(viewport_state().viewports[2].title, title);
+    }
+    h = saved;
 }
 
 // Without viewports the reset takes MESSAGE's title line away.
