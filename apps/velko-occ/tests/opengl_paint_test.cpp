@@ -17,6 +17,7 @@
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/gl_window_procedure.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/testing/pixel_probes.h"
 #include "gwin/testing/state_resets.h"
 #include "shell/bridge.h"
 
