@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"
@@ -117,7 +118,7 @@ After int_range(const IntRange &r) {
 void set_rotation(double degrees) {
     PlotSettings &ps = plot_settings();
     degrees = std::fmod(degrees, 360.0);
-    ps.rotation = degrees * 3.14159265358979 / 180;
+    ps.rotation = degrees * kRadiansPerDegree;
     ps.rotation_sin = std::sin(ps.rotation);
     ps.rotation_cos = std::cos(ps.rotation);
     PlotTransform &t = plot_transform();

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/rt_numeric.h"
 
 namespace {
 
-constexpr float kRadians = 3.14159f / 180;
+constexpr float kRadians = kPlotPiFloat / 180;
 
 void op(int operation, int a1 = 0, int a2 = 0, const char *text = nullptr) {
     daro_operation(&a1, &a2, operation, text);
