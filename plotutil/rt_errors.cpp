@@ -10,26 +10,33 @@ long &fcio_current_label() {
     return label;
 }
 
-void fcio_error(const char *format, ...) {
-    std::fflush(stdout);
-    std::fputs("FCIO ERROR: ", stdout);
-    va_list args;
-    va_start(args, format);
+namespace {
+
+// One line on standard output: the prefix, the formatted message, a new
+// line; flushed so that it stands before whatever comes next.
+void fcio_line(const char *prefix, const char *format, va_list args) {
+    std::fputs(prefix, stdout);
     std::vfprintf(stdout, format, args);
-    va_end(args);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+}  // namespace
+
+void fcio_error(const char *format, ...) {
+    std::fflush(stdout);
+    va_list args;
+    va_start(args, format);
+    fcio_line("FCIO ERROR: ", format, args);
+    va_end(args);
     std::exit(1);
 }
 
 void fcio_warning(const char *format, ...) {
-    std::fputs("FCIO WARNING: ", stdout);
     va_list args;
     va_start(args, format);
-    std::vfprintf(stdout, format, args);
+    fcio_line("FCIO WARNING: ", format, args);
     va_end(args);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
 }
 
 void fcrt_error(const char *message) {

@@ -22,6 +22,23 @@ constexpr double kTableRadiansPerDegree = 0.01745329;
 // The x coordinate of the undefined point (see is_undefined_point).
 constexpr double kUndefinedPointValue = 0.01745329;
 
+// Shorter values that output bytes depend on. Each user has always worked
+// with these digits, so a full-precision pi would move points, angles or
+// step counts in the files it writes.
+// The plotting utility: the arc boxes of plot-file arcs (6.28318, 1.57079,
+// 3.14159), the device text angle and the DARO driver's arcs, text, slant
+// and hatching (3.14159, the drivers in single precision).
+constexpr double kPlotPi = 3.14159;
+constexpr double kPlotTwoPi = 6.28318;
+constexpr double kPlotHalfPi = 1.57079;
+constexpr float kPlotPiFloat = static_cast<float>(kPlotPi);
+// The HP-GL driver's text direction, in single precision.
+constexpr float kHpglRadiansPerDegree = 0.017453294f;
+// The drawing exchange: the turn that DXF/DWG arcs are normalised with,
+// and the half turn of the second shape of the exported ZigZag linetype.
+constexpr double kDrawingTurn = 6.283186;
+constexpr double kDrawingHalfTurn = 3.1415926;
+
 struct KernelConstants {
     double pi = kTablePi;
     double two_pi = kTableTwoPi;  // the full turn
@@ -46,6 +63,10 @@ constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kHalfPi = kPi / 2.0;
 constexpr double kRadiansPerDegree = kPi / 180.0;
 constexpr double kDegreesPerRadian = 180.0 / kPi;
+// The same in single precision, for code that computes in float on purpose
+// (the plot drivers): the nearest floats to pi and 2 pi.
+constexpr float kPiFloat = static_cast<float>(kPi);
+constexpr float kTwoPiFloat = static_cast<float>(kTwoPi);
 
 // Points closer than this count as coincident in the direction routines.
 constexpr double kPointCoincidence = 1e-6;

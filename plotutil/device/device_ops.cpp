@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/plot_messages.h"
@@ -267,7 +268,7 @@ void dev_text(const float position[2], float height, float width, float *angle, 
     } else {
         return;
     }
-    *angle = *angle * 3.14159f / 180.0f;
+    *angle = *angle * kPlotPiFloat / 180.0f;
     d.last_position[0] = position[0] + float(count) * width * std::cos(*angle);
     d.last_position[1] = position[1] + float(count) * width * std::sin(*angle);
 }

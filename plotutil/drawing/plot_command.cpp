@@ -73,14 +73,21 @@ void default_pen_positions() {
 
 std::string user_name() { return std::string(); }
 
+// The banner line of a sheet named by its paper code: code and format,
+// cut to the 39 columns of the line.
+void print_paper_code_size() {
+    const PlotSettings &ps = plot_settings();
+    const std::string line = "Output size:      " + ps.paper_code + ", Format :" +
+                             (ps.paper_format == 2 ? "PORTRAIT  " : "LANDSCAPE ");
+    plot_print("%s\n", line.substr(0, 39).c_str());
+}
+
 void banner(bool schedule) {
     const PlotSettings &ps = plot_settings();
     const std::string user = user_name();
     plot_print("%s\n", user.empty() ? "Begin plot :" : ("Begin plot : User " + user).c_str());
     if (paper_code_set()) {
-        std::string line = "Output size:      " + ps.paper_code + ", Format :" +
-                           (ps.paper_format == 2 ? "PORTRAIT  " : "LANDSCAPE ");
-        plot_print("%s\n", line.substr(0, 39).c_str());
+        print_paper_code_size();
     } else {
         const PlotGeometry &g = plot_geometry();
         char line[96];
@@ -184,9 +191,7 @@ void raster_plot_steps() {
     plot_print("%s\n", user.empty() ? "Begin raster plot: " : ("Begin raster plot: User " + user).c_str());
     char line[96];
     if (paper_code_set()) {
-        std::string size = "Output size:      " + ps.paper_code + ", Format :" +
-                           (ps.paper_format == 2 ? "PORTRAIT  " : "LANDSCAPE ");
-        plot_print("%s\n", size.substr(0, 39).c_str());
+        print_paper_code_size();
     } else {
         const PlotGeometry &g = plot_geometry();
         std::snprintf(line, sizeof line, "Output size:      %7.2f by %7.2f Cm.", g.plot_size[0], g.plot_size[1]);

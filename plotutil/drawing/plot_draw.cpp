@@ -36,22 +36,10 @@ Reader &reader() {
     return r;
 }
 
-int32_t swap_bytes(int32_t w) { return int32_t(__builtin_bswap32(uint32_t(w))); }
-
-double real_of(int32_t w) {
-    float f;
-    std::memcpy(&f, &w, 4);
-    return f;
-}
-
-bool is_header(int32_t w) { return w == kPlotEnd || w == kPlotMergedHeader || w == kPlotHeader; }
-
 // The next n numeric words in the machine's order; false on a short read.
 bool words(int32_t *out, int n) {
     int read = 0;
-    plot_read_words(out, n, &read);
-    if (reader().swapped)
-        for (int i = 0; i < read; ++i) out[i] = swap_bytes(out[i]);
+    plot_read_words_in_order(out, n, reader().swapped, &read);
     return read == n;
 }
 
@@ -82,7 +70,7 @@ void work_out_fragment() {
 bool read_header() {
     int32_t w[4];
     if (!words(w, 4)) return false;
-    for (int i = 0; i < 4; ++i) reader().header[i] = real_of(w[i]);
+    for (int i = 0; i < 4; ++i) reader().header[i] = plot_word_real(w[i]);
     return true;
 }
 
@@ -97,7 +85,7 @@ void flush_run() {
 void vector_record(int32_t type) {
     int32_t xy[2];
     if (!words(xy, 2)) return;
-    const double p[2] = {convert(real_of(xy[0]), 0), convert(real_of(xy[1]), 1)};
+    const double p[2] = {convert(plot_word_real(xy[0]), 0), convert(plot_word_real(xy[1]), 1)};
     DrawState &s = draw_state();
     if (type != 0 && pen_switches().vectors && !s.fragment_excluded && plot_select_pen(type)) {
         if (s.move_pending) {
@@ -152,14 +140,14 @@ void circle_or_arc(bool arc) {
     DrawState &s = draw_state();
     flush_run();
     if (!pen_switches().vectors || s.fragment_excluded || !plot_select_pen(w[0])) return;
-    const double centre[2] = {convert(real_of(w[1]), 0), convert(real_of(w[2]), 1)};
-    const double r = length_of(real_of(w[3]));
+    const double centre[2] = {convert(plot_word_real(w[1]), 0), convert(plot_word_real(w[2]), 1)};
+    const double r = length_of(plot_word_real(w[3]));
     double start[2] = {centre[0] + r, centre[1]};
     double sweep = 2 * kPi;
     if (arc) {
-        start[0] = convert(real_of(w[4]), 0);
-        start[1] = convert(real_of(w[5]), 1);
-        sweep = real_of(w[6]);
+        start[0] = convert(plot_word_real(w[4]), 0);
+        start[1] = convert(plot_word_real(w[5]), 1);
+        sweep = plot_word_real(w[6]);
     }
     const int n = s.thickness;
     if (pen_switches().thickness && n > 1) {
@@ -197,7 +185,7 @@ void dash_record(int elements) {
     if (w[0] < 1 || w[0] > kDashPatterns) return;
     DashPattern &p = draw_state().dashes[w[0]];
     p = DashPattern();
-    for (int i = 0; i < elements; ++i) p.elements[i] = float(real_of(w[1 + i]));
+    for (int i = 0; i < elements; ++i) p.elements[i] = float(plot_word_real(w[1 + i]));
     if (p.elements[0] == 0 && p.elements[1] == 0)
         p.count = -2;
     else if (p.elements[0] == 0)
@@ -228,8 +216,8 @@ void text_record() {
     pen_word_split(head[1], &thickness, &pen, &dash);
     if (!plot_select_pen(pen_word_pack(pen, 0, 0))) return;
     dev_set_pen_attributes(s.physical_pen, 0);
-    double height = real_of(head[2]), width = real_of(head[3]);
-    const double angle = real_of(head[4]);
+    double height = plot_word_real(head[2]), width = plot_word_real(head[3]);
+    const double angle = plot_word_real(head[4]);
     const double scale = plot_transform().scale;
     if (height > 0) {
         height = length_of(height);
@@ -303,13 +291,13 @@ void polygon_from_file(bool filled_form) {
     }
     p.fill_pens[0] = block[0];
     p.fill_pens[1] = block[1];
-    for (int i = 0; i < 10; ++i) p.fill_reals[i] = float(real_of(block[2 + i]));
+    for (int i = 0; i < 10; ++i) p.fill_reals[i] = float(plot_word_real(block[2 + i]));
     p.count = std::max(0, std::min(p.count, kMaxPolygonVertices));
     std::vector<int32_t> v(size_t(p.count) * 2);
     if (p.count > 0 && !words(v.data(), p.count * 2)) return;
     for (int i = 0; i < p.count; ++i) {
-        p.vertices[i][0] = convert(real_of(v[size_t(2 * i)]), 0);
-        p.vertices[i][1] = convert(real_of(v[size_t(2 * i + 1)]), 1);
+        p.vertices[i][0] = convert(plot_word_real(v[size_t(2 * i)]), 0);
+        p.vertices[i][1] = convert(plot_word_real(v[size_t(2 * i + 1)]), 1);
     }
     plot_fill_polygon();
 }
@@ -387,10 +375,10 @@ int plot_draw_file() {
     int read = 0;
     plot_read_words(&first, 1, &read);
     if (read == 0) return 0;
-    if (!is_header(first)) {
-        if (!is_header(swap_bytes(first))) return 1;
+    if (!plot_word_is_header(first)) {
+        if (!plot_word_is_header(plot_word_swapped(first))) return 1;
         reader().swapped = true;
-        first = swap_bytes(first);
+        first = plot_word_swapped(first);
     }
     if (first == kPlotEnd) {
         const int end = end_of_plot();

@@ -153,21 +153,27 @@ void raster_nominate(const std::string &name, char kind) {
         set_box(x, y);
 }
 
+bool raster_size_computable(int *status) {
+    const RasterState &r = raster_state();
+    if (!(plot_settings().raster_dpi > 0)) {
+        *status = -1;
+        plot_print("\n WARNING: The raster resolution must be set \n");
+        return false;
+    }
+    if (r.height < 0 || r.width < 0) {
+        *status = -1;
+        plot_print("\n WARNING: Cannot compute the size of the raster file \n");
+        return false;
+    }
+    return true;
+}
+
 void raster_size_hpgl2(float *x_size, float *y_size, float *x_scale, float *y_scale, int *status) {
     RasterState &r = raster_state();
     const PlotSettings &ps = plot_settings();
     *status = 0;
     const float p1 = ps.paper_size[0] - 0.25f, p2 = ps.paper_size[1] - 0.25f;
-    if (!(ps.raster_dpi > 0)) {
-        *status = -1;
-        plot_print("\n WARNING: The raster resolution must be set \n");
-        return;
-    }
-    if (r.height < 0 || r.width < 0) {
-        *status = -1;
-        plot_print("\n WARNING: Cannot compute the size of the raster file \n");
-        return;
-    }
+    if (!raster_size_computable(status)) return;
     const float w = float(r.width) * 2.54f / ps.raster_dpi, h = float(r.height) * 2.54f / ps.raster_dpi;
     if (ps.scale_numerator > 0 && ps.scale_denominator > 0) {
         const float t = float(ps.scale_numerator) / float(ps.scale_denominator);

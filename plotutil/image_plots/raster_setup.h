@@ -26,6 +26,10 @@ void raster_state_reset();
 // FILE's raster branch: 'G', 'T' or 'R' by the name's kind.
 void raster_nominate(const std::string &name, char kind);
 
+// Whether the plotted size of the current image can be worked out: the
+// raster resolution is set and the image's size is known. Otherwise the
+// warning is printed, *status becomes -1 and the answer is false.
+bool raster_size_computable(int *status);
 // The plotted size (cm) of the current image on an HP-GL/2 device; a
 // negative status after a warning. May turn the image to fit the paper.
 void raster_size_hpgl2(float *x_size, float *y_size, float *x_scale, float *y_scale, int *status);

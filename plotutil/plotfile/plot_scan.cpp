@@ -24,16 +24,6 @@
 
 namespace {
 
-int32_t swap_bytes(int32_t w) { return int32_t(__builtin_bswap32(uint32_t(w))); }
-
-double real_of(int32_t w) {
-    float f;
-    std::memcpy(&f, &w, 4);
-    return f;
-}
-
-bool is_header(int32_t w) { return w == kPlotEnd || w == kPlotMergedHeader || w == kPlotHeader; }
-
 // What one scan keeps while it reads.
 struct Scan {
     int32_t type = 0;
@@ -52,10 +42,8 @@ Scan &scan() {
 // The next n words, in the machine's byte order; false on a short read.
 bool words(int32_t *out, int n) {
     int read = 0;
-    plot_read_words(out, n, &read);
+    plot_read_words_in_order(out, n, nominated_files().swapped, &read);
     scan().last_read = read;
-    if (nominated_files().swapped)
-        for (int i = 0; i < read; ++i) out[i] = swap_bytes(out[i]);
     return read == n;
 }
 
@@ -107,7 +95,7 @@ bool read_header(const char *label_format) {
     int32_t w[4];
     if (!words(w, 4)) return cut_short();
     NominatedFiles &nf = nominated_files();
-    for (int i = 0; i < 4; ++i) nf.header[i] = real_of(w[i]);
+    for (int i = 0; i < 4; ++i) nf.header[i] = plot_word_real(w[i]);
     if (plot_settings().origin_flag) {
         nf.header[0] -= nf.header[2];
         nf.header[1] -= nf.header[3];
@@ -130,12 +118,12 @@ bool vertices(int count) {
     if (count > 0 && long(count) * 2 > plot_words_left()) return cut_short();
     std::vector<int32_t> v(size_t(count) * 2);
     if (count > 0 && !words(v.data(), count * 2)) return cut_short();
-    for (int i = 0; i < count; ++i) include(convert(real_of(v[2 * i]), 0), convert(real_of(v[2 * i + 1]), 1));
+    for (int i = 0; i < count; ++i) include(convert(plot_word_real(v[2 * i]), 0), convert(plot_word_real(v[2 * i + 1]), 1));
     if (level() >= 3) {
         std::string line = "     Polygon ...( ";
         char item[40];
         for (int i = 0; i < count * 2; ++i) {
-            std::snprintf(item, sizeof item, "%g ", real_of(v[size_t(i)]));
+            std::snprintf(item, sizeof item, "%g ", plot_word_real(v[size_t(i)]));
             line += item;
         }
         plot_print("%s\n", line.c_str());
@@ -146,14 +134,14 @@ bool vertices(int count) {
 void list_hatch(const int32_t block[12]) {
     const int n = npens();
     for (int f = 0; f < 2; ++f) {
-        const double angle = real_of(block[2 + f]);
+        const double angle = plot_word_real(block[2 + f]);
         if (angle == -999.0) continue;
         const long magnitude = std::labs(long(block[f]));
         const long low = magnitude % 256;
         std::string gaps;
         char item[40];
         for (int g = 0; g < 4; ++g) {
-            std::snprintf(item, sizeof item, "%.6g ", real_of(block[4 + 4 * f + g]));
+            std::snprintf(item, sizeof item, "%.6g ", plot_word_real(block[4 + 4 * f + g]));
             gaps += item;
         }
         plot_print("    Hatch family %d : pen %ld dash %ld thickness %ld angle %.6g \n    %s \n", f + 1, low % n, low / n,
@@ -199,7 +187,7 @@ bool polygon(bool filled_form) {
     if (tile != 0 && tile % n > 0) mark_pen(tile % n);
     if (hatch != 0) {
         mark_pen(int(std::labs(long(block[0])) % n));
-        if (block[0] > 0 && real_of(block[3]) != -999.0) mark_pen(int(std::labs(long(block[1])) % n));
+        if (block[0] > 0 && plot_word_real(block[3]) != -999.0) mark_pen(int(std::labs(long(block[1])) % n));
     }
     if (level() >= 3) {
         plot_print(" (%ld) Polygon : %ld points. \n", long(scan().type), long(count));
@@ -236,8 +224,8 @@ bool text_record() {
     int pen, dash, thickness;
     split(head[1], &pen, &dash, &thickness);
     mark_pen(pen);
-    double height = real_of(head[2]), width = real_of(head[3]);
-    const double angle = real_of(head[4]);
+    double height = plot_word_real(head[2]), width = plot_word_real(head[3]);
+    const double angle = plot_word_real(head[4]);
     if (height > 0) {
         height *= scan().factor;
         width *= scan().factor;
@@ -254,12 +242,12 @@ bool text_record() {
     if (level() >= 3) {
         const int font = std::max(1, int((uint32_t(head[1]) >> 4) & 0xf));
         plot_print(" (%ld) Text : %ld characters, pen %ld font %ld thickness %ld height %.6g width %.6g angle %.6g \n",
-                   long(scan().type), long(count), long(pen), long(font), long(head[1] / 256 + 1), real_of(head[2]),
-                   real_of(head[3]), angle);
+                   long(scan().type), long(count), long(pen), long(font), long(head[1] / 256 + 1), plot_word_real(head[2]),
+                   plot_word_real(head[3]), angle);
         // The characters as stored, whichever byte order the file has.
         std::string text;
         for (int32_t w : chars) {
-            const int32_t stored = nominated_files().swapped ? swap_bytes(w) : w;
+            const int32_t stored = nominated_files().swapped ? plot_word_swapped(w) : w;
             text.append(reinterpret_cast<const char *>(&stored), 4);
         }
         text.resize(std::min<size_t>(size_t(count), 255));
@@ -311,7 +299,7 @@ bool unknown_record(int32_t type) {
 bool vector_record(int32_t type) {
     int32_t xy[2];
     if (!words(xy, 2)) return cut_short();
-    const double x = convert(real_of(xy[0]), 0), y = convert(real_of(xy[1]), 1);
+    const double x = convert(plot_word_real(xy[0]), 0), y = convert(plot_word_real(xy[1]), 1);
     Scan &s = scan();
     int pen, dash, thickness;
     split(type, &pen, &dash, &thickness);
@@ -329,7 +317,7 @@ bool vector_record(int32_t type) {
     s.current[1] = y;
     if (level() >= 4)
         plot_print(" (%ld) Vector : Pen %ld Dash %ld Thickness %ld (%.6g,%.6g)\n", long(type), long(pen), long(dash),
-                   long(thickness), real_of(xy[0]), real_of(xy[1]));
+                   long(thickness), plot_word_real(xy[0]), plot_word_real(xy[1]));
     return true;
 }
 
@@ -339,27 +327,27 @@ bool circle_or_arc(bool arc) {
     int pen, dash, thickness;
     split(w[0], &pen, &dash, &thickness);
     mark_pen(pen);
-    const double centre[2] = {convert(real_of(w[1]), 0), convert(real_of(w[2]), 1)};
-    const double r = real_of(w[3]) * scan().factor;
+    const double centre[2] = {convert(plot_word_real(w[1]), 0), convert(plot_word_real(w[2]), 1)};
+    const double r = plot_word_real(w[3]) * scan().factor;
     if (!arc) {
         include(centre[0] - r, centre[1] - r);
         include(centre[0] + r, centre[1] + r);
         if (level() >= 3)
             plot_print(" (%ld) Circle : pen %ld dash %ld thickness %ld centre (%.6g,%.6g) radius %.6g \n", long(scan().type),
-                       long(pen), long(dash), long(thickness), real_of(w[1]), real_of(w[2]), real_of(w[3]));
+                       long(pen), long(dash), long(thickness), plot_word_real(w[1]), plot_word_real(w[2]), plot_word_real(w[3]));
         return true;
     }
-    const double start[2] = {convert(real_of(w[4]), 0), convert(real_of(w[5]), 1)};
+    const double start[2] = {convert(plot_word_real(w[4]), 0), convert(plot_word_real(w[5]), 1)};
     double box[4], end[2], a0, a1;
-    arc_extents(start, centre, real_of(w[6]), box, end, &a0, &a1);
+    arc_extents(start, centre, plot_word_real(w[6]), box, end, &a0, &a1);
     include(box[0], box[1]);
     include(box[2], box[3]);
     scan().current[0] = end[0];
     scan().current[1] = end[1];
     if (level() >= 3)
         plot_print(" (%ld) Arc : pen %ld dash %ld thickness %ld centre (%.6g,%.6g) start (%.6g,%.6g) radius %.6g angle %.6g \n",
-                   long(scan().type), long(pen), long(dash), long(thickness), real_of(w[1]), real_of(w[2]),
-                   real_of(w[4]), real_of(w[5]), real_of(w[3]), real_of(w[6]));
+                   long(scan().type), long(pen), long(dash), long(thickness), plot_word_real(w[1]), plot_word_real(w[2]),
+                   plot_word_real(w[4]), plot_word_real(w[5]), plot_word_real(w[3]), plot_word_real(w[6]));
     return true;
 }
 
@@ -375,7 +363,7 @@ bool dash_record(bool six) {
         std::string line;
         char item[40];
         for (int i = 1; i <= 6; ++i) {
-            std::snprintf(item, sizeof item, "%.5g ", i <= (six ? 6 : 4) ? real_of(w[i]) : 0.0);
+            std::snprintf(item, sizeof item, "%.5g ", i <= (six ? 6 : 4) ? plot_word_real(w[i]) : 0.0);
             line += item;
         }
         plot_print(" (%ld) Define dash pattern %ld %s \n", long(scan().type), long(w[0]), line.c_str());
@@ -469,8 +457,8 @@ int read_record(int32_t type) {
             int32_t w[4];
             ok = words(w, 4) || cut_short();
             if (ok && level() >= 2)
-                plot_print(" (%ld) Screen Viewport  %.3g %.3g %.3g %.3g  \n", long(type), real_of(w[0]), real_of(w[1]),
-                           real_of(w[2]), real_of(w[3]));
+                plot_print(" (%ld) Screen Viewport  %.3g %.3g %.3g %.3g  \n", long(type), plot_word_real(w[0]), plot_word_real(w[1]),
+                           plot_word_real(w[2]), plot_word_real(w[3]));
             break;
         }
         case kPlotCircle: ok = circle_or_arc(false); break;
@@ -520,10 +508,10 @@ int plot_file_scan() {
         plot_print(" ** Warning : File is empty ! \n");
         return 1;
     }
-    if (!is_header(first)) {
-        if (is_header(swap_bytes(first))) {
+    if (!plot_word_is_header(first)) {
+        if (plot_word_is_header(plot_word_swapped(first))) {
             nf.swapped = true;
-            first = swap_bytes(first);
+            first = plot_word_swapped(first);
         } else {
             scan().type = first;
             refuse();

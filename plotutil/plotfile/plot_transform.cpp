@@ -4,13 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/plot_settings.h"
 
 namespace {
-
-const double kDegree = 3.14159265358979 / 180.0;
-// The rounded constants the arc boxes have always been worked out with.
-const double kTwoPi = 6.28318, kHalfPi = 1.57079, kPi = 3.14159;
 
 struct UnitEntry {
     const char *letters;
@@ -57,7 +54,7 @@ void plot_to_paper(const double p[2], double out[2]) {
 }
 
 double angle_to_paper(double angle) {
-    double degrees = (plot_transform().rotation + angle) / kDegree;
+    double degrees = (plot_transform().rotation + angle) / kRadiansPerDegree;
     if (plot_settings().paper_swap) degrees -= 90;
     return degrees;
 }
@@ -75,7 +72,7 @@ void arc_extents(const double start[2], const double centre[2], double sweep, do
     const double dx = start[0] - centre[0], dy = start[1] - centre[1];
     const double r = std::sqrt(dx * dx + dy * dy);
     double a0 = (dx == 0 && dy == 0) ? 0 : std::atan2(dy, dx);
-    if (a0 < 0) a0 += kTwoPi;
+    if (a0 < 0) a0 += kPlotTwoPi;
     const double a1 = a0 + sweep;
     end[0] = centre[0] + r * std::cos(a1);
     end[1] = centre[1] + r * std::sin(a1);
@@ -89,14 +86,14 @@ void arc_extents(const double start[2], const double centre[2], double sweep, do
         a = a0;
         b = a1;
     } else {
-        a = a1 < 0 ? a1 + kTwoPi : a1;
+        a = a1 < 0 ? a1 + kPlotTwoPi : a1;
         b = a - sweep;
     }
-    if (b > kTwoPi) box[2] = centre[0] + r;
-    const double crossings[3] = {kHalfPi, kPi, 3 * kHalfPi};
+    if (b > kPlotTwoPi) box[2] = centre[0] + r;
+    const double crossings[3] = {kPlotHalfPi, kPlotPi, 3 * kPlotHalfPi};
     for (int k = 0; k < 3; ++k) {
         double c = crossings[k];
-        if (a > c) c += kTwoPi;
+        if (a > c) c += kPlotTwoPi;
         if (b < c) continue;
         if (k == 0) box[3] = centre[1] + r;
         if (k == 1) box[0] = centre[0] - r;

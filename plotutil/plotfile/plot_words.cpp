@@ -63,3 +63,21 @@ long plot_words_left() {
     const long left = r.file_bytes / 4 - r.words_taken;
     return left > 0 ? left : 0;
 }
+
+int32_t plot_word_swapped(int32_t word) { return int32_t(__builtin_bswap32(uint32_t(word))); }
+
+double plot_word_real(int32_t word) {
+    float f;
+    std::memcpy(&f, &word, 4);
+    return f;
+}
+
+bool plot_word_is_header(int32_t word) {
+    return word == kPlotEnd || word == kPlotMergedHeader || word == kPlotHeader;
+}
+
+void plot_read_words_in_order(int32_t *words, int count, bool swapped, int *read) {
+    plot_read_words(words, count, read);
+    if (swapped)
+        for (int i = 0; i < *read; ++i) words[i] = plot_word_swapped(words[i]);
+}

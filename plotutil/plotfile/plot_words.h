@@ -32,3 +32,14 @@ void plot_read_words(int32_t *words, int count, int *read);
 // The whole words of the file not yet handed out: a count read from the
 // file is judged against it before anything is sized by the count.
 long plot_words_left();
+
+// A word written on a machine of the other byte order, turned round.
+int32_t plot_word_swapped(int32_t word);
+// The 32-bit real a word holds.
+double plot_word_real(int32_t word);
+// True for the words that open a plot or end the file: a plot file starts
+// with one of them, read either way round.
+bool plot_word_is_header(int32_t word);
+// plot_read_words, then each word read turned round when the file was
+// written in the other byte order.
+void plot_read_words_in_order(int32_t *words, int count, bool swapped, int *read);

@@ -14,15 +14,6 @@
 
 namespace {
 
-bool as_int(const std::string &text, int *value) { return !text.empty() && read_int(text.c_str(), value); }
-
-bool as_real(const std::string &text, float *value) {
-    if (text.empty()) return false;
-    char buffer[kCommandLineLength + 1];
-    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
-    return read_real(buffer, value);
-}
-
 void list_tiles() {
     plot_print(" Tiling patterns: \n");
     for (int k = 1; k <= kTiles; ++k) {
@@ -92,7 +83,7 @@ void cmd_tile(int list) {
     if (first.empty()) return;
     const std::string word = first.text.substr(0, 8);
     int number = 0;
-    if (!as_int(word, &number)) {
+    if (!word_as_int(word, &number)) {
         if (word == "?")
             list_tiles();
         else
@@ -110,7 +101,7 @@ void cmd_tile(int list) {
         return;
     }
     int hardware = 0;
-    if (as_int(w.text, &hardware)) {
+    if (word_as_int(w.text, &hardware)) {
         t.number = hardware;
         t.name.clear();
     } else {
@@ -123,7 +114,7 @@ void cmd_tile(int list) {
         if (c == 'M' || c == 'B') {
             const LineWord v = line_word();
             int value = 0;
-            if (!as_int(v.text, &value)) {
+            if (!word_as_int(v.text, &value)) {
                 plot_print(c == 'M' ? " Invalid TILE foreground colour \"%s \" - ignored.\n"
                                     : " Invalid TILE background colour \"%s \" - ignored.\n",
                            v.text.c_str());
@@ -159,7 +150,7 @@ void cmd_colour(int list) {
     } else if (word == "?") {
         list_colours();
         return;
-    } else if (!as_int(word, &number)) {
+    } else if (!word_as_int(word, &number)) {
         plot_print(" Command syntax error  /%s/ \n", word.c_str());
         return;
     } else if (number < 0 || number > 256) {
@@ -177,7 +168,7 @@ void cmd_colour(int list) {
         }
         if (w.delimiter == '=') {
             const LineWord v = line_word();
-            if (!as_real(v.text, &value) || value < 0 || value > 100) {
+            if (!word_as_real(v.text, &value) || value < 0 || value > 100) {
                 plot_print(" Invalid colour value \"%s \"\n", v.text.c_str());
                 return;
             }

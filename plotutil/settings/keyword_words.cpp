@@ -2,6 +2,7 @@
 #include "plotutil/settings/keyword_words.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "plotutil/plot_messages.h"
 #include "plotutil/words.h"
@@ -33,6 +34,26 @@ KeywordTable::KeywordTable(std::initializer_list<const char *> words, int width)
 int KeywordTable::find(const std::string &word) const {
     if (word.empty() || int(word.size()) > width_) return 0;
     return keyword_lookup(text_.c_str(), int(names_.size()), word.c_str());
+}
+
+bool word_as_int(const std::string &text, int *value) { return !text.empty() && read_int(text.c_str(), value); }
+
+bool word_as_real(const std::string &text, float *value) {
+    if (text.empty()) return false;
+    // read_real works on a line buffer of its own.
+    char buffer[kCommandLineLength + 1];
+    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
+    return read_real(buffer, value);
+}
+
+bool word_as_range(const std::string &text, int *a, int *b) {
+    const size_t cut = text.find_first_of(":/");
+    if (cut == std::string::npos) {
+        if (!word_as_int(text, a)) return false;
+        *b = *a;
+        return true;
+    }
+    return word_as_int(text.substr(0, cut), a) && word_as_int(text.substr(cut + 1), b);
 }
 
 bool keyword_found(int index, const std::string &word) {

@@ -29,6 +29,13 @@ private:
     int width_;
 };
 
+// A word read as a whole number or a real (read_int, read_real); false for
+// an empty word or one that does not read.
+bool word_as_int(const std::string &text, int *value);
+bool word_as_real(const std::string &text, float *value);
+// a, a:b or a/b (b = a for a lone number); false when a part does not read.
+bool word_as_range(const std::string &text, int *a, int *b);
+
 // Prints " Ambiguous parameter /%s/ " or " Unknown parameter /%s/ " for a
 // failed lookup; true when the lookup found a keyword.
 bool keyword_found(int index, const std::string &word);

@@ -13,19 +13,9 @@
 
 namespace {
 
-bool as_int(const std::string &text, int *value) { return !text.empty() && read_int(text.c_str(), value); }
-
 // n, n:m or n/m with low <= n <= m <= high.
 bool range(const std::string &text, int low, int high, int *n, int *m) {
-    const size_t cut = text.find_first_of(":/");
-    bool ok;
-    if (cut == std::string::npos) {
-        ok = as_int(text, n);
-        *m = *n;
-    } else {
-        ok = as_int(text.substr(0, cut), n) && as_int(text.substr(cut + 1), m);
-    }
-    return ok && low <= *n && *n <= *m && *m <= high;
+    return word_as_range(text, n, m) && low <= *n && *n <= *m && *m <= high;
 }
 
 void set_fragments(int from, int to, bool disable) {
@@ -152,7 +142,7 @@ void cmd_mark() {
     }
     const LineWord p = line_word();
     int pen = 1;
-    if (!p.empty() && (!as_int(p.text, &pen) || pen < 1 || pen > 16)) {
+    if (!p.empty() && (!word_as_int(p.text, &pen) || pen < 1 || pen > 16)) {
         plot_print(" Invalid pen number /%s/ \n", p.text.substr(0, 80).c_str());
         return;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
@@ -109,7 +110,7 @@ void plot_fit_scale(double w, double h, double *avail_w, double *avail_h, double
     *scale = s2;
     if (!derived) {
         std::swap(t.rotation_sin, t.rotation_cos);
-        t.rotation = 90 * 3.14159265358979 / 180;
+        t.rotation = kHalfPi;
     }
     plot_geometry().rotated_for_best_fit = true;
     ps.bestfit_note = true;

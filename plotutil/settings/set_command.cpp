@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"
@@ -34,26 +35,6 @@ const KeywordTable &keywords() {
          "FIRMARC",       "SOFTARC",  "CHORD",    "INVERSE",   "RESOLUTION", "QUALITY"},
         16);
     return t;
-}
-
-bool as_int(const std::string &text, int *value) { return !text.empty() && read_int(text.c_str(), value); }
-
-bool as_real(const std::string &text, float *value) {
-    if (text.empty()) return false;
-    char buffer[kCommandLineLength + 1];
-    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
-    return read_real(buffer, value);
-}
-
-// a, a:b or a/b.
-bool as_range(const std::string &text, int *a, int *b) {
-    const size_t cut = text.find_first_of(":/");
-    if (cut == std::string::npos) {
-        if (!as_int(text, a)) return false;
-        *b = *a;
-        return true;
-    }
-    return as_int(text.substr(0, cut), a) && as_int(text.substr(cut + 1), b);
 }
 
 bool hp_maker() { return std::strncmp(device_model().maker_code, "HP", 2) == 0; }
@@ -104,7 +85,7 @@ After int_range(const IntRange &r) {
     const LineWord w = line_word();
     int value = 0;
     std::string keep;
-    if (!as_int(w.text, &value)) {
+    if (!word_as_int(w.text, &value)) {
         plot_print(r.invalid, cut(w.text, &keep));
     } else if (value < r.low || value > r.high) {
         plot_print(r.range, long(value));
@@ -117,7 +98,7 @@ After int_range(const IntRange &r) {
 void set_rotation(double degrees) {
     PlotSettings &ps = plot_settings();
     degrees = std::fmod(degrees, 360.0);
-    ps.rotation = degrees * 3.14159265358979 / 180;
+    ps.rotation = degrees * kRadiansPerDegree;
     ps.rotation_sin = std::sin(ps.rotation);
     ps.rotation_cos = std::cos(ps.rotation);
     PlotTransform &t = plot_transform();
@@ -146,19 +127,19 @@ After set_size() {
     if (code.size() == 1) code += ' ';
     LineWord next = line_word();
     if (code == "UP") {
-        if (!as_real(next.text, &size[0])) {
+        if (!word_as_real(next.text, &size[0])) {
             plot_print(" ERROR in X paper dimension\n");
             return After::kEnds;
         }
         next = line_word();
-        if (!as_real(next.text, &size[1])) {
+        if (!word_as_real(next.text, &size[1])) {
             plot_print(" ERROR in Y paper dimension\n");
             return After::kEnds;
         }
         char delimiter = next.delimiter;
         next = line_word();
         for (int k = 0; k < 4 && delimiter == ',' && !next.empty(); ++k) {
-            if (!as_real(next.text, &size[2 + k])) plot_print(" ERROR incorrect offset %s \n", next.text.c_str());
+            if (!word_as_real(next.text, &size[2 + k])) plot_print(" ERROR incorrect offset %s \n", next.text.c_str());
             delimiter = next.delimiter;
             next = line_word();
         }
@@ -205,7 +186,7 @@ After set_motion(int field, const char *name) {
         return After::kEnds;
     }
     float value = 0;
-    if (!as_real(v.text, &value)) {
+    if (!word_as_real(v.text, &value)) {
         plot_print(" Invalid parameter /%s/ \n", v.text.substr(0, 80).c_str());
         return After::kEnds;
     }
@@ -217,7 +198,7 @@ After set_motion(int field, const char *name) {
     }
     for (int n = 0; n < 16 && !w.empty(); ++n, w = line_word()) {
         int a = 0, b = 0;
-        if (!as_range(w.text, &a, &b)) {
+        if (!word_as_range(w.text, &a, &b)) {
             plot_print(" Invalid %s parameter /%s/ \n", name, w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -239,9 +220,9 @@ After set_scale() {
     } else {
         const size_t split = w.text.find_first_of(":/");
         float a = 0, b = 1;
-        const bool ok = split == std::string::npos ? as_real(w.text, &a)
-                                                   : as_real(w.text.substr(0, split), &a) &&
-                                                         as_real(w.text.substr(split + 1), &b);
+        const bool ok = split == std::string::npos ? word_as_real(w.text, &a)
+                                                   : word_as_real(w.text.substr(0, split), &a) &&
+                                                         word_as_real(w.text.substr(split + 1), &b);
         // The scale is kept as a fraction of whole numbers.
         if (!ok || a <= 0 || b <= 0 || a != std::floor(a) || b != std::floor(b) || a > 2e9f || b > 2e9f) {
             plot_print(" Invalid scale value /%s/ Scale value should be a number or a fraction .\n",
@@ -284,7 +265,7 @@ After set_viewport() {
     std::string text;
     for (; given < 4 && !w.empty(); ++given) {
         text += (given ? " " : "") + w.text;
-        if (!as_real(w.text, &v[given])) {
+        if (!word_as_real(w.text, &v[given])) {
             plot_print(" Invalid viewport definition /%s/ \n", text.c_str());
             return After::kEnds;
         }
@@ -322,14 +303,14 @@ void pen_spec() {
         plot_print(" Invalid pen specification . /%s/ Format is PEN pen-number Colour Type Width (mm) \n",
                    line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '), 80).c_str());
     };
-    if (!as_int(p.text, &pen) || pen < 0 || pen > kPenCount) {
+    if (!word_as_int(p.text, &pen) || pen < 0 || pen > kPenCount) {
         invalid();
         return;
     }
     if (p.delimiter == '=') {
         const LineWord o = line_word();
         int other = 0;
-        if (!as_int(o.text, &other) || other < 1 || other > 16 || other == pen) {
+        if (!word_as_int(o.text, &other) || other < 1 || other > 16 || other == pen) {
             plot_print(" Invalid pen number /%s/ \n", o.text.substr(0, 80).c_str());
             return;
         }
@@ -347,7 +328,7 @@ void pen_spec() {
         return;
     }
     int plot_colour = 0, colour = 0;
-    const bool numbered = as_int(c.text, &plot_colour);
+    const bool numbered = word_as_int(c.text, &plot_colour);
     if (numbered) {
         if (plot_colour < 0 || plot_colour > kPenCount) {
             invalid();
@@ -370,7 +351,7 @@ void pen_spec() {
         return;
     }
     float width = 0;
-    if (type == 0 || (!wd.empty() && !as_real(wd.text, &width))) {
+    if (type == 0 || (!wd.empty() && !word_as_real(wd.text, &width))) {
         invalid();
         return;
     }
@@ -402,7 +383,7 @@ After set_font(const LineWord &keyword) {
     LineWord w = line_word();
     int n = 0;
     if (w.delimiter != ',' && w.delimiter != '=') {
-        if (!w.empty() && !as_int(w.text, &n)) {
+        if (!w.empty() && !word_as_int(w.text, &n)) {
             plot_print(" Invalid character font number /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -425,7 +406,7 @@ After set_font(const LineWord &keyword) {
     std::vector<int> fonts;
     for (;;) {
         int a = 0, b = 0;
-        if (!as_range(w.text, &a, &b)) {
+        if (!word_as_range(w.text, &a, &b)) {
             plot_print(" Invalid parameter /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -446,7 +427,7 @@ After set_font(const LineWord &keyword) {
     const LineWord r = line_word();
     int f = 0;
     const bool hpgl = plot_settings().driver_family == kFamilyHpgl;
-    if (!as_int(r.text, &f) || f < -15 || f > hardware_max || (hpgl && f > 4 && f < 30)) {
+    if (!word_as_int(r.text, &f) || f < -15 || f > hardware_max || (hpgl && f > 4 && f < 30)) {
         plot_print(" Invalid font : %ld \n", long(f));
         return After::kEnds;
     }
@@ -459,7 +440,7 @@ After set_margin() {
     float v[4];
     int given = 0;
     for (LineWord w = line_word(); given < 4 && !w.empty(); w = line_word()) {
-        if (!as_real(w.text, &v[given]) || v[given] < 0) {
+        if (!word_as_real(w.text, &v[given]) || v[given] < 0) {
             plot_print(" Invalid MARGIN value /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -493,11 +474,11 @@ After set_pause() {
         for (LineWord p = line_word(); !p.empty(); p = line_word()) {
             int a = 0, b = 0;
             if (p.text.find_first_of(":/") != std::string::npos) {
-                if (!as_range(p.text, &a, &b)) {
+                if (!word_as_range(p.text, &a, &b)) {
                     plot_print("ERROR - unrecognised parameter %s  rest of line ignored\n", p.text.c_str());
                     break;
                 }
-            } else if (!as_int(p.text, &a)) {
+            } else if (!word_as_int(p.text, &a)) {
                 continue;
             } else {
                 b = a;
@@ -515,7 +496,7 @@ After set_pause() {
         int stored = 0;
         for (LineWord s = line_word(); !s.empty() && stored < 3; s = line_word()) {
             int n = 0;
-            if (!as_int(s.text, &n)) {
+            if (!word_as_int(s.text, &n)) {
                 plot_print("ERROR unrecognized parameter\n");
                 continue;
             }
@@ -580,7 +561,7 @@ After set_elastic(const LineWord &keyword) {
 After set_colpattern() {
     const LineWord w = line_word();
     int n = 0;
-    if (!as_int(w.text, &n)) {
+    if (!word_as_int(w.text, &n)) {
         plot_print(" Invalid color pattern specification . /%s/ \n", w.text.substr(0, 80).c_str());
     } else if (n != 4 && n != 8 && n != 16 && n != 32) {
         plot_print(" Color pattern number out of range /%ld/ \n Values permitted are: 4 8 16 32 \n", long(n));
@@ -600,12 +581,12 @@ After set_shablk() {
         return After::kEnds;
     };
     int colour = 0;
-    if (!as_int(line_word().text, &colour)) return invalid();
+    if (!word_as_int(line_word().text, &colour)) return invalid();
     // The shade table holds the colours of the pen table.
     if (colour < 0 || colour > kPenCount) return invalid();
     for (int k = 0; k < 15; ++k) {
         int v = 0;
-        if (!as_int(line_word().text, &v)) return invalid();
+        if (!word_as_int(line_word().text, &v)) return invalid();
         plot_settings().shade_table[colour][k] = v;
     }
     return After::kEnds;
@@ -616,7 +597,7 @@ After set_rbalance() {
     int v[3];
     for (int k = 0; k < 3; ++k) {
         const LineWord w = line_word();
-        if (!as_int(w.text, &v[k])) {
+        if (!word_as_int(w.text, &v[k])) {
             plot_print(" Invalid balance value specification .  /%s/ \n Format must be: RBAL red_bal green_bal blue_bal \n",
                        w.text.substr(0, 80).c_str());
             return After::kEnds;
@@ -637,7 +618,7 @@ After set_rpos() {
     int v[2];
     for (int k = 0; k < 2; ++k) {
         const LineWord w = line_word();
-        if (!as_int(w.text, &v[k])) {
+        if (!word_as_int(w.text, &v[k])) {
             plot_print(" Invalid image position specification .  /%s/ \n Format must be: RPOS x_origin y_origin \n",
                        w.text.substr(0, 80).c_str());
             return After::kEnds;
@@ -652,7 +633,7 @@ After set_pixel() {
     int given = 0;
     for (LineWord w = line_word(); given < 2 && !w.empty(); w = line_word()) {
         float v = 0;
-        if (!as_real(w.text, &v)) {
+        if (!word_as_real(w.text, &v)) {
             plot_print(" Invalid pixel specification .  /%s/ \n Format must be: PIXEL height_pix,width_pix \n",
                        w.text.substr(0, 80).c_str());
             return After::kEnds;
@@ -673,7 +654,7 @@ After set_chord() {
     PlotSettings &ps = plot_settings();
     const LineWord w = line_word();
     float v = 0;
-    if (w.empty() || !as_real(w.text, &v)) {
+    if (w.empty() || !word_as_real(w.text, &v)) {
         ps.chord = 5;
     } else if (v < 0.5f || v > 180) {
         plot_print(" WARNING - not a valid chord value - %s it must be a value between 0.5 and 180 \n", w.text.c_str());
@@ -709,7 +690,7 @@ After handle(const LineWord &keyword) {
     case kMessageLevel: {
         const LineWord w = line_word();
         int n = 0;
-        if (!w.empty() && !as_int(w.text, &n)) {
+        if (!w.empty() && !word_as_int(w.text, &n)) {
             plot_print(" Invalid Message level /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -719,7 +700,7 @@ After handle(const LineWord &keyword) {
     case kRotation: {
         const LineWord w = line_word();
         float a = 0;
-        if (!w.empty() && !as_real(w.text, &a)) {
+        if (!w.empty() && !word_as_real(w.text, &a)) {
             plot_print(" Invalid rotation angle /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -744,7 +725,7 @@ After handle(const LineWord &keyword) {
     case kCopies: {
         const LineWord w = line_word();
         int n = 1;
-        if (!w.empty() && (!as_int(w.text, &n) || n < 1)) {
+        if (!w.empty() && (!word_as_int(w.text, &n) || n < 1)) {
             plot_print(" Invalid number /%s/ \n", w.text.substr(0, 80).c_str());
             return After::kEnds;
         }
@@ -781,7 +762,7 @@ After handle(const LineWord &keyword) {
     case kResolution: {
         const LineWord w = line_word();
         float dpi = 0;
-        if (!as_real(w.text, &dpi))
+        if (!word_as_real(w.text, &dpi))
             plot_print(" Invalid DPI specification .  /%s/ \n", w.text.substr(0, 80).c_str());
         else if (dpi < 0)
             plot_print(" The DPI must be positive. /%g/ \n", double(dpi));
@@ -792,7 +773,7 @@ After handle(const LineWord &keyword) {
     case kQuality: {
         const LineWord w = line_word();
         int q = 0;
-        if (!as_int(w.text, &q) || q < 0 || q > 100)
+        if (!word_as_int(w.text, &q) || q < 0 || q > 100)
             plot_print(" Invalid entry: it must be in the range 0:100\n");
         else
             ps.raster_quality = q;

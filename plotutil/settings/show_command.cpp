@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"
@@ -278,7 +279,7 @@ bool section(int key) {
     case kColours: cmd_colour(1); break;
     case kTiles: cmd_tile(1); break;
     case kResolution: plot_print(" Raster DPI is %.2f \n", double(ps.raster_dpi)); break;
-    case kRotation: plot_print(" Rotation angle is %.1f \n", ps.rotation * 180 / 3.14159265358979); break;
+    case kRotation: plot_print(" Rotation angle is %.1f \n", ps.rotation * kDegreesPerRadian); break;
     case kArc: plot_print(ps.hardware_arcs == 0 ? " Circles/arcs are software \n" : " Circles/arcs are firmware \n"); break;
     case kChord: plot_print(" The value of the chord is %.1f \n", ps.chord); break;
     case kDeferred: plot_print(ps.deferred ? " The deffered mode is on\n" : " The deffered mode is off\n"); break;

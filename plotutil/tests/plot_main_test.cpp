@@ -12,25 +12,11 @@
 #include "plotutil/plot_settings.h"
 #include "plotutil/rt_units.h"
 #include "plotutil/testing/plot_testing.h"
+#include "plotutil/tests/plot_loop_fixture.h"
 
 namespace {
 
-class PlotMainTest : public testing::Test {
-protected:
-    void SetUp() override {
-        con_reset();
-        command_input_reset();
-        plot_settings_reset();
-        plot_system_hooks() = PlotSystemHooks();
-    }
-    void TearDown() override {
-        plot_system_hooks() = PlotSystemHooks();
-        plot_settings_reset();
-        command_input_reset();
-        rt_reset_units();
-        con_reset();
-    }
-};
+class PlotMainTest : public PlotLoopFixture {};
 
 TEST_F(PlotMainTest, AFailedStartUpStopsBeforeThePromptWithAStatus) {
     plot_system_hooks().plot_system_start = [](const char *maker, int length) {

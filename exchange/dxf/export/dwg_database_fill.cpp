@@ -11,6 +11,7 @@
 #include "exchange/dxf/export/dwg_export_state.h"
 #include "exchange/dxf/dwg_settings.h"
 #include "exchange/dxf/mapping_tables.h"
+#include "kernel/geometry/constants.h"
 
 using kit::Database;
 using kit::Entity;
@@ -148,7 +149,7 @@ void dwg_fixed_linetypes_add(Database &db, ObjectId shape_style, ObjectId text_s
         d.scale = 0.2;
         d.offset_x = at == 1 ? -0.2 : 0.2;
         d.offset_y = 0;
-        d.rotation = at == 2 ? 3.1415926 : 0;
+        d.rotation = at == 2 ? kDrawingHalfTurn : 0;
     }
 }
 

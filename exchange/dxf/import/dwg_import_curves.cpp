@@ -21,7 +21,7 @@ namespace {
 
 // The turn of the angle rules, kept as the drawings of this system were
 // always converted with it.
-constexpr double kTurn = 6.283186, kHalf = 3.141593, kQuarter = 1.570796;
+constexpr double kTurn = kDrawingTurn, kHalf = kTablePi, kQuarter = kTableHalfPi;
 constexpr int kVertexBuffer = 4095;
 constexpr int kEllipseStepsMax = 341;
 

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 
 namespace {
-
-constexpr float kPi = 3.14159f;
 
 void op(int operation, int a1 = 0, int a2 = 0) { daro_operation(&a1, &a2, operation, nullptr); }
 void reserve(int n) { op(6, n); }
@@ -48,7 +47,7 @@ void daro_arc(float x, float y, float a3, float a4, float radius, int c) {
     daro_move_request(&s, &factor, query);
     const bool circle = c == 6 || std::fabs(a4 - a3) >= 360;
     const float d3 = reduced_degrees(a3), d4 = reduced_degrees(a4);
-    const float r3 = d3 * kPi / 180, r4 = d4 * kPi / 180;
+    const float r3 = d3 * kPlotPiFloat / 180, r4 = d4 * kPlotPiFloat / 180;
     const bool long_form = radius * s > 32767;
     if (radius * s > 8388607 && s > 0) radius = 8388607 / s;
     const float px = x + radius * std::cos(r3), py = y + radius * std::sin(r3);

@@ -9,6 +9,7 @@
 #include <list>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 
@@ -88,7 +89,7 @@ std::vector<DaroHatch> daro_hatch_segments(const float *x, const float *y, const
         xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
         ymin = std::min(ymin, y[i]), ymax = std::max(ymax, y[i]);
     }
-    const double a = angle * 3.14159 / 180, s = std::sin(a), c = std::cos(a);
+    const double a = angle * kPlotPi / 180, s = std::sin(a), c = std::cos(a);
     double x0 = s < 0 ? xmax : xmin, y0 = c < 0 ? ymin : ymax;
     const int lines = int(((xmin + xmax - 2 * x0) * s - (ymin + ymax - 2 * y0) * c) / spacing) + 1;
     const double sx = s * spacing, sy = -c * spacing;

@@ -4,6 +4,7 @@
 // special values return the stored state instead of sending.
 #include <cmath>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 
@@ -71,7 +72,7 @@ void daro_set_text_attributes(float *size, float *aspect, float *slant, float *a
             float degrees = *slant;
             if (degrees > 44.5f) degrees = 44.5f;
             if (degrees < -44.5f) degrees = -44.5f;
-            const float r = degrees * 3.14159f / 180;
+            const float r = degrees * kPlotPiFloat / 180;
             a.slant = 128 * std::sin(r) / std::cos(r);
         }
     }

@@ -65,16 +65,7 @@ void raster_size_daro(const float *pixel_x, const float *pixel_y, float *x_size,
     *status = 0;
     *turn = 0;
     const float p1 = ps.paper_size[0] - 0.25f, p2 = ps.paper_size[1] - 0.25f;
-    if (!(ps.raster_dpi > 0)) {
-        *status = -1;
-        plot_print("\n WARNING: The raster resolution must be set \n");
-        return;
-    }
-    if (r.height < 0 || r.width < 0) {
-        *status = -1;
-        plot_print("\n WARNING: Cannot compute the size of the raster file \n");
-        return;
-    }
+    if (!raster_size_computable(status)) return;
     const float nx = float(r.height) * *pixel_x, ny = float(r.width) * *pixel_y;
     const float base = device_model().daro_steps[2];
     if (ps.scale_numerator > 0 && ps.scale_denominator > 0 && base > 0) {

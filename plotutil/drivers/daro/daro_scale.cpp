@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 
@@ -130,7 +131,7 @@ void daro_axis(float x, float y, const char *title, int nc, float length, float 
                float increment) {
     constexpr float U = 2.54f;
     const float side = nc >= 0 ? 1.0f : -1.0f;
-    const float radians = angle * 3.14159265f / 180;
+    const float radians = angle * kPiFloat / 180;
     const float c = std::cos(radians), s = std::sin(radians);
     const int count = std::abs(nc);
     auto at = [&](float along, float across, float *px, float *py) {

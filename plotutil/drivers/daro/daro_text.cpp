@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/daro/daro_requests.h"
 #include "plotutil/rt_numeric.h"
 
 namespace {
 
-constexpr float kRadians = 3.14159f / 180;
+constexpr float kRadians = kPlotPiFloat / 180;
 
 void op(int operation, int a1 = 0, int a2 = 0, const char *text = nullptr) {
     daro_operation(&a1, &a2, operation, text);
@@ -28,6 +29,17 @@ int rounded(float v) { return f_nint(v); }
 void steps(float *u, float *f) {
     request(u, f, 1005);
     if (*f < 1) *f = 1;
+}
+
+// The encoder is told how far the device moved the pen (the advance in
+// steps), and the end point it works out is kept for the next text.
+void tell_advance(DaroTextState &t, const int advance[2]) {
+    float ax = float(advance[0]), ay = float(advance[1]);
+    request(&ax, &ay, 1006);
+    float ex = 0, ey = 0;
+    request(&ex, &ey, 1002);
+    t.last_end[0] = ex;
+    t.last_end[1] = ey;
 }
 
 // The character cell of a text drawn without a font (the size z along the
@@ -137,12 +149,7 @@ void draw_symbol(float x, float y, float h, int symbol, float angle, int n) {
     } else {
         op(4, symbol - 32 + 1000, 1);
     }
-    float ax = float(advance[0]), ay = float(advance[1]);
-    request(&ax, &ay, 1006);
-    float ex = 0, ey = 0;
-    request(&ex, &ey, 1002);
-    t.last_end[0] = ex;
-    t.last_end[1] = ey;
+    tell_advance(t, advance);
 }
 
 }  // namespace
@@ -207,10 +214,5 @@ void daro_text(float x, float y, float h, const char *text, int symbol, float an
         advance[1] = int(int64_t(std::trunc(s * 32767)) * w / 32768) * factor;
     }
     if (count > 0) op(3, 0, count, text);
-    float ax = float(advance[0]), ay = float(advance[1]);
-    request(&ax, &ay, 1006);
-    float ex = 0, ey = 0;
-    request(&ex, &ey, 1002);
-    t.last_end[0] = ex;
-    t.last_end[1] = ey;
+    tell_advance(t, advance);
 }

@@ -3,6 +3,7 @@
 // with the attribute commands sent only when something is drawn.
 #include <cmath>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/drivers/duz/duz_driver.h"
 
@@ -143,7 +144,7 @@ void draw_text(float x, float y, float height, const int *codes, float angle, in
         s.command[++s.count] = codes[i] - 32;
     }
     duz_put_command(0);
-    const double length = double(count) * s.aspect * height, a = angle * 3.14159265358979 / 180;
+    const double length = double(count) * s.aspect * height, a = angle * kRadiansPerDegree;
     double sx = 0, sy = 0;
     advance(length * std::cos(a), length * std::sin(a), &sx, &sy);
     command(7, {sx, sy});
@@ -313,7 +314,7 @@ void duz_arc(float x, float y, float radius, float start, float end) {
     if (radius == 0) return;
     if (x == 999) x = s.current[0];
     if (y == 999) y = s.current[1];
-    const double r = std::fabs(radius), k = 3.14159265358979 / 180;
+    const double r = std::fabs(radius), k = kRadiansPerDegree;
     const double sx = r * std::cos(start * k), sy = r * std::sin(start * k);
     const double ex = r * std::cos(end * k), ey = r * std::sin(end * k);
     duz_plot_to(float(x + sx), float(y + sy), 3);

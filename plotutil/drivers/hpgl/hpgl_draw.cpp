@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
 #include "plotutil/rt_numeric.h"
 
@@ -128,7 +129,7 @@ void hpgl_text(float x, float y, float height, float width, const char *text, fl
     y = clamp(y);
     const float a = angle - std::trunc(angle / 360) * 360;
     cached_pair("SI", s.text_size, width * 0.67f, height);
-    const float radians = a * 0.017453294f;
+    const float radians = a * kHpglRadiansPerDegree;
     cached_pair("DI", s.text_direction, std::cos(radians) * 100, std::sin(radians) * 100);
     hpgl_plot_to(x, y, 3);
     // Labels go in pieces of 68 characters: LB, the characters, ETX, ";".

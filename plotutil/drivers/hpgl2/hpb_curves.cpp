@@ -5,11 +5,11 @@
 #include <new>
 #include <vector>
 
+#include "kernel/geometry/constants.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-constexpr float kRadian = kPi / 180.0f;
+constexpr float kRadian = kPiFloat / 180.0f;
 }  // namespace
 
 float hpb_ellipse_angle(double polar, double ratio) {
@@ -22,9 +22,9 @@ float hpb_ellipse_angle(double polar, double ratio) {
     const float t = std::atan(r * std::tan(q * kRadian));
     switch (quadrant) {
     case 0: return t;
-    case 1: return kPi - t;
-    case 2: return kPi + t;
-    default: return 2 * kPi - t;
+    case 1: return kPiFloat - t;
+    case 2: return kPiFloat + t;
+    default: return 2 * kPiFloat - t;
     }
 }
 

@@ -122,48 +122,24 @@ int32_t hpb_device_y(double y) {
     return int32_t(s.units_f * float(y) * s.scale) + int32_t(s.origin_y);
 }
 
-void hpb_pe_move(double x, double y, int draw, int relative) {
+namespace {
+
+// One PE move in device units: with relative set (dx, dy) is the step
+// from the current point, otherwise (dx, dy) is the device point itself,
+// sent absolute once after a "=" was asked for and as the step to it
+// after that.
+void pe_move_to(int32_t dx, int32_t dy, int draw, bool relative) {
     HpbDriverState &s = hpb_state();
     hpb_pe_open();
     if (draw == 0) hpb_put_char('<');
     if (relative) {
-        const int32_t dx = int32_t(s.units_f * float(x) * s.scale), dy = int32_t(s.units_f * float(y) * s.scale);
         s.current_x += dx;
         s.current_y += dy;
-        hpb_put_pe_number(dx);
-        hpb_put_pe_number(dy);
-        return;
-    }
-    const int32_t X = hpb_device_x(x), Y = hpb_device_y(y);
-    int32_t dx = X, dy = Y;
-    if (s.absolute_next) {
-        hpb_put_char('=');
-        s.absolute_next = false;
     } else {
-        dx = X - s.current_x;
-        dy = Y - s.current_y;
-    }
-    s.current_x = X;
-    s.current_y = Y;
-    hpb_put_pe_number(dx);
-    hpb_put_pe_number(dy);
-}
-
-void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative) {
-    HpbDriverState &s = hpb_state();
-    hpb_pe_open();
-    if (draw == 0) hpb_put_char('<');
-    int32_t dx = x, dy = y;
-    if (relative) {
-        s.current_x += x;
-        s.current_y += y;
-    } else {
-        const int32_t X = x + int32_t(s.origin_x), Y = y + int32_t(s.origin_y);
+        const int32_t X = dx, Y = dy;
         if (s.absolute_next) {
             hpb_put_char('=');
             s.absolute_next = false;
-            dx = X;
-            dy = Y;
         } else {
             dx = X - s.current_x;
             dy = Y - s.current_y;
@@ -173,6 +149,24 @@ void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative) {
     }
     hpb_put_pe_number(dx);
     hpb_put_pe_number(dy);
+}
+
+}  // namespace
+
+void hpb_pe_move(double x, double y, int draw, int relative) {
+    const HpbDriverState &s = hpb_state();
+    if (relative)
+        pe_move_to(int32_t(s.units_f * float(x) * s.scale), int32_t(s.units_f * float(y) * s.scale), draw, true);
+    else
+        pe_move_to(hpb_device_x(x), hpb_device_y(y), draw, false);
+}
+
+void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative) {
+    const HpbDriverState &s = hpb_state();
+    if (relative)
+        pe_move_to(x, y, draw, true);
+    else
+        pe_move_to(x + int32_t(s.origin_x), y + int32_t(s.origin_y), draw, false);
 }
 
 double hpb_floor(double value) { return std::floor(value); }

@@ -197,7 +197,7 @@ void hpb_ellipse(double x, double y, double rotation, double a, double b) {
         s.absolute_next = true;
         hpb_put_string("PM0");
     }
-    for (float t = kFirstStep; t < 6.28318530718f; t += kStep) e.move(t, 1);
+    for (float t = kFirstStep; t < kTwoPiFloat; t += kStep) e.move(t, 1);
     e.move(0, 1);
     if (filled) {
         hpb_polygon_end(s.fill_mode);
@@ -214,7 +214,7 @@ void hpb_elliptic_arc(double x, double y, double rotation, double a, double b, d
     const double rho = reduce_degrees(rotation);
     start = reduce_degrees(start - rho);
     end = reduce_degrees(end - rho);
-    const float two_pi = 6.2831855f;
+    const float two_pi = kTwoPiFloat;
     auto reduce_radians = [two_pi](float t) { return float(t - two_pi * hpb_floor(t / two_pi)); };
     const float ts = hpb_ellipse_angle(start, a / b), te = hpb_ellipse_angle(end, a / b);
     const float sweep = ts < te ? te - ts : ts > te ? two_pi - ts + te : full ? two_pi : 0.0f;

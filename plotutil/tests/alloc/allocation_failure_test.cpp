@@ -19,6 +19,7 @@
 #include "plotutil/plot_settings.h"
 #include "plotutil/rt_units.h"
 #include "plotutil/testing/plot_testing.h"
+#include "plotutil/tests/plot_loop_fixture.h"
 #include "plotutil/tests/plotfile/plot_fixture.h"
 
 namespace {
@@ -89,22 +90,7 @@ TEST_F(PlotScanMemory, ARecordThatCannotBeReadRefusesTheFileNamingItAndTheNextSc
     EXPECT_EQ(nominated_files().total_records, 3);
 }
 
-class PlotLoopMemory : public testing::Test {
-protected:
-    void SetUp() override {
-        con_reset();
-        command_input_reset();
-        plot_settings_reset();
-        plot_system_hooks() = PlotSystemHooks();
-    }
-    void TearDown() override {
-        plot_system_hooks() = PlotSystemHooks();
-        plot_settings_reset();
-        command_input_reset();
-        rt_reset_units();
-        con_reset();
-    }
-};
+class PlotLoopMemory : public PlotLoopFixture {};
 
 TEST_F(PlotLoopMemory, ACommandThatRunsOutOfMemoryEndsWithItsMessageAndTheLoopGoesOn) {
     // The driver's SET command takes a block of a megabyte: refused while

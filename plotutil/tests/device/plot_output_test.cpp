@@ -14,27 +14,19 @@
 #include "plotutil/device/serial_line.h"
 #include "plotutil/loop_commands.h"
 #include "plotutil/testing/plot_testing.h"
-#include "plotutil/tests/device/device_fixture.h"
+#include "plotutil/tests/device/recording_queue_fixture.h"
 
 namespace pq = velko::printqueue;
 
 namespace {
 
-class PlotOutput : public DeviceFixture {
+class PlotOutput : public RecordingQueueFixture {
 protected:
-    void SetUp() override {
-        DeviceFixture::SetUp();
-        previous_ = pq::set_destination_maker(pq::make_recording_destination);
-        pq::recorded_jobs().clear();
-    }
     void TearDown() override {
         plot_output_reset();
-        pq::recording_fail_at(pq::Step::kNone);
-        pq::recorded_jobs().clear();
-        pq::set_destination_maker(previous_);
         if (master_ >= 0) close(master_);
         if (slave_ >= 0) close(slave_);
-        DeviceFixture::TearDown();
+        RecordingQueueFixture::TearDown();
     }
     long size_of(const char *path) {
         struct stat st {};
@@ -46,7 +38,6 @@ protected:
         EXPECT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
         return name;
     }
-    pq::DestinationMaker previous_ = nullptr;
     int master_ = -1, slave_ = -1;
 };
 

@@ -224,7 +224,8 @@ TEST_F(Drawing, PenWordsSplitAndPack) {
 }
 
 // A plot file of words: the header, then the records given.
-void write_plot(const std::string &path, const std::vector<int32_t> &records) {
+// swapped: every word as a machine of the other byte order writes it.
+void write_plot(const std::string &path, const std::vector<int32_t> &records, bool swapped = false) {
     std::vector<int32_t> w = {kPlotHeader};
     for (float f : {10.0f, 10.0f, 0.0f, 0.0f}) {
         int32_t v;
@@ -233,6 +234,8 @@ void write_plot(const std::string &path, const std::vector<int32_t> &records) {
     }
     w.insert(w.end(), records.begin(), records.end());
     w.push_back(kPlotEnd);
+    if (swapped)
+        for (int32_t &v : w) v = int32_t(__builtin_bswap32(uint32_t(v)));
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(w.data()), std::streamsize(w.size() * 4));
 }
@@ -255,6 +258,32 @@ TEST_F(Drawing, ADashedRunStaysDashedAcrossRecords) {
     EXPECT_EQ(plot_draw_file(), 0);
     plot_words_close();
     expect_steps({{0, 0, false}, {0.7, 0, true}, {0.7, 0.3, true}, {0.7, 0.8, false}, {0.7, 1.8, true}, {0.7, 2.0, false}});
+}
+
+// A file written in the other byte order is recognised by its first word
+// and draws the same moves as its twin in this machine's order.
+TEST_F(Drawing, AFileOfTheOtherByteOrderDrawsAsItsTwin) {
+    plot_settings().pen_map[2] = 2;
+    const std::vector<int32_t> records = {0, real(1), real(1), 2, real(3), real(1), 2, real(3), real(4)};
+    std::vector<Step> drawn[2];
+    for (bool swapped : {false, true}) {
+        steps().clear();
+        draw_state_reset();
+        write_plot(folder_ + "/o.plo", records, swapped);
+        ASSERT_TRUE(plot_words_open(folder_ + "/o.plo"));
+        EXPECT_EQ(plot_draw_file(), 0) << swapped;
+        plot_words_close();
+        drawn[swapped] = steps();
+    }
+    ASSERT_EQ(drawn[0].size(), 3u);
+    EXPECT_NEAR(drawn[0][2].x, 3, 1e-6);
+    EXPECT_NEAR(drawn[0][2].y, 4, 1e-6);
+    ASSERT_EQ(drawn[1].size(), drawn[0].size());
+    for (size_t i = 0; i < drawn[0].size(); ++i) {
+        EXPECT_EQ(drawn[1][i].x, drawn[0][i].x) << i;
+        EXPECT_EQ(drawn[1][i].y, drawn[0][i].y) << i;
+        EXPECT_EQ(drawn[1][i].down, drawn[0][i].down) << i;
+    }
 }
 
 TEST_F(Drawing, RecordsOfAFileReachTheDevice) {

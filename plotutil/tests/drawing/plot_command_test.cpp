@@ -160,6 +160,25 @@ TEST_F(PlotCommand, LongAxisSendsThePageSizeOfThePlotAndThePenAgain) {
     device_model().long_axis = 0;
 }
 
+// With a paper code the banner names the sheet and its format, the line
+// cut to 39 columns (the blank after PORTRAIT stays, the one after
+// LANDSCAPE goes).
+TEST_F(PlotCommand, TheBannerNamesThePaperCodeAndFormat) {
+    struct Case {
+        int format;
+        const char *line;
+    } const cases[] = {
+        {1, "\nOutput size:      A4, Format :LANDSCAPE\n"},
+        {2, "\nOutput size:      A4, Format :PORTRAIT \n"},
+    };
+    for (const Case &c : cases) {
+        plot_settings().paper_format = c.format;
+        nominate_line();
+        const std::string printed = plot();
+        EXPECT_NE(printed.find(c.line), std::string::npos) << c.format << printed;
+    }
+}
+
 // Without a paper code the banner gives the size of the plot on the paper,
 // and a roll plotter cuts that length (not the drawing's) into panels: a
 // line 100 cm long at a scale of 1:2 is 50 cm of paper, two panels of a

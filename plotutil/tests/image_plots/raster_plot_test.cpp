@@ -261,6 +261,53 @@ TEST_F(RasterPlot, NominationRulesColoursAndSizes) {
     EXPECT_EQ(raster_state().image, raster_state().images[0]) << "the turned image is the nominated one";
 }
 
+// Both families' sizers refuse alike: without a resolution, or without an
+// image whose size is known, they warn, answer -1 and leave the sizes.
+TEST_F(RasterPlot, BothSizersWarnWithoutResolutionOrImageSize) {
+    const std::string no_dpi = "\n WARNING: The raster resolution must be set \n";
+    const std::string no_size = "\n WARNING: Cannot compute the size of the raster file \n";
+    struct Case {
+        float dpi;
+        int width, height;
+        int status;
+        const std::string *warning;
+    } const cases[] = {
+        {-999, 4, 2, -1, &no_dpi},  {0, 4, 2, -1, &no_dpi},    {300, -1, 2, -1, &no_size},
+        {300, 4, -1, -1, &no_size}, {-999, -1, -1, -1, &no_dpi}, {300, 4, 2, 0, nullptr},
+    };
+    plot_settings().paper_size[0] = 40, plot_settings().paper_size[1] = 30;
+    for (const Case &k : cases) {
+        for (bool daro : {false, true}) {
+            plot_settings().raster_dpi = k.dpi;
+            raster_state().width = k.width, raster_state().height = k.height;
+            float x = -7, y = -7, a = -7;
+            int status = 5, turn = 0;
+            capture();
+            if (daro) {
+                const float pixel = 0.02f;
+                raster_size_daro(&pixel, &pixel, &x, &y, &a, &turn, &status);
+            } else {
+                float b = -7;
+                raster_size_hpgl2(&x, &y, &a, &b, &status);
+            }
+            const std::string out = messages();
+            const std::string where = std::string(daro ? "DARO " : "HP-GL/2 ") + std::to_string(k.dpi) + " " +
+                                      std::to_string(k.width) + "x" + std::to_string(k.height);
+            EXPECT_EQ(status, k.status) << where;
+            if (k.warning) {
+                EXPECT_EQ(out, *k.warning) << where;
+                EXPECT_EQ(x, -7) << where;
+                EXPECT_EQ(y, -7) << where;
+            } else {
+                EXPECT_EQ(out.find("WARNING"), std::string::npos) << where << out;
+                EXPECT_GT(x, 0) << where;
+                EXPECT_GT(y, 0) << where;
+            }
+        }
+    }
+    raster_state().width = raster_state().height = -1;
+}
+
 TEST_F(RasterPlot, DaroRowsAsRunsFromFiveAndLiteralSpans) {
     const float steps[6] = {800, 800, 800, 800, 800, 800};
     daro_configure_scales(steps);

@@ -57,6 +57,11 @@ TEST_F(Settings, SetKeywordsTheirMessagesAndWhatTheyKeep) {
         {"SET FORCE 3 1:4", "",
          [] { return plot_settings().pen_motion[4][0] == 3 && plot_settings().pen_motion[5][0] == 0; }},
         {"SET FORCE 3 16", " Error in pen selection - valid range is 1 to 15\n", [] { return plot_settings().pen_motion[1][0] == 0; }},
+        {"SET FORCE 5 2 7", "",
+         [] {
+             const auto &m = plot_settings().pen_motion;
+             return m[2][0] == 5 && m[3][0] == 0 && m[7][0] == 5 && m[8][0] == 0;
+         }},
         {"SET SPEED", " No parameter given with the SPEED command \n", [] { return true; }},
         {"SET RSCALE 9", " Raster scale number out of range /9/ \n Range of values permitted is: 1 to 8 \n",
          [] { return plot_settings().raster_scale == 4; }},

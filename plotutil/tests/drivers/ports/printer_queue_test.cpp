@@ -7,27 +7,18 @@
 #include "links/printqueue/print_queue.h"
 #include "links/printqueue/tests/support/recording_destination.h"
 #include "plotutil/drivers/ports/printer_queue.h"
-#include "plotutil/tests/device/device_fixture.h"
+#include "plotutil/tests/device/recording_queue_fixture.h"
 
 namespace {
 
 namespace pq = velko::printqueue;
 
-class PrinterQueue : public DeviceFixture {
+class PrinterQueue : public RecordingQueueFixture {
 protected:
-    void SetUp() override {
-        DeviceFixture::SetUp();
-        previous_ = pq::set_destination_maker(pq::make_recording_destination);
-        pq::recorded_jobs().clear();
-    }
     void TearDown() override {
         printer_reset();
-        pq::recording_fail_at(pq::Step::kNone);
-        pq::recorded_jobs().clear();
-        pq::set_destination_maker(previous_);
-        DeviceFixture::TearDown();
+        RecordingQueueFixture::TearDown();
     }
-    pq::DestinationMaker previous_ = nullptr;
 };
 
 TEST_F(PrinterQueue, BytesGoOutAsGiven) {
