@@ -14,6 +14,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
 #include "kernel/messages/output.h"
+#include "model/edit/item_edit.h"
 #include "model/store/model_memory.h"
 
 namespace {
@@ -32,10 +33,17 @@ struct Tables {
 
 Tables g_tables;
 
+// The model reduces render numbers by the material capacity and refuses
+// them while there is none, so it hears of every change of the capacity.
+void tell_model_the_capacity() {
+    set_render_material_limit(g_tables.set_up ? int(g_tables.materials.size()) - 1 : 0);
+}
+
 void set_up() {
     if (g_tables.set_up) return;
     g_tables.materials.assign(kMaterialStep + 1, MaterialRecord());
     g_tables.set_up = true;
+    tell_model_the_capacity();
 }
 
 int slot_of(std::map<int, int> &slots, int number, bool make) {
@@ -119,7 +127,10 @@ int define_material(int number, const MaterialRecord &material) {
         return 0;
     }
     const int slot = slot_of(g_tables.material_slots, number, true);
-    while (slot >= int(g_tables.materials.size())) g_tables.materials.resize(g_tables.materials.size() + kMaterialStep);
+    if (slot >= int(g_tables.materials.size())) {
+        while (slot >= int(g_tables.materials.size())) g_tables.materials.resize(g_tables.materials.size() + kMaterialStep);
+        tell_model_the_capacity();
+    }
     MaterialRecord &m = g_tables.materials[size_t(slot)];
     m.kind = material.kind;
     if (material.kind == 1) {
@@ -158,6 +169,7 @@ int inquire_material(int number, int mode, MaterialRecord *out) {
 void free_light_material_tables() {
     if (!g_tables.set_up) return;
     g_tables = Tables();
+    tell_model_the_capacity();
     ogl_state().lights_need_setting = 1;
 }
 
