@@ -20,6 +20,7 @@
 #include "model/store/item_attributes.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_list.h"
+#include "model/store/item_record.h"
 #include "model/store/layer_state.h"
 #include "model/store/model_memory.h"
 #include "model/store/model_stack.h"
@@ -160,25 +161,40 @@ bool write_bookmark(StackUndo *u) {
     return true;
 }
 
-// The restored item at a 0-based file ordinal; null outside.
-ItemRecord *at_ordinal(const std::vector<ItemRecord *> &items, int k) {
-    return k >= 0 && size_t(k) < items.size() ? items[size_t(k)] : nullptr;
+// What a bookmark's items became on a restore, by 0-based file ordinal:
+// the item that now stands for each, and whether it joined the chain from
+// the file (an item that stayed in the model keeps its own indexes).
+struct Restored {
+    std::vector<ItemRecord *> at;
+    std::vector<bool> entered;
+};
+
+// The item at a 0-based file ordinal; null outside.
+ItemRecord *at_ordinal(const Restored &r, int k) {
+    return k >= 0 && size_t(k) < r.at.size() ? r.at[size_t(k)] : nullptr;
 }
 
-bool enter_restored(ModelStack *stack, const Bookmark &b, const std::vector<ItemRecord *> &items, bool indices) {
+// The entered item at a 0-based file ordinal; null outside or for an item
+// that stayed.
+ItemRecord *entered_at(const Restored &r, int k) {
+    return at_ordinal(r, k) && r.entered[size_t(k)] ? r.at[size_t(k)] : nullptr;
+}
+
+bool enter_restored(ModelStack *stack, const Bookmark &b, const Restored &r, bool indices) {
     std::unordered_set<uint32_t> in_reserved;
-    for (int r = 0; r < kReservedIndexCount; ++r) {
+    for (int i = 0; i < kReservedIndexCount; ++i) {
         std::vector<uint32_t> handles;
-        for (int k : b.reserved[r]) {
-            ItemRecord *item = at_ordinal(items, k);
+        for (int k : b.reserved[i]) {
+            ItemRecord *item = entered_at(r, k);
             if (!item || !in_reserved.insert(item->handle).second) continue;
-            item_set_reserved_index(item, r);
+            item_set_reserved_index(item, i);
             handles.push_back(item->handle);
         }
-        if (!index_insert(reserved_index(stack, r, true), -1, handles)) return false;
+        if (!index_insert(reserved_index(stack, i, true), -1, handles)) return false;
     }
-    for (ItemRecord *item : items) {
-        if (in_reserved.count(item->handle)) continue;
+    for (size_t k = 0; k < r.at.size(); ++k) {
+        ItemRecord *item = entered_at(r, int(k));
+        if (!item || in_reserved.count(item->handle)) continue;
         if (item_reserved_index(item) == kNotReserved) item_set_reserved_index(item, kForegroundIndex);
         if (!index_insert(reserved_index(stack, item_reserved_index(item), true), -1, {item->handle})) return false;
     }
@@ -188,7 +204,7 @@ bool enter_restored(ModelStack *stack, const Bookmark &b, const std::vector<Item
         if (!index) return false;
         std::vector<uint32_t> handles;
         for (int k : entry.second)
-            if (ItemRecord *item = at_ordinal(items, k)) handles.push_back(item->handle);
+            if (ItemRecord *item = entered_at(r, k)) handles.push_back(item->handle);
         if (!index_insert(index, -1, handles)) return false;
     }
     return true;
@@ -218,27 +234,47 @@ bool restore(StackUndo *u, const Bookmark &b) {
         if (bookmarked(item)) current.push_back(item);
     delete_items(stack, current, false);
 
+    // What is left are the items undo leaves alone (parked, or on a skipped
+    // layer). One of them may also be in the bookmark, when it was parked
+    // or its layer skipped after the bookmark was written: it stays as it
+    // is, and the bookmark's copy is dropped, for an id names one item.
+    std::unordered_map<int, ItemRecord *> stayed;
     int next_id = b.next_id;
-    for (const ItemRecord *kept = stack->head; kept; kept = kept->next)
+    for (ItemRecord *kept = stack->head; kept; kept = kept->next) {
+        stayed.emplace(kept->id, kept);
         if (kept->id >= next_id) next_id = kept->id + 1;
+    }
+    Restored r;
+    r.at.resize(items.size());
+    r.entered.resize(items.size());
     for (size_t k = 0; k < items.size(); ++k) {
         ItemRecord *item = items[k];
         item->next = item->prev = nullptr;
         item->id = k < b.ids.size() ? b.ids[k] : next_id++;
+        auto kept = stayed.find(item->id);
+        if (kept != stayed.end()) {
+            item_record_release(item, 1);
+            r.at[k] = kept->second;
+            continue;
+        }
         if (!u->indices)
             while (item_index_name_count(item) > 0 && item_index_name_remove(item, 0, 1)) {
             }
         chain_append(stack, item);
+        r.at[k] = item;
+        r.entered[k] = true;
     }
-    // Generic dimensions come back with the file's 1-based ordinals.
-    for (ItemRecord *item : items) {
-        if (std::abs(item->type) != kGdim) continue;
+    // Generic dimensions come back with the file's 1-based ordinals; one
+    // that names an item which stayed refers to that item.
+    for (size_t k = 0; k < items.size(); ++k) {
+        ItemRecord *item = entered_at(r, int(k));
+        if (!item || std::abs(item->type) != kGdim) continue;
         for (size_t at : {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4}) {
-            const ItemRecord *target = at_ordinal(items, item_int(item, at) - 1);
+            const ItemRecord *target = at_ordinal(r, item_int(item, at) - 1);
             item_set_int(item, at, target ? int32_t(target->handle) : 0);
         }
     }
-    bool entered = enter_restored(stack, b, items, u->indices != 0);
+    bool entered = enter_restored(stack, b, r, u->indices != 0);
     stack->next_id = next_id;
     stack->partitions_on = b.partitions_on;
     stack->modified = 1;

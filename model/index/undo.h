@@ -7,7 +7,10 @@
 // the chain except the parked ones (BUFFER) and those on layers of the
 // excluded-layer table, which undo leaves alone. Stepping back or forward
 // deletes those items and reads the bookmark's items in their place, with
-// their ids, index orders and the partition switch of that moment.
+// their ids, index orders and the partition switch of that moment. An item
+// left alone that the bookmark holds too (parked, or its layer excluded,
+// after the bookmark was written) stays as it is: the bookmark's copy is
+// not entered, for an id names one item.
 //
 // The files lie in a folder of their own, made for the process (mode 0700)
 // inside the folder of the setting TEMP (else the temporary folder), and

@@ -15,6 +15,7 @@
 #include "model/model_files/model_file_hooks.h"
 #include "model/model_files/model_file_read.h"
 #include "model/model_files/model_files_attach.h"
+#include "model/index/partition_actions.h"
 #include "model/store/model_memory.h"
 #include "model/testing/model_testing.h"
 #include "model/tests/model2_fixture.h"
@@ -51,6 +52,8 @@ protected:
         item_point(item_find_by_id(id), line_layout::point, p);
         return p[0];
     }
+    enum Road { kSkippedLayer, kParked };
+    static void left_alone_after_the_bookmark(Road road);
     std::string saved_levels_;
 };
 
@@ -163,6 +166,61 @@ TEST_F(UndoTest, ExcludedLayersAndParkedItemsAreLeftAlone) {
     // The ids of the kept items are not given out again.
     EXPECT_EQ(next_item_id(), parked + 1);
 }
+
+// An item that undo leaves alone now but that a bookmark holds (its layer
+// skipped, or the item parked, after the bookmark was written) stays once:
+// the item in the model wins over the bookmark's copy, on a step back and
+// on a step forward, and what the bookmark's other items say of it (index
+// memberships, generic-dimension references) names that one item.
+void UndoTest::left_alone_after_the_bookmark(Road road) {
+    int list[257];
+    std::fill(list, list + 257, kEmptyLayerEntry);
+    int stays = line(6, 5);
+    int other = line(1, 1);
+    int status = 1;
+    ASSERT_EQ(GenericIndexAddItem(10, "GROUP", item_find_by_id(stays), &status), 1);
+    ItemRecord *refs[4] = {item_find_by_id(stays), nullptr, nullptr, nullptr};
+    const int elements[4] = {0, 0, 0, 0}, modes[2] = {0, 0};
+    const double pos[3] = {0, 0, 0}, values[7] = {0, 0, 0, 0, 0, 0, 0};
+    int gdim = 0;
+    ASSERT_EQ(add_gdim(1, refs, elements, pos, values, 1, 1.0, 0, 1023, 32769, modes, 0, 0, nullptr, &gdim), 1);
+    ASSERT_EQ(undo_activate(1), 1);
+    int later = line(3, 3);
+    undo_note_change(1);
+    ASSERT_EQ(undo_bookmark_write(1), 1);
+
+    if (road == kSkippedLayer) {
+        list[0] = 6;
+        undo_skip_set(list);
+    } else {
+        ASSERT_TRUE(reserved_move_one(item_find_by_id(stays), kBufferIndex));
+    }
+    const ItemRecord *kept = item_find_by_id(stays);
+    const size_t bytes = model_bytes_in_use();
+
+    ASSERT_EQ(undo_step(), 1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{stays, other, gdim}));
+    EXPECT_EQ(gdim_reference(item_find_by_id(gdim), 0), kept);
+    EXPECT_EQ(members(index_lookup("GROUP", 5, 0)), std::vector<int>{stays});
+    EXPECT_EQ(item_index_name_count(kept), 1);
+    if (road == kParked) {
+        EXPECT_EQ(members(kBufferIndex), std::vector<int>{stays});
+        EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{other, gdim}));
+    } else {
+        EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{stays, other, gdim}));
+    }
+
+    ASSERT_EQ(redo_step(), 1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{stays, other, gdim, later}));
+    EXPECT_EQ(item_find_by_id(stays), kept);
+    EXPECT_EQ(model_bytes_in_use(), bytes);  // the same four items, no copy booked
+    EXPECT_EQ(members(index_lookup("GROUP", 5, 0)), std::vector<int>{stays});
+    EXPECT_EQ(next_item_id(), later + 1);
+}
+
+TEST_F(UndoTest, AnItemOnALayerSkippedLaterIsNotEnteredTwice) { left_alone_after_the_bookmark(kSkippedLayer); }
+
+TEST_F(UndoTest, AnItemParkedLaterIsNotEnteredTwice) { left_alone_after_the_bookmark(kParked); }
 
 TEST_F(UndoTest, NamedIndexesComeBackWithTheSwitch) {
     std::vector<int> ids = lines(2);
