@@ -1,7 +1,6 @@
 // The entry of every typed line: answer handlers take it first (a question,
 // PAUSE, a STEP prompt), then the recall word AGAIN and the repeat sign "=";
 // otherwise the line runs as a keyboard level.
-#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "cmdlang/input/echo_step.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/text/string_services.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/state/flags.h"
 
@@ -16,15 +16,12 @@ namespace {
 
 constexpr int kLineMax = 132;
 
-// The line without blanks, tabs and newlines, lower-cased.
-std::string compact(const char *line) {
-    std::string out;
-    for (const char *p = line; *p; ++p)
-        if (*p != ' ' && *p != '\t' && *p != '\n') out += char(std::tolower(static_cast<unsigned char>(*p)));
-    return out;
+// The recall word AGAIN may be cut to three letters; blanks and tabs before
+// and between the letters do not count, nor does case.
+bool is_recall_word(const char *line) {
+    return text_equal_ignoring_blanks(line, "AGA") || text_equal_ignoring_blanks(line, "AGAI") ||
+           text_equal_ignoring_blanks(line, "AGAIN");
 }
-
-bool is_recall_word(const std::string &c) { return c == "aga" || c == "agai" || c == "again"; }
 
 }  // namespace
 
@@ -61,15 +58,14 @@ void cmd_line_entry(const char *line) {
         if (s.dialogue_at_step) show_dialogue_window();
         return;
     }
-    const std::string c = compact(copy);
-    if (is_recall_word(c)) {
+    if (is_recall_word(copy)) {
         hook_shell_set_command_text(s.previous_line);
         show_dialogue_window();
         return;
     }
-    if (c == "=") {
+    if (text_equal_ignoring_blanks(copy, "=")) {
         std::strcpy(copy, s.previous_line);
-    } else if (!c.empty()) {
+    } else if (!text_is_blank(copy)) {
         std::strcpy(s.previous_line, copy);
     }
     with_newline = std::string(copy) + "\n";

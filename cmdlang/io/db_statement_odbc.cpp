@@ -25,6 +25,7 @@
 #include "cmdlang/io/io_lists.h"
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/io/odbc_library.h"
+#include "cmdlang/text/string_services.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
@@ -316,7 +317,9 @@ bool exec_sql(const std::string &sql) {
     rc = SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(&text[0]), SQLINTEGER(text.size()));
     record_result(rc, Kind::kStatement, stmt, SQL_HANDLE_STMT);
     const bool ran = SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA;
-    if (!ran || !begins(lower(text), "select")) {
+    // A query's rows are bound only for a select, in any case and after
+    // any leading blanks and tabs the driver ignores as well.
+    if (!ran || !text_starts_with(text.c_str(), "select", 1)) {
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
         return ran;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/text/string_services.h"
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_errors.h"
 #include "cmdlang/variables/variable_exports.h"
@@ -167,10 +168,9 @@ int var_step_numbered_name(char *name, int *index) {
         return 1;
     }
     const char letter = upper(name[0]);
-    if ((letter != 'P' && letter != 'S' && letter != 'V') || name[1] == 0) return 1;
-    for (const char *p = name + 1; *p; ++p)
-        if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 1;
-    put_name(name, letter, long(std::strtod(name + 1, nullptr)) + 1);
+    double number = 0;
+    if ((letter != 'P' && letter != 'S' && letter != 'V') || !text_read_unsigned(&number, name + 1)) return 1;
+    put_name(name, letter, long(number) + 1);
     return 0;
 }
 

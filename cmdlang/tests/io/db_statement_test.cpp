@@ -224,6 +224,39 @@ TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
     EXPECT_EQ(next_row(1), "<end>");
 }
 
+// Whether a statement is a query the cursor takes over is decided on its
+// first word in any case, blanks and tabs before it passed over (a text
+// written to the database channel reaches the driver as it is); any other
+// statement leaves the cursor's rows.
+TEST_F(DbStatementTest, AQueryIsKnownByItsFirstWord) {
+    odbc_channel_attach();
+    IoChannelHooks &h = io_channel_hooks();
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table t (a integer)", "insert into t values (7)",
+         "insert into t values (8)"});
+    struct Case {
+        std::string sql;
+        bool written;                   // to the channel, else a DB line
+        std::vector<std::string> rows;  // the rows of cursor 1 afterwards
+    } cases[] = {
+        {"SeLeCt a from t order by a", false, {"7", "8"}},
+        {"  select a from t where a = 8", true, {"8"}},
+        {"\tselect a + 1 from t where a = 7", true, {"8"}},
+        {" \t SELECT a from t where a > 7", true, {"8"}},
+    };
+    for (const Case &c : cases) {
+        if (c.written) EXPECT_EQ(h.write_line(kDatabaseChannel, 1, c.sql.c_str(), int(c.sql.size())), 0) << c.sql;
+        else run({c.sql});
+        std::vector<std::string> got;
+        for (std::string row; (row = next_row(1)) != "<end>";) got.push_back(row);
+        EXPECT_EQ(got, c.rows) << c.sql;
+    }
+    // A statement that is no query leaves the rows of the last one.
+    run({"select a from t where a = 7", "update t set a = 9 where a = 8"});
+    EXPECT_EQ(next_row(1), "7");
+    EXPECT_EQ(next_row(1), "<end>");
+    EXPECT_EQ(get_iferr(), 0);
+}
+
 TEST_F(DbStatementTest, AFailedSelectKeepsTheRowsBeforeAndRecordsTheDriversError) {
     odbc_channel_attach();
     run({"initiate", "database " + db_ + " \"velkotest\"", "create table t (a integer)", "insert into t values (7)",
