@@ -23,9 +23,12 @@
 #include "graphics/picking/highlight_modes.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
 #include "graphics/viewports/viewports.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/text/text_state.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/lists/list_table.h"
@@ -50,8 +53,11 @@ void settings_message_error(int group, int number) {
 
 void set_word_option(int option, int value) {
     RunSettings &s = run_settings();
+    // pe= and pipes= are the end-circle and outline switches of the pipe
+    // drawing, which keeps them.
+    PipeWireSettings &pipes = pipe_wire_settings();
     int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &s.dao,
-                          &s.date,   &s.dt,         &s.fragmentation, &s.pe,  &s.pipes,   &s.quantify,
+                          &s.date,   &s.dt,         &s.fragmentation, &pipes.end_circles, &pipes.outline, &s.quantify,
                           &s.rubber, &s.sam,        &s.thickening, &s.vmonitor, &s.yesno, &s.tabletecho,
                           &s.wbox};
     if (option < 0 || option >= int(sizeof words / sizeof words[0])) return;
@@ -61,7 +67,8 @@ void set_word_option(int option, int value) {
 extern "C" void set_dialog_question(int flag) { set_word_option(kSetYesno, flag ? 1 : 0); }
 
 void set_boxborder(double value, int percent) {
-    run_settings().boxborder = percent && value > 0 ? -value : value;
+    // The margin that BOX and CUBE add to the items' extents keeps it.
+    view_ops_state().margin = percent && value > 0 ? -value : value;
 }
 
 void set_seltol(double value, int percent) {
@@ -71,7 +78,6 @@ void set_seltol(double value, int percent) {
         set_iferr(3);
         return;
     }
-    run_settings().seltol = value;
     set_selection_tolerance(value, 0);
 }
 
@@ -88,8 +94,8 @@ void set_cs(double value) { defaults_block().cs = value; }
 
 void set_dimension_angle(double degrees) {
     const double r = degrees * kPi / 180.0;
-    run_settings().da[0] = std::cos(r);
-    run_settings().da[1] = std::sin(r);
+    text_state().arrowhead_length = std::cos(r);
+    text_state().arrowhead_width = std::sin(r);
 }
 
 void set_delay(double value) { run_settings().delay = std::fabs(value); }

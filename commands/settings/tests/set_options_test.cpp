@@ -6,6 +6,8 @@
 #include <string>
 
 #include "commands/settings/run_settings.h"
+#include "graphics/picking/pick_state.h"
+#include "graphics/views/view_operations.h"
 #include "commands/testing/command_state_testing.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/shape_settings.h"
@@ -64,18 +66,18 @@ TEST_F(SetOptionsTest, LatchLettersBecomeBitsAndBadLettersChangeNothing) {
 
 TEST_F(SetOptionsTest, PercentagesAreStoredNegativeAndZeroSeltolIsRefused) {
     set_seltol(5, 1);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     set_boxborder(3, 1);
-    EXPECT_DOUBLE_EQ(run_settings().boxborder, -3);
+    EXPECT_DOUBLE_EQ(view_ops_state().margin, -3);
     set_boxborder(4, 0);
-    EXPECT_DOUBLE_EQ(run_settings().boxborder, 4);
+    EXPECT_DOUBLE_EQ(view_ops_state().margin, 4);
 
     OutputCapture out;
     set_seltol(0, 0);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     EXPECT_EQ(get_iferr(), 3);
     set_seltol(0.2, 0);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, 0.2);
+    EXPECT_DOUBLE_EQ(pick_aperture(), 0.2);
 }
 
 TEST_F(SetOptionsTest, TransparencyOffKeepsTheKindForOn) {

@@ -1,6 +1,7 @@
 // Statements typed at the command language reach their actions through the
 // settings grammar: option words with their abbreviations and value words,
 // operands, raw texts, the order of actions and what a syntax error leaves.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/picking/pick_state.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/testing/graphics_testing.h"
@@ -24,6 +26,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/startup/device_settings.h"
@@ -79,9 +82,15 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         std::function<bool()> holds;
     } cases[] = {
         {"SET bell=off, ndp=3", [] { return run_settings().bell == 0 && run_settings().ndp == 3; }},
-        {"SET seltol=5%, boxborder=3%", [] { return run_settings().seltol == -0.05 && run_settings().boxborder == -3; }},
+        {"SET seltol=5%, boxborder=3%", [] { return pick_aperture() == -0.05 && view_ops_state().margin == -3; }},
         {"SET ds=3 trailing", [] { return run_settings().ds == 19; }},
-        {"SET pe=on; SET pe=of", [] { return run_settings().pe == 0; }},
+        {"SET pe=on; SET pe=of", [] { return pipe_wire_settings().end_circles == 0; }},
+        {"SET pe=on, pipes=lines", [] { return pipe_wire_settings().end_circles == 1 && pipe_wire_settings().outline == 0; }},
+        {"SET pipes=lines; SET pipes=full", [] { return pipe_wire_settings().outline == 1; }},
+        {"SET da=30", [] {
+             return std::fabs(text_state().arrowhead_length - std::sqrt(3.0) / 2) < 1e-12 &&
+                    std::fabs(text_state().arrowhead_width - 0.5) < 1e-12;
+         }},
         {"SET latch=el", [] { return run_settings().latch == 8210; }},
         {"SET glmode=fake", [] { return render_state().mode == 2 && run_settings().last_glmode == 2; }},
         {"SET transparency=total; SET transparency=off", [] { return run_settings().transparency == -2; }},
