@@ -22,7 +22,6 @@ struct RunSettings {
     int wbox = 0;
     int cursor = 0;
     int time = 0;             // 1 long, 0 short
-    int dao = 0;              // 0 degrees, 1 dms, 2 radians, 3 gradians
     int date = 1;             // 1 numeric, 2 verbose
     double delay = 2.0;
     double vup[3] = {0, 0, 1};

@@ -17,6 +17,7 @@
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/shape_settings.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
 #include "graphics/opengl/render_mode.h"
@@ -53,10 +54,10 @@ void settings_message_error(int group, int number) {
 
 void set_word_option(int option, int value) {
     RunSettings &s = run_settings();
-    // pe= and pipes= are the end-circle and outline switches of the pipe
-    // drawing, which keeps them.
+    // dao= is the unit of angular dimension values; pe= and pipes= are the
+    // end-circle and outline switches of the pipe drawing: the drawing keeps them.
     PipeWireSettings &pipes = pipe_wire_settings();
-    int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &s.dao,
+    int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &dimension_angle_unit(),
                           &s.date,   &s.dt,         &s.fragmentation, &pipes.end_circles, &pipes.outline, &s.quantify,
                           &s.rubber, &s.sam,        &s.thickening, &s.vmonitor, &s.yesno, &s.tabletecho,
                           &s.wbox};

@@ -12,7 +12,7 @@ enum SetWordOption {
     kSetBell,
     kSetClassify,
     kSetTime,          // 1 long, 0 short
-    kSetDao,           // 0..3
+    kSetDao,           // angular dimension values: 0 degrees, 1 dms, 2 radians, 3 grads
     kSetDate,          // 1 numeric, 2 verbose
     kSetDt,            // 1 standard, 0 free
     kSetFragmentation, // 1 total, 0 partial

@@ -1,6 +1,7 @@
 // The settings records' reset between cases, over their public accessors.
 #include "commands/settings/run_settings.h"
 #include "commands/testing/command_state_testing.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/views/view_operations.h"
@@ -16,4 +17,5 @@ void settings_records_startup() {
     view_ops_state().margin = ViewOpsState().margin;
     // SET pipes= and pe= write the pipe drawing's switches.
     pipe_wire_settings() = PipeWireSettings();
+    dimension_angle_unit() = 0;  // SET dao=
 }

@@ -626,7 +626,7 @@ TEST_F(ItemDraw, ADimensionDrawsExtensionLinesTerminatorsAndItsValue) {
     EXPECT_EQ(text[1], 20);  // the base line lies half a height above the reference
     EXPECT_EQ(text[3], 30);
     EXPECT_NEAR((text[0] + text[2]) / 2.0, 50, 4);
-    EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0, false), "8.0000");
+    EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0), "8.0000");
 }
 
 // The extension lines stop short of their second point by the gap, unless

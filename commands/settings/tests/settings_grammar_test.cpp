@@ -14,6 +14,7 @@
 #include "commands/testing/command_state_testing.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/settings/sheet_metal_display.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/picking/pick_state.h"
@@ -87,6 +88,11 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"SET pe=on; SET pe=of", [] { return pipe_wire_settings().end_circles == 0; }},
         {"SET pe=on, pipes=lines", [] { return pipe_wire_settings().end_circles == 1 && pipe_wire_settings().outline == 0; }},
         {"SET pipes=lines; SET pipes=full", [] { return pipe_wire_settings().outline == 1; }},
+        {"SET dao=gradians", [] {
+             const double a[3] = {10, 0, 0}, mid[3] = {7.0710678, 7.0710678, 0}, c[3] = {0, 10, 0};
+             return format_dimension_value(a, mid, c, 1) == "100.0000";
+         }},
+        {"SET dao=dms", [] { return dimension_angle_unit() == 1; }},
         {"SET da=30", [] {
              return std::fabs(text_state().arrowhead_length - std::sqrt(3.0) / 2) < 1e-12 &&
                     std::fabs(text_state().arrowhead_width - 0.5) < 1e-12;
