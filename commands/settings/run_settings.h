@@ -6,7 +6,7 @@
 // settings store: every value lasts for the run.
 #pragma once
 
-// Cut style and highlighting of SET's compound options.
+// Highlighting of SET's compound options.
 struct LineStyleSetting {
     int on = 0;
     int pen = 0;
@@ -40,7 +40,6 @@ struct RunSettings {
     int vmonitor = 1;
     int yesno = 0;            // 1 popup, 0 kb
     int tabletecho = 0;
-    LineStyleSetting cutstyle;
     LineStyleSetting highlighting;
     double highlight_size = 0.0;
     int last_glmode = 0;

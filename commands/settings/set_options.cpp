@@ -20,6 +20,7 @@
 #include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/picking/highlight_modes.h"
 #include "graphics/picking/pick_state.h"
@@ -328,7 +329,8 @@ void compound_set_thickness(CompoundRequest *r, int thickness) {
 }
 
 void cutstyle_apply(const CompoundRequest &r) {
-    LineStyleSetting &c = run_settings().cutstyle;
+    // The section edges' pen override keeps the cut style.
+    EdgePenOverride &c = edge_pen_override();
     if (r.on >= 0) c.on = r.on;
     if (r.pen > 0) c.pen = r.pen;
     if (r.dash > 0) c.dash = r.dash;

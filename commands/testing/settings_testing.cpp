@@ -2,6 +2,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/testing/command_state_testing.h"
 #include "graphics/annotation_drawing/dimensions.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/views/view_operations.h"
@@ -18,4 +19,5 @@ void settings_records_startup() {
     // SET pipes= and pe= write the pipe drawing's switches.
     pipe_wire_settings() = PipeWireSettings();
     dimension_angle_unit() = 0;  // SET dao=
+    edge_pen_override() = EdgePenOverride();  // SET cutstyle=
 }

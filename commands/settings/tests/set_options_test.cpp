@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/settings/run_settings.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/views/view_operations.h"
 #include "commands/testing/command_state_testing.h"
@@ -182,15 +183,15 @@ TEST_F(SetOptionsTest, CompoundItemsOutOfRangeAreDroppedAndTheRestApplies) {
     EXPECT_DOUBLE_EQ(run_settings().highlight_size, 5.0);
     EXPECT_NE(out.text().find("parameter out of range"), std::string::npos);
 
-    run_settings().cutstyle.dash = 4;
+    edge_pen_override().dash = 4;
     CompoundRequest c;
     c.on = 1;
     compound_set_dash(&c, 0);
     compound_set_pen(&c, 9, 0);
     cutstyle_apply(c);
-    EXPECT_EQ(run_settings().cutstyle.on, 1);
-    EXPECT_EQ(run_settings().cutstyle.dash, 4);  // $0 changes nothing
-    EXPECT_EQ(run_settings().cutstyle.pen, 9);
+    EXPECT_EQ(edge_pen_override().on, 1);
+    EXPECT_EQ(edge_pen_override().dash, 4);  // $0 changes nothing
+    EXPECT_EQ(edge_pen_override().pen, 9);
 }
 
 TEST_F(SetOptionsTest, ProtectionPrintsOneMaskPerItem) {

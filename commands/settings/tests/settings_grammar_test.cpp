@@ -11,6 +11,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
+#include "graphics/faces/slab_clipping.h"
 #include "commands/testing/command_state_testing.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/settings/sheet_metal_display.h"
@@ -104,7 +105,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
              const LineStyleSetting &h = run_settings().highlighting;
              return h.on == 1 && h.pen == 4 && h.thickness == 2 && run_settings().highlight_size == 2.5;
          }},
-        {"SET cutstyle=on, m5, $3", [] { return run_settings().cutstyle.pen == 5 && run_settings().cutstyle.dash == 3; }},
+        {"SET cutstyle=on, m5, $3", [] { return edge_pen_override().pen == 5 && edge_pen_override().dash == 3; }},
         {"SET grid=lines, m5", [] { return device_settings().grid_word / 4096 == 0 && device_settings().grid_word % 16 == 5; }},
         {"SET vup=(1,0,0), tell=panel, 2, 7", [] { return run_settings().vup[0] == 1 && run_settings().tell[2] == 7; }},
         {"DEFAULT <>=3, 2.5", [] { return defaults_block().arrow == 3 && defaults_block().d == 2.5; }},
