@@ -6,7 +6,7 @@
 // settings store: every value lasts for the run.
 #pragma once
 
-// Cut style and highlighting of SET's compound options.
+// Highlighting of SET's compound options.
 struct LineStyleSetting {
     int on = 0;
     int pen = 0;
@@ -18,13 +18,10 @@ struct RunSettings {
     int angle = 0;            // 1 full, 0 half
     int ask = 1;              // 1 all, 0 kb
     int bell = 1;
-    double boxborder = -2.5;  // negative: a percentage of the view size
     int classify = 0;
     int wbox = 0;
     int cursor = 0;
-    double da[2] = {0.9659258262890683, 0.25881904510252074};  // cos and sin of 15 degrees
     int time = 0;             // 1 long, 0 short
-    int dao = 0;              // 0 degrees, 1 dms, 2 radians, 3 gradians
     int date = 1;             // 1 numeric, 2 verbose
     double delay = 2.0;
     double vup[3] = {0, 0, 1};
@@ -34,19 +31,15 @@ struct RunSettings {
     int fragmentation = 1;    // 1 total, 0 partial
     int latch = 9235;         // the letters X E L S
     int ndp = 4;
-    int pe = 0;
-    int pipes = 1;
     int quantify = 1;
     int rubber = 0;
     int sam = 1;
-    double seltol = -0.025;   // negative: a fraction of the view size
     int tell[4] = {0, 0, 0, 0};  // mode (0 std, 1 panel, 2 list), panel, control, list
     int thickening = 0;       // 1 left, 0 middle, -1 right
     int transparency = 1;     // 1 partial, 2 total; negative: switched off
     int vmonitor = 1;
     int yesno = 0;            // 1 popup, 0 kb
     int tabletecho = 0;
-    LineStyleSetting cutstyle;
     LineStyleSetting highlighting;
     double highlight_size = 0.0;
     int last_glmode = 0;

@@ -17,15 +17,20 @@
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/shape_settings.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/picking/highlight_modes.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
 #include "graphics/viewports/viewports.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/text/text_state.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/lists/list_table.h"
@@ -50,8 +55,11 @@ void settings_message_error(int group, int number) {
 
 void set_word_option(int option, int value) {
     RunSettings &s = run_settings();
-    int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &s.dao,
-                          &s.date,   &s.dt,         &s.fragmentation, &s.pe,  &s.pipes,   &s.quantify,
+    // dao= is the unit of angular dimension values; pe= and pipes= are the
+    // end-circle and outline switches of the pipe drawing: the drawing keeps them.
+    PipeWireSettings &pipes = pipe_wire_settings();
+    int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &dimension_angle_unit(),
+                          &s.date,   &s.dt,         &s.fragmentation, &pipes.end_circles, &pipes.outline, &s.quantify,
                           &s.rubber, &s.sam,        &s.thickening, &s.vmonitor, &s.yesno, &s.tabletecho,
                           &s.wbox};
     if (option < 0 || option >= int(sizeof words / sizeof words[0])) return;
@@ -61,7 +69,8 @@ void set_word_option(int option, int value) {
 extern "C" void set_dialog_question(int flag) { set_word_option(kSetYesno, flag ? 1 : 0); }
 
 void set_boxborder(double value, int percent) {
-    run_settings().boxborder = percent && value > 0 ? -value : value;
+    // The margin that BOX and CUBE add to the items' extents keeps it.
+    view_ops_state().margin = percent && value > 0 ? -value : value;
 }
 
 void set_seltol(double value, int percent) {
@@ -71,7 +80,6 @@ void set_seltol(double value, int percent) {
         set_iferr(3);
         return;
     }
-    run_settings().seltol = value;
     set_selection_tolerance(value, 0);
 }
 
@@ -88,8 +96,8 @@ void set_cs(double value) { defaults_block().cs = value; }
 
 void set_dimension_angle(double degrees) {
     const double r = degrees * kPi / 180.0;
-    run_settings().da[0] = std::cos(r);
-    run_settings().da[1] = std::sin(r);
+    text_state().arrowhead_length = std::cos(r);
+    text_state().arrowhead_width = std::sin(r);
 }
 
 void set_delay(double value) { run_settings().delay = std::fabs(value); }
@@ -321,7 +329,8 @@ void compound_set_thickness(CompoundRequest *r, int thickness) {
 }
 
 void cutstyle_apply(const CompoundRequest &r) {
-    LineStyleSetting &c = run_settings().cutstyle;
+    // The section edges' pen override keeps the cut style.
+    EdgePenOverride &c = edge_pen_override();
     if (r.on >= 0) c.on = r.on;
     if (r.pen > 0) c.pen = r.pen;
     if (r.dash > 0) c.dash = r.dash;

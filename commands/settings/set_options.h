@@ -12,12 +12,12 @@ enum SetWordOption {
     kSetBell,
     kSetClassify,
     kSetTime,          // 1 long, 0 short
-    kSetDao,           // 0..3
+    kSetDao,           // angular dimension values: 0 degrees, 1 dms, 2 radians, 3 grads
     kSetDate,          // 1 numeric, 2 verbose
     kSetDt,            // 1 standard, 0 free
     kSetFragmentation, // 1 total, 0 partial
-    kSetPe,
-    kSetPipes,         // 1 full, 0 lines
+    kSetPe,            // pipe end circles: 1 on
+    kSetPipes,         // pipe outlines: 1 full, 0 lines (centre lines only)
     kSetQuantify,      // 1 positive, 0 actual
     kSetRubber,
     kSetSam,           // 1 nearest, 0 actual
@@ -47,7 +47,8 @@ void set_seltol(double value, int percent);
 // cursor=: 0 large, 1 small or a kind 0..10.
 void set_cursor_kind(int kind);
 void set_cs(double value);
-// da=: an angle in degrees kept as its cosine and sine.
+// da=: the arrowheads' half angle in degrees, kept as its cosine and sine
+// by the text state (graphics/text/text_state.h).
 void set_dimension_angle(double degrees);
 void set_delay(double value);
 void set_view_up(const double vup[3]);

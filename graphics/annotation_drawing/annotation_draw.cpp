@@ -137,9 +137,9 @@ void read_dimension_item(const ItemRecord *item, int forced_pen, DimensionGeomet
     double start[3], middle[3], end[3], text_before[3];
     if (has_value_field(item)) {
         if (kind == 2 && dimension_measured_arc(item, start, middle, end, text_before))
-            value = format_dimension_value(start, middle, end, kind, false);
+            value = format_dimension_value(start, middle, end, kind);
         else
-            value = format_dimension_value(g.p1, g.p2, g.p3, kind, false);
+            value = format_dimension_value(g.p1, g.p2, g.p3, kind);
     }
     if (!expand_item_text(item, value, t)) return;
     DimensionTextLayout &layout = dimension_text_layout();

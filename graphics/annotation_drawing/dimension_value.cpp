@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cmdlang/grammar/expression_services.h"
 #include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/primitives/pen_state.h"
@@ -70,8 +69,12 @@ void dimension_stroke(const double a[3], const double b[3], int pen_word, int *d
     world_move_draw(b, pen_word, drawn);
 }
 
-std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind,
-                                   bool degrees_minutes_seconds) {
+int &dimension_angle_unit() {
+    static int unit = 0;
+    return unit;
+}
+
+std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind) {
     if (kind == 0) {
         const double d[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
         return formatted(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
@@ -82,14 +85,19 @@ std::string format_dimension_value(const double p1[3], const double p2[3], const
     if (status != 0) return "0";
     if (kind == 2) return formatted(radius);
     if (sweep < 0) sweep += 2.0 * kPi;
-    const double degrees = std::fabs(sweep) * 180.0 / kPi;
-    if (degrees_minutes_seconds) {
-        const long seconds = long(degrees * 3600.0 + 0.5);
-        const long d = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-        std::string text = std::to_string(d) + '\1';
-        if (m != 0 || s != 0) text += std::to_string(m) + '\2';
-        if (s != 0) text += std::to_string(s) + '\3';
-        return text;
+    const double angle = std::fabs(sweep);
+    const double degrees = angle * 180.0 / kPi;
+    switch (dimension_angle_unit()) {
+        case 0: return formatted(degrees);
+        case 1: {
+            const long seconds = long(degrees * 3600.0 + 0.5);
+            const long d = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+            std::string text = std::to_string(d) + '\1';
+            if (m != 0 || s != 0) text += std::to_string(m) + '\2';
+            if (s != 0) text += std::to_string(s) + '\3';
+            return text;
+        }
+        case 3: return formatted(angle * 100.0 / (kPi / 2.0));
+        default: return formatted(angle);
     }
-    return formatted(radians_to_angle(std::fabs(sweep)));
 }

@@ -87,11 +87,13 @@ bool dimension_special_drawing();
 void dimension_stroke(const double a[3], const double b[3], int pen_word, int *drawn);
 
 // The value text of a dimension: kind 0 the distance p1-p2, 1 the angle of
-// the arc p1-p2-p3 in the command language's angle unit (degrees, minutes
-// and seconds with the symbol codes while the unit is degrees and dms is
-// asked for), 2 its radius; "0" for collinear points.
-std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind,
-                                   bool degrees_minutes_seconds);
+// the arc p1-p2-p3 in the dimension angle unit, 2 its radius; "0" for
+// collinear points.
+std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind);
+// The unit of angular dimension values (SET dao=): 0 decimal degrees (the
+// start), 1 degrees, minutes and seconds with the symbol codes 1 to 3, 3
+// grads, any other value radians.
+int &dimension_angle_unit();
 
 // One terminator at point, d the unit direction into the dimension line and
 // n the perpendicular in the view: the shape of the code's low 16 bits

@@ -12,13 +12,11 @@
 #include "graphics/projection/projected_drawing.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/text/text_state.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/pen_word.h"
 
 namespace {
-
-const double kLengthFactor = 0.965926;  // cosine of 15 degrees
-const double kWidthFactor = 0.258819;   // sine of 15 degrees
 
 // p + a u + b v
 void along(const double p[3], double a, const double u[3], double b, const double v[3], double out[3]) {
@@ -40,7 +38,7 @@ struct Marks {
     }
     // Barbs from the point (shifted by at along d) towards sign along d.
     void arrowhead(double at, double sign, bool closed) const {
-        const double l = sign * kLengthFactor * s, w = kWidthFactor * s;
+        const double l = sign * text_state().arrowhead_length * s, w = text_state().arrowhead_width * s;
         stroke(at, 0, at + l, w);
         stroke(at, 0, at + l, -w);
         if (closed) stroke(at + l, w, at + l, -w);
@@ -132,7 +130,7 @@ struct Marks {
     // that and a tick through the point; 1 one slanted stroke inside, 2 a
     // slanted stroke on either side.
     void high_part(int high) const {
-        const double e = 0.25 * kLengthFactor * s;
+        const double e = 0.25 * text_state().arrowhead_length * s;
         const double a = (high >= 3 && high <= 5) ? e : -e;
         double own[3];
         dimension_view_normal(d, own);

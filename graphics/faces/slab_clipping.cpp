@@ -154,6 +154,11 @@ void sort_crossings(const std::vector<PointPen> &crossings, int base, std::vecto
             (*pairs)[e] = (*pairs)[e + 1] = kMissingPartner;
 }
 
+EdgePenOverride &edge_pen_override() {
+    static EdgePenOverride o;
+    return o;
+}
+
 int clip_outline_to_slab(const std::vector<PointPen> &outline_in, int axis, double lower, double upper, int pen,
                          SlabClip *clip) {
     std::vector<PointPen> outline = outline_in;
@@ -167,6 +172,16 @@ int clip_outline_to_slab(const std::vector<PointPen> &outline_in, int axis, doub
                 unpack_pen_word(word, &number, &dash, &thickness);
                 solid = pack_pen_word(number, no_dash, thickness);
                 p.word = solid;
+            }
+        const EdgePenOverride &o = edge_pen_override();
+        if (o.on)
+            for (PointPen &p : outline) {
+                int number = 0, dash = 0, thickness = 0, word = p.word;
+                unpack_pen_word(word, &number, &dash, &thickness);
+                if (o.pen > 0) number = o.pen;
+                if (o.dash > 0) dash = o.dash;
+                if (o.thickness > 0) thickness = o.thickness - 1;
+                p.word = pack_pen_word(number, dash, thickness);
             }
     }
     clip->lower.clear();

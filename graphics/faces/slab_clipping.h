@@ -54,6 +54,16 @@ struct SlabClip {
     std::vector<PointPen> lower, upper;
     std::vector<int> pairs;
 };
+// The cut style (SET cutstyle=): while on, the edge pens of those
+// four-point outlines take its pen, dash and thickness that are above 0
+// (the thickness as the value minus 1). Off at start.
+struct EdgePenOverride {
+    int on = 0;
+    int pen = 0;
+    int dash = 0;
+    int thickness = 0;
+};
+EdgePenOverride &edge_pen_override();
 int clip_outline_to_slab(const std::vector<PointPen> &outline, int axis, double lower, double upper, int pen,
                          SlabClip *clip);
 

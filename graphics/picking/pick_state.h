@@ -66,8 +66,9 @@ PickState &pick_state();
 void pick_state_reset();
 
 // The snap mask and the pick aperture (negative: a fraction of the window
-// width; else model units). Start-up: kStartupSnapMask and -0.025; SET
-// latch= and seltol= change them.
+// width; else model units). Start-up: kStartupSnapMask and
+// kStartupAperture (2.5 % of the width); SET latch= and seltol= change them.
+const double kStartupAperture = -0.025;
 unsigned &snap_mask();
 double &pick_aperture();
 // The multiple-selection flag of the pick and partition routines (SET

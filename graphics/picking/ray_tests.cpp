@@ -20,7 +20,7 @@ const double kParallel = 1e-6;   // sine of the angle below which lines are para
 
 PickState g_state;
 unsigned g_mask = kStartupSnapMask;
-double g_aperture = -0.025;
+double g_aperture = kStartupAperture;
 
 // A model point in view axes and its window position.
 void project(const double p[3], double v[3], double w[2]) {

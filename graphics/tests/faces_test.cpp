@@ -16,6 +16,8 @@
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
 #include "graphics/testing/graphics_testing.h"
+#include "kernel/state/pen_word.h"
+#include "graphics/projection/view_parameters.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "kernel/messages/output.h"
@@ -476,6 +478,38 @@ void add_loop_segments(std::vector<PointPen> *segments, const std::vector<std::p
 }
 
 }  // namespace
+
+// In a principal view a four-point outline clipped on y carries edge pens:
+// an edge without one takes the given pen, solid; the cut style replaces
+// the pen, dash and thickness it sets (the thickness less one).
+TEST_F(Faces, SectionEdgesTakeTheCutStyle) {
+    const std::vector<PointPen> square = {at(0, 0, 0), at(10, 0, 0), at(10, 10, 0), at(0, 10, pack_pen_word(4, 2, 1))};
+    const int given = pack_pen_word(7, 3, 1);
+    struct Case {
+        const char *name;
+        EdgePenOverride style;
+        int bottom, right;  // the words of the crossings on the lower level (edges 4-1 and 2-3)
+    } cases[] = {
+        {"off", {0, 5, 3, 4}, pack_pen_word(4, 2, 1), pack_pen_word(7, 0, 1)},
+        {"pen, dash and thickness", {1, 5, 3, 4}, pack_pen_word(5, 3, 3), pack_pen_word(5, 3, 3)},
+        {"the pen only", {1, 9, 0, 0}, pack_pen_word(9, 2, 1), pack_pen_word(9, 0, 1)},
+    };
+    view_state().view_kind = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edge_pen_override() = c.style;
+        SlabClip clip;
+        ASSERT_EQ(clip_outline_to_slab(square, 2, 2, 5, given, &clip), 1);
+        ASSERT_EQ(clip.lower.size(), 2u);
+        std::vector<int> words = {clip.lower[0].word, clip.lower[1].word};
+        std::sort(words.begin(), words.end());
+        std::vector<int> expected = {c.bottom, c.right};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(words, expected);
+    }
+    edge_pen_override() = EdgePenOverride();
+    view_reset();
+}
 
 TEST_F(Faces, ASquareClippedToASlabIsOnePieceWithFourCrossings) {
     const std::vector<PointPen> square = {at(0, 0), at(10, 0), at(10, 10), at(0, 10)};

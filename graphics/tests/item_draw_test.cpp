@@ -626,7 +626,7 @@ TEST_F(ItemDraw, ADimensionDrawsExtensionLinesTerminatorsAndItsValue) {
     EXPECT_EQ(text[1], 20);  // the base line lies half a height above the reference
     EXPECT_EQ(text[3], 30);
     EXPECT_NEAR((text[0] + text[2]) / 2.0, 50, 4);
-    EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0, false), "8.0000");
+    EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0), "8.0000");
 }
 
 // The extension lines stop short of their second point by the gap, unless
@@ -715,6 +715,28 @@ TEST_F(ItemDraw, OpenMarksAndHighPartMarksOfTerminators) {
     draw_terminator(at, back, n, (5 << 16) | 1, 2.0, 0, false, p, end, &triangle, &drawn);
     EXPECT_EQ(undirected(drawn_segments()),
               undirected({{45, 50, 45, 30, p}, {50, 50, 31, 55, p}, {50, 50, 31, 45, p}}));
+}
+
+// The arrowheads' half angle is the text state's (SET da=): at 30 degrees
+// the barbs of size 2 (20 pixels) reach 20 cos 30 back and 20 sin 30 aside.
+TEST_F(ItemDraw, ArrowheadBarbsFollowTheirHalfAngle) {
+    const int p = pen(1);
+    text_state().arrowhead_length = std::cos(kPi / 6);
+    text_state().arrowhead_width = std::sin(kPi / 6);
+    segments().clear();
+    const double at[3] = {5, 0, 5}, d[3] = {1, 0, 0};
+    double n[3], end[3];
+    dimension_view_normal(d, n);
+    int triangle = 0, drawn = 0;
+    draw_terminator(at, d, n, 1, 2.0, 0, false, p, end, &triangle, &drawn);
+    const auto open = undirected(drawn_segments());
+    segments().clear();
+    draw_terminator(at, d, n, 17, 2.0, 0, false, p, end, &triangle, &drawn);
+    const auto closed = undirected(drawn_segments());
+    text_state() = TextState();
+    EXPECT_EQ(open, undirected({{50, 50, 67, 60, p}, {50, 50, 67, 40, p}}));
+    // A closed arrowhead's base joins the two barbs.
+    EXPECT_EQ(closed, undirected({{50, 50, 67, 60, p}, {50, 50, 67, 40, p}, {67, 60, 67, 40, p}}));
 }
 
 // The placement code held with the dimension (its second value) gives the

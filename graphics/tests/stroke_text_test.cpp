@@ -223,16 +223,34 @@ TEST(DimensionValue, DistancesAndAngles) {
     const int decimals = get_real_decimals();
     set_real_decimals(2);
     const double o[3] = {0, 0, 0}, p[3] = {3, 4, 0};
-    EXPECT_EQ(format_dimension_value(o, p, o, 0, false), "5.00");
+    EXPECT_EQ(format_dimension_value(o, p, o, 0), "5.00");
     // A quarter and a bit of a circle of radius 10 about the origin.
     const double a[3] = {10, 0, 0}, mid[3] = {7.0710678, 7.0710678, 0};
     const double half_degree = 90.5 * kPi / 180.0;
     const double b[3] = {10 * std::cos(half_degree), 10 * std::sin(half_degree), 0};
-    EXPECT_EQ(format_dimension_value(a, mid, b, 1, true), std::string("90\1") + "30\2");
     const double c[3] = {0, 10, 0};
-    EXPECT_EQ(format_dimension_value(a, mid, c, 1, true), "90\1");
-    EXPECT_EQ(format_dimension_value(a, mid, c, 2, false), "10.00");
-    EXPECT_EQ(format_dimension_value(o, p, p, 1, false), "0");  // no circle
+    // The angle in each dimension angle unit.
+    struct Case {
+        int unit;
+        const double *end;
+        std::string text;
+    } cases[] = {
+        {0, b, "90.50"},
+        {0, c, "90.00"},
+        {1, b, std::string("90\1") + "30\2"},
+        {1, c, "90\1"},
+        {2, c, "1.57"},
+        {3, c, "100.00"},
+        {3, b, "100.56"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.unit);
+        dimension_angle_unit() = k.unit;
+        EXPECT_EQ(format_dimension_value(a, mid, k.end, 1), k.text);
+    }
+    dimension_angle_unit() = 0;
+    EXPECT_EQ(format_dimension_value(a, mid, c, 2), "10.00");
+    EXPECT_EQ(format_dimension_value(o, p, p, 1), "0");  // no circle
     set_real_decimals(decimals);
 }
 

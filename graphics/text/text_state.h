@@ -3,7 +3,8 @@
 // and up vectors, the direction-valid and placed-3D-text flags of the
 // dimension drawer, the 3D text switch of the text blocks, the device-text
 // and stroke-text switches, the plane-text, aligned-text, upside-down and
-// box-only switches, the line spacing and the row shift; and the conversion of the five symbol codes of texts
+// box-only switches, the line spacing, the row shift and the arrowhead
+// factors; and the conversion of the five symbol codes of texts
 // ("@" diameter, 1 degree, 2 minute, 3 second, 4 plus-minus) to and from
 // the device characters of code page 1252.
 #pragma once
@@ -23,6 +24,10 @@ struct TextState {
     int aligned_text = 0;      // the dimension text runs along its line
     double line_spacing = 1.0; // gap between two lines, in text heights
     double row_shift = 0.5;    // shift of aligned texts, in text heights
+    // An arrowhead's length and half width per unit of terminator size: the
+    // cosine and sine of its half angle (15 degrees; SET da= changes it).
+    double arrowhead_length = 0.965926;
+    double arrowhead_width = 0.258819;
     int upside_down = 0;       // texts are not turned upright
     int box_only = 0;          // lines are drawn as their outline rectangles
     int transparent = 1;       // device text on a transparent background

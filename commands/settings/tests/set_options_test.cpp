@@ -6,6 +6,9 @@
 #include <string>
 
 #include "commands/settings/run_settings.h"
+#include "graphics/faces/slab_clipping.h"
+#include "graphics/picking/pick_state.h"
+#include "graphics/views/view_operations.h"
 #include "commands/testing/command_state_testing.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/shape_settings.h"
@@ -64,18 +67,18 @@ TEST_F(SetOptionsTest, LatchLettersBecomeBitsAndBadLettersChangeNothing) {
 
 TEST_F(SetOptionsTest, PercentagesAreStoredNegativeAndZeroSeltolIsRefused) {
     set_seltol(5, 1);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     set_boxborder(3, 1);
-    EXPECT_DOUBLE_EQ(run_settings().boxborder, -3);
+    EXPECT_DOUBLE_EQ(view_ops_state().margin, -3);
     set_boxborder(4, 0);
-    EXPECT_DOUBLE_EQ(run_settings().boxborder, 4);
+    EXPECT_DOUBLE_EQ(view_ops_state().margin, 4);
 
     OutputCapture out;
     set_seltol(0, 0);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, -0.05);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.05);
     EXPECT_EQ(get_iferr(), 3);
     set_seltol(0.2, 0);
-    EXPECT_DOUBLE_EQ(run_settings().seltol, 0.2);
+    EXPECT_DOUBLE_EQ(pick_aperture(), 0.2);
 }
 
 TEST_F(SetOptionsTest, TransparencyOffKeepsTheKindForOn) {
@@ -180,15 +183,15 @@ TEST_F(SetOptionsTest, CompoundItemsOutOfRangeAreDroppedAndTheRestApplies) {
     EXPECT_DOUBLE_EQ(run_settings().highlight_size, 5.0);
     EXPECT_NE(out.text().find("parameter out of range"), std::string::npos);
 
-    run_settings().cutstyle.dash = 4;
+    edge_pen_override().dash = 4;
     CompoundRequest c;
     c.on = 1;
     compound_set_dash(&c, 0);
     compound_set_pen(&c, 9, 0);
     cutstyle_apply(c);
-    EXPECT_EQ(run_settings().cutstyle.on, 1);
-    EXPECT_EQ(run_settings().cutstyle.dash, 4);  // $0 changes nothing
-    EXPECT_EQ(run_settings().cutstyle.pen, 9);
+    EXPECT_EQ(edge_pen_override().on, 1);
+    EXPECT_EQ(edge_pen_override().dash, 4);  // $0 changes nothing
+    EXPECT_EQ(edge_pen_override().pen, 9);
 }
 
 TEST_F(SetOptionsTest, ProtectionPrintsOneMaskPerItem) {

@@ -1,6 +1,7 @@
 // Statements typed at the command language reach their actions through the
 // settings grammar: option words with their abbreviations and value words,
 // operands, raw texts, the order of actions and what a syntax error leaves.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,12 +11,15 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
+#include "graphics/faces/slab_clipping.h"
 #include "commands/testing/command_state_testing.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/settings/sheet_metal_display.h"
+#include "graphics/annotation_drawing/dimensions.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/picking/pick_state.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/testing/graphics_testing.h"
@@ -24,6 +28,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/viewports/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/startup/device_settings.h"
@@ -79,9 +84,20 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         std::function<bool()> holds;
     } cases[] = {
         {"SET bell=off, ndp=3", [] { return run_settings().bell == 0 && run_settings().ndp == 3; }},
-        {"SET seltol=5%, boxborder=3%", [] { return run_settings().seltol == -0.05 && run_settings().boxborder == -3; }},
+        {"SET seltol=5%, boxborder=3%", [] { return pick_aperture() == -0.05 && view_ops_state().margin == -3; }},
         {"SET ds=3 trailing", [] { return run_settings().ds == 19; }},
-        {"SET pe=on; SET pe=of", [] { return run_settings().pe == 0; }},
+        {"SET pe=on; SET pe=of", [] { return pipe_wire_settings().end_circles == 0; }},
+        {"SET pe=on, pipes=lines", [] { return pipe_wire_settings().end_circles == 1 && pipe_wire_settings().outline == 0; }},
+        {"SET pipes=lines; SET pipes=full", [] { return pipe_wire_settings().outline == 1; }},
+        {"SET dao=gradians", [] {
+             const double a[3] = {10, 0, 0}, mid[3] = {7.0710678, 7.0710678, 0}, c[3] = {0, 10, 0};
+             return format_dimension_value(a, mid, c, 1) == "100.0000";
+         }},
+        {"SET dao=dms", [] { return dimension_angle_unit() == 1; }},
+        {"SET da=30", [] {
+             return std::fabs(text_state().arrowhead_length - std::sqrt(3.0) / 2) < 1e-12 &&
+                    std::fabs(text_state().arrowhead_width - 0.5) < 1e-12;
+         }},
         {"SET latch=el", [] { return run_settings().latch == 8210; }},
         {"SET glmode=fake", [] { return render_state().mode == 2 && run_settings().last_glmode == 2; }},
         {"SET transparency=total; SET transparency=off", [] { return run_settings().transparency == -2; }},
@@ -89,7 +105,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
              const LineStyleSetting &h = run_settings().highlighting;
              return h.on == 1 && h.pen == 4 && h.thickness == 2 && run_settings().highlight_size == 2.5;
          }},
-        {"SET cutstyle=on, m5, $3", [] { return run_settings().cutstyle.pen == 5 && run_settings().cutstyle.dash == 3; }},
+        {"SET cutstyle=on, m5, $3", [] { return edge_pen_override().pen == 5 && edge_pen_override().dash == 3; }},
         {"SET grid=lines, m5", [] { return device_settings().grid_word / 4096 == 0 && device_settings().grid_word % 16 == 5; }},
         {"SET vup=(1,0,0), tell=panel, 2, 7", [] { return run_settings().vup[0] == 1 && run_settings().tell[2] == 7; }},
         {"DEFAULT <>=3, 2.5", [] { return defaults_block().arrow == 3 && defaults_block().d == 2.5; }},

@@ -318,12 +318,12 @@ int dwg_export_dimension() {
         std::string t0 = hash ? "#" : lines[0];
         if (first_length < 0 && radius_shown) {
             double a1[3], a2[3], a3[3], text_before[3];
-            t0 = dimension_measured_arc(item, a1, a2, a3, text_before) ? format_dimension_value(a1, a2, a3, 2, false)
+            t0 = dimension_measured_arc(item, a1, a2, a3, text_before) ? format_dimension_value(a1, a2, a3, 2)
                                                                        : "0";
         } else if (first_length < 0) {
             const double a1[3] = {p[1].x, p[1].y, p[1].z}, a2[3] = {p[2].x, p[2].y, p[2].z},
                          a3[3] = {p[3].x, p[3].y, p[3].z};
-            t0 = format_dimension_value(a1, a2, a3, 1, false);
+            t0 = format_dimension_value(a1, a2, a3, 1);
         }
         const int keep = ds >= 0 ? ds : rs.ndp;
         const size_t dot_at = t0.rfind('.');
@@ -336,7 +336,7 @@ int dwg_export_dimension() {
         if (first_length < 0) {
             const double a1[3] = {p[1].x, p[1].y, p[1].z}, a2[3] = {p[2].x, p[2].y, p[2].z},
                          a3[3] = {p[3].x, p[3].y, p[3].z};
-            t = format_dimension_value(a1, a2, a3, 0, false);
+            t = format_dimension_value(a1, a2, a3, 0);
         } else {
             for (size_t k = 0; k < lines.size(); ++k) t += (k ? "\\P" : "") + lines[k];
         }

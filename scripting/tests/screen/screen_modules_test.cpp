@@ -16,7 +16,9 @@
 #include "commands/settings/run_settings.h"
 #include "commands/testing/command_state_testing.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/solid_drawing/pipe_wire.h"
 #include "graphics/testing/graphics_testing.h"
+#include "graphics/views/view_operations.h"
 #include "gwin/input/event_store.h"
 #include "gwin/testing/state_resets.h"
 #include "kernel/state/current_attributes.h"
@@ -221,18 +223,18 @@ TEST_F(Screen, DisplayOptionsStoreWhatTheirStatementsStore) {
         {"Display.annotationAngle('full')", [] { return double(run_settings().angle); }, 1},
         {"Display.annotationAngle('')", [] { return double(run_settings().angle); }, 1},
         {"Display.annotationAngle('fool')", [] { return double(run_settings().angle); }, 0},
-        {"Display.pipeMode('lines')", [] { return double(run_settings().pipes); }, 0},
-        {"Display.pipeEnds(1)", [] { return double(run_settings().pe); }, 1},
-        {"Display.pipeEnds(2)", [] { return double(run_settings().pe); }, 1},
+        {"Display.pipeMode('lines')", [] { return double(pipe_wire_settings().outline); }, 0},
+        {"Display.pipeEnds(1)", [] { return double(pipe_wire_settings().end_circles); }, 1},
+        {"Display.pipeEnds(2)", [] { return double(pipe_wire_settings().end_circles); }, 1},
         {"Display.setArcApproximation(7)", [] { int n = 0; return double(get_current_approximation(&n)); }, 6},
         {"Display.setArcApproximation(300)", [] { int n = 0; return double(get_current_approximation(&n)); }, 6},
         {"Display.setArcApproximation(3)", [] { int n = 0; return double(get_current_approximation(&n)); }, 6},
         {"Display.magnify(2.9)", [] { return double(graphics_options().magnify_speed); }, 2},
         {"Display.dimensionSignificance(digit=3, trail=1)", [] { return double(run_settings().ds); }, 19},
         {"Display.dimensionSignificance(0, 1)", [] { return double(run_settings().ds); }, 0},
-        {"Display.boxBorder(value=10, perc=1)", [] { return run_settings().boxborder; }, -10},
-        {"Display.boxBorder(10, 0)", [] { return run_settings().boxborder; }, 10},
-        {"Display.boxBorder(-5, 1)", [] { return run_settings().boxborder; }, -5},
+        {"Display.boxBorder(value=10, perc=1)", [] { return view_ops_state().margin; }, -10},
+        {"Display.boxBorder(10, 0)", [] { return view_ops_state().margin; }, 10},
+        {"Display.boxBorder(-5, 1)", [] { return view_ops_state().margin; }, -5},
         {"Display.annotationOffset(0.75)", [] { return run_settings().dim_offset; }, 0.75},
         {"Display.annotationOffset(0)", [] { return run_settings().dim_offset; }, 0.75},
         {"Display.annotationSpacing(1.5)", [] { return defaults_block().cs; }, 1.5},
