@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // cairo_surface_t, without the drawing library's headers for the tests of
 // other folders.
@@ -15,3 +16,5 @@ struct _cairo_surface;
 uint32_t gwin_pixel(int target, int x, int y);
 // The pixel at (x, y) of a surface, 0xFFFFFFFF outside it or without one.
 uint32_t surface_pixel(_cairo_surface *s, int x, int y);
+// The whole window of the current graphics window (target 0), row by row.
+std::vector<uint32_t> gwin_window_pixels();

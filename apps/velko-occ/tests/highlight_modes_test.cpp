@@ -125,15 +125,6 @@ TEST_F(HighlightModesTest, HighlightAloneShowsTheSelectionOnceAndNothingWhenItIs
     EXPECT_EQ(colours(), plain) << "an empty selection shows nothing";
 }
 
-// The whole window, row by row.
-std::vector<uint32_t> window_pixels() {
-    int width = 0, height = 0;
-    gwin_target_size(0, &width, &height);
-    std::vector<uint32_t> all(size_t(width) * size_t(height));
-    gwin_copy_pixels(0, all.data(), width, height);
-    return all;
-}
-
 // Graphics window 1 renders through OpenGL while it lives.
 struct OpenGLWindow {
     OpenGLWindow() {
@@ -158,12 +149,12 @@ TEST_F(HighlightModesTest, ABlinkOnAnOpenGLWindowGivesThePictureBackWithTheCurre
     const PenState &pen = pen_state();
     ASSERT_EQ(pen.cursor_shown, 1);
     const uint32_t background = gwin_pixel(0, 3, 3);
-    const std::vector<uint32_t> before = window_pixels();
+    const std::vector<uint32_t> before = gwin_window_pixels();
     ASSERT_NE(gwin_pixel(0, pen.cursor_x + 6, pen.cursor_y), background) << "the cross marks the current point";
     enter("HIGHLIGHT");
     EXPECT_EQ(pen.cursor_shown, 1);
     EXPECT_NE(gwin_pixel(0, pen.cursor_x + 6, pen.cursor_y), background) << "the cross is still there";
-    EXPECT_TRUE(window_pixels() == before) << "the picture is as it was before the blink";
+    EXPECT_TRUE(gwin_window_pixels() == before) << "the picture is as it was before the blink";
 }
 
 }  // namespace

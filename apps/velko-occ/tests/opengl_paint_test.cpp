@@ -23,14 +23,6 @@
 
 namespace {
 
-std::vector<uint32_t> window_pixels() {
-    int width = 0, height = 0;
-    gwin_target_size(0, &width, &height);
-    std::vector<uint32_t> all(size_t(width) * size_t(height));
-    gwin_copy_pixels(0, all.data(), width, height);
-    return all;
-}
-
 void paint() {
     GwinEvent e;
     e.kind = GwinEventKind::kPaint;
@@ -48,14 +40,14 @@ TEST(OpenGLPaint, PaintsShowThePictureTheWindowLastGotWithItsVane) {
     display_state().vane_switch = 1;
     refresh_window_page(1, 0);
     redraw_screen(1);
-    const std::vector<uint32_t> shown = window_pixels();
+    const std::vector<uint32_t> shown = gwin_window_pixels();
     // The view moves on without a redraw: a quarter of the window limits.
     const ViewParameters v = view_parameters();
     compute_window_mapping(v.xmin, (v.xmin + v.xmax) / 2, v.ymin, (v.ymin + v.ymax) / 2);
     for (int k = 1; k <= 2; ++k) {
         SCOPED_TRACE(k);
         paint();
-        EXPECT_TRUE(window_pixels() == shown) << "paint " << k << " shows the picture as it was";
+        EXPECT_TRUE(gwin_window_pixels() == shown) << "paint " << k << " shows the picture as it was";
     }
     display_state().vane_switch = 0;
     compute_window_mapping(v.xmin, v.xmax, v.ymin, v.ymax);
@@ -76,12 +68,12 @@ TEST(OpenGLPaint, ThePaintedPictureKeepsTheCrossAtTheCurrentPoint) {
     ASSERT_EQ(pen.cursor_shown, 1);
     const uint32_t background = gwin_pixel(0, 3, 3);
     ASSERT_NE(gwin_pixel(0, pen.cursor_x + 6, pen.cursor_y), background) << "the cross marks the current point";
-    const std::vector<uint32_t> shown = window_pixels();
+    const std::vector<uint32_t> shown = gwin_window_pixels();
     for (int k = 1; k <= 2; ++k) {
         SCOPED_TRACE(k);
         paint();
         EXPECT_EQ(pen.cursor_shown, 1);
-        EXPECT_TRUE(window_pixels() == shown) << "paint " << k << " shows the picture and the cross as they were";
+        EXPECT_TRUE(gwin_window_pixels() == shown) << "paint " << k << " shows the picture and the cross as they were";
     }
     GIF_silentGwind(0);
     gl_child_reset();
