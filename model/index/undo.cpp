@@ -76,7 +76,7 @@ void drop_bookmarks(StackUndo *u, size_t from) {
     if (u->position >= int(u->table.size())) u->position = int(u->table.size()) - 1;
 }
 
-// A new, empty bookmark file under the Part's name in the private folder.
+// A new, empty bookmark file under its fixed name in the private folder.
 bool make_bookmark_file(int stack_number, int bookmark_id, std::string *path) {
     UndoState &state = undo_state();
     if (state.private_folder.empty())
