@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +76,7 @@ void drop_bookmarks(StackUndo *u, size_t from) {
     if (u->position >= int(u->table.size())) u->position = int(u->table.size()) - 1;
 }
 
-// A new, empty bookmark file under the Part's name in the private folder.
+// A new, empty bookmark file under its fixed name in the private folder.
 bool make_bookmark_file(int stack_number, int bookmark_id, std::string *path) {
     UndoState &state = undo_state();
     if (state.private_folder.empty())
@@ -118,6 +119,13 @@ void record_orders(ModelStack *stack, const std::vector<ItemRecord *> &items, Bo
     }
     b->next_id = stack->next_id;
     b->partitions_on = stack->partitions_on;
+    const int *excluded = layer_state().excluded;
+    b->skipped.assign(excluded, excluded + kLayerTableSize);
+}
+
+// 1 when the bookmark was written while the layer was excluded.
+bool skipped_in(const Bookmark &b, int layer) {
+    return layer != kEmptyLayerEntry && std::find(b.skipped.begin(), b.skipped.end(), layer) != b.skipped.end();
 }
 
 bool write_bookmark(StackUndo *u) {
@@ -210,7 +218,8 @@ bool enter_restored(ModelStack *stack, const Bookmark &b, const Restored &r, boo
     return true;
 }
 
-bool restore(StackUndo *u, const Bookmark &b) {
+// Restores bookmark b in place of the state that bookmark left stands for.
+bool restore(StackUndo *u, const Bookmark &b, const Bookmark &left) {
     ModelStoreHooks &hooks = model_store_hooks();
     if (!hooks.bookmark_read) {
         model_message(16, 207);
@@ -229,9 +238,13 @@ bool restore(StackUndo *u, const Bookmark &b) {
         return false;
     }
     ModelStack *stack = active_stack();
+    // A layer excluded when either bookmark was written is left alone too:
+    // b cannot give its items back, nor can left, which the step leaves for
+    // a redo or an undo to come back to.
     std::vector<ItemRecord *> current;
     for (ItemRecord *item = stack->head; item; item = item->next)
-        if (bookmarked(item)) current.push_back(item);
+        if (bookmarked(item) && !skipped_in(b, item->layer) && !skipped_in(left, item->layer))
+            current.push_back(item);
     delete_items(stack, current, false);
 
     // What is left are the items undo leaves alone (parked, or on a skipped
@@ -353,7 +366,7 @@ int undo_step(void) {
         set_iferr(1);
         return 0;
     }
-    if (!restore(&u, u.table[size_t(u.position - 1)])) return 0;
+    if (!restore(&u, u.table[size_t(u.position - 1)], u.table[size_t(u.position)])) return 0;
     --u.position;
     return 1;
 }
@@ -375,7 +388,7 @@ int redo_step(void) {
         set_iferr(1);
         return 0;
     }
-    if (!restore(&u, u.table[size_t(u.position + 1)])) return 0;
+    if (!restore(&u, u.table[size_t(u.position + 1)], u.table[size_t(u.position)])) return 0;
     ++u.position;
     return 1;
 }

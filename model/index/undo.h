@@ -10,7 +10,10 @@
 // their ids, index orders and the partition switch of that moment. An item
 // left alone that the bookmark holds too (parked, or its layer excluded,
 // after the bookmark was written) stays as it is: the bookmark's copy is
-// not entered, for an id names one item.
+// not entered, for an id names one item. Each bookmark keeps the excluded-
+// layer table it was written under, and a step also leaves alone the items
+// on layers excluded when the bookmark it restores or the one it leaves was
+// written: neither holds them, so deleting them would lose them for good.
 //
 // The files lie in a folder of their own, made for the process (mode 0700)
 // inside the folder of the setting TEMP (else the temporary folder), and

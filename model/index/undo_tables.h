@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/index/name_index.h"
+#include "model/store/layer_state.h"
 #include "model/store/model_stack.h"
 
 namespace undo_tables {
@@ -30,6 +31,9 @@ struct Bookmark {
     std::vector<int> ids;                            // of the items in file order
     std::vector<int> reserved[kReservedIndexCount];  // members as 0-based file ordinals
     std::vector<std::pair<std::string, std::vector<int>>> named;
+    // The excluded-layer table it was written under: the file holds nothing
+    // of those layers.
+    std::vector<int> skipped = std::vector<int>(kLayerTableSize, kEmptyLayerEntry);
 };
 
 struct StackUndo {

@@ -222,6 +222,45 @@ TEST_F(UndoTest, AnItemOnALayerSkippedLaterIsNotEnteredTwice) { left_alone_after
 
 TEST_F(UndoTest, AnItemParkedLaterIsNotEnteredTwice) { left_alone_after_the_bookmark(kParked); }
 
+// A bookmark written while a layer was skipped holds nothing of it. With the
+// skip list emptied afterwards, a step that leaves such a bookmark and one
+// that reaches it both leave that layer's items as they are: deleting them
+// would lose them, for no bookmark between the two holds them.
+TEST_F(UndoTest, LayersSkippedWhenABookmarkWasWrittenAreLeftAlone) {
+    int list[257];
+    std::fill(list, list + 257, kEmptyLayerEntry);
+    ASSERT_EQ(undo_activate(1), 1);
+    list[0] = 6;
+    undo_skip_set(list);
+    int skipped = line(6, 6);
+    int first = line(1, 1);
+    undo_note_change(1);
+    ASSERT_EQ(undo_bookmark_write(1), 1);
+    list[0] = kEmptyLayerEntry;
+    undo_skip_set(list);
+    const ItemRecord *kept = item_find_by_id(skipped);
+
+    // Leaving the bookmark that skipped layer 6.
+    ASSERT_EQ(undo_step(), 1);
+    EXPECT_EQ(chain_ids(), std::vector<int>{skipped});
+    ASSERT_EQ(redo_step(), 1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{skipped, first}));
+    EXPECT_EQ(item_find_by_id(skipped), kept);
+
+    // Reaching it from a later bookmark that holds layer 6.
+    int later = line(6, 7);
+    int second = line(1, 2);
+    undo_note_change(1);
+    ASSERT_EQ(undo_bookmark_write(1), 1);
+    ASSERT_EQ(undo_step(), 1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{skipped, later, first}));
+    EXPECT_EQ(x_of(later), 7.0);
+    ASSERT_EQ(redo_step(), 1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{skipped, later, first, second}));
+    EXPECT_EQ(item_find_by_id(skipped), kept);
+    EXPECT_EQ(next_item_id(), second + 1);
+}
+
 TEST_F(UndoTest, NamedIndexesComeBackWithTheSwitch) {
     std::vector<int> ids = lines(2);
     int status = 1;

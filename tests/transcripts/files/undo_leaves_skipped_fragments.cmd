@@ -3,7 +3,8 @@
 # first to its last fragment, a backward range adds nothing, a fragment out
 # of range prints the range and adds nothing, and the list holds every
 # fragment once at most: a second full range is cut. Each skip= replaces
-# the list.
+# the list; a bookmark written under the earlier list still leaves its
+# fragments alone, for it holds nothing of them.
 UNDO skip=0\256, 0\256
 UNDO ON
 FRAGMENT 1
@@ -39,4 +40,14 @@ FRAGMENT 3
 LINES;A (0,0,0),(3,0,0);;
 UNDO
 TELL 'fragment 7 skipped'
+CHECK all, l
+FRAGMENT 1
+LINES;A (0,0,0),(1,0,0);;
+BOOKMARK
+FRAGMENT 3
+LINES;A (0,0,0),(3,3,0);;
+FRAGMENT 7
+LINES;A (0,0,0),(7,7,0);;
+UNDO
+TELL 'back to a bookmark of fragment 7 skipped alone: the new line on fragment 3 goes'
 CHECK all, l
